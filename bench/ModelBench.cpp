@@ -1,0 +1,89 @@
+// Speed of the model's hot paths and the memory one undo snapshot takes.
+#include "model/BoardWnd.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <malloc.h>
+
+namespace
+{
+// A solved grid, row by row; the benchmarks place its digits.
+const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
+                         "961537284287419635345286179";
+
+void FillBoard(CBoardWnd& board)
+{
+    for (int y = 0; y < 9; ++y)
+    {
+        for (int x = 0; x < 9; ++x)
+        {
+            int b = 0, c = 0;
+            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
+            board.PlaceDigit(b, c, kSolution[y * 9 + x] - '1');
+        }
+    }
+}
+
+void BM_PlaceDigit(benchmark::State& state)
+{
+    CBoardWnd board;
+    board.SetMode(MODE_PLAY);
+    int n = 0;
+    for (auto _ : state)
+    {
+        board.PlaceDigit(n % 9, (n / 9) % 9, n % 9);
+        ++n;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlaceDigit);
+
+void BM_RecomputeCandidatesFullBoard(benchmark::State& state)
+{
+    CBoardWnd board;
+    board.SetMode(MODE_PLAY);
+    FillBoard(board);
+    for (auto _ : state)
+    {
+        board.RecomputeCandidates();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecomputeCandidatesFullBoard);
+
+void BM_PushPopUndo(benchmark::State& state)
+{
+    CBoardWnd board;
+    FillBoard(board);
+    for (auto _ : state)
+    {
+        board.PushUndo();
+        board.PopUndo();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PushPopUndo);
+
+// Heap bytes per snapshot, measured over a deep history.
+void BM_SnapshotMemory(benchmark::State& state)
+{
+    constexpr int kDepth = 10000;
+    for (auto _ : state)
+    {
+        CBoardWnd board;
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < kDepth; ++i)
+        {
+            board.PushUndo();
+        }
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["bytes_per_snapshot"] =
+            static_cast<double>(after - before) / static_cast<double>(kDepth);
+        state.counters["sizeof_board"] = static_cast<double>(sizeof(CBoardWnd));
+    }
+}
+BENCHMARK(BM_SnapshotMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,237 @@
+// CBoardWnd's puzzle state: the grid, placement and elimination, restart and the undo history.
+#include "model/BoardWnd.h"
+
+#include <algorithm>
+
+namespace
+{
+// The board window's rectangle at creation; the main window lays it out at once.
+constexpr CRect kInitialRect{10, 10, 300, 200};
+} // namespace
+
+CBoardWnd::CBoardWnd()
+{
+    Reset();
+}
+
+CBoardWnd::~CBoardWnd()
+{
+    ClearUndo();
+}
+
+bool CBoardWnd::Create(UINT nID, CWnd* pParent)
+{
+    m_pMainDlg = pParent;
+    return CreateChild(pParent, nID, kInitialRect);
+}
+
+void CBoardWnd::Reset()
+{
+    for (CBox& box : m_boxes)
+    {
+        box.Reset();
+    }
+    m_bModified = 0;
+    m_strFileName.clear();
+    m_nMode = MODE_SETUP;
+    m_nHoverBox = -1;
+    m_nHoverCell = -1;
+    ClearUndo();
+}
+
+void CBoardWnd::ClearUndo()
+{
+    m_undo.clear();
+}
+
+void CBoardWnd::SetCandidate(int b, int c, int i, BOOL bValue)
+{
+    m_boxes[b].SetCandidate(c, i, bValue);
+    m_bModified = 1;
+}
+
+void CBoardWnd::BoxCellToColRow(int b, int c, int* pX, int* pY)
+{
+    *pX = 3 * (b % 3) + (c % 3);
+    *pY = 3 * (b / 3) + (c / 3);
+}
+
+void CBoardWnd::ColRowToBoxCell(int x, int y, int* pB, int* pC)
+{
+    *pB = 3 * (y / 3) + (x / 3);
+    *pC = 3 * (y % 3) + (x % 3);
+}
+
+bool CBoardWnd::IsComplete() const
+{
+    return std::all_of(std::begin(m_boxes), std::end(m_boxes),
+                       [](const CBox& box) { return box.IsFull(); });
+}
+
+void CBoardWnd::SetMode(int nMode)
+{
+    m_nMode = nMode;
+    InvalidateRect(true);
+}
+
+void CBoardWnd::PlaceDigit(int b, int c, int i)
+{
+    int x = 0;
+    int y = 0;
+    BoxCellToColRow(b, c, &x, &y);
+    m_boxes[b].SetDigit(c, i, m_nMode);
+
+    // Row, column, box; the cell itself is in all three and loses its own candidate too.
+    for (int x2 = 0; x2 < 9; ++x2)
+    {
+        int b2 = 0;
+        int c2 = 0;
+        ColRowToBoxCell(x2, y, &b2, &c2);
+        SetCandidate(b2, c2, i, 0);
+    }
+    for (int y2 = 0; y2 < 9; ++y2)
+    {
+        int b2 = 0;
+        int c2 = 0;
+        ColRowToBoxCell(x, y2, &b2, &c2);
+        SetCandidate(b2, c2, i, 0);
+    }
+    for (int c2 = 0; c2 < 9; ++c2)
+    {
+        SetCandidate(b, c2, i, 0);
+    }
+    m_bModified = 1;
+}
+
+bool CBoardWnd::CanPlace(int b, int c, int i) const
+{
+    int x = 0;
+    int y = 0;
+    BoxCellToColRow(b, c, &x, &y);
+    return !RowHasDigit(y, i) && !ColumnHasDigit(x, i) && !BoxHasDigit(b, i);
+}
+
+bool CBoardWnd::RowHasDigit(int y, int i) const
+{
+    for (int x = 0; x < 9; ++x)
+    {
+        int b = 0;
+        int c = 0;
+        ColRowToBoxCell(x, y, &b, &c);
+        if (m_boxes[b].HasDigitAt(c, i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CBoardWnd::ColumnHasDigit(int x, int i) const
+{
+    for (int y = 0; y < 9; ++y)
+    {
+        int b = 0;
+        int c = 0;
+        ColRowToBoxCell(x, y, &b, &c);
+        if (m_boxes[b].HasDigitAt(c, i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CBoardWnd::BoxHasDigit(int b, int i) const
+{
+    for (int c = 0; c < 9; ++c)
+    {
+        if (m_boxes[b].HasDigitAt(c, i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CBoardWnd::RecomputeCandidates()
+{
+    for (CBox& box : m_boxes)
+    {
+        box.ShowAllCandidates();
+    }
+    for (int b = 0; b < 9; ++b)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            const int d = m_boxes[b].GetDigit(c);
+            if (d != 0)
+            {
+                PlaceDigit(b, c, d - 1);
+            }
+        }
+    }
+}
+
+void CBoardWnd::RestartPlay()
+{
+    for (CBox& box : m_boxes)
+    {
+        box.ClearNonGivens();
+    }
+    m_strFileName.clear();
+    // Set directly, before the rebuilding, so that the rebuilding makes no new givens.
+    m_nMode = MODE_PLAY;
+    m_nHoverBox = -1;
+    m_nHoverCell = -1;
+    m_nTime = 0;
+    ClearUndo();
+    RecomputeCandidates();
+    m_bModified = 0;
+}
+
+void CBoardWnd::CopyFrom(const CBoardWnd& src)
+{
+    for (int b = 0; b < 9; ++b)
+    {
+        m_boxes[b].CopyFrom(src.m_boxes[b]);
+    }
+    m_nMode = src.m_nMode;
+    m_bModified = src.m_bModified;
+}
+
+void CBoardWnd::PushUndo()
+{
+    // Allocate before anything changes: if memory runs out the action ends with the board intact.
+    auto pSnapshot = std::make_unique<CBoardWnd>();
+    pSnapshot->CopyFrom(*this);
+    m_undo.push_back(std::move(pSnapshot));
+}
+
+void CBoardWnd::PopUndo()
+{
+    if (m_undo.empty())
+    {
+        return;
+    }
+    CopyFrom(*m_undo.back());
+    m_undo.pop_back();
+}
+
+bool CBoardWnd::SameStateAs(const CBoardWnd& other) const
+{
+    for (int b = 0; b < 9; ++b)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            CCell mine;
+            CCell theirs;
+            mine.CopyFrom(m_boxes[b].m_cells[c]);
+            theirs.CopyFrom(other.m_boxes[b].m_cells[c]);
+            if (mine != theirs)
+            {
+                return false;
+            }
+        }
+    }
+    return m_nMode == other.m_nMode && m_bModified == other.m_bModified;
+}

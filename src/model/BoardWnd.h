@@ -1,0 +1,140 @@
+// CBoardWnd: the whole puzzle state and, when it has a window, the board window that shows it.
+#pragma once
+
+#include "model/Box.h"
+#include "model/Modes.h"
+#include "platform/DC.h"
+#include "platform/Wnd.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Numbering, used everywhere: boxes b, cells c within a box and candidate slots within a cell are
+// 0-8 row by row (3 * row + column); columns x and rows y of the grid are 0-8 from the top left;
+// a digit index i stands for the digit i + 1. Indices are not checked; callers pass 0-8.
+//
+// The live board is a member of the main window and gets a window through Create. Undo
+// snapshots are further CBoardWnd objects that never get one: for them every repaint request
+// and notification does nothing.
+class CBoardWnd : public CWnd
+{
+public:
+    CBoardWnd();
+    ~CBoardWnd() override;
+
+    // Creates the board's child window of pParent with control id nID; pParent also receives
+    // the board's notifications.
+    bool Create(UINT nID, CWnd* pParent);
+
+    // Grid, cells and the elementary rules.
+    void Reset();
+    void ClearUndo();
+    int GetDigit(int b, int c) const { return m_boxes[b].GetDigit(c); }
+    BOOL GetCandidate(int b, int c, int i) const { return m_boxes[b].GetCandidate(c, i); }
+    void SetCandidate(int b, int c, int i, BOOL bValue);
+    static void BoxCellToColRow(int b, int c, int* pX, int* pY);
+    static void ColRowToBoxCell(int x, int y, int* pB, int* pC);
+    bool IsComplete() const;
+    bool IsModified() const { return m_bModified != 0; }
+    std::string GetFileName() const { return m_strFileName; }
+    int GetMode() const { return m_nMode; }
+    void SetMode(int nMode);
+    std::uint32_t GetTime() const { return m_nTime; }
+    void SetTime(std::uint32_t nMs) { m_nTime = nMs; }
+    void ResetTime() { m_nTime = 0; }
+    const CBox& GetBox(int b) const { return m_boxes[b]; }
+    int GetHoverBox() const { return m_nHoverBox; }
+    int GetHoverCell() const { return m_nHoverCell; }
+    int GetPointerBox() const { return m_nPointerBox; }
+    int GetPointerCell() const { return m_nPointerCell; }
+
+    // Placement and candidate elimination.
+    void PlaceDigit(int b, int c, int i);
+    bool CanPlace(int b, int c, int i) const;
+    bool RowHasDigit(int y, int i) const;
+    bool ColumnHasDigit(int x, int i) const;
+    bool BoxHasDigit(int b, int i) const;
+    void RecomputeCandidates();
+    void RestartPlay();
+
+    // Undo history: snapshots of cells, mode and modified flag, newest first.
+    void CopyFrom(const CBoardWnd& src);
+    void PushUndo();
+    void PopUndo();
+    int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
+
+    // Geometry and hit testing, in client coordinates of the board window.
+    void UpdateGeometry(int x, int y, int cx, int cy);
+    bool HitTest(POINT point, int* pBox, int* pCell, int* pCandidate) const;
+
+    // Painting.
+    void OnPaint();
+    void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
+    int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
+
+    // Mouse and keyboard. The key-state flags are ignored.
+    void OnLButtonDown(UINT nFlags, POINT point);
+    void OnRButtonDown(UINT nFlags, POINT point);
+    void OnMouseMove(UINT nFlags, POINT point);
+    bool SetHover(int b, int c);
+    void EnterChar(int ch);
+
+    // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
+    // one only when complete: on failure it returns false with the reason in *pError, and the
+    // old file, the modified flag and the file name stay as they were. LoadFromFile returns
+    // false, leaving the board untouched, when the file exists but cannot be read, or, with
+    // bRequirePuzzle, when it holds no puzzle at all (neither GENERAL nor any DIGIT section).
+    bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
+    bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
+                      bool bRequirePuzzle = false);
+
+    // The stored state (cells without highlights, mode, modified flag) equals other's.
+    bool SameStateAs(const CBoardWnd& other) const;
+
+private:
+    // Repaints, tells the owner that the board changed and, when bMayComplete and every cell is
+    // filled, completes the board.
+    void FinishChange(bool bMayComplete);
+    void Notify(UINT nMsg);
+
+    CBox m_boxes[9];
+
+    // Board geometry, from the most recent drawing; all zero before the first one.
+    std::int32_t m_nBoardLeft = 0;
+    std::int32_t m_nBoardTop = 0;
+    std::int32_t m_nBoardWidth = 0;
+    std::int32_t m_nBoardHeight = 0;
+    std::int32_t m_nBoxWidth = 0;
+    std::int32_t m_nBoxHeight = 0;
+    std::int32_t m_nCellWidth = 0;
+    std::int32_t m_nCellHeight = 0;
+    std::int32_t m_nCandWidth = 0;
+    std::int32_t m_nCandHeight = 0;
+
+    BOOL m_bModified = 0;
+    std::string m_strFileName;
+    std::int32_t m_nMode = MODE_SETUP;
+    std::int32_t m_nHoverBox = -1;
+    std::int32_t m_nHoverCell = -1;
+    // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
+    // order in which PopUndo hands snapshots back.
+    std::vector<std::unique_ptr<CBoardWnd>> m_undo;
+    CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
+    std::uint32_t m_nTime = 0;
+    std::int32_t m_nPointerBox = 0;
+    std::int32_t m_nPointerCell = 0;
+
+    // Results of the font-size search, which gives the same size for the same slot, resolution
+    // and face and costs more than the drawing itself. Not part of any snapshot.
+    struct CFittedSize
+    {
+        int cx;
+        int cy;
+        int nDpi;
+        std::string strFace;
+        int nSize;
+    };
+    std::vector<CFittedSize> m_fittedSizes;
+};
