@@ -7,7 +7,8 @@ class CPuzzleApp
 {
 public:
     CPuzzleApp(int& argc, char** argv);
-    // Runs the program to its end and returns the process exit code.
+    // The splash screen until its time is up, then the main window until it closes; returns
+    // the process exit code.
     int Run();
 
 private:

@@ -1,0 +1,134 @@
+// The About box and splash screen: its panes, its icon and the rules by which it closes.
+#include "about/AboutDlg.h"
+
+#include "platform/qt/AppIcon.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimerEvent>
+
+namespace
+{
+// Dialog units of an 8-point font whose base units are 6 x 13 pixels at 96 dpi.
+struct CDialogUnits
+{
+    double dScale;
+    int X(int du) const { return static_cast<int>(du * 6 * dScale / 4 + 0.5); }
+    int Y(int du) const { return static_cast<int>(du * 13 * dScale / 8 + 0.5); }
+    QRect Rect(int x, int y, int cx, int cy) const { return QRect(X(x), Y(y), X(cx), Y(cy)); }
+};
+
+QLabel* MakePane(QWidget* pParent, const QRect& rect)
+{
+    auto* pPane = new QLabel(pParent);
+    pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pPane->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pPane->setTextFormat(Qt::PlainText);
+    pPane->setGeometry(rect);
+    return pPane;
+}
+} // namespace
+
+CAboutDlg::CAboutDlg(BOOL bSplash, UINT nTimeout, QWidget* pOwner)
+    : QDialog(pOwner), m_wndProductText(nullptr), m_wndContactText(nullptr), m_btnOK(nullptr),
+      m_bSplash(bSplash), m_nTimeout(nTimeout)
+{
+    OnInitDialog();
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+const char* CAboutDlg::ProductText()
+{
+    return "\nCellwick\nRevision 1.00\n";
+}
+
+const char* CAboutDlg::ContactText()
+{
+    return "\nCellwick keeps the paper work\nof solving Sudoku puzzles by hand.\n\n"
+           "Questions and suggestions:\nsee the help file and\nthe project's page.\n";
+}
+
+void CAboutDlg::OnInitDialog()
+{
+    const QScreen* pScreen = screen();
+    const CDialogUnits du{pScreen != nullptr ? pScreen->logicalDotsPerInchY() / 96.0 : 1.0};
+
+    setWindowTitle(QStringLiteral("About Cellwick"));
+    setWindowIcon(CellwickIcon());
+    setModal(true);
+    setFixedSize(du.X(353), du.Y(167));
+
+    auto* pIcon = new QLabel(this);
+    const QRect iconRect = du.Rect(16, 26, 20, 20);
+    pIcon->setGeometry(QRect(iconRect.topLeft(), QSize(32, 32) * du.dScale));
+    pIcon->setPixmap(CellwickIcon().pixmap(QSize(32, 32) * du.dScale));
+
+    m_wndProductText = MakePane(this, du.Rect(48, 17, 129, 112));
+    m_wndContactText = MakePane(this, du.Rect(188, 17, 129, 112));
+    m_wndProductText->setText(QString::fromLatin1(ProductText()));
+    m_wndContactText->setText(QString::fromLatin1(ContactText()));
+
+    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK->setGeometry(du.Rect(156, 139, 50, 14));
+    m_btnOK->setDefault(true);
+    connect(m_btnOK, &QPushButton::clicked, this, &CAboutDlg::OnOK);
+
+    if (m_bSplash)
+    {
+        m_btnOK->hide();
+        m_timer.start(static_cast<int>(m_nTimeout), this);
+    }
+    else
+    {
+        m_btnOK->setFocus();
+    }
+}
+
+void CAboutDlg::OnOK()
+{
+    if (m_bSplash)
+    {
+        return;
+    }
+    done(1);
+}
+
+void CAboutDlg::OnCancel()
+{
+    // Neither box is dismissed by Escape or the close button.
+}
+
+void CAboutDlg::OnTimer(int /*nIDEvent*/)
+{
+    m_timer.stop();
+    done(0);
+}
+
+void CAboutDlg::accept()
+{
+    OnOK();
+}
+
+void CAboutDlg::reject()
+{
+    OnCancel();
+}
+
+void CAboutDlg::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() == m_timer.timerId())
+    {
+        OnTimer(1);
+        return;
+    }
+    QDialog::timerEvent(pEvent);
+}
+
+void CAboutDlg::closeEvent(QCloseEvent* pEvent)
+{
+    pEvent->ignore();
+    OnCancel();
+}

@@ -1,0 +1,50 @@
+// CAboutDlg: the About box, which also serves as the self-closing splash screen at start-up.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QBasicTimer>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class CAboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // bSplash: no OK button, and only the timer of nTimeout milliseconds closes the dialog
+    // (result 0). Otherwise it closes only through OK or Enter (result 1).
+    CAboutDlg(BOOL bSplash, UINT nTimeout, QWidget* pOwner);
+    ~CAboutDlg() override;
+
+    QLabel* GetProductPane() const { return m_wndProductText; }
+    QLabel* GetContactPane() const { return m_wndContactText; }
+    QPushButton* GetOKButton() const { return m_btnOK; }
+    bool IsSplash() const { return m_bSplash != 0; }
+
+    void OnOK();
+    void OnCancel();
+    void OnTimer(int nIDEvent);
+
+    static const char* ProductText();
+    static const char* ContactText();
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void timerEvent(QTimerEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void OnInitDialog();
+
+    QLabel* m_wndProductText; // children, owned by the dialog
+    QLabel* m_wndContactText;
+    QPushButton* m_btnOK;
+    BOOL m_bSplash;
+    UINT m_nTimeout;
+    QBasicTimer m_timer;
+};

@@ -1,0 +1,36 @@
+// Command, child-window, picture and timer identifiers of the main window.
+#pragma once
+
+#include "platform/Types.h"
+
+constexpr UINT ID_BOARD_NEW = 2305;
+constexpr UINT ID_BOARD_RESTART = 2306;
+constexpr UINT ID_BOARD_OPEN = 2307;
+constexpr UINT ID_BOARD_SAVEAS = 2308;
+constexpr UINT ID_BOARD_SAVE = 2309;
+constexpr UINT ID_MODE_SETUP = 2310;
+constexpr UINT ID_MODE_PLAY = 2311;
+constexpr UINT ID_MODE_PAUSE = 2312;
+constexpr UINT ID_BOARD_PRINT = 2313;
+constexpr UINT ID_BOARD_EXIT = 2314;
+constexpr UINT ID_BOARD_UNDO = 2315;
+constexpr UINT ID_HELP_OVERVIEW = 2316;
+constexpr UINT ID_HELP_TOPICS = 2317;
+constexpr UINT ID_HELP_ABOUT = 2320;
+constexpr UINT ID_HELP_WHATSNEW = 2321;
+
+constexpr UINT IDC_TOOLBAR = 2322;
+constexpr UINT IDC_STATUSBAR = 2323;
+constexpr UINT IDC_BOARD = 2324;
+
+constexpr UINT IDD_MAIN = 101;
+constexpr UINT IDI_MAIN = 102;
+constexpr UINT IDT_CLOCK = 1;
+
+// Toolbar pictures.
+constexpr UINT IDB_UNDO = 104;
+constexpr UINT IDB_PAUSE = 107;
+constexpr UINT IDB_PLAY = 108;
+constexpr UINT IDB_SETUP = 110;
+constexpr UINT IDB_SAVE = 122;
+constexpr UINT IDB_PRINT = 124;

@@ -1,0 +1,708 @@
+// The main window: set-up, layout, key routing, play modes and clock, and the board commands.
+#include "app/MainDlg.h"
+
+#include "about/AboutDlg.h"
+#include "app/Ids.h"
+#include "platform/qt/AppIcon.h"
+#include "platform/qt/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace
+{
+constexpr int kModePaneWidth = 100;
+constexpr int kMinTrackWidth = 400;
+constexpr int kMinTrackHeight = 450;
+
+struct CModeTexts
+{
+    const char* pszMode;
+    const char* pszHint;
+};
+
+// Status texts of modes 0 to 3; the play mode's pane shows the clock instead of its text.
+const CModeTexts kModeTexts[] = {
+    {"Setup", "Left-click to select, Right-click to remove"},
+    {nullptr, "Left-click to select, Right-click to toggle"},
+    {"Paused", "Press Play to Continue"},
+    {"Complete", "Press setup to setup a new board"},
+};
+
+struct CMenuItem
+{
+    const char* pszText; // null: a separator
+    UINT nID;
+};
+
+const CMenuItem kBoardMenu[] = {
+    {"New", ID_BOARD_NEW},        {"Restart play", ID_BOARD_RESTART},
+    {nullptr, 0},                 {"Open...", ID_BOARD_OPEN},
+    {"Save As...", ID_BOARD_SAVEAS}, {"Save", ID_BOARD_SAVE},
+    {nullptr, 0},                 {"Print...", ID_BOARD_PRINT},
+    {nullptr, 0},                 {"Undo", ID_BOARD_UNDO},
+    {nullptr, 0},                 {"Exit", ID_BOARD_EXIT},
+};
+
+const CMenuItem kHelpMenu[] = {
+    {"Overview", ID_HELP_OVERVIEW}, {nullptr, 0}, {"Topics", ID_HELP_TOPICS},
+    {nullptr, 0},                   {"What New?", ID_HELP_WHATSNEW}, {nullptr, 0},
+    {"About", ID_HELP_ABOUT},
+};
+
+std::string PlayingText(std::uint32_t nTime)
+{
+    const std::uint32_t s = nTime / 1000;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "Playing - %u:%02u", s / 60, s % 60);
+    return buffer;
+}
+
+double ScreenScale(const QWidget& widget)
+{
+    const QScreen* pScreen = widget.screen();
+    return pScreen != nullptr ? pScreen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+} // namespace
+
+CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
+    : QDialog(pParent), m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this)
+                                                        : nullptr),
+      m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_client(this),
+      m_port(m_client, [this](UINT nMsg, WPARAM, LPARAM) { OnMessage(nMsg); }), m_menu(this),
+      m_boardMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+{
+    m_wndSelf.SetPort(&m_port);
+    OnInitDialog(bRunClock);
+}
+
+CMainDlg::~CMainDlg()
+{
+    qApp->removeEventFilter(this);
+    m_clock.stop();
+}
+
+QSize CMainDlg::TemplateClientSize(double dLogicalDpi)
+{
+    // 320 x 294 dialog units of a font whose base units are 6 x 13 pixels at 96 dpi.
+    const double dScale = dLogicalDpi / 96.0;
+    return QSize(static_cast<int>(320 * 6 * dScale / 4 + 0.5),
+                 static_cast<int>(294 * 13 * dScale / 8 + 0.5));
+}
+
+void CMainDlg::OnInitDialog(bool bRunClock)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    pLayout->setMenuBar(&m_menu);
+    pLayout->addWidget(&m_client, 1);
+    m_client.setMouseTracking(true);
+    m_client.installEventFilter(this);
+
+    BuildMenus();
+
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
+    m_toolBar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
+    m_toolBar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
+    m_toolBar.AddSeparator();
+    m_toolBar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
+    m_toolBar.FitButtonSize();
+    m_toolBar.setGeometry(0, 0, 1, m_toolBar.height());
+    connect(&m_toolBar, &CPuzzleToolBar::CommandTriggered, this, &CMainDlg::OnCommand);
+
+    m_statusBar.setSizeGripEnabled(false);
+    m_modePane.setFixedWidth(kModePaneWidth);
+    for (QLabel* pPane : {&m_modePane, &m_hintPane})
+    {
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pPane->setTextFormat(Qt::PlainText);
+    }
+    m_statusBar.addWidget(&m_modePane);
+    m_statusBar.addWidget(&m_hintPane, 1);
+    m_statusBar.setFixedHeight(m_statusBar.sizeHint().height());
+    m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
+
+    m_board.Create(IDC_BOARD, &m_wndSelf);
+
+    const QIcon icon = CellwickIcon();
+    setWindowIcon(icon);
+
+    const QSize client = TemplateClientSize(ScreenScale(*this) * 96.0);
+    resize(client.width(), client.height() + m_menu.sizeHint().height());
+    m_client.resize(client);
+    OnSize(0, 0, 0);
+
+    SetPlayMode(MODE_SETUP);
+    if (bRunClock)
+    {
+        m_clock.start(100, this);
+    }
+    setWindowTitle(QStringLiteral("Cellwick"));
+    UpdateCommandStates();
+
+    qApp->installEventFilter(this);
+    UpdateMinimumSize();
+}
+
+void CMainDlg::BuildMenus()
+{
+    auto fill = [this](QMenu& menu, const char* pszTitle, const auto& items) {
+        menu.setTitle(QString::fromLatin1(pszTitle));
+        for (const CMenuItem& item : items)
+        {
+            if (item.pszText == nullptr)
+            {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* pAction = menu.addAction(QString::fromLatin1(item.pszText));
+            pAction->setData(item.nID);
+            const UINT nID = item.nID;
+            connect(pAction, &QAction::triggered, this, [this, nID]() { OnCommand(nID); });
+            m_menuActions[nID] = pAction;
+        }
+        connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
+    };
+    fill(m_boardMenu, "&Board", kBoardMenu);
+    fill(m_helpMenu, "&Help", kHelpMenu);
+    m_menu.addMenu(&m_boardMenu);
+    m_menu.addMenu(&m_helpMenu);
+}
+
+QAction* CMainDlg::GetMenuAction(UINT nID) const
+{
+    const auto it = m_menuActions.find(nID);
+    return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+CBoardHost* CMainDlg::GetBoardHost() const
+{
+    return dynamic_cast<CBoardHost*>(m_board.GetPort());
+}
+
+std::string CMainDlg::GetPaneText(int nPane) const
+{
+    const QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
+    return pane.text().toStdString();
+}
+
+void CMainDlg::SetPaneText(int nPane, const char* pszText)
+{
+    QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
+    pane.setText(QString::fromLatin1(pszText));
+}
+
+void CMainDlg::SetPlayingText(std::uint32_t nTime)
+{
+    SetPaneText(0, PlayingText(nTime).c_str());
+}
+
+void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
+{
+    CBoardHost* pHost = GetBoardHost();
+    if (pHost == nullptr)
+    {
+        return;
+    }
+    const int nToolBarHeight = m_toolBar.height();
+    const int nStatusHeight = m_statusBar.height();
+    CRect r{0, 0, cx, cy};
+    if (cx == 0 || cy == 0)
+    {
+        r = CRect{0, 0, m_client.width(), m_client.height()};
+    }
+    const int nClientWidth = r.Width();
+    const int nClientHeight = r.Height();
+    r.right -= 20;
+    r.bottom -= nStatusHeight + nToolBarHeight + 15;
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    const int nBoardWidth = 27 * (w / 27);
+    const int nBoardHeight = 27 * (h / 27);
+    // A minimised window leaves no room: the board then has no area rather than a negative one.
+    pHost->setGeometry(10, nToolBarHeight + 10, std::max(0, nBoardWidth),
+                       std::max(0, nBoardHeight));
+    pHost->update();
+    m_toolBar.setGeometry(0, 0, nClientWidth, nToolBarHeight);
+    m_statusBar.setGeometry(0, nClientHeight - nStatusHeight, nClientWidth, nStatusHeight);
+}
+
+void CMainDlg::UpdateMinimumSize()
+{
+    // The smallest track size counts the frame and title bar, which the platform draws.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    if (frame != m_frameExtra || minimumWidth() == 0)
+    {
+        m_frameExtra = frame;
+        setMinimumSize(std::max(0, kMinTrackWidth - frame.width()),
+                       std::max(0, kMinTrackHeight - frame.height()));
+    }
+}
+
+void CMainDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    UpdateMinimumSize();
+}
+
+void CMainDlg::moveEvent(QMoveEvent* pEvent)
+{
+    QDialog::moveEvent(pEvent);
+    UpdateMinimumSize();
+}
+
+bool CMainDlg::event(QEvent* pEvent)
+{
+    return QDialog::event(pEvent);
+}
+
+bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == &m_client)
+    {
+        if (pEvent->type() == QEvent::Resize)
+        {
+            const QSize size = static_cast<QResizeEvent*>(pEvent)->size();
+            OnSize(0, size.width(), size.height());
+        }
+        else if (pEvent->type() == QEvent::MouseMove)
+        {
+            OnMouseMoveOverClient();
+        }
+        return false;
+    }
+    if (pEvent->type() != QEvent::KeyPress)
+    {
+        return false;
+    }
+    // Digits and Delete go to the board only while this window is the one being typed into;
+    // a digit typed into a file dialog or an open menu belongs there.
+    auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (pWidget == nullptr || pWidget->window() != this || !isActiveWindow() ||
+        QApplication::activePopupWidget() != nullptr)
+    {
+        return false;
+    }
+    const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+    if (pKey->key() == Qt::Key_Delete)
+    {
+        m_board.EnterChar('.');
+        return true;
+    }
+    const QString text = pKey->text();
+    const Qt::KeyboardModifiers commandKeys =
+        pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9') &&
+        commandKeys == Qt::NoModifier)
+    {
+        m_board.EnterChar(text[0].toLatin1());
+        return true;
+    }
+    return false;
+}
+
+void CMainDlg::OnMouseMoveOverClient()
+{
+    m_board.SetHover(-1, -1);
+}
+
+void CMainDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OnOK();
+        break;
+    case Qt::Key_Escape:
+        OnCancel();
+        break;
+    default:
+        QDialog::keyPressEvent(pEvent);
+        break;
+    }
+}
+
+void CMainDlg::OnOK() {}
+
+void CMainDlg::OnCancel() {}
+
+void CMainDlg::accept()
+{
+    OnOK();
+}
+
+void CMainDlg::reject()
+{
+    OnCancel();
+}
+
+void CMainDlg::closeEvent(QCloseEvent* pEvent)
+{
+    // The window goes only through EndDialog, once the board may be discarded.
+    pEvent->ignore();
+    OnClose();
+}
+
+void CMainDlg::EndDialog(int nResult)
+{
+    done(nResult);
+}
+
+void CMainDlg::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() == m_clock.timerId())
+    {
+        OnTimer(IDT_CLOCK);
+        return;
+    }
+    QDialog::timerEvent(pEvent);
+}
+
+void CMainDlg::OnMessage(UINT nMsg)
+{
+    if (nMsg == WM_BOARDCHANGED)
+    {
+        OnBoardChanged();
+    }
+    else if (nMsg == WM_BOARDSOLVED)
+    {
+        OnBoardSolved();
+    }
+}
+
+void CMainDlg::OnCommand(UINT nID)
+{
+    switch (nID)
+    {
+    case ID_BOARD_NEW:
+        OnBoardNew();
+        break;
+    case ID_BOARD_RESTART:
+        OnBoardRestart();
+        break;
+    case ID_BOARD_OPEN:
+        OnBoardOpen();
+        break;
+    case ID_BOARD_SAVEAS:
+        OnBoardSaveAs();
+        break;
+    case ID_BOARD_SAVE:
+        OnBoardSave();
+        break;
+    case ID_MODE_SETUP:
+        OnModeSetup();
+        break;
+    case ID_MODE_PLAY:
+        OnModePlay();
+        break;
+    case ID_MODE_PAUSE:
+        OnModePause();
+        break;
+    case ID_BOARD_PRINT:
+        OnBoardPrint();
+        break;
+    case ID_BOARD_EXIT:
+        OnBoardExit();
+        break;
+    case ID_BOARD_UNDO:
+        OnBoardUndo();
+        break;
+    case ID_HELP_OVERVIEW:
+        OnHelpOverview();
+        break;
+    case ID_HELP_TOPICS:
+        OnHelpTopics();
+        break;
+    case ID_HELP_ABOUT:
+        OnHelpAbout();
+        break;
+    case ID_HELP_WHATSNEW:
+        OnHelpWhatsNew();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Modes, clock and status line ----
+
+void CMainDlg::SetPlayMode(int nMode)
+{
+    m_board.SetMode(nMode);
+    m_toolBar.PressButton(ID_MODE_SETUP, nMode == MODE_SETUP);
+    m_toolBar.PressButton(ID_MODE_PLAY, nMode == MODE_PLAY);
+    m_toolBar.PressButton(ID_MODE_PAUSE, nMode == MODE_PAUSED);
+    if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
+    {
+        const CModeTexts& texts = kModeTexts[nMode];
+        if (nMode == MODE_PLAY)
+        {
+            SetPlayingText(m_board.GetTime());
+        }
+        else
+        {
+            SetPaneText(0, texts.pszMode);
+        }
+        SetPaneText(1, texts.pszHint);
+    }
+    UpdateCommandStates();
+}
+
+void CMainDlg::UpdateCommandStates()
+{
+    const int nMode = m_board.GetMode();
+    m_toolBar.EnableButton(ID_BOARD_UNDO, m_board.GetUndoCount() != 0);
+    m_toolBar.EnableButton(ID_MODE_SETUP, nMode == MODE_SETUP || nMode == MODE_COMPLETE);
+    m_toolBar.EnableButton(ID_MODE_PLAY, nMode != MODE_PLAY && nMode != MODE_COMPLETE);
+    m_toolBar.EnableButton(ID_MODE_PAUSE, nMode == MODE_PLAY);
+}
+
+void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
+{
+    if (pPopup != &m_boardMenu)
+    {
+        return;
+    }
+    GetMenuAction(ID_BOARD_RESTART)->setEnabled(m_board.GetMode() == MODE_PLAY);
+    GetMenuAction(ID_BOARD_UNDO)->setEnabled(m_board.GetUndoCount() != 0);
+}
+
+void CMainDlg::OnTimer(UINT /*nIDEvent*/)
+{
+    if (m_board.GetMode() != MODE_PLAY)
+    {
+        return;
+    }
+    const std::uint32_t nOld = m_board.GetTime();
+    m_board.SetTime(nOld + 100);
+    const std::uint32_t nNew = m_board.GetTime();
+    if (nOld / 1000 != nNew / 1000)
+    {
+        SetPlayingText(nNew);
+    }
+}
+
+void CMainDlg::OnModeSetup()
+{
+    if (m_board.IsComplete())
+    {
+        m_board.Reset();
+    }
+    m_board.ClearUndo();
+    SetPlayMode(MODE_SETUP);
+}
+
+void CMainDlg::OnModePlay()
+{
+    if (m_board.GetMode() == MODE_SETUP)
+    {
+        m_board.ResetTime();
+    }
+    m_board.ClearUndo();
+    SetPlayMode(MODE_PLAY);
+}
+
+void CMainDlg::OnModePause()
+{
+    SetPlayMode(MODE_PAUSED);
+}
+
+void CMainDlg::OnBoardChanged()
+{
+    UpdateCommandStates();
+}
+
+void CMainDlg::OnBoardSolved()
+{
+    SetPlayMode(MODE_COMPLETE);
+    const std::uint32_t s = m_board.GetTime() / 1000;
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "You solved it in %u minutes and %u seconds!", s / 60,
+                  s % 60);
+    Prompt().MessageBox(buffer, "Done", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// ---- Board commands ----
+
+bool CMainDlg::QuerySaveBoard()
+{
+    if (!m_board.IsModified())
+    {
+        return true;
+    }
+    const int nAnswer = Prompt().MessageBox("Shall I save this board first", "Save",
+                                            MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (nAnswer == IDYES)
+    {
+        OnBoardSave();
+        // A save that was cancelled or failed leaves the board modified: keep it then.
+        return !m_board.IsModified();
+    }
+    return nAnswer == IDNO;
+}
+
+void CMainDlg::OnBoardNew()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    m_board.Reset();
+    SetPlayMode(MODE_SETUP);
+    update();
+    m_board.InvalidateRect(true);
+    UpdateCommandStates();
+}
+
+void CMainDlg::OnBoardRestart()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    m_board.RestartPlay();
+    SetPlayMode(MODE_PLAY);
+    update();
+    m_board.InvalidateRect(true);
+    UpdateCommandStates();
+}
+
+void CMainDlg::OnBoardOpen()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    std::string strPath;
+    if (!Prompt().GetOpenFileName(&strPath))
+    {
+        return;
+    }
+    const std::uint32_t nOldTime = m_board.GetTime();
+    m_board.ResetTime();
+    std::string strError;
+    if (!m_board.LoadFromFile(strPath, &strError, true))
+    {
+        m_board.SetTime(nOldTime);
+        const std::string strText = "Cellwick could not open the file\n" + strPath + "\n\n" +
+                                    strError;
+        Prompt().MessageBox(strText, "Open", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // The history belongs to the board that was replaced; undoing into it would put that
+    // board under the opened file's name.
+    m_board.ClearUndo();
+    SetPlayMode(m_board.GetMode());
+    update();
+    m_board.InvalidateRect(true);
+}
+
+bool CMainDlg::SaveBoardTo(const std::string& strPath)
+{
+    std::string strError;
+    bool bSaved = false;
+    {
+        CWaitCursor wait;
+        bSaved = m_board.SaveToFile(strPath, &strError);
+    }
+    if (!bSaved)
+    {
+        const std::string strText = "Cellwick could not save the board to the file\n" +
+                                    strPath + "\n\n" + strError +
+                                    "\n\nThe board has not been saved.";
+        Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
+    }
+    return bSaved;
+}
+
+void CMainDlg::OnBoardSaveAs()
+{
+    std::string strPath;
+    if (!Prompt().GetSaveFileName(&strPath))
+    {
+        return;
+    }
+    SaveBoardTo(strPath);
+}
+
+void CMainDlg::OnBoardSave()
+{
+    const std::string strName = m_board.GetFileName();
+    if (strName.empty())
+    {
+        OnBoardSaveAs();
+        return;
+    }
+    SaveBoardTo(strName);
+}
+
+void CMainDlg::OnBoardPrint()
+{
+    // TODO: the board printer lands separately; until then Print does nothing.
+}
+
+void CMainDlg::OnBoardUndo()
+{
+    if (m_board.GetUndoCount() == 0)
+    {
+        return;
+    }
+    m_board.PopUndo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardExit()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    EndDialog(0);
+}
+
+void CMainDlg::OnClose()
+{
+    OnBoardExit();
+}
+
+void CMainDlg::OnHelpOverview()
+{
+    // TODO: the help viewer lands separately; until then the help commands do nothing.
+}
+
+void CMainDlg::OnHelpTopics()
+{
+    // TODO: the help viewer lands separately.
+}
+
+void CMainDlg::OnHelpWhatsNew()
+{
+    // TODO: the help viewer lands separately.
+}
+
+void CMainDlg::OnHelpAbout()
+{
+    CAboutDlg about(false, 0, this);
+    about.exec();
+}

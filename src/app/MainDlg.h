@@ -1,0 +1,132 @@
+// CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
+#pragma once
+
+#include "app/PuzzleToolBar.h"
+#include "model/BoardWnd.h"
+#include "platform/qt/BoardHost.h"
+#include "platform/qt/Prompt.h"
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+
+class CMainDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // pPrompt answers the message boxes and file dialogs (the real ones when null); it must
+    // outlive the window. bRunClock false leaves the 100 ms timer off, for callers that tick
+    // the clock by calling OnTimer themselves.
+    explicit CMainDlg(IPrompt* pPrompt = nullptr, bool bRunClock = true,
+                      QWidget* pParent = nullptr);
+    ~CMainDlg() override;
+
+    // Layout of the client area; cx = cy = 0 takes the current client size.
+    void OnSize(UINT nType, int cx, int cy);
+
+    // Modes, clock and command states.
+    void SetPlayMode(int nMode);
+    void UpdateCommandStates();
+    void OnTimer(UINT nIDEvent);
+    void OnInitMenuPopup(QMenu* pPopup);
+    void OnBoardChanged();
+    void OnBoardSolved();
+    void OnModeSetup();
+    void OnModePlay();
+    void OnModePause();
+
+    // Board and help commands.
+    bool QuerySaveBoard();
+    void OnBoardNew();
+    void OnBoardRestart();
+    void OnBoardOpen();
+    void OnBoardSaveAs();
+    void OnBoardSave();
+    void OnBoardPrint();
+    void OnBoardUndo();
+    void OnBoardExit();
+    void OnClose();
+    void OnHelpOverview();
+    void OnHelpTopics();
+    void OnHelpWhatsNew();
+    void OnHelpAbout();
+
+    // Runs the handler of a menu or toolbar command id.
+    void OnCommand(UINT nID);
+
+    // Enter and Escape never close the main window.
+    void OnOK();
+    void OnCancel();
+    void accept() override;
+    void reject() override;
+
+    CBoardWnd& GetBoard() { return m_board; }
+    CPuzzleToolBar& GetToolBar() { return m_toolBar; }
+    QStatusBar& GetStatusBar() { return m_statusBar; }
+    QWidget* GetClientArea() { return &m_client; }
+    CBoardHost* GetBoardHost() const;
+    QMenuBar& GetMenuBar() { return m_menu; }
+    QMenu& GetBoardMenu() { return m_boardMenu; }
+    QMenu& GetHelpMenu() { return m_helpMenu; }
+    QAction* GetMenuAction(UINT nID) const;
+    std::string GetPaneText(int nPane) const;
+    bool IsClockRunning() const { return m_clock.isActive(); }
+
+    // The client area's size in pixels at the screen's resolution, before any resize.
+    static QSize TemplateClientSize(double dLogicalDpi);
+
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+
+private:
+    void OnInitDialog(bool bRunClock);
+    void BuildMenus();
+    void OnMessage(UINT nMsg);
+    void OnMouseMoveOverClient();
+    void UpdateMinimumSize();
+    void SetPaneText(int nPane, const char* pszText);
+    void SetPlayingText(std::uint32_t nTime);
+    bool SaveBoardTo(const std::string& strPath);
+    void EndDialog(int nResult);
+
+    IPrompt& Prompt() { return *m_pPrompt; }
+
+    // The prompt that shows real dialogs when the caller gave none.
+    std::unique_ptr<CQtPrompt> m_pOwnPrompt;
+    IPrompt* m_pPrompt; // not owned unless it is m_pOwnPrompt
+
+    // The client area below the menu bar holds the toolbar, the status bar and the board.
+    QWidget m_client;
+    // The main window as a window handle for the board: its port creates the board's window in
+    // the client area and delivers the board's notifications.
+    CWidgetPort m_port;
+    CWnd m_wndSelf;
+
+    CBoardWnd m_board;
+    QMenuBar m_menu;
+    QMenu m_boardMenu;
+    QMenu m_helpMenu;
+    CPuzzleToolBar m_toolBar;
+    QStatusBar m_statusBar;
+    QLabel m_modePane;
+    QLabel m_hintPane;
+    std::map<UINT, QAction*> m_menuActions; // owned by the menus
+    QBasicTimer m_clock;
+    QSize m_frameExtra; // frame and title bar around the window, once known
+};

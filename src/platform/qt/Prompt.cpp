@@ -1,0 +1,100 @@
+// The Qt message boxes and puzzle file dialogs.
+#include "platform/qt/Prompt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCaption, UINT nType)
+{
+    QMessageBox box(m_pOwner);
+    box.setWindowTitle(QString::fromStdString(strCaption));
+    box.setText(QString::fromStdString(strText));
+    switch (nType & MB_ICONMASK)
+    {
+    case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL)
+    {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    else
+    {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+    const auto answer = box.standardButton(box.clickedButton());
+    switch (answer)
+    {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Ok:
+        return IDOK;
+    default:
+        return IDCANCEL;
+    }
+}
+
+bool CQtPrompt::GetOpenFileName(std::string* pPath)
+{
+    return RunFileDialog(false, pPath);
+}
+
+bool CQtPrompt::GetSaveFileName(std::string* pPath)
+{
+    return RunFileDialog(true, pPath);
+}
+
+const char* CQtPrompt::FileFilter()
+{
+    // Qt's own file dialog matches name filters without regard to case.
+    return "Sudoku Files (*.SUD *.sud);;All Files (*)";
+}
+
+bool CQtPrompt::RunFileDialog(bool bSave, std::string* pPath)
+{
+    QFileDialog dialog(m_pOwner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(QString::fromLatin1(FileFilter()).split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("SUD"));
+    if (bSave)
+    {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+    else
+    {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+    {
+        return false;
+    }
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+    {
+        return false;
+    }
+    *pPath = files.front().toStdString();
+    return true;
+}

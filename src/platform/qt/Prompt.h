@@ -1,0 +1,63 @@
+// IPrompt: the message boxes and file dialogs the main window asks through; CQtPrompt shows the
+// real ones.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <string>
+
+class QWidget;
+
+// Message box styles and answers, combined and compared as flags of one value.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_ICONERROR = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_TYPEMASK = 0x000F;
+constexpr UINT MB_ICONMASK = 0x00F0;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class IPrompt
+{
+public:
+    virtual ~IPrompt() = default;
+
+    // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
+    // Cancel button and IDOK in a box with only OK.
+    virtual int MessageBox(const std::string& strText, const std::string& strCaption,
+                           UINT nType) = 0;
+
+    // The open and save dialogs for puzzle files. They return false when the user cancels;
+    // otherwise *pPath is the chosen full path. The save dialog adds ".SUD" to a name typed
+    // without an extension and asks before an existing file is replaced.
+    virtual bool GetOpenFileName(std::string* pPath) = 0;
+    virtual bool GetSaveFileName(std::string* pPath) = 0;
+};
+
+// The real dialogs, owned by a window (null until the owner is known).
+class CQtPrompt : public IPrompt
+{
+public:
+    explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
+    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
+
+    int MessageBox(const std::string& strText, const std::string& strCaption,
+                   UINT nType) override;
+    bool GetOpenFileName(std::string* pPath) override;
+    bool GetSaveFileName(std::string* pPath) override;
+
+    // The filter list of both file dialogs.
+    static const char* FileFilter();
+
+private:
+    bool RunFileDialog(bool bSave, std::string* pPath);
+
+    QWidget* m_pOwner; // not owned
+};
