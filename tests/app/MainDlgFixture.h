@@ -1,0 +1,109 @@
+// Helpers for driving the main window in Qt tests: clicks on candidate slots, the board's
+// solution pattern, posted-message delivery and the state of toolbar and status line.
+#pragma once
+
+#include "app/Ids.h"
+#include "app/MainDlg.h"
+#include "support/ScriptedPrompt.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace fixture
+{
+// A valid solved grid: digit index (0-8) at column x, row y.
+inline int SolutionIndex(int x, int y)
+{
+    return (3 * y + y / 3 + x) % 9;
+}
+
+inline void DeliverPosted()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+// The main window with a scripted prompt and its clock left to the test.
+struct CWindow
+{
+    CScriptedPrompt prompt;
+    std::unique_ptr<CMainDlg> pDlg;
+
+    CWindow() : pDlg(std::make_unique<CMainDlg>(&prompt, false)) { Layout(); }
+
+    CMainDlg& dlg() { return *pDlg; }
+    CBoardWnd& board() { return pDlg->GetBoard(); }
+
+    // Sizes the board as its paint does, so that clicks hit slots before anything is drawn.
+    void Layout()
+    {
+        const CBoardHost* pHost = pDlg->GetBoardHost();
+        board().UpdateGeometry(0, 0, pHost->width(), pHost->height());
+    }
+
+    QPoint SlotPoint(int x, int y, int k) const
+    {
+        const CBoardHost* pHost = pDlg->GetBoardHost();
+        const int cw = pHost->width() / 27;
+        const int ch = pHost->height() / 27;
+        return QPoint((3 * x + k % 3) * cw + cw / 2, (3 * y + k / 3) * ch + ch / 2);
+    }
+
+    void Click(Qt::MouseButton button, int x, int y, int k)
+    {
+        QTest::mouseClick(pDlg->GetBoardHost(), button, Qt::NoModifier, SlotPoint(x, y, k));
+        DeliverPosted();
+    }
+
+    void Move(int x, int y)
+    {
+        QTest::mouseMove(pDlg->GetBoardHost(), SlotPoint(x, y, 4));
+    }
+
+    // Places the solution's digit at (x, y) with a left click.
+    void Place(int x, int y) { Click(Qt::LeftButton, x, y, SolutionIndex(x, y)); }
+
+    // Fills every cell but (lastX, lastY) with the solution, by clicks in the current mode.
+    void FillAllBut(int lastX, int lastY)
+    {
+        for (int y = 0; y < 9; ++y)
+        {
+            for (int x = 0; x < 9; ++x)
+            {
+                if (x != lastX || y != lastY)
+                {
+                    Place(x, y);
+                }
+            }
+        }
+    }
+
+    void Command(UINT nID)
+    {
+        pDlg->OnCommand(nID);
+        DeliverPosted();
+    }
+
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            pDlg->OnTimer(IDT_CLOCK);
+        }
+    }
+
+    bool Enabled(UINT nID) { return pDlg->GetToolBar().IsButtonEnabled(nID); }
+    bool Pressed(UINT nID) { return pDlg->GetToolBar().IsButtonPressed(nID); }
+    std::string ModePane() { return pDlg->GetPaneText(0); }
+    std::string HintPane() { return pDlg->GetPaneText(1); }
+
+    // The Board menu's Undo and Restart play items as they are when the menu opens.
+    bool MenuEnabled(UINT nID)
+    {
+        emit pDlg->GetBoardMenu().aboutToShow();
+        return pDlg->GetMenuAction(nID)->isEnabled();
+    }
+};
+} // namespace fixture

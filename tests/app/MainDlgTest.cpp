@@ -1,0 +1,493 @@
+// The main window: start state, modes and their toolbar and status line, clock, completion,
+// layout, key routing and closing rules.
+#include "MainDlgFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+
+using fixture::CWindow;
+using fixture::DeliverPosted;
+
+namespace
+{
+struct CExpected
+{
+    int nMode;
+    bool bSetupPressed, bPlayPressed, bPausePressed;
+    bool bSetupEnabled, bPlayEnabled, bPauseEnabled;
+    const char* pszMode; // null: not checked
+    const char* pszHint;
+};
+
+void ExpectState(CWindow& w, const CExpected& e)
+{
+    QCOMPARE(w.board().GetMode(), e.nMode);
+    QCOMPARE(w.Pressed(ID_MODE_SETUP), e.bSetupPressed);
+    QCOMPARE(w.Pressed(ID_MODE_PLAY), e.bPlayPressed);
+    QCOMPARE(w.Pressed(ID_MODE_PAUSE), e.bPausePressed);
+    QCOMPARE(w.Enabled(ID_MODE_SETUP), e.bSetupEnabled);
+    QCOMPARE(w.Enabled(ID_MODE_PLAY), e.bPlayEnabled);
+    QCOMPARE(w.Enabled(ID_MODE_PAUSE), e.bPauseEnabled);
+    QVERIFY(w.Enabled(ID_BOARD_SAVE));
+    QVERIFY(w.Enabled(ID_BOARD_PRINT));
+    if (e.pszMode != nullptr)
+    {
+        QCOMPARE(w.ModePane(), std::string(e.pszMode));
+    }
+    QCOMPARE(w.HintPane(), std::string(e.pszHint));
+}
+
+const CExpected kSetup{MODE_SETUP, true, false, false, true, true, false, "Setup",
+                       "Left-click to select, Right-click to remove"};
+const CExpected kPlay{MODE_PLAY, false, true, false, false, false, true, nullptr,
+                      "Left-click to select, Right-click to toggle"};
+const CExpected kPaused{MODE_PAUSED, false, false, true, false, true, false, "Paused",
+                        "Press Play to Continue"};
+const CExpected kComplete{MODE_COMPLETE, false, false, false, true, false, false, "Complete",
+                          "Press setup to setup a new board"};
+} // namespace
+
+class MainDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        CWindow w;
+        ExpectState(w, kSetup);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+        QCOMPARE(w.dlg().windowTitle(), QStringLiteral("Cellwick"));
+        QVERIFY(!w.dlg().windowIcon().isNull());
+        QCOMPARE(w.board().GetTime(), 0u);
+        QCOMPARE(w.dlg().GetBoardHost()->GetDlgCtrlID(), IDC_BOARD);
+        QVERIFY(!w.MenuEnabled(ID_BOARD_RESTART));
+        QVERIFY(!w.MenuEnabled(ID_BOARD_UNDO));
+    }
+
+    void realWindowRunsTheClock()
+    {
+        CScriptedPrompt prompt;
+        CMainDlg dlg(&prompt);
+        QVERIFY(dlg.IsClockRunning());
+    }
+
+    void clientAreaComesFromTheTemplate()
+    {
+        QCOMPARE(CMainDlg::TemplateClientSize(96), QSize(480, 478));
+        QCOMPARE(CMainDlg::TemplateClientSize(192), QSize(960, 956));
+        CWindow w;
+        const double dpi = w.dlg().screen()->logicalDotsPerInchY();
+        QCOMPARE(w.dlg().GetClientArea()->size(), CMainDlg::TemplateClientSize(dpi));
+    }
+
+    void menusHoldTheItemsInOrder()
+    {
+        CWindow w;
+        const QList<QAction*> bar = w.dlg().GetMenuBar().actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&Board"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+        auto describe = [](const QMenu& menu) {
+            QStringList items;
+            for (const QAction* pAction : menu.actions())
+            {
+                items << (pAction->isSeparator()
+                              ? QStringLiteral("-")
+                              : pAction->text() + QLatin1Char('=') +
+                                    QString::number(pAction->data().toUInt()));
+            }
+            return items.join(QLatin1Char('|'));
+        };
+        QCOMPARE(describe(w.dlg().GetBoardMenu()),
+                 QStringLiteral("New=2305|Restart play=2306|-|Open...=2307|Save As...=2308|"
+                                "Save=2309|-|Print...=2313|-|Undo=2315|-|Exit=2314"));
+        QCOMPARE(describe(w.dlg().GetHelpMenu()),
+                 QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
+    }
+
+    void modeTableAndTransitions()
+    {
+        CWindow w;
+        w.Place(0, 0);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+
+        // Setup in setup mode: digits stay, history goes.
+        w.Command(ID_MODE_SETUP);
+        ExpectState(w, kSetup);
+        QCOMPARE(w.board().GetDigit(0, 0), fixture::SolutionIndex(0, 0) + 1);
+        QCOMPARE(w.board().GetUndoCount(), 0);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+
+        // Play from setup: clock from 0, history cleared.
+        w.Place(1, 0);
+        w.board().SetTime(5000);
+        w.Command(ID_MODE_PLAY);
+        ExpectState(w, kPlay);
+        QCOMPARE(w.ModePane(), std::string("Playing - 0:00"));
+        QCOMPARE(w.board().GetTime(), 0u);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+        QVERIFY(w.MenuEnabled(ID_BOARD_RESTART));
+
+        // Pause keeps the history; Play resumes with the clock kept and the history cleared.
+        w.Ticks(35);
+        w.Place(2, 0);
+        w.Command(ID_MODE_PAUSE);
+        ExpectState(w, kPaused);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+        QVERIFY(!w.MenuEnabled(ID_BOARD_RESTART));
+        w.Ticks(50);
+        QCOMPARE(w.board().GetTime(), 3500u);
+        w.Command(ID_MODE_PLAY);
+        ExpectState(w, kPlay);
+        QCOMPARE(w.ModePane(), std::string("Playing - 0:03"));
+        QCOMPARE(w.board().GetTime(), 3500u);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+        QVERIFY(!w.MenuEnabled(ID_BOARD_UNDO));
+    }
+
+    void clockTextsOncePerSecond_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "Playing - 0:00";
+        QTest::newRow("9") << 9 << "Playing - 0:00";
+        QTest::newRow("10") << 10 << "Playing - 0:01";
+        QTest::newRow("600") << 600 << "Playing - 1:00";
+        QTest::newRow("60000") << 60000 << "Playing - 100:00";
+    }
+
+    void clockTextsOncePerSecond()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QString, text);
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        w.Ticks(ticks);
+        QCOMPARE(w.board().GetTime(), static_cast<std::uint32_t>(ticks) * 100u);
+        QCOMPARE(QString::fromStdString(w.ModePane()), text);
+    }
+
+    void clockStopsOutsidePlay()
+    {
+        CWindow w;
+        w.Ticks(20);
+        QCOMPARE(w.board().GetTime(), 0u);
+        w.Command(ID_MODE_PLAY);
+        w.Ticks(20);
+        w.Command(ID_MODE_PAUSE);
+        w.Ticks(20);
+        QCOMPARE(w.board().GetTime(), 2000u);
+        QCOMPARE(w.ModePane(), std::string("Paused"));
+    }
+
+    void completionInPlayReportsTheTime()
+    {
+        CWindow w;
+        w.FillAllBut(8, 8);
+        w.Command(ID_MODE_PLAY);
+        w.Ticks(1254);
+        QCOMPARE(w.board().GetTime(), 125400u);
+        w.prompt.Clear();
+        w.Place(8, 8);
+        ExpectState(w, kComplete);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strText,
+                 std::string("You solved it in 2 minutes and 5 seconds!"));
+        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Done"));
+        QCOMPARE(w.prompt.m_asked[0].nType, MB_OK | MB_ICONEXCLAMATION);
+        w.Ticks(30);
+        QCOMPARE(w.board().GetTime(), 125400u);
+
+        // Undo right after completion: play again, last digit gone, clock running on.
+        w.Command(ID_BOARD_UNDO);
+        ExpectState(w, kPlay);
+        QCOMPARE(w.board().GetDigit(8, 8), 0);
+        w.Ticks(10);
+        QCOMPARE(w.board().GetTime(), 126400u);
+        QCOMPARE(w.ModePane(), std::string("Playing - 2:06"));
+    }
+
+    void completionInSetupReportsTheCurrentClock()
+    {
+        CWindow w;
+        w.FillAllBut(4, 4);
+        w.prompt.Clear();
+        w.Place(4, 4);
+        ExpectState(w, kComplete);
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strText,
+                 std::string("You solved it in 0 minutes and 0 seconds!"));
+    }
+
+    void setupOnCompleteBoards()
+    {
+        CWindow w;
+        w.FillAllBut(0, 8);
+        w.Place(0, 8);
+        QVERIFY(w.board().IsComplete());
+        w.Command(ID_MODE_SETUP);
+        ExpectState(w, kSetup);
+        QCOMPARE(w.prompt.m_nUnscripted, 0);
+        for (int b = 0; b < 9; ++b)
+        {
+            for (int c = 0; c < 9; ++c)
+            {
+                QCOMPARE(w.board().GetDigit(b, c), 0);
+            }
+        }
+        QVERIFY(!w.board().IsModified());
+
+        // An incomplete board in complete mode (only a file gives one) keeps its digits.
+        w.Place(3, 3);
+        w.dlg().SetPlayMode(MODE_COMPLETE);
+        ExpectState(w, kComplete);
+        w.Command(ID_MODE_SETUP);
+        ExpectState(w, kSetup);
+        QVERIFY(w.board().GetDigit(4, 0) != 0);
+        QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void undoWhilePausedReturnsToPlay()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        w.Place(0, 0);
+        w.Command(ID_MODE_PAUSE);
+        w.Command(ID_BOARD_UNDO);
+        ExpectState(w, kPlay);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        w.Ticks(10);
+        QCOMPARE(w.board().GetTime(), 1000u);
+    }
+
+    void unknownModeValue()
+    {
+        CWindow w;
+        w.dlg().SetPlayMode(7);
+        QVERIFY(!w.Pressed(ID_MODE_SETUP));
+        QVERIFY(!w.Pressed(ID_MODE_PLAY));
+        QVERIFY(!w.Pressed(ID_MODE_PAUSE));
+        QVERIFY(!w.Enabled(ID_MODE_SETUP));
+        QVERIFY(w.Enabled(ID_MODE_PLAY));
+        QVERIFY(!w.Enabled(ID_MODE_PAUSE));
+        QCOMPARE(w.ModePane(), std::string("Setup"));
+        QCOMPARE(w.HintPane(), std::string("Left-click to select, Right-click to remove"));
+        w.board().SetTime(4000);
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.board().GetTime(), 4000u);
+        ExpectState(w, kPlay);
+    }
+
+    void toolbarUndoFollowsTheHistory()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+        // Right click strikes a candidate.
+        w.Click(Qt::RightButton, 0, 0, 0);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+        QVERIFY(w.MenuEnabled(ID_BOARD_UNDO));
+        w.Command(ID_BOARD_UNDO);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+        QVERIFY(!w.MenuEnabled(ID_BOARD_UNDO));
+
+        // Left click places a digit.
+        w.Place(1, 1);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+        w.Command(ID_BOARD_UNDO);
+        QVERIFY(!w.Enabled(ID_BOARD_UNDO));
+
+        // A typed digit on the cell under the pointer.
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Move(2, 2);
+        QTest::keyClick(&w.dlg(), Qt::Key_5, Qt::NoModifier);
+        DeliverPosted();
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QVERIFY(w.Enabled(ID_BOARD_UNDO));
+        QCOMPARE(w.board().GetDigit(0, 8), 5);
+    }
+
+    void keysReachTheBoardInEveryMode()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Move(0, 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_7);
+        QCOMPARE(w.board().GetDigit(0, 0), 7);
+        QTest::keyClick(&w.dlg(), Qt::Key_Delete);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_3, Qt::KeypadModifier);
+        QCOMPARE(w.board().GetDigit(0, 0), 3);
+        // "0" reaches the board too (it records a step), which gives it no meaning.
+        const int nSteps = w.board().GetUndoCount();
+        QTest::keyClick(&w.dlg(), Qt::Key_0);
+        QCOMPARE(w.board().GetUndoCount(), nSteps + 1);
+        QCOMPARE(w.board().GetDigit(0, 0), 3);
+        DeliverPosted();
+
+        // Paused: the keys still go to the board, which ignores them there.
+        w.Command(ID_MODE_PLAY);
+        w.Command(ID_MODE_PAUSE);
+        const int nBefore = w.board().GetUndoCount();
+        QTest::keyClick(&w.dlg(), Qt::Key_4);
+        QCOMPARE(w.board().GetDigit(0, 0), 3);
+        QCOMPARE(w.board().GetUndoCount(), nBefore);
+
+        // A letter is not a digit: nothing happens to the board.
+        w.Command(ID_MODE_PLAY);
+        QTest::keyClick(&w.dlg(), Qt::Key_A);
+        QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void keysGoToADialogOverTheWindow()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Move(0, 0);
+        // A file dialog, say: owned by the main window, with a name field that takes digits.
+        QDialog dialog(&w.dlg());
+        QLineEdit name(&dialog);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        name.setFocus();
+        QTest::keyClick(&name, Qt::Key_6);
+        QTest::keyClick(&name, Qt::Key_Delete);
+        QTest::keyClick(&name, Qt::Key_7);
+        QCOMPARE(name.text(), QStringLiteral("67"));
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void enterAndEscapeDoNothing()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        {
+            QTest::keyClick(&w.dlg(), key);
+            QVERIFY(w.dlg().isVisible());
+        }
+        QCOMPARE(w.dlg().result(), 0);
+    }
+
+    void pointerOverTheMarginClearsTheHover()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        w.Move(3, 4);
+        QVERIFY(w.board().GetHoverBox() != -1);
+        const QPoint margin(4, w.dlg().GetToolBar().height() + 20);
+        QTest::mouseMove(w.dlg().GetClientArea(), margin);
+        QCOMPARE(w.board().GetHoverBox(), -1);
+        QCOMPARE(w.board().GetHoverCell(), -1);
+    }
+
+    void layoutFromTheRealBarHeights_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("example") << QSize(500, 400);
+        QTest::newRow("template") << QSize(480, 478);
+        QTest::newRow("odd") << QSize(613, 571);
+    }
+
+    void layoutFromTheRealBarHeights()
+    {
+        QFETCH(QSize, client);
+        CWindow w;
+        const int th = w.dlg().GetToolBar().height();
+        const int sh = w.dlg().GetStatusBar().height();
+        QVERIFY(th > 16);
+        QVERIFY(sh > 0);
+        w.dlg().OnSize(0, client.width(), client.height());
+        const int bw = 27 * ((client.width() - 20) / 27);
+        const int bh = 27 * ((client.height() - sh - th - 15) / 27);
+        QCOMPARE(w.dlg().GetBoardHost()->geometry(), QRect(10, th + 10, bw, bh));
+        QCOMPARE(w.dlg().GetToolBar().geometry(), QRect(0, 0, client.width(), th));
+        QCOMPARE(w.dlg().GetStatusBar().geometry(),
+                 QRect(0, client.height() - sh, client.width(), sh));
+        if (client == QSize(500, 400) && th == 28 && sh == 20)
+        {
+            QCOMPARE(w.dlg().GetBoardHost()->geometry(), QRect(10, 38, 459, 324));
+        }
+    }
+
+    void firstLayoutUsesTheClientRectangle()
+    {
+        CWindow w;
+        const QSize client = w.dlg().GetClientArea()->size();
+        const QRect board = w.dlg().GetBoardHost()->geometry();
+        const int th = w.dlg().GetToolBar().height();
+        const int sh = w.dlg().GetStatusBar().height();
+        QCOMPARE(board, QRect(10, th + 10, 27 * ((client.width() - 20) / 27),
+                              27 * ((client.height() - sh - th - 15) / 27)));
+    }
+
+    void resizingFollowsTheWindow()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        w.dlg().resize(700, 650);
+        QTRY_COMPARE(w.dlg().GetClientArea()->width(), 700);
+        const QRect board = w.dlg().GetBoardHost()->geometry();
+        QCOMPARE(board.width() % 27, 0);
+        QCOMPARE(board.height() % 27, 0);
+        QCOMPARE(board.width(), 27 * (680 / 27));
+    }
+
+    void windowKeepsItsMinimumSize()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        const QSize frame = w.dlg().frameGeometry().size() - w.dlg().geometry().size();
+        QCOMPARE(w.dlg().minimumSize() + frame, QSize(400, 450));
+        w.dlg().resize(100, 100);
+        QVERIFY(w.dlg().width() >= 400 - frame.width());
+        QVERIFY(w.dlg().height() >= 450 - frame.height());
+    }
+
+    void closeBoxAsksAboutAModifiedBoard()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        w.Place(0, 0);
+        w.prompt.AnswerBox(IDCANCEL);
+        w.dlg().close();
+        QVERIFY(w.dlg().isVisible());
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strText, std::string("Shall I save this board first"));
+        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Save"));
+        QCOMPARE(w.prompt.m_asked[0].nType, MB_YESNOCANCEL | MB_ICONQUESTION);
+        w.prompt.AnswerBox(IDNO);
+        w.dlg().close();
+        QVERIFY(!w.dlg().isVisible());
+    }
+
+    void closeBoxOnAnUnchangedBoardAsksNothing()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        w.dlg().close();
+        QVERIFY(!w.dlg().isVisible());
+        QVERIFY(w.prompt.m_asked.empty());
+    }
+};
+
+QTEST_MAIN(MainDlgTest)
+#include "MainDlgTest.moc"

@@ -1,0 +1,80 @@
+// A prompt for tests: answers message boxes and file dialogs from queues and records what was
+// asked. An unscripted question is answered with Cancel and counted.
+#pragma once
+
+#include "platform/qt/Prompt.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class CScriptedPrompt : public IPrompt
+{
+public:
+    struct CAsked
+    {
+        std::string strText;
+        std::string strCaption;
+        UINT nType;
+    };
+
+    int MessageBox(const std::string& strText, const std::string& strCaption,
+                   UINT nType) override
+    {
+        m_asked.push_back({strText, strCaption, nType});
+        if (m_answers.empty())
+        {
+            if ((nType & MB_TYPEMASK) == MB_OK)
+            {
+                return IDOK;
+            }
+            ++m_nUnscripted;
+            return IDCANCEL;
+        }
+        const int nAnswer = m_answers.front();
+        m_answers.pop_front();
+        return nAnswer;
+    }
+
+    bool GetOpenFileName(std::string* pPath) override { return NextPath(m_openPaths, pPath, "open"); }
+    bool GetSaveFileName(std::string* pPath) override { return NextPath(m_savePaths, pPath, "save"); }
+
+    // Queues the next answers. An empty path means the user cancels that dialog.
+    void AnswerBox(int nAnswer) { m_answers.push_back(nAnswer); }
+    void AnswerOpen(const std::string& strPath) { m_openPaths.push_back(strPath); }
+    void AnswerSave(const std::string& strPath) { m_savePaths.push_back(strPath); }
+
+    void Clear()
+    {
+        m_asked.clear();
+        m_dialogs.clear();
+        m_nUnscripted = 0;
+    }
+
+    std::vector<CAsked> m_asked;      // message boxes, in order
+    std::vector<std::string> m_dialogs; // "open" or "save", in order
+    int m_nUnscripted = 0;
+
+private:
+    bool NextPath(std::deque<std::string>& queue, std::string* pPath, const char* pszKind)
+    {
+        m_dialogs.push_back(pszKind);
+        if (queue.empty())
+        {
+            ++m_nUnscripted;
+            return false;
+        }
+        const std::string strPath = queue.front();
+        queue.pop_front();
+        if (strPath.empty())
+        {
+            return false;
+        }
+        *pPath = strPath;
+        return true;
+    }
+
+    std::deque<int> m_answers;
+    std::deque<std::string> m_openPaths;
+    std::deque<std::string> m_savePaths;
+};
