@@ -1,0 +1,75 @@
+// The About box and the splash screen: panes, the OK button and the rules by which each closes.
+#include "about/AboutDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panesAndSize()
+    {
+        CAboutDlg dlg(false, 0, nullptr);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("About Cellwick"));
+        QCOMPARE(dlg.GetProductPane()->text(), QStringLiteral("\nCellwick\nRevision 1.00\n"));
+        QVERIFY(!dlg.GetContactPane()->text().trimmed().isEmpty());
+        for (const QLabel* pPane : {dlg.GetProductPane(), dlg.GetContactPane()})
+        {
+            QVERIFY(pPane->alignment() & Qt::AlignHCenter);
+            QCOMPARE(pPane->frameShadow(), QFrame::Sunken);
+        }
+        const double dScale = dlg.screen()->logicalDotsPerInchY() / 96.0;
+        QCOMPARE(dlg.size(), QSize(qRound(530 * dScale), qRound(271 * dScale)));
+        QVERIFY(!dlg.windowIcon().isNull());
+    }
+
+    void aboutBoxClosesOnlyByOkOrEnter()
+    {
+        CAboutDlg dlg(false, 0, nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QVERIFY(dlg.GetOKButton()->isVisible());
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(dlg.isVisible());
+        dlg.close();
+        QVERIFY(dlg.isVisible());
+        QTest::qWait(50);
+        QVERIFY(dlg.isVisible()); // no timer of its own
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), 1);
+
+        CAboutDlg again(false, 0, nullptr);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTest::mouseClick(again.GetOKButton(), Qt::LeftButton);
+        QVERIFY(!again.isVisible());
+        QCOMPARE(again.result(), 1);
+    }
+
+    void splashIgnoresTheUserAndClosesByItsTimer()
+    {
+        CAboutDlg dlg(true, 200, nullptr);
+        QVERIFY(dlg.IsSplash());
+        int nResult = -1;
+        bool bOpenAfterKeys = false;
+        QTimer::singleShot(0, &dlg, [&]() {
+            QTest::keyClick(&dlg, Qt::Key_Return);
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            dlg.close();
+            dlg.OnOK();
+            bOpenAfterKeys = dlg.isVisible();
+        });
+        nResult = dlg.exec();
+        QVERIFY(bOpenAfterKeys);
+        QVERIFY(!dlg.GetOKButton()->isVisible());
+        QCOMPARE(nResult, 0);
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "AboutTest.moc"

@@ -1,0 +1,142 @@
+// The toolbar: order, captions and their keys, shared button size, pictures, press and enable.
+#include "app/Ids.h"
+#include "app/PuzzleToolBar.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace
+{
+void Fill(CPuzzleToolBar& bar)
+{
+    bar.AddSeparator();
+    bar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
+    bar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
+    bar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
+}
+
+const UINT kButtons[] = {ID_MODE_SETUP, ID_MODE_PLAY,  ID_MODE_PAUSE,
+                         ID_BOARD_SAVE, ID_BOARD_UNDO, ID_BOARD_PRINT};
+} // namespace
+
+class PuzzleToolBarTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void itemsAndCaptions()
+    {
+        CPuzzleToolBar bar;
+        Fill(bar);
+        const std::vector<UINT> expected{0, ID_MODE_SETUP, ID_MODE_PLAY, ID_MODE_PAUSE, 0,
+                                         ID_BOARD_SAVE, 0, ID_BOARD_UNDO, 0, ID_BOARD_PRINT};
+        QVERIFY(bar.GetItemIds() == expected);
+        const std::map<std::string, std::string> captions{
+            {"906", "Setup"}, {"907", "Play"}, {"908", "Pause"},
+            {"905", "Save"},  {"90b", "Undo"}, {"909", "Print"}};
+        QVERIFY(bar.GetCaptions() == captions);
+        for (const UINT nID : kButtons)
+        {
+            const QToolButton* pButton = bar.GetButton(nID);
+            QVERIFY(pButton != nullptr);
+            QCOMPARE(pButton->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QCOMPARE(pButton->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(pButton->text().toStdString(), captions.at(QString::number(nID, 16).toStdString()));
+            QVERIFY(pButton->isEnabled());
+            QVERIFY(!pButton->isChecked());
+        }
+        // Left to right on screen as well.
+        bar.FitButtonSize();
+        bar.resize(600, bar.height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        int x = -1;
+        for (const UINT nID : kButtons)
+        {
+            QVERIFY(bar.GetButton(nID)->x() > x);
+            x = bar.GetButton(nID)->x();
+        }
+        QVERIFY(bar.GetButton(ID_MODE_SETUP)->x() > 0); // the leading gap
+        QVERIFY(bar.GetButton(ID_BOARD_SAVE)->x() >
+                bar.GetButton(ID_MODE_PAUSE)->geometry().right() + 1);
+    }
+
+    void allButtonsShareTheFittedSize()
+    {
+        CPuzzleToolBar bar;
+        Fill(bar);
+        const QSize content = bar.GetContentSize();
+        QVERIFY(content.width() >= 16 && content.height() > 16);
+        bar.FitButtonSize();
+        const QSize fitted(content.width() + 10, content.height() + 2);
+        QCOMPARE(bar.GetButtonSize(), fitted);
+        for (const UINT nID : kButtons)
+        {
+            QCOMPARE(bar.GetButton(nID)->size(), fitted);
+        }
+        QVERIFY(bar.height() >= fitted.height());
+    }
+
+    void picturesAreDrawnOnATransparentGround()
+    {
+        for (const UINT nBitmap : {IDB_SETUP, IDB_PLAY, IDB_PAUSE, IDB_SAVE, IDB_UNDO, IDB_PRINT})
+        {
+            const QIcon icon = CPuzzleToolBar::MakePicture(nBitmap);
+            for (const int nSize : {16, 32})
+            {
+                const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
+                QCOMPARE(image.size(), QSize(nSize, nSize));
+                int nOpaque = 0;
+                for (int y = 0; y < nSize; ++y)
+                {
+                    for (int x = 0; x < nSize; ++x)
+                    {
+                        nOpaque += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+                    }
+                }
+                QVERIFY2(nOpaque > nSize && nOpaque < nSize * nSize,
+                         qPrintable(QStringLiteral("picture %1 at %2").arg(nBitmap).arg(nSize)));
+                QCOMPARE(qAlpha(image.pixel(0, nSize - 1)), 0);
+            }
+        }
+    }
+
+    void pressAndEnableRules()
+    {
+        CPuzzleToolBar bar;
+        Fill(bar);
+        bar.FitButtonSize();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSignalSpy spy(&bar, &CPuzzleToolBar::CommandTriggered);
+
+        // A disabled button sends nothing.
+        bar.EnableButton(ID_MODE_PAUSE, false);
+        QTest::mouseClick(bar.GetButton(ID_MODE_PAUSE), Qt::LeftButton);
+        QCOMPARE(spy.count(), 0);
+
+        // A pressed, enabled button sends its command and stays pressed.
+        bar.PressButton(ID_MODE_SETUP, true);
+        QTest::mouseClick(bar.GetButton(ID_MODE_SETUP), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toUInt(), ID_MODE_SETUP);
+        QVERIFY(bar.IsButtonPressed(ID_MODE_SETUP));
+
+        // A click on a released button does not press it: only its owner does that.
+        QTest::mouseClick(bar.GetButton(ID_MODE_PLAY), Qt::LeftButton);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(!bar.IsButtonPressed(ID_MODE_PLAY));
+        bar.PressButton(ID_MODE_SETUP, false);
+        QVERIFY(!bar.IsButtonPressed(ID_MODE_SETUP));
+    }
+};
+
+QTEST_MAIN(PuzzleToolBarTest)
+#include "PuzzleToolBarTest.moc"
