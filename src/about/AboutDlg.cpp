@@ -47,8 +47,8 @@ const char* CAboutDlg::ProductText()
 
 const char* CAboutDlg::ContactText()
 {
-    return "\nCellwick keeps the paper work\nof solving Sudoku puzzles by hand.\n\n"
-           "Questions and suggestions:\nsee the help file and\nthe project's page.\n";
+    return "\nA bookkeeper for\nSudoku solvers\n\n"
+           "Questions and ideas:\nsee Help, Topics,\nand the project's\nissue tracker.\n";
 }
 
 void CAboutDlg::OnInitDialog()

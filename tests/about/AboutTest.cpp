@@ -1,6 +1,7 @@
 // The About box and the splash screen: panes, the OK button and the rules by which each closes.
 #include "about/AboutDlg.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +26,9 @@ private slots:
         const double dScale = dlg.screen()->logicalDotsPerInchY() / 96.0;
         QCOMPARE(dlg.size(), QSize(qRound(530 * dScale), qRound(271 * dScale)));
         QVERIFY(!dlg.windowIcon().isNull());
+        // The drawn program icon from the resources, not a stand-in.
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/cellwick-32.png")));
+        QCOMPARE(dlg.windowIcon().availableSizes().size(), 6);
     }
 
     void aboutBoxClosesOnlyByOkOrEnter()

@@ -26,8 +26,19 @@ QPixmap DrawStandIn(int nSize)
 }
 } // namespace
 
+// The resources live in a static library, whose resources are not registered by themselves.
+static void RegisterResources()
+{
+    static const bool bDone = []() {
+        Q_INIT_RESOURCE(cellwick);
+        return true;
+    }();
+    (void)bDone;
+}
+
 QIcon CellwickIcon()
 {
+    RegisterResources();
     static const int kSizes[] = {16, 32, 48, 64, 128, 256};
     QIcon icon;
     for (const int nSize : kSizes)
