@@ -7,14 +7,20 @@
 #include <QFont>
 
 class QPainter;
+class CQtFont;
 
+// Rectangles and axis-parallel lines are filled as whole integer pixels, never antialiased, so
+// the grid stays crisp at any device pixel ratio; text keeps the painter's antialiasing.
 class CQtDC : public CDC
 {
 public:
     // Paints with painter, which must outlive this object. nLogPixelsY is the target's vertical
-    // resolution in dots per inch (logical dpi for the screen, the printer's for a page).
+    // resolution in dots per inch (logical dpi for the screen, the printer's for a page). The
+    // painter's state is saved here and restored when this object goes.
     CQtDC(QPainter& painter, int nLogPixelsY);
     ~CQtDC() override;
+    CQtDC(const CQtDC&) = delete;
+    CQtDC& operator=(const CQtDC&) = delete;
 
     int GetLogPixelsY() const override;
     std::unique_ptr<CFont> CreatePointFont(int nPointSize, const std::string& strFace,
@@ -28,9 +34,18 @@ public:
                    int nPenWidth) override;
     void Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth) override;
 
+    // The QFont a font of this context stands for (for tests and diagnostics).
+    static QFont QFontOf(const CFont& font);
+
 private:
+    // Makes the painter's font the selected one; deferred to the first text output so that
+    // selecting fonts back and forth costs nothing.
+    void ApplyFont();
+
     QPainter& m_painter;
     int m_nLogPixelsY;
-    const CFont* m_pFont = nullptr;
+    const CFont* m_pSelected = nullptr; // what SelectFont last got, handed back by the next call
+    const CQtFont* m_pFont = nullptr;   // the selected font when it is one of ours
+    const CQtFont* m_pPainterFont = nullptr;
     QColor m_textColor = Qt::black;
 };
