@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // Numbering, used everywhere: boxes b, cells c within a box and candidate slots within a cell are
@@ -127,13 +128,15 @@ private:
     std::int32_t m_nPointerCell = 0;
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
-    // and face and costs more than the drawing itself. Not part of any snapshot.
+    // and face and costs more than the drawing itself. Not part of any snapshot. The kind of
+    // drawing context is part of the key: contexts of different kinds measure text differently.
     struct CFittedSize
     {
         int cx;
         int cy;
         int nDpi;
         std::string strFace;
+        const std::type_info* pEngine;
         int nSize;
     };
     std::vector<CFittedSize> m_fittedSizes;

@@ -1,0 +1,195 @@
+// Painting the board: tinted boxes, outlined cells, digits, stars and candidate grids, with
+// fonts fitted to the cell and slot size.
+#include "model/BoardWnd.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+
+namespace
+{
+constexpr COLORREF kTint = RGB(204, 255, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr int kOutlinePenWidth = 2;
+constexpr int kGridPenWidth = 1;
+constexpr std::size_t kMaxFittedSizes = 8;
+const char* const kFace = "Arial";
+
+// Draws str centred in the rectangle in the selected font. The halving truncates towards zero,
+// so a text wider than its rectangle starts left of it by half the excess, rounded inwards.
+void DrawCentred(CDC& dc, int left, int top, int width, int height, const std::string& str)
+{
+    const CSize extent = dc.GetTextExtent(str);
+    dc.TextOut(left + (width - extent.cx) / 2, top + (height - extent.cy) / 2, str);
+}
+
+// The largest size, in tenths of a point, at which each digit 1-9 stays below 95 % of the
+// slot's width and height. Each pass tries one size and raises it by the number of digits,
+// counted from 1, that fit before the first one that does not; the first failing pass ends
+// the search one below the size it reached.
+int SearchFontSize(CDC& dc, const std::string& strFace, int cx, int cy)
+{
+    const int nWidthLimit = cx * 95 / 100;
+    const int nHeightLimit = cy * 95 / 100;
+    // A context whose text never reaches the limits would raise the size for ever; no real
+    // font fits once its em height is twice the slot, so the search gives up there.
+    const long long nCapPixels = 2LL * std::max(cx, cy) + 16;
+    const long long nDpi = std::max(1, dc.GetLogPixelsY());
+    int nSize = 10;
+    for (;;)
+    {
+        bool bStop = false;
+        {
+            const std::unique_ptr<CFont> pProbe = dc.CreatePointFont(nSize, strFace, false);
+            const CFontSelection selection(dc, pProbe.get());
+            const int nStart = nSize;
+            for (int d = 1; d <= 9; ++d)
+            {
+                const CSize extent = dc.GetTextExtent(std::to_string(d));
+                if (extent.cx >= nWidthLimit || extent.cy >= nHeightLimit)
+                {
+                    bStop = true;
+                }
+                else if (!bStop)
+                {
+                    ++nSize;
+                }
+            }
+            if (!bStop && nStart * nDpi / 720 > nCapPixels)
+            {
+                bStop = true;
+            }
+        }
+        if (bStop)
+        {
+            return nSize - 1;
+        }
+    }
+}
+} // namespace
+
+void CBoardWnd::OnPaint()
+{
+    IWindowPort* pPort = GetPort();
+    if (pPort == nullptr)
+    {
+        return;
+    }
+    const std::unique_ptr<CDC> pDC = pPort->BeginPaint();
+    if (!pDC)
+    {
+        return;
+    }
+    const CRect rect = GetClientRect();
+    DrawBoard(pDC.get(), 0, 0, rect.Width(), rect.Height());
+}
+
+void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
+{
+    if (pDC == nullptr)
+    {
+        return;
+    }
+    UpdateGeometry(x, y, cx, cy);
+    const int nCandidateSize = FitFontSize(pDC, kFace, m_nCandWidth, m_nCandHeight);
+    const int nDigitSize = FitFontSize(pDC, kFace, m_nCellWidth, m_nCellHeight);
+    // Both fonts at the context's own resolution: on a printer page the digits must have the
+    // size the search measured there, not the screen's.
+    const std::unique_ptr<CFont> pCandidateFont = pDC->CreatePointFont(nCandidateSize, kFace, false);
+    const std::unique_ptr<CFont> pDigitFont = pDC->CreatePointFont(nDigitSize, kFace, true);
+    for (int i = 0; i < 9; ++i)
+    {
+        const COLORREF crBackground = (i % 2 == 0) ? kTint : kWhite;
+        m_boxes[i].Draw(pDC, x + (i % 3) * m_nBoxWidth, y + (i / 3) * m_nBoxHeight, m_nBoxWidth,
+                        m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(),
+                        m_nMode);
+    }
+}
+
+int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
+{
+    const int nDpi = pDC->GetLogPixelsY();
+    const std::type_info* pEngine = &typeid(*pDC);
+    const auto it = std::find_if(m_fittedSizes.begin(), m_fittedSizes.end(),
+                                 [&](const CFittedSize& fitted)
+                                 {
+                                     return fitted.cx == cx && fitted.cy == cy &&
+                                            fitted.nDpi == nDpi && *fitted.pEngine == *pEngine &&
+                                            fitted.strFace == strFace;
+                                 });
+    if (it != m_fittedSizes.end())
+    {
+        // Most recently used last, so that the oldest entry is the one to go.
+        const CFittedSize fitted = *it;
+        m_fittedSizes.erase(it);
+        m_fittedSizes.push_back(fitted);
+        return fitted.nSize;
+    }
+    const int nSize = SearchFontSize(*pDC, strFace, cx, cy);
+    if (m_fittedSizes.size() >= kMaxFittedSizes)
+    {
+        m_fittedSizes.erase(m_fittedSizes.begin());
+    }
+    m_fittedSizes.push_back(CFittedSize{cx, cy, nDpi, strFace, pEngine, nSize});
+    return nSize;
+}
+
+void CBox::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
+                const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+{
+    const int w = cx / 3;
+    const int h = cy / 3;
+    for (int j = 0; j < 9; ++j)
+    {
+        m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground,
+                        pCandidateFont, pDigitFont, nMode);
+    }
+}
+
+void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
+                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+{
+    CDC& dc = *pDC;
+    const int sw = cx / 3;
+    const int sh = cy / 3;
+    const CFontSelection candidateSelection(dc, pCandidateFont);
+    dc.SetBkModeTransparent();
+    dc.Rectangle(x, y, x + cx, y + cy, crBackground, kGrey, kOutlinePenWidth);
+
+    if (m_nDigit == 0 && (nMode == MODE_PLAY || (nMode == MODE_SETUP && m_bHighlight)))
+    {
+        for (int k = 0; k <= 3; ++k)
+        {
+            dc.Line(x + k * sw, y, x + k * sw, y + cy, kGrey, kGridPenWidth);
+        }
+        for (int k = 0; k <= 3; ++k)
+        {
+            dc.Line(x, y + k * sh, x + cx, y + k * sh, kGrey, kGridPenWidth);
+        }
+        for (int k = 0; k < 9; ++k)
+        {
+            if (m_bCandidate[k])
+            {
+                dc.SetTextColor(kGrey);
+                DrawCentred(dc, x + (k % 3) * sw, y + (k / 3) * sh, sw, sh,
+                            std::to_string(k + 1));
+                dc.SetTextColor(kBlack);
+            }
+        }
+    }
+    else if (nMode == MODE_PAUSED)
+    {
+        const CFontSelection digitSelection(dc, pDigitFont);
+        dc.SetTextColor(kBlack);
+        DrawCentred(dc, x, y, cx, cy, "*");
+    }
+    else if (m_nDigit != 0)
+    {
+        const CFontSelection digitSelection(dc, pDigitFont);
+        dc.SetTextColor(m_bGiven ? kGrey : kBlack);
+        DrawCentred(dc, x, y, cx, cy, std::to_string(m_nDigit));
+        dc.SetTextColor(kBlack);
+    }
+}
