@@ -1,0 +1,50 @@
+// ShowHelp: finds the help file beside the executable and opens the viewer at a topic.
+#include "about/Help.h"
+
+#include "platform/qt/HelpViewer.h"
+
+#include <QCoreApplication>
+
+namespace
+{
+bool ShowHelpAt(QWidget* pOwner, const QString& strPath, UINT nCommand, quint32 dwData)
+{
+    QString strAnchor;
+    switch (nCommand)
+    {
+    case HELP_CONTEXT:
+        strAnchor = QStringLiteral("context-%1").arg(dwData);
+        break;
+    case HELP_CONTENTS:
+        strAnchor = QStringLiteral("contents");
+        break;
+    default:
+        // An unknown command still opens the file, at its top, but shows no topic.
+        break;
+    }
+    return CHelpViewer::ForOwner(pOwner)->ShowTopic(strPath, strAnchor);
+}
+} // namespace
+
+QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile)
+{
+    return strExecutablePath.left(strExecutablePath.lastIndexOf(QLatin1Char('/')) + 1) +
+           strHelpFile;
+}
+
+bool ShowHelp(QWidget* pOwner, const QString& strHelpFile, UINT nCommand, quint32 dwData)
+{
+    return ShowHelpAt(pOwner, HelpFilePath(QCoreApplication::applicationFilePath(), strHelpFile),
+                      nCommand, dwData);
+}
+
+bool ShowHelpInFolder(QWidget* pOwner, const QString& strFolder, const QString& strHelpFile,
+                      UINT nCommand, quint32 dwData)
+{
+    QString strDir = strFolder;
+    if (!strDir.endsWith(QLatin1Char('/')))
+    {
+        strDir += QLatin1Char('/');
+    }
+    return ShowHelpAt(pOwner, strDir + strHelpFile, nCommand, dwData);
+}

@@ -1,0 +1,32 @@
+// ShowHelp: opens the program's help file, found next to the executable, at a topic.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// Help commands.
+constexpr UINT HELP_CONTEXT = 1;  // show the topic of the context number in the data
+constexpr UINT HELP_CONTENTS = 3; // show the contents topic; the data is ignored
+
+// Context numbers of the topics the help menu opens.
+constexpr quint32 HELP_CONTEXT_OVERVIEW = 8;
+constexpr quint32 HELP_CONTEXT_WHATSNEW = 9;
+
+// The help file's full path: strExecutablePath cut after its last '/' (the separator kept),
+// followed by strHelpFile. Folder names with spaces or dots stay as they are.
+QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile);
+
+// Opens the help viewer owned by pOwner (one per owner, reused and raised on later calls) on
+// the file strHelpFile that lies next to the program's executable, whatever the current
+// directory. nCommand is HELP_CONTEXT with a context number in dwData, or HELP_CONTENTS.
+// A help file that cannot be read shows a message in the viewer. Returns whether the topic
+// was shown.
+bool ShowHelp(QWidget* pOwner, const QString& strHelpFile, UINT nCommand, quint32 dwData);
+
+// The same with the help file looked up in strFolder instead of the executable's folder.
+bool ShowHelpInFolder(QWidget* pOwner, const QString& strFolder, const QString& strHelpFile,
+                      UINT nCommand, quint32 dwData);
