@@ -2,8 +2,10 @@
 #include "app/MainDlg.h"
 
 #include "about/AboutDlg.h"
+#include "about/Help.h"
 #include "app/Ids.h"
 #include "platform/qt/AppIcon.h"
+#include "platform/qt/BoardPrinter.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@ namespace
 constexpr int kModePaneWidth = 100;
 constexpr int kMinTrackWidth = 400;
 constexpr int kMinTrackHeight = 450;
+constexpr const char* kHelpFile = "CELLWICK.HLP";
 
 struct CModeTexts
 {
@@ -659,7 +662,9 @@ void CMainDlg::OnBoardSave()
 
 void CMainDlg::OnBoardPrint()
 {
-    // TODO: the board printer lands separately; until then Print does nothing.
+    RunPrintCommand(this, m_board, [this](const QString& strMessage) {
+        Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION);
+    });
 }
 
 void CMainDlg::OnBoardUndo()
@@ -688,17 +693,17 @@ void CMainDlg::OnClose()
 
 void CMainDlg::OnHelpOverview()
 {
-    // TODO: the help viewer lands separately; until then the help commands do nothing.
+    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTEXT, HELP_CONTEXT_OVERVIEW);
 }
 
 void CMainDlg::OnHelpTopics()
 {
-    // TODO: the help viewer lands separately.
+    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTENTS, 0);
 }
 
 void CMainDlg::OnHelpWhatsNew()
 {
-    // TODO: the help viewer lands separately.
+    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTEXT, HELP_CONTEXT_WHATSNEW);
 }
 
 void CMainDlg::OnHelpAbout()

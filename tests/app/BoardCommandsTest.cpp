@@ -2,6 +2,8 @@
 // Save As, Open, Restart play, Exit and About, and the failures each must survive.
 #include "MainDlgFixture.h"
 
+#include "platform/qt/HelpViewer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -443,6 +445,45 @@ private slots:
         w.Command(ID_BOARD_UNDO);
         QVERIFY(!w.Enabled(ID_BOARD_UNDO));
         QVERIFY(!w.board().IsModified());
+    }
+
+    void helpCommandsOpenTheViewerAndLeaveTheBoardAlone()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        w.Place(0, 0);
+        for (const UINT nID : {ID_HELP_OVERVIEW, ID_HELP_TOPICS, ID_HELP_WHATSNEW})
+        {
+            w.Command(nID);
+            CHelpViewer* pViewer = CHelpViewer::ForOwner(&w.dlg());
+            QVERIFY(pViewer != nullptr);
+            QVERIFY(pViewer->isVisible());
+            QVERIFY(!pViewer->isModal());
+            QCOMPARE(w.board().GetMode(), MODE_PLAY);
+            QCOMPARE(w.board().GetUndoCount(), 1);
+            QVERIFY(w.board().IsModified());
+        }
+        QVERIFY(w.prompt.m_asked.empty());
+    }
+
+    void printDialogCancelledChangesNothing()
+    {
+        CWindow w;
+        w.Place(0, 0);
+        bool bShown = false;
+        QTimer::singleShot(0, &w.dlg(), [&]() {
+            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            bShown = pDialog != nullptr && pDialog != &w.dlg();
+            if (bShown)
+            {
+                pDialog->reject();
+            }
+        });
+        w.Command(ID_BOARD_PRINT);
+        QVERIFY(bShown);
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QCOMPARE(w.board().GetMode(), MODE_SETUP);
     }
 
     void aboutLeavesTheBoardAlone()
