@@ -1,0 +1,111 @@
+// The real prompts: message box answers and Escape, and the puzzle file dialogs' suffix, filter
+// and overwrite question.
+#include "platform/qt/Prompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+namespace
+{
+// Runs action on the modal dialog that the next call opens.
+template <typename T, typename Action>
+void OnNextDialog(Action action)
+{
+    QTimer::singleShot(0, [action]() {
+        auto* pDialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(pDialog != nullptr);
+        action(*pDialog);
+    });
+}
+} // namespace
+
+class PromptTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxAnswers()
+    {
+        CQtPrompt prompt;
+        OnNextDialog<QMessageBox>([](QMessageBox& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("Save"));
+            QCOMPARE(box.text(), QStringLiteral("Shall I save this board first"));
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QCOMPARE(prompt.MessageBox("Shall I save this board first", "Save",
+                                   MB_YESNOCANCEL | MB_ICONQUESTION),
+                 IDCANCEL);
+
+        OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+        QCOMPARE(prompt.MessageBox("q", "Save", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+
+        OnNextDialog<QMessageBox>([](QMessageBox& box) {
+            QCOMPARE(box.icon(), QMessageBox::Warning);
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QCOMPARE(prompt.MessageBox("done", "Done", MB_OK | MB_ICONEXCLAMATION), IDOK);
+    }
+
+    void saveDialogAddsTheSuffix()
+    {
+        QTemporaryDir dir;
+        CQtPrompt prompt;
+        const QString folder = dir.path();
+        OnNextDialog<QFileDialog>([folder](QFileDialog& dialog) {
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("SUD"));
+            QCOMPARE(dialog.nameFilters(),
+                     QStringList({QStringLiteral("Sudoku Files (*.SUD *.sud)"),
+                                  QStringLiteral("All Files (*)")}));
+            QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+            QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            dialog.setDirectory(folder);
+            dialog.selectFile(QStringLiteral("puzzle"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        std::string strPath;
+        QVERIFY(prompt.GetSaveFileName(&strPath));
+        QCOMPARE(QString::fromStdString(strPath), folder + QStringLiteral("/puzzle.SUD"));
+    }
+
+    void openDialogListsPuzzlesInAnyCase()
+    {
+        QTemporaryDir dir;
+        for (const char* pszName : {"a.SUD", "b.sud", "c.Sud", "d.txt"})
+        {
+            QFile file(dir.filePath(QString::fromLatin1(pszName)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        CQtPrompt prompt;
+        const QString folder = dir.path();
+        QStringList listed;
+        OnNextDialog<QFileDialog>([folder, &listed](QFileDialog& dialog) {
+            dialog.setDirectory(folder);
+            auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(pView != nullptr);
+            QTRY_COMPARE(pView->model()->rowCount(pView->rootIndex()), 3);
+            for (int i = 0; i < 3; ++i)
+            {
+                listed << pView->model()->index(i, 0, pView->rootIndex()).data().toString();
+            }
+            dialog.reject();
+        });
+        std::string strPath;
+        QVERIFY(!prompt.GetOpenFileName(&strPath));
+        listed.sort();
+        QCOMPARE(listed, QStringList({"a.SUD", "b.sud", "c.Sud"}));
+    }
+};
+
+QTEST_MAIN(PromptTest)
+#include "PromptTest.moc"
