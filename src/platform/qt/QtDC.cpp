@@ -2,6 +2,9 @@
 #include "platform/qt/QtDC.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintEngine>
+#include <QtMath>
 #include <QPen>
 #include <QPainter>
 #include <QRect>
@@ -17,17 +20,143 @@ public:
     CQtFont(const QFont& font, QPaintDevice* pDevice)
         : m_font(font),
           m_metrics(pDevice != nullptr ? QFontMetrics(font, pDevice) : QFontMetrics(font)),
-          m_nAscent(m_metrics.ascent())
+          m_nAscent(m_metrics.ascent()),
+          m_strKey(font.key() + QLatin1Char('/') +
+                   QString::number(pDevice != nullptr ? pDevice->logicalDpiY() : 0))
     {
     }
 
     QFont m_font;
     QFontMetrics m_metrics;
     int m_nAscent;
+    QString m_strKey; // identifies the font and the device's resolution in the text cache
 };
 
 namespace
 {
+// Rendered texts and measured extents, shared by every context of a thread. Qt draws glyphs
+// above a modest pixel size as outlines, hinting and rasterising them on every call, and
+// measuring shapes the text each time; a board repaints the same few digits in the same few
+// fonts, so both are kept. The cache is bounded by the bytes of its images: past the bound it
+// starts afresh.
+class CTextCache
+{
+public:
+    static CTextCache& Instance()
+    {
+        thread_local CTextCache cache;
+        return cache;
+    }
+
+    // A rendered text: the image to put with its top left at the text's origin plus offset,
+    // in logical pixels.
+    struct CRendered
+    {
+        QImage image;
+        QPoint offset;
+    };
+
+    // The text in the font and colour at the device pixel ratio, cut down to its ink, so that
+    // putting it in place blends no more pixels than the glyphs cover.
+    const CRendered& Rendered(const CQtFont& font, const QString& text, const QColor& colour,
+                              qreal ratio)
+    {
+        const QString key = font.m_strKey + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') +
+                            QString::number(colour.rgba(), 16) + QLatin1Char('\x1f') +
+                            QString::number(ratio);
+        const auto it = m_images.constFind(key);
+        if (it != m_images.constEnd())
+        {
+            return it.value();
+        }
+        const int nHeight = font.m_metrics.height();
+        // Room for glyphs that reach beyond their advance or their line.
+        const int nMargin = nHeight / 4 + 1;
+        const int nWidth = font.m_metrics.horizontalAdvance(text) + 2 * nMargin;
+        QImage image(qCeil(nWidth * ratio), qCeil((nHeight + 2 * nMargin) * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(font.m_font);
+            painter.setPen(colour);
+            painter.drawText(QPoint(nMargin, nMargin + font.m_nAscent), text);
+        }
+        const CRendered rendered = Crop(image, ratio, QPoint(-nMargin, -nMargin));
+        m_nBytes += rendered.image.sizeInBytes();
+        if (m_nBytes > kMaxBytes)
+        {
+            m_images.clear();
+            m_nBytes = rendered.image.sizeInBytes();
+        }
+        return m_images.insert(key, rendered).value();
+    }
+
+    CSize Extent(const CQtFont& font, const QString& text)
+    {
+        const QString key = font.m_strKey + QLatin1Char('\x1f') + text;
+        const auto it = m_extents.constFind(key);
+        if (it != m_extents.constEnd())
+        {
+            return it.value();
+        }
+        if (m_extents.size() > kMaxExtents)
+        {
+            m_extents.clear();
+        }
+        const CSize extent{font.m_metrics.horizontalAdvance(text), font.m_metrics.height()};
+        m_extents.insert(key, extent);
+        return extent;
+    }
+
+private:
+    // The smallest part of image that holds every inked pixel, on whole logical pixels so that
+    // it lands on the same device pixels as the full image would. offset is where the full
+    // image's top left goes relative to the text's origin.
+    static CRendered Crop(const QImage& image, qreal ratio, QPoint offset)
+    {
+        const int nStep = qRound(ratio);
+        if (nStep < 1 || !qFuzzyCompare(ratio, static_cast<qreal>(nStep)))
+        {
+            return CRendered{image, offset};
+        }
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            const auto* pLine = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+            {
+                if (qAlpha(pLine[x]) != 0)
+                {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0)
+        {
+            QImage empty;
+            return CRendered{empty, offset};
+        }
+        left = left / nStep * nStep;
+        top = top / nStep * nStep;
+        right = std::min(image.width(), (right / nStep + 1) * nStep);
+        bottom = std::min(image.height(), (bottom / nStep + 1) * nStep);
+        QImage cropped = image.copy(left, top, right - left, bottom - top);
+        cropped.setDevicePixelRatio(ratio);
+        return CRendered{cropped, offset + QPoint(left / nStep, top / nStep)};
+    }
+
+    static constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype kMaxExtents = 4096;
+    QHash<QString, CRendered> m_images;
+    QHash<QString, CSize> m_extents;
+    qsizetype m_nBytes = 0;
+};
+
 QColor ToQColor(COLORREF cr)
 {
     return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
@@ -117,7 +246,7 @@ CSize CQtDC::GetTextExtent(const std::string& str)
     const QString text = QString::fromStdString(str);
     if (m_pFont != nullptr)
     {
-        return CSize{m_pFont->m_metrics.horizontalAdvance(text), m_pFont->m_metrics.height()};
+        return CTextCache::Instance().Extent(*m_pFont, text);
     }
     const QFontMetrics metrics = m_painter.fontMetrics();
     return CSize{metrics.horizontalAdvance(text), metrics.height()};
@@ -125,6 +254,21 @@ CSize CQtDC::GetTextExtent(const std::string& str)
 
 void CQtDC::TextOut(int x, int y, const std::string& str)
 {
+    // On raster targets without scaling, a rendered copy of the text is put in place; vector
+    // targets (printer, PDF) get real text.
+    QPaintEngine* pEngine = m_painter.paintEngine();
+    if (m_pFont != nullptr && pEngine != nullptr && pEngine->type() == QPaintEngine::Raster &&
+        m_painter.worldTransform().type() <= QTransform::TxTranslate)
+    {
+        const auto& rendered =
+            CTextCache::Instance().Rendered(*m_pFont, QString::fromStdString(str), m_textColor,
+                                            m_painter.device()->devicePixelRatio());
+        if (!rendered.image.isNull())
+        {
+            m_painter.drawImage(QPoint(x, y) + rendered.offset, rendered.image);
+        }
+        return;
+    }
     ApplyFont();
     const int nAscent =
         m_pFont != nullptr ? m_pFont->m_nAscent : m_painter.fontMetrics().ascent();
