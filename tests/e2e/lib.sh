@@ -1,0 +1,224 @@
+# Helpers of the real-window run: an X server of its own, polls with deadlines, screenshots,
+# and pointer and key input placed by board coordinates. Sourced by run.sh.
+
+XTOOL="/usr/bin/python3 $E2E_DIR/xtool.py"
+STARTED_PIDS=()
+
+log() { printf '  %s\n' "$*"; }
+
+# Ends, newest first, everything this run started.
+cleanup()
+{
+    local i pid
+    for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${STARTED_PIDS[i]}
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null
+            for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+            kill -9 "$pid" 2>/dev/null
+        fi
+    done
+    [ -n "${WORK:-}" ] && rm -rf "$WORK"
+}
+
+# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds or the deadline passes.
+poll()
+{
+    local deadline=$((SECONDS + $1))
+    shift
+    while ! "$@" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+start_xvfb()
+{
+    local fdfile=$WORK/display
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>"$OUT/xvfb.log" &
+    STARTED_PIDS+=($!)
+    poll 20 grep -q '[0-9]' "$fdfile" || { log "Xvfb did not report a display"; return 1; }
+    export DISPLAY=:$(tr -dc '0-9' <"$fdfile")
+    poll 10 xdpyinfo >/dev/null || { log "display $DISPLAY does not answer"; return 1; }
+    log "X server on $DISPLAY"
+}
+
+start_program()
+{
+    # A home of its own keeps the file dialogs away from the user's files.
+    mkdir -p "$WORK/home" "$WORK/runtime"
+    chmod 700 "$WORK/runtime"
+    HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+        "$PROGRAM" >"$OUT/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    STARTED_PIDS+=("$PROGRAM_PID")
+}
+
+# The id of the visible window whose whole title is NAME, if there is one.
+window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window_id "$1")" ]; }
+lacks_window() { [ -z "$(window_id "$1")" ]; }
+
+wait_for_window()
+{
+    poll "$2" has_window "$1" || { log "no window \"$1\" within $2 s"; return 1; }
+}
+
+wait_gone()
+{
+    poll "$2" lacks_window "$1" || { log "window \"$1\" still open after $2 s"; return 1; }
+}
+
+wait_for_file()
+{
+    poll "$2" test -s "$1" || { log "no file $1 within $2 s"; return 1; }
+}
+
+process_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Gives the window the keyboard, as a window manager would when it is clicked.
+focus_window()
+{
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || { log "no window \"$1\" to focus"; return 1; }
+    xdotool windowfocus --sync "$id"
+}
+
+shot_index=0
+# screenshot NAME: keeps a PNG of the whole screen in the run's folder and leaves the latest
+# frame as $WORK/frame.ppm for analysis.
+screenshot()
+{
+    shot_index=$((shot_index + 1))
+    import -window root "$WORK/frame.ppm" || return 1
+    convert "$WORK/frame.ppm" "$OUT/$(printf '%02d' "$shot_index")-$1.png"
+}
+
+grab() { import -window root "$WORK/frame.ppm"; }
+
+# Board geometry on the screen, found by the tint of its corner boxes.
+locate_board()
+{
+    grab || return 1
+    read -r BOARD_X BOARD_Y BOARD_W BOARD_H < <($XTOOL board "$WORK/frame.ppm") || return 1
+    [ "${BOARD_W:-0}" -ge 243 ] && [ "${BOARD_H:-0}" -ge 243 ] || return 1
+    SLOT_W=$((BOARD_W / 27))
+    SLOT_H=$((BOARD_H / 27))
+    log "board at ${BOARD_X},${BOARD_Y} size ${BOARD_W}x${BOARD_H}"
+}
+
+# slot_xy ROW COL DIGIT: screen point in the middle of the candidate slot of DIGIT in the cell.
+slot_xy()
+{
+    local k=$(($3 - 1))
+    SX=$((BOARD_X + (3 * $2 + k % 3) * SLOT_W + SLOT_W / 2))
+    SY=$((BOARD_Y + (3 * $1 + k / 3) * SLOT_H + SLOT_H / 2))
+}
+
+click_slot() { slot_xy "$1" "$2" "$3"; xdotool mousemove "$SX" "$SY" click "$4"; }
+
+# Points at the middle of a cell, so that typed digits go to it.
+point_cell() { slot_xy "$1" "$2" 5; xdotool mousemove "$SX" "$SY"; }
+
+# Rests the pointer in the main window's margin, off the board.
+point_off_board() { xdotool mousemove $((BOARD_X - 5)) $((BOARD_Y + BOARD_H / 2)); }
+
+# Pixel counts of KIND in the current frame: inside a cell (away from its outline) or a slot.
+cell_count()
+{
+    local x=$((BOARD_X + 3 * $2 * SLOT_W + 3)) y=$((BOARD_Y + 3 * $1 * SLOT_H + 3))
+    $XTOOL count "$WORK/frame.ppm" "$x" "$y" $((3 * SLOT_W - 6)) $((3 * SLOT_H - 6)) "$3"
+}
+slot_count()
+{
+    local k=$(($3 - 1))
+    local x=$((BOARD_X + (3 * $2 + k % 3) * SLOT_W + 2)) y=$((BOARD_Y + (3 * $1 + k / 3) * SLOT_H + 2))
+    $XTOOL count "$WORK/frame.ppm" "$x" "$y" $((SLOT_W - 4)) $((SLOT_H - 4)) "$4"
+}
+
+# Conditions for poll: each grabs a fresh frame.
+cell_has_black() { grab && [ "$(cell_count "$1" "$2" black)" -gt 0 ]; }
+cell_lacks_black() { grab && [ "$(cell_count "$1" "$2" black)" -eq 0 ]; }
+slot_is_blank() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -eq 0 ]; }
+slot_has_ink() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -gt 0 ]; }
+board_is_blank()
+{
+    local r c
+    grab || return 1
+    for ((r = 0; r < 9; r++)); do for ((c = 0; c < 9; c++)); do
+        [ "$(cell_count $r $c ink)" -eq 0 ] || return 1
+    done; done
+}
+
+# toolbar_click CAPTION: the buttons are found from their captions' columns above the board.
+TOOLBAR_BUTTONS=(Setup Play Pause Save Undo Print)
+toolbar_click()
+{
+    local centres i
+    grab || return 1
+    read -r -a centres < <($XTOOL toolbar "$WORK/frame.ppm" "$BOARD_Y")
+    if [ "${#centres[@]}" -ne ${#TOOLBAR_BUTTONS[@]} ]; then
+        log "found ${#centres[@]} toolbar buttons (${centres[*]}), expected ${#TOOLBAR_BUTTONS[@]}"
+        return 1
+    fi
+    for i in "${!TOOLBAR_BUTTONS[@]}"; do
+        if [ "${TOOLBAR_BUTTONS[i]}" = "$1" ]; then
+            xdotool mousemove "${centres[i]}" $((BOARD_Y - 17)) click 1
+            return
+        fi
+    done
+    log "no toolbar button $1"
+    return 1
+}
+
+# board_menu ITEM RESTART_ENABLED UNDO_ENABLED: opens "&Board" with Alt+B and walks down to ITEM.
+# The menu opens with its first item active and keyboard moves skip greyed items, so the caller
+# says which of the two greyable items are enabled.
+BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Print..." "Undo" "Exit")
+board_menu()
+{
+    local steps=0 item
+    for item in "${BOARD_ITEMS[@]}"; do
+        [ "$item" = "$1" ] && break
+        case $item in
+            "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
+            "Undo") [ "$3" = 1 ] && steps=$((steps + 1)) ;;
+            *) steps=$((steps + 1)) ;;
+        esac
+    done
+    focus_window Cellwick || return 1
+    xdotool key alt+b
+    for ((; steps > 0; steps--)); do xdotool key Down; done
+    xdotool key Return
+}
+
+# Any visible window other than the main window: the file dialog or a message box.
+other_window()
+{
+    local main id
+    main=$(window_id Cellwick)
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$id" = "$main" ] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+has_other_window() { [ -n "$(other_window)" ]; }
+lacks_other_window() { [ -z "$(other_window)" ]; }
+
+# file_dialog PATH: in the open or save dialog, replaces the proposed name by PATH and confirms.
+file_dialog()
+{
+    local id
+    poll 10 has_other_window || { log "no file dialog appeared"; return 1; }
+    id=$(other_window)
+    log "file dialog \"$(xdotool getwindowname "$id")\""
+    xdotool windowfocus --sync "$id"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    poll 10 lacks_other_window || { log "file dialog still open"; return 1; }
+}

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# The real-window run: starts the built program on an X server of its own and drives it with the
+# pointer and keys as a person would, checking the screen and the saved file at every stage.
+# Usage: tests/e2e/run.sh [PROGRAM]   (default build/src/cellwick)
+# E2E_SCENARIO=full runs the whole game; the default "basic" only starts and closes the program.
+set -uo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(cd "$E2E_DIR/../.." && pwd)
+PROGRAM=${1:-$ROOT/build/src/cellwick}
+SCENARIO=${E2E_SCENARIO:-basic}
+OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
+mkdir -p "$OUT"
+WORK=$(mktemp -d)
+source "$E2E_DIR/lib.sh"
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for tool in Xvfb xdotool xdpyinfo import convert /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
+done
+[ -x "$PROGRAM" ] || { echo "e2e: no program at $PROGRAM; build first" >&2; exit 1; }
+
+# A published-style puzzle with exactly one solution (checked by the first stage).
+PUZZLE=530070000600195000098000060800060003400803001700020006060000280000419005000080079
+SOLUTION=534678912672195348198342567859761423426853791713924856961537284287419635345286179
+# The last empty cell, row by row; the solve ends there, and Undo takes its digit back.
+LAST=78
+LAST_ROW=$((LAST / 9)) LAST_COL=$((LAST % 9)) LAST_DIGIT=${SOLUTION:LAST:1}
+# The hand strike: a candidate that stays possible after the givens but is not the answer.
+STRIKE_ROW=0 STRIKE_COL=2 STRIKE_DIGIT=2
+SAVED=$WORK/puzzle
+
+passed=0
+failed=0
+not_run=0
+stopped=""
+
+# stage NAME FUNCTION: runs one step of the scenario and keeps a screenshot of how it ended.
+# After a failure the scenario cannot go on meaningfully, so the remaining stages are not run.
+stage()
+{
+    if [ -n "$stopped" ]; then
+        not_run=$((not_run + 1))
+        echo "not run: $1"
+        return
+    fi
+    echo "stage: $1"
+    if "$2"; then
+        passed=$((passed + 1))
+        echo "ok: $1"
+    else
+        failed=$((failed + 1))
+        stopped=$1
+        echo "FAILED: $1"
+    fi
+    [ -n "${DISPLAY:-}" ] && screenshot "$(tr -c "A-Za-z0-9\n" - <<<"$1")" 2>/dev/null
+    return 0
+}
+
+# ---- stages that work with any build of the program ----
+
+stage_puzzle_is_sound()
+{
+    local answer
+    answer=$($XTOOL solve "$PUZZLE")
+    [ "$answer" = "$SOLUTION 1" ] || { log "solver says: $answer"; return 1; }
+}
+
+stage_start() { start_xvfb && start_program; }
+
+stage_main_window()
+{
+    wait_for_window Cellwick 20 || return 1
+    process_ended && { log "program ended"; return 1; }
+    return 0
+}
+
+stage_close_box()
+{
+    $XTOOL close "$(window_id Cellwick)" && wait_gone Cellwick 10
+}
+
+stage_program_ended()
+{
+    poll 10 process_ended || { log "program still running"; return 1; }
+    wait "$PROGRAM_PID"
+    local status=$?
+    [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
+}
+
+# ---- the whole game; enabled with E2E_SCENARIO=full ----
+
+stage_splash()
+{
+    wait_for_window "About Cellwick" 20 || return 1
+    screenshot splash-open
+    wait_gone "About Cellwick" 10 || return 1
+    wait_for_window Cellwick 10 || return 1
+    poll 10 locate_board || { log "no board on the screen"; return 1; }
+    focus_window Cellwick
+}
+
+# Every second given is clicked on its candidate slot, the others typed over their cell.
+stage_enter_givens()
+{
+    local i r c d n=0
+    for ((i = 0; i < 81; i++)); do
+        d=${PUZZLE:i:1}
+        [ "$d" = 0 ] && continue
+        r=$((i / 9)) c=$((i % 9))
+        if ((n % 2 == 0)); then
+            click_slot "$r" "$c" "$d" 1
+        else
+            point_cell "$r" "$c"
+            xdotool type "$d"
+        fi
+        n=$((n + 1))
+    done
+    point_off_board
+    # Givens are grey; the board must show all of them and no black digit.
+    poll 10 givens_shown || { log "the givens are not all on the board"; return 1; }
+}
+
+givens_shown()
+{
+    local i
+    grab || return 1
+    for ((i = 0; i < 81; i++)); do
+        if [ "${PUZZLE:i:1}" != 0 ]; then
+            [ "$(cell_count $((i / 9)) $((i % 9)) ink)" -gt 0 ] || return 1
+        fi
+        [ "$(cell_count $((i / 9)) $((i % 9)) black)" -eq 0 ] || return 1
+    done
+}
+
+stage_play()
+{
+    toolbar_click Play || return 1
+    # In play every empty cell shows its candidates: the struck-out digit's slot is still shown.
+    poll 10 slot_has_ink "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT"
+}
+
+stage_hand_strike()
+{
+    click_slot "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT" 3
+    point_off_board
+    poll 10 slot_is_blank "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT" \
+        || { log "candidate $STRIKE_DIGIT still shown after the right click"; return 1; }
+}
+
+stage_solve()
+{
+    local i
+    for ((i = 0; i < 81; i++)); do
+        [ "${PUZZLE:i:1}" = 0 ] || continue
+        click_slot $((i / 9)) $((i % 9)) "${SOLUTION:i:1}" 1
+        ((i == LAST)) && break
+        # The placement must show before the next click, or a lost click goes unnoticed.
+        poll 10 cell_has_black $((i / 9)) $((i % 9)) || { log "no digit in cell $i"; return 1; }
+    done
+}
+
+stage_done_message()
+{
+    wait_for_window Done 10 || return 1
+    screenshot done-message
+    focus_window Done && xdotool key Return
+    wait_gone Done 10
+}
+
+stage_undo()
+{
+    poll 10 cell_has_black "$LAST_ROW" "$LAST_COL" || { log "last digit not shown"; return 1; }
+    toolbar_click Undo || return 1
+    poll 10 cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "Undo left the last digit"; return 1; }
+}
+
+stage_save_as()
+{
+    board_menu "Save As..." 1 1 || return 1
+    file_dialog "$SAVED" || return 1
+    wait_for_file "$SAVED.SUD" 10
+}
+
+stage_saved_content()
+{
+    local board problems
+    board=${SOLUTION:0:LAST}0${SOLUTION:LAST+1}
+    problems=$($XTOOL sud "$SAVED.SUD" 1 "$PUZZLE" "$board") || return 1
+    [ -z "$problems" ] || { log "$problems"; return 1; }
+    cp "$SAVED.SUD" "$OUT/saved.SUD"
+}
+
+stage_new()
+{
+    board_menu New 1 1 || return 1
+    point_off_board
+    poll 10 board_is_blank || { log "board not empty after New"; return 1; }
+}
+
+stage_open()
+{
+    board_menu "Open..." 0 0 || return 1
+    file_dialog "$SAVED.SUD" || return 1
+    point_off_board
+    poll 10 cell_has_black 0 1 || { log "opened board lacks its digits"; return 1; }
+    cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "opened board has the undone digit"; return 1; }
+}
+
+stage_finish()
+{
+    focus_window Cellwick
+    click_slot "$LAST_ROW" "$LAST_COL" "$LAST_DIGIT" 1
+    stage_done_message
+}
+
+stage_setup_empties()
+{
+    toolbar_click Setup || return 1
+    point_off_board
+    poll 10 board_is_blank || { log "board not empty after Setup"; return 1; }
+}
+
+stage_exit()
+{
+    board_menu Exit 0 0 || return 1
+    wait_gone Cellwick 10
+}
+
+stage "puzzle has one solution" stage_puzzle_is_sound
+stage "start" stage_start
+if [ "$SCENARIO" = full ]; then
+    stage "splash, then main window" stage_splash
+    stage "givens by click and by key" stage_enter_givens
+    stage "play" stage_play
+    stage "strike by right click" stage_hand_strike
+    stage "solve by left clicks" stage_solve
+    stage "Done message" stage_done_message
+    stage "undo takes the last digit back" stage_undo
+    stage "Save As without extension" stage_save_as
+    stage "saved file content" stage_saved_content
+    stage "New" stage_new
+    stage "Open" stage_open
+    stage "complete again" stage_finish
+    stage "Setup empties the board" stage_setup_empties
+    stage "Exit" stage_exit
+else
+    stage "main window" stage_main_window
+    stage "close box" stage_close_box
+fi
+stage "program ended" stage_program_ended
+
+echo "screenshots in $OUT"
+[ "$not_run" -gt 0 ] && echo "$not_run stage(s) not run after \"$stopped\" failed"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$not_run" -eq 0 ]

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Screen analysis and window requests for the real-window run; standard library only.
+
+  xtool.py board SHOT.ppm               -> "LEFT TOP WIDTH HEIGHT" of the board in the picture
+  xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink) in the rectangle
+  xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
+  xtool.py close WINDOW_ID              -> asks the window to close, as its close box would
+  xtool.py sud FILE MODE PUZZLE BOARD   -> checks a saved puzzle file against the expected board
+  xtool.py solve PUZZLE                 -> the solution and the number of solutions (0, 1 or 2+)
+"""
+import ctypes
+import sys
+
+CYAN = (204, 255, 255)
+WHITE = (255, 255, 255)
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    if fields[0] != b"P6" or int(fields[3]) != 255:
+        raise SystemExit(f"{path}: not an 8-bit binary PPM")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[pos + 1:pos + 1 + 3 * width * height]
+
+
+def pixel(img, x, y):
+    width, _, px = img
+    i = 3 * (y * width + x)
+    return px[i], px[i + 1], px[i + 2]
+
+
+def board(img):
+    """The board is the only large area in the tint of its corner boxes: take the bounding box of
+    long horizontal runs of that tint, then snap it to the 27-slot grid that the layout keeps."""
+    width, height, _ = img
+    min_x = min_y = 10 ** 9
+    max_x = max_y = -1
+    for y in range(height):
+        run = 0
+        for x in range(width + 1):
+            if x < width and pixel(img, x, y) == CYAN:
+                run += 1
+                continue
+            if run >= 20:
+                min_x, max_x = min(min_x, x - run), max(max_x, x - 1)
+                min_y, max_y = min(min_y, y), max(max_y, y)
+            run = 0
+    if max_x < 0:
+        raise SystemExit("no board found in the picture")
+    # The 2-pixel cell outlines eat about one pixel at each outer edge of the tinted area.
+    left, top = min_x - 1, min_y - 1
+    slot_w = round((max_x - min_x + 3) / 27)
+    slot_h = round((max_y - min_y + 3) / 27)
+    return left, top, 27 * slot_w, 27 * slot_h
+
+
+def count(img, x0, y0, w, h, kind):
+    n = 0
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            r, g, b = pixel(img, x, y)
+            if kind == "black" and r < 40 and g < 40 and b < 40:
+                n += 1
+            elif kind == "ink" and (r, g, b) not in (CYAN, WHITE):
+                n += 1
+    return n
+
+
+def toolbar(img, board_top):
+    """Button centres from the caption line: the columns just above the board's top margin that
+    differ from the toolbar's face colour form one group per caption. Thin groups are separators
+    or button edges."""
+    width, _, _ = img
+    rows = range(max(0, board_top - 22), board_top - 12)
+    face = pixel(img, width - 2, board_top - 16)
+    inked = [any(pixel(img, x, y) != face for y in rows) for x in range(width)]
+    groups, start, gap = [], None, 0
+    for x, ink in enumerate(inked + [False] * 5):
+        if ink:
+            if start is None:
+                start = x
+            gap, last = 0, x
+        elif start is not None:
+            gap += 1
+            if gap > 4:
+                groups.append((start, last))
+                start = None
+    return [(a + b) // 2 for a, b in groups if b - a >= 12]
+
+
+def close(window):
+    """Sends WM_DELETE_WINDOW; with no window manager this is what a close box would do."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("cannot open the display")
+    event = ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.data[1] = 0  # CurrentTime
+    if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+        raise SystemExit("XSendEvent failed")
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def solve(puzzle):
+    """Backtracking count of solutions, stopping at two: enough to prove a puzzle unique."""
+    grid = [int(ch) for ch in puzzle]
+    found = []
+
+    def fits(i, d):
+        r, c = divmod(i, 9)
+        br, bc = r - r % 3, c - c % 3
+        return all(grid[9 * r + k] != d and grid[9 * k + c] != d and
+                   grid[9 * (br + k // 3) + bc + k % 3] != d for k in range(9))
+
+    def search():
+        try:
+            i = grid.index(0)
+        except ValueError:
+            found.append("".join(map(str, grid)))
+            return
+        for d in range(1, 10):
+            if len(found) >= 2:
+                return
+            if fits(i, d):
+                grid[i] = d
+                search()
+                grid[i] = 0
+
+    search()
+    return (found[0] if found else "-"), min(len(found), 2)
+
+
+def check_sud(path, mode, givens, board_digits):
+    """Prints what differs between a saved puzzle file and the expected mode, givens and digits
+    (81-character strings, row by row, 0 for empty); prints nothing when they agree."""
+    sections, order, current = {}, [], None
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+                order.append(current)
+                sections[current] = {}
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                sections[current][key] = value
+    problems = []
+    expected_order = ["GENERAL"] + [f"DIGIT({b},{c})" for b in range(9) for c in range(9)]
+    if order != expected_order:
+        problems.append(f"sections {order[:3]}... are not GENERAL then DIGIT(0,0)..DIGIT(8,8)")
+    if sections.get("GENERAL", {}).get("MODE") != str(mode):
+        problems.append(f"MODE={sections.get('GENERAL', {}).get('MODE')} expected {mode}")
+    for r in range(9):
+        for k in range(9):
+            name = f"DIGIT({3 * (r // 3) + k // 3},{3 * (r % 3) + k % 3})"
+            cell = sections.get(name, {})
+            want_digit = board_digits[9 * r + k]
+            want_given = "1" if givens[9 * r + k] != "0" else "0"
+            if cell.get("SELECTED") != want_digit or cell.get("GIVEN") != want_given:
+                problems.append(f"{name} (row {r}, column {k}): SELECTED={cell.get('SELECTED')} "
+                                f"GIVEN={cell.get('GIVEN')}, expected {want_digit} and {want_given}")
+            visible = cell.get("VISIBLE", "")
+            if len(visible) != 9 or set(visible) - {"0", "1"}:
+                problems.append(f"{name}: VISIBLE={visible!r}")
+    print("\n".join(problems))
+
+
+def main(argv):
+    if len(argv) < 3:
+        raise SystemExit(__doc__)
+    cmd = argv[1]
+    if cmd == "close":
+        close(int(argv[2]))
+        return
+    if cmd == "sud":
+        check_sud(argv[2], argv[3], argv[4], argv[5])
+        return
+    if cmd == "solve":
+        print(*solve(argv[2]))
+        return
+    img = read_ppm(argv[2])
+    if cmd == "board":
+        print(*board(img))
+    elif cmd == "count":
+        x, y, w, h = (int(v) for v in argv[3:7])
+        print(count(img, x, y, w, h, argv[7]))
+    elif cmd == "toolbar":
+        print(*toolbar(img, int(argv[3])))
+    else:
+        raise SystemExit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
