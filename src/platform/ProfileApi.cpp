@@ -277,8 +277,9 @@ bool SameVersion(const struct stat& a, const struct stat& b)
 }
 
 // File timestamps come from a clock that may lag by a scheduler tick, so a file changed within
-// that long after it was read could keep its timestamps. A parse is trusted only when the file
-// was last changed well before the read began; an untrusted one is read again next time.
+// that long after it was read could keep its timestamps. A parse is trusted only when the file's
+// content was last changed well before the read began; an untrusted one is read again next time.
+// (A change that also sets the old modification time back shows in the change time.)
 bool OlderThan(const struct timespec& t, const struct timespec& now)
 {
     constexpr long kMarginNs = 100L * 1000 * 1000;
@@ -333,23 +334,12 @@ EFileState ReadFileImpl(const std::string& strPath, std::string* pBytes, struct 
     std::size_t nHave = 0;
     for (;;)
     {
-        if (nHave == bytes.size())
-        {
-            // The file may have grown since fstat; look for more in small steps.
-            if (bytes.size() >= kMaxProfileFileSize)
-            {
-                char ch = 0;
-                const ssize_t n = ::read(fd, &ch, 1);
-                if (n == 0)
-                {
-                    break;
-                }
-                SetError(pError, "Could not read " + strPath + ": the file is too large");
-                return EFileState::Unreadable;
-            }
-            bytes.resize(std::min<std::uint64_t>(bytes.size() + 65536, kMaxProfileFileSize));
-        }
-        const ssize_t n = ::read(fd, &bytes[nHave], bytes.size() - nHave);
+        // Read into the room fstat promised, then in small steps in case the file has grown.
+        char chunk[4096];
+        const bool bInPlace = nHave < bytes.size();
+        char* pTo = bInPlace ? &bytes[nHave] : chunk;
+        const std::size_t nRoom = bInPlace ? bytes.size() - nHave : sizeof chunk;
+        const ssize_t n = ::read(fd, pTo, nRoom);
         if (n < 0)
         {
             if (errno == EINTR)
@@ -363,6 +353,15 @@ EFileState ReadFileImpl(const std::string& strPath, std::string* pBytes, struct 
         {
             break;
         }
+        if (!bInPlace)
+        {
+            if (bytes.size() + static_cast<std::size_t>(n) > kMaxProfileFileSize)
+            {
+                SetError(pError, "Could not read " + strPath + ": the file is too large");
+                return EFileState::Unreadable;
+            }
+            bytes.append(chunk, static_cast<std::size_t>(n));
+        }
         nHave += static_cast<std::size_t>(n);
     }
     bytes.resize(nHave);
@@ -374,7 +373,7 @@ struct CProfileCache
 {
     std::mutex mutex;
     std::string strPath;
-    std::shared_ptr<const CParsedProfile> pParsed;
+    std::shared_ptr<CParsedProfile> pParsed;
 };
 
 CProfileCache& Cache()
@@ -397,19 +396,37 @@ std::shared_ptr<const CParsedProfile> GetParsed(const std::string& strPath, EFil
         *pState = EFileState::Readable;
         return cache.pParsed;
     }
-    // Let go of the old parse before reading, so that two big files are never held at once.
-    cache.pParsed.reset();
-    cache.strPath.clear();
-
     struct timespec now = {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     auto pParsed = std::make_shared<CParsedProfile>();
-    *pState = ReadFileImpl(strPath, &pParsed->bytes, &pParsed->st, pError);
+    bool bRead = false;
+    if (cache.pParsed && cache.strPath == strPath && SameVersion(st, cache.pParsed->st))
+    {
+        bRead = true;
+        // A file changed just before it was read: read it again, but when the bytes are the
+        // same the index still holds.
+        *pState = ReadFileImpl(strPath, &pParsed->bytes, &pParsed->st, pError);
+        if (*pState == EFileState::Readable && pParsed->bytes == cache.pParsed->bytes)
+        {
+            pParsed->bytes.clear();
+            pParsed->bytes.shrink_to_fit();
+            cache.pParsed->st = pParsed->st;
+            cache.pParsed->bTrusted = OlderThan(pParsed->st.st_mtim, now);
+            return cache.pParsed;
+        }
+    }
+    // Let go of the old parse before reading, so that two big files are never held at once.
+    cache.pParsed.reset();
+    cache.strPath.clear();
+    if (!bRead)
+    {
+        *pState = ReadFileImpl(strPath, &pParsed->bytes, &pParsed->st, pError);
+    }
     if (*pState != EFileState::Readable)
     {
         return nullptr;
     }
-    pParsed->bTrusted = OlderThan(pParsed->st.st_mtim, now) && OlderThan(pParsed->st.st_ctim, now);
+    pParsed->bTrusted = OlderThan(pParsed->st.st_mtim, now);
     pParsed->Index();
     cache.strPath = strPath;
     cache.pParsed = pParsed;

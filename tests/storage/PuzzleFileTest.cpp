@@ -1,0 +1,475 @@
+// Puzzle files: exact bytes, round trips, what odd and broken files load as, and failed saves
+// and loads that must leave the file and the board as they were.
+#include "StorageTestUtil.h"
+
+#include "model/BoardWnd.h"
+#include "storage/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+
+namespace
+{
+// The board of the format's example: the given 5 top left, struck from itself and its peers,
+// 1 minute 23.4 seconds into play.
+void MakeExampleBoard(CBoardWnd& board)
+{
+    board.SetMode(MODE_SETUP);
+    board.PlaceDigit(0, 0, 4);
+    board.SetMode(MODE_PLAY);
+    board.SetTime(83400);
+}
+
+void MakeRandomBoard(CBoardWnd& board, std::mt19937& rng)
+{
+    for (int b = 0; b < 9; ++b)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            if (rng() % 3 == 0)
+            {
+                board.SetMode(rng() % 2 ? MODE_SETUP : MODE_PLAY);
+                board.PlaceDigit(b, c, static_cast<int>(rng() % 9));
+            }
+        }
+    }
+    for (int b = 0; b < 9; ++b)
+    {
+        for (int c = 0; c < 9; ++c)
+        {
+            for (int i = 0; i < 9; ++i)
+            {
+                board.SetCandidate(b, c, i, rng() % 2);
+            }
+        }
+    }
+    board.SetMode(static_cast<int>(rng() % 4));
+    board.SetTime(static_cast<std::uint32_t>(rng()));
+}
+
+const CCell& Cell(const CBoardWnd& board, int b, int c)
+{
+    return board.GetBox(b).m_cells[c];
+}
+
+std::string Visible(const CCell& cell)
+{
+    std::string str;
+    for (BOOL bCandidate : cell.m_bCandidate)
+    {
+        str += bCandidate ? '1' : '0';
+    }
+    return str;
+}
+
+bool IsEmptySetupBoard(const CBoardWnd& board)
+{
+    return board.SameStateAs(CBoardWnd{}) && board.GetTime() == 0;
+}
+
+int CountLinesStartingWith(const std::string& bytes, char ch)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        if (bytes[i] == ch && (i == 0 || bytes[i - 1] == '\n'))
+        {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// A board with state that a load must leave alone, and a way to see that it did.
+struct CBusyBoard
+{
+    CBoardWnd board;
+
+    CBusyBoard()
+    {
+        MakeExampleBoard(board);
+        board.UpdateGeometry(0, 0, 270, 270);
+        board.OnMouseMove(0, POINT{265, 265}); // pointer over box 8, cell 8
+        board.SetMode(MODE_SETUP);
+        board.SetHover(4, 4);
+        board.PushUndo();
+        board.PushUndo();
+        board.SetCandidate(1, 1, 1, 0);
+    }
+};
+} // namespace
+
+TEST(PuzzleSave, ExampleBoardGivesTheExactFile)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("example.SUD");
+    CBoardWnd board;
+    MakeExampleBoard(board);
+    ASSERT_TRUE(board.IsModified());
+
+    std::string strError;
+    ASSERT_TRUE(board.SaveToFile(strPath, &strError)) << strError;
+    const std::string bytes = ReadBytes(strPath);
+    EXPECT_EQ(bytes, ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD"));
+    EXPECT_EQ(CountLinesStartingWith(bytes, '['), 82);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '='), 245);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\r'));
+    EXPECT_FALSE(board.IsModified());
+    EXPECT_EQ(board.GetFileName(), strPath);
+    EXPECT_EQ(dir.List().size(), 1u);
+}
+
+TEST(PuzzleSave, SameBytesAsTheProfileFunctionsWritingIntoAnEmptyFile)
+{
+    const unsigned nSeed = std::random_device{}();
+    std::printf("PuzzleSave seed %u\n", nSeed);
+    std::mt19937 rng(nSeed);
+    CBoardWnd board;
+    MakeRandomBoard(board, rng);
+    board.SetTime(0x80000001u); // written as a negative number
+
+    CScratchDir dir;
+    const std::string strSaved = dir.Path("saved.SUD");
+    ASSERT_TRUE(board.SaveToFile(strSaved));
+
+    // The old way: 245 profile writes, each rewriting the file.
+    const std::string strWritten = dir.Path("written.SUD");
+    CProfile profile(strWritten);
+    profile.WriteInt("GENERAL", "MODE", board.GetMode());
+    profile.WriteInt("GENERAL", "TIME", static_cast<int>(board.GetTime()));
+    for (int b = 0; b < 9; ++b)
+    {
+        board.GetBox(b).SaveToProfile(profile, b);
+    }
+    EXPECT_EQ(ReadBytes(strSaved), ReadBytes(strWritten)) << "seed " << nSeed;
+    EXPECT_NE(ReadBytes(strSaved).find("TIME=-2147483647\r\n"), std::string::npos);
+}
+
+TEST(PuzzleSave, OverAnExistingFileKeepsNothingOfIt)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("old.SUD");
+    WriteBytes(strPath, "[GENERAL]\r\nMODE=3\r\nOWNER=someone\r\n[NOTES]\r\nx=1\r\n");
+    ASSERT_EQ(::chmod(strPath.c_str(), 0604), 0);
+    CBoardWnd board;
+    MakeExampleBoard(board);
+    ASSERT_TRUE(board.SaveToFile(strPath));
+    EXPECT_EQ(ReadBytes(strPath), ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD"));
+    struct stat st = {};
+    ASSERT_EQ(::stat(strPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST(PuzzleSave, RoundTripRestoresEverythingStoredButNotHighlights)
+{
+    const unsigned nSeed = std::random_device{}();
+    std::printf("RoundTrip seed %u\n", nSeed);
+    std::mt19937 rng(nSeed);
+    CScratchDir dir;
+    for (int nRound = 0; nRound < 20; ++nRound)
+    {
+        CBoardWnd saved;
+        MakeRandomBoard(saved, rng);
+        saved.SetHover(static_cast<int>(rng() % 9), static_cast<int>(rng() % 9));
+        const std::string strPath = dir.Path("r" + std::to_string(nRound) + ".SUD");
+        ASSERT_TRUE(saved.SaveToFile(strPath));
+
+        CBoardWnd loaded;
+        MakeRandomBoard(loaded, rng);
+        ASSERT_TRUE(loaded.LoadFromFile(strPath));
+        EXPECT_TRUE(loaded.SameStateAs(saved)) << "seed " << nSeed << " round " << nRound;
+        EXPECT_EQ(loaded.GetTime(), saved.GetTime());
+        EXPECT_EQ(loaded.GetFileName(), strPath);
+        EXPECT_FALSE(loaded.IsModified());
+        for (int b = 0; b < 9; ++b)
+        {
+            for (int c = 0; c < 9; ++c)
+            {
+                EXPECT_EQ(Cell(loaded, b, c).m_bHighlight, 0);
+            }
+        }
+    }
+}
+
+struct CLoadCase
+{
+    const char* pszName;
+    std::string bytes;
+    std::function<void(const CBoardWnd&)> check;
+};
+
+TEST(PuzzleLoad, OddFilesLoadAsTheFormatSays)
+{
+    const std::string strExample = ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD");
+    auto checkEmpty = [](const CBoardWnd& board) { EXPECT_TRUE(IsEmptySetupBoard(board)); };
+    auto cell00 = [](const char* pszBody, int nDigit, int nGiven, const char* pszVisible)
+    {
+        return CLoadCase{pszBody, std::string("[DIGIT(0,0)]\r\n") + pszBody,
+                         [=](const CBoardWnd& board)
+                         {
+                             EXPECT_EQ(Cell(board, 0, 0).m_nDigit, nDigit);
+                             EXPECT_EQ(Cell(board, 0, 0).m_bGiven, nGiven);
+                             EXPECT_EQ(Visible(Cell(board, 0, 0)), pszVisible);
+                         }};
+    };
+    const CLoadCase kCases[] = {
+        {"empty file", "", checkEmpty},
+        {"binary junk", std::string("\x00\xff[\x01]=\n\n\r==\x7f", 12), checkEmpty},
+        {"no puzzle sections", "[OTHER]\r\nMODE=2\r\n", checkEmpty},
+        {"only GENERAL", "[GENERAL]\r\nMODE=2\r\nTIME=5000\r\n",
+         [](const CBoardWnd& board)
+         {
+             EXPECT_EQ(board.GetMode(), MODE_PAUSED);
+             EXPECT_EQ(board.GetTime(), 5000u);
+             CBoardWnd expected;
+             expected.SetMode(MODE_PAUSED);
+             EXPECT_TRUE(board.SameStateAs(expected));
+         }},
+        {"MODE=abc, TIME=-1", "[GENERAL]\r\nMODE=abc\r\nTIME=-1\r\n",
+         [](const CBoardWnd& board)
+         {
+             EXPECT_EQ(board.GetMode(), MODE_SETUP);
+             EXPECT_EQ(board.GetTime(), 4294967295u);
+         }},
+        {"TIME beyond 31 bits as unsigned text", "[GENERAL]\r\nTIME=4294967295\r\n",
+         [](const CBoardWnd& board) { EXPECT_EQ(board.GetTime(), 4294967295u); }},
+        {"MODE outside the modes is kept", "[GENERAL]\r\nMODE=7\r\n",
+         [](const CBoardWnd& board) { EXPECT_EQ(board.GetMode(), 7); }},
+        {"partial: the example cut in the middle of DIGIT(4,4)",
+         strExample.substr(0, strExample.find("[DIGIT(4,4)]") + 20),
+         [](const CBoardWnd& board)
+         {
+             EXPECT_EQ(board.GetMode(), MODE_PLAY);
+             EXPECT_EQ(board.GetTime(), 83400u);
+             EXPECT_EQ(Cell(board, 0, 0).m_nDigit, 5);
+             EXPECT_EQ(Visible(Cell(board, 3, 3)), "111101111");
+             EXPECT_EQ(Visible(Cell(board, 6, 0)), "111111111"); // past the cut: default
+             EXPECT_EQ(Cell(board, 4, 4).m_nDigit, 0);
+         }},
+        cell00("SELECTED=7\r\n", 7, 0, "111111111"),
+        cell00("SELECTED=7\r\nGIVEN=5\r\n", 7, 1, "111111111"),
+        cell00("SELECTED=0\r\nGIVEN=1\r\n", 0, 0, "111111111"),
+        cell00("SELECTED=10\r\nGIVEN=1\r\n", 0, 0, "111111111"),
+        cell00("SELECTED=-1\r\nGIVEN=1\r\n", 0, 0, "111111111"),
+        cell00("SELECTED=2147483647\r\nGIVEN=1\r\n", 0, 0, "111111111"),
+        cell00("SELECTED=9x\r\nGIVEN=-3\r\n", 9, 1, "111111111"),
+        cell00("VISIBLE=011111111\r\n", 0, 0, "011111111"),
+        cell00("VISIBLE=1x1111111\r\n", 0, 0, "101111111"),
+        cell00("VISIBLE=111111111000\r\n", 0, 0, "111111111"),
+        cell00("VISIBLE=1111\r\n", 0, 0, "111100000"),
+        cell00("VISIBLE=\r\n", 0, 0, "000000000"),
+        cell00("VISIBLE=\"110011001\"\r\n", 0, 0, "110011001"),
+        {"a VISIBLE of 200 characters is read for its first nine",
+         "[DIGIT(0,0)]\r\nVISIBLE=10" + std::string(198, '1') + "\r\n",
+         [](const CBoardWnd& board) { EXPECT_EQ(Visible(Cell(board, 0, 0)), "101111111"); }},
+        {"lower-case names", "[digit(0,0)]\r\nselected=3\r\n[general]\r\nmode=1\r\n",
+         [](const CBoardWnd& board)
+         {
+             EXPECT_EQ(Cell(board, 0, 0).m_nDigit, 3);
+             EXPECT_EQ(board.GetMode(), MODE_PLAY);
+         }},
+    };
+    for (const CLoadCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        CScratchDir dir;
+        const std::string strPath = dir.Path("case.SUD");
+        WriteBytes(strPath, test.bytes);
+        CBoardWnd board;
+        MakeExampleBoard(board);
+        ASSERT_TRUE(board.LoadFromFile(strPath));
+        EXPECT_FALSE(board.IsModified());
+        EXPECT_EQ(board.GetFileName(), strPath);
+        test.check(board);
+    }
+}
+
+TEST(PuzzleLoad, HandWrittenWindowsFileInEveryLineEnd)
+{
+    const char* const kLines[] = {
+        "; typed by hand",   "",          "[ General ]", "Mode = 1",
+        "  Time = 61000  ",  "[digit(8,8)]", "Selected = \"4\"", "given = 1",
+        "visible = '000100000'", "",     "[DIGIT(0,1)]", "VISIBLE=110",
+    };
+    for (const char* pszEnd : {"\r\n", "\n", "\r"})
+    {
+        std::string bytes;
+        for (const char* pszLine : kLines)
+        {
+            bytes += std::string(pszLine) + pszEnd;
+        }
+        CScratchDir dir;
+        const std::string strPath = dir.Path("hand.SUD");
+        WriteBytes(strPath, bytes);
+        CBoardWnd board;
+        ASSERT_TRUE(board.LoadFromFile(strPath, nullptr, true));
+        EXPECT_EQ(board.GetMode(), MODE_PLAY);
+        EXPECT_EQ(board.GetTime(), 61000u);
+        EXPECT_EQ(Cell(board, 8, 8).m_nDigit, 4);
+        EXPECT_EQ(Cell(board, 8, 8).m_bGiven, 1);
+        EXPECT_EQ(Visible(Cell(board, 8, 8)), "000100000");
+        EXPECT_EQ(Visible(Cell(board, 0, 1)), "110000000");
+        EXPECT_EQ(Visible(Cell(board, 4, 4)), "111111111");
+    }
+}
+
+TEST(PuzzleLoad, MissingFileIsAnEmptyBoardUnlessAPuzzleIsRequired)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("none.SUD");
+    {
+        CBoardWnd board;
+        MakeExampleBoard(board);
+        ASSERT_TRUE(board.LoadFromFile(strPath));
+        EXPECT_TRUE(IsEmptySetupBoard(board));
+        EXPECT_EQ(board.GetFileName(), strPath);
+    }
+    {
+        CBusyBoard busy;
+        CBoardWnd before;
+        before.CopyFrom(busy.board);
+        std::string strError;
+        EXPECT_FALSE(busy.board.LoadFromFile(strPath, &strError, true));
+        EXPECT_NE(strError.find(strPath), std::string::npos) << strError;
+        EXPECT_TRUE(busy.board.SameStateAs(before));
+    }
+    EXPECT_FALSE(Exists(strPath));
+}
+
+TEST(PuzzleLoad, FailuresLeaveTheBoardUntouched)
+{
+    CScratchDir dir;
+    const std::string strText = dir.Path("letter.txt");
+    WriteBytes(strText, "Dear reader,\nthis is no puzzle = none.\n[Chapter 1]\n");
+    const std::string strOnlyCell = dir.Path("cell.SUD");
+    WriteBytes(strOnlyCell, "[DIGIT(4,4)]\nSELECTED=2\n");
+
+    struct CCase
+    {
+        std::string strPath;
+        bool bRequire;
+        const char* pszReason;
+    };
+    const CCase kCases[] = {
+        {dir.Root(), false, "Is a directory"},
+        {"/dev/null", false, "not a regular file"},
+        {strText, true, "holds no puzzle"},
+    };
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.strPath);
+        CBusyBoard busy;
+        ASSERT_TRUE(busy.board.SaveToFile(dir.Path("busy.SUD")));
+        busy.board.SetCandidate(2, 2, 2, 0); // modified again, with a file name
+        CBoardWnd before;
+        before.CopyFrom(busy.board);
+
+        std::string strError;
+        EXPECT_FALSE(busy.board.LoadFromFile(test.strPath, &strError, test.bRequire));
+        EXPECT_NE(strError.find(test.pszReason), std::string::npos) << strError;
+        EXPECT_TRUE(busy.board.SameStateAs(before));
+        EXPECT_TRUE(busy.board.IsModified());
+        EXPECT_EQ(busy.board.GetFileName(), dir.Path("busy.SUD"));
+        EXPECT_EQ(busy.board.GetTime(), 83400u);
+        EXPECT_EQ(busy.board.GetUndoCount(), 2);
+        EXPECT_EQ(busy.board.GetHoverBox(), 4);
+        EXPECT_EQ(Cell(busy.board, 4, 4).m_bHighlight, 1);
+    }
+    // The same text file is an empty board when nothing more is asked for; one cell is enough
+    // to count as a puzzle.
+    CBoardWnd board;
+    EXPECT_TRUE(board.LoadFromFile(strText));
+    EXPECT_TRUE(IsEmptySetupBoard(board));
+    EXPECT_TRUE(board.LoadFromFile(strOnlyCell, nullptr, true));
+    EXPECT_EQ(board.GetDigit(4, 4), 2);
+}
+
+TEST(PuzzleLoad, KeepsUndoHighlightsHoverAndPointer)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("x.SUD");
+    CBoardWnd other;
+    other.SetMode(MODE_PLAY);
+    other.PlaceDigit(8, 8, 0);
+    ASSERT_TRUE(other.SaveToFile(strPath));
+
+    CBusyBoard busy;
+    ASSERT_TRUE(busy.board.LoadFromFile(strPath));
+    EXPECT_EQ(busy.board.GetUndoCount(), 2);
+    EXPECT_EQ(busy.board.GetHoverBox(), 4);
+    EXPECT_EQ(busy.board.GetHoverCell(), 4);
+    EXPECT_EQ(Cell(busy.board, 4, 4).m_bHighlight, 1);
+    EXPECT_EQ(busy.board.GetPointerBox(), 8);
+    EXPECT_EQ(busy.board.GetPointerCell(), 8);
+    EXPECT_EQ(busy.board.GetDigit(8, 8), 1);
+    EXPECT_EQ(busy.board.GetMode(), MODE_PLAY);
+}
+
+namespace
+{
+// Runs a save under a file-size limit, as a full disk would stop it; root ignores permissions,
+// but not this. The limit and the signal are put back afterwards.
+bool SaveUnderSizeLimit(CBoardWnd& board, const std::string& strPath, std::string* pError)
+{
+    rlimit old = {};
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bOk = board.SaveToFile(strPath, pError);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    std::signal(SIGXFSZ, oldHandler);
+    return bOk;
+}
+} // namespace
+
+TEST(PuzzleSave, FailedSaveKeepsTheOldFileAndTheUnsavedBoard)
+{
+    CScratchDir dir;
+    const std::string strOld = dir.Path("old.SUD");
+    const std::string strOldBytes = "[GENERAL]\r\nMODE=2\r\nTIME=5000\r\n";
+    WriteBytes(strOld, strOldBytes);
+    const std::string strFile = dir.Path("plain");
+    WriteBytes(strFile, "x");
+    ASSERT_EQ(::mkdir(dir.Path("folder.SUD").c_str(), 0755), 0);
+
+    struct CCase
+    {
+        const char* pszName;
+        std::string strPath;
+        const char* pszReason;
+        std::function<bool(CBoardWnd&, const std::string&, std::string*)> save;
+    };
+    auto plain = [](CBoardWnd& board, const std::string& strPath, std::string* pError)
+    { return board.SaveToFile(strPath, pError); };
+    const CCase kCases[] = {
+        {"disk full", strOld, "File too large", SaveUnderSizeLimit},
+        {"folder is a file", strFile + "/new.SUD", "Not a directory", plain},
+        {"target is a folder", dir.Path("folder.SUD"), "Is a directory", plain},
+        {"no such folder", dir.Path("gone/new.SUD"), "No such file", plain},
+    };
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        CBoardWnd board;
+        ASSERT_TRUE(board.SaveToFile(dir.Path("first.SUD")));
+        MakeExampleBoard(board);
+        ASSERT_TRUE(board.IsModified());
+        const auto namesBefore = dir.List();
+
+        std::string strError;
+        EXPECT_FALSE(test.save(board, test.strPath, &strError));
+        EXPECT_EQ(strError.rfind("Could not write " + test.strPath + ": ", 0), 0u) << strError;
+        EXPECT_NE(strError.find(test.pszReason), std::string::npos) << strError;
+        EXPECT_EQ(ReadBytes(strOld), strOldBytes);
+        EXPECT_EQ(dir.List().size(), namesBefore.size()); // no temporary file left
+        EXPECT_TRUE(board.IsModified());
+        EXPECT_EQ(board.GetFileName(), dir.Path("first.SUD"));
+    }
+}
