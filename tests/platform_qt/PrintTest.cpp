@@ -149,22 +149,25 @@ QRect SlotInner(const QRect& board, int b, int c, int k)
 // Presses OK (or Cancel) of the print dialog as soon as it is shown.
 void AnswerPrintDialog(bool bAccept)
 {
-    QTimer::singleShot(0, [bAccept]() {
-        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (pDialog == nullptr)
+    QTimer::singleShot(
+        0,
+        [bAccept]()
         {
-            AnswerPrintDialog(bAccept); // not up yet: look again on the next turn
-            return;
-        }
-        if (bAccept)
-        {
-            pDialog->accept();
-        }
-        else
-        {
-            pDialog->reject();
-        }
-    });
+            auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (pDialog == nullptr)
+            {
+                AnswerPrintDialog(bAccept); // not up yet: look again on the next turn
+                return;
+            }
+            if (bAccept)
+            {
+                pDialog->accept();
+            }
+            else
+            {
+                pDialog->reject();
+            }
+        });
 }
 } // namespace
 

@@ -48,12 +48,14 @@ CHelpViewer::CHelpViewer(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
     connect(m_pForward, &QPushButton::clicked, m_pBrowser, &QTextBrowser::forward);
     connect(m_pBrowser, &QTextBrowser::backwardAvailable, m_pBack, &QPushButton::setEnabled);
     connect(m_pBrowser, &QTextBrowser::forwardAvailable, m_pForward, &QPushButton::setEnabled);
-    connect(m_pContents, &QPushButton::clicked, this, [this]() {
-        if (!m_strPath.isEmpty())
-        {
-            ShowTopic(m_strPath, CONTENTS_ANCHOR);
-        }
-    });
+    connect(m_pContents, &QPushButton::clicked, this,
+            [this]()
+            {
+                if (!m_strPath.isEmpty())
+                {
+                    ShowTopic(m_strPath, CONTENTS_ANCHOR);
+                }
+            });
 }
 
 CHelpViewer::~CHelpViewer() = default;
@@ -111,22 +113,24 @@ bool CHelpViewer::ShowTopic(const QString& strPath, const QString& strAnchor)
     }
     file.close();
 
-    const bool bKnownTopic =
-        !strAnchor.isEmpty() &&
-        text.contains(QStringLiteral("name=\"%1\"").arg(strAnchor).toUtf8());
+    const bool bKnownTopic = !strAnchor.isEmpty() &&
+                             text.contains(QStringLiteral("name=\"%1\"").arg(strAnchor).toUtf8());
 
     QUrl url = QUrl::fromLocalFile(strPath);
+    if (bKnownTopic)
+    {
+        url.setFragment(strAnchor);
+    }
     if (strPath != m_strPath)
     {
-        // Another file, or the first after a message: start a fresh history on it.
+        // Another file, or the first after a message: a fresh history that starts at the topic.
         m_pBrowser->setSource(url, QTextDocument::HtmlResource);
         m_pBrowser->clearHistory();
         m_strPath = strPath;
         m_pContents->setEnabled(true);
     }
-    if (bKnownTopic)
+    else if (bKnownTopic)
     {
-        url.setFragment(strAnchor);
         m_pBrowser->setSource(url, QTextDocument::HtmlResource);
     }
     else

@@ -1,0 +1,344 @@
+// The help command: the file found beside the executable from any current directory, the
+// viewer on the right topic, links with back and forward, one viewer per owner, and the
+// message for a help file that cannot be read.
+#include "about/Help.h"
+#include "platform/qt/HelpViewer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include <memory>
+
+namespace
+{
+const QString kHelpFile = QStringLiteral("CELLWICK.HLP");
+
+QString SourceHelpFile()
+{
+    return QDir::cleanPath(QStringLiteral(CELLWICK_TEST_DATA_DIR "/../../res/CELLWICK.HLP"));
+}
+
+// The first block of the shown document that is a heading with this text.
+QTextBlock FindHeading(const QTextBrowser& browser, const QString& strText)
+{
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+    {
+        if (block.blockFormat().headingLevel() > 0 && block.text().trimmed() == strText)
+        {
+            return block;
+        }
+    }
+    return QTextBlock();
+}
+
+// The block's top edge in viewport coordinates.
+int TopInViewport(const QTextBrowser& browser, const QTextBlock& block)
+{
+    const QRectF rect = browser.document()->documentLayout()->blockBoundingRect(block);
+    return static_cast<int>(rect.top()) - browser.verticalScrollBar()->value();
+}
+
+bool IsVisible(const QTextBrowser& browser, const QString& strHeading)
+{
+    const QTextBlock block = FindHeading(browser, strHeading);
+    if (!block.isValid())
+    {
+        return false;
+    }
+    const int nTop = TopInViewport(browser, block);
+    return nTop >= 0 && nTop < browser.viewport()->height();
+}
+
+// Clicks the link whose text is strText.
+bool ClickLink(QTextBrowser& browser, const QString& strText)
+{
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+    {
+        if (block.text().trimmed() != strText)
+        {
+            continue;
+        }
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + 1);
+        browser.ensureCursorVisible();
+        browser.setTextCursor(cursor);
+        browser.ensureCursorVisible();
+        const QRect rect = browser.cursorRect(cursor);
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+class CHelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_strOldCurrent = QDir::currentPath();
+        m_pElsewhere = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_pElsewhere->isValid());
+        QVERIFY(QDir::setCurrent(m_pElsewhere->path()));
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(m_strOldCurrent);
+        m_pElsewhere.reset();
+    }
+
+    void helpPathReplacesOnlyTheExecutableName_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "/usr/bin/cellwick"
+                               << "/usr/bin/CELLWICK.HLP";
+        QTest::newRow("spaces and dots") << "/home/ann/My Games.v1.2/bin.x86/cellwick.bin"
+                                         << "/home/ann/My Games.v1.2/bin.x86/CELLWICK.HLP";
+        QTest::newRow("root folder") << "/cellwick"
+                                     << "/CELLWICK.HLP";
+        QTest::newRow("no folder") << "cellwick"
+                                   << "CELLWICK.HLP";
+    }
+
+    void helpPathReplacesOnlyTheExecutableName()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, expected);
+        QCOMPARE(HelpFilePath(executable, kHelpFile), expected);
+    }
+
+    // The three help menu topics, from a folder whose name has spaces and dots while the
+    // current directory is somewhere else.
+    void showsEachTopic_data()
+    {
+        QTest::addColumn<uint>("command");
+        QTest::addColumn<uint>("data");
+        QTest::addColumn<QString>("fragment");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("contents") << uint(HELP_CONTENTS) << 0u << "contents"
+                                  << "Cellwick Help";
+        QTest::newRow("overview") << uint(HELP_CONTEXT) << uint(HELP_CONTEXT_OVERVIEW)
+                                  << "context-8"
+                                  << "Overview";
+        QTest::newRow("what's new")
+            << uint(HELP_CONTEXT) << uint(HELP_CONTEXT_WHATSNEW) << "context-9"
+            << "What's new in revision 1.00";
+    }
+
+    void showsEachTopic()
+    {
+        QFETCH(uint, command);
+        QFETCH(uint, data);
+        QFETCH(QString, fragment);
+        QFETCH(QString, heading);
+
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        const QString strFolder = install.filePath(QStringLiteral("My Games.v1.2"));
+        QVERIFY(QDir().mkpath(strFolder));
+        QVERIFY(QFile::copy(SourceHelpFile(), strFolder + QStringLiteral("/") + kHelpFile));
+
+        QWidget owner;
+        owner.show();
+        QVERIFY(ShowHelpInFolder(&owner, strFolder, kHelpFile, command, data));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(QTest::qWaitForWindowExposed(pViewer));
+        QTextBrowser& browser = *pViewer->GetBrowser();
+
+        QCOMPARE(browser.source().fragment(), fragment);
+        QCOMPARE(QDir(QFileInfo(browser.source().toLocalFile()).path()), QDir(strFolder));
+        QVERIFY2(IsVisible(browser, heading), qPrintable(heading));
+        if (fragment != QStringLiteral("contents"))
+        {
+            // Scrolled to the topic: the contents heading at the top is out of view.
+            QVERIFY(!IsVisible(browser, QStringLiteral("Cellwick Help")));
+        }
+    }
+
+    // The public entry point looks beside the executable, not in the current directory.
+    void findsTheFileBesideTheExecutable()
+    {
+        const QString strBeside = QCoreApplication::applicationDirPath() + "/" + kHelpFile;
+        QFile::remove(strBeside);
+        QVERIFY(QFile::copy(SourceHelpFile(), strBeside));
+        // A decoy in the current directory must not be taken instead.
+        {
+            QFile decoy(QDir::current().filePath(kHelpFile));
+            QVERIFY(decoy.open(QIODevice::WriteOnly));
+            decoy.write("<html><body><h1><a name=\"contents\"></a>Decoy</h1></body></html>");
+        }
+
+        QWidget owner;
+        QVERIFY(ShowHelp(&owner, kHelpFile, HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
+        QTextBrowser& browser = *CHelpViewer::ForOwner(&owner)->GetBrowser();
+        QCOMPARE(QFileInfo(browser.source().toLocalFile()).canonicalFilePath(),
+                 QFileInfo(strBeside).canonicalFilePath());
+        QVERIFY(FindHeading(browser, QStringLiteral("Overview")).isValid());
+        QVERIFY(!FindHeading(browser, QStringLiteral("Decoy")).isValid());
+    }
+
+    // Every topic is listed in the contents and each link leads to its own heading.
+    void contentsLinkToEveryTopic()
+    {
+        QWidget owner;
+        QVERIFY(ShowHelpInFolder(&owner, QFileInfo(SourceHelpFile()).path(), kHelpFile,
+                                 HELP_CONTENTS, 0));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(QTest::qWaitForWindowExposed(pViewer));
+        QTextBrowser& browser = *pViewer->GetBrowser();
+
+        // The topics the help promises, with the link text of each.
+        const QList<QPair<QString, QString>> topics = {
+            {QStringLiteral("Overview: what Cellwick is"), QStringLiteral("Overview")},
+            {QStringLiteral("Setting up a puzzle"), QStringLiteral("Setting up a puzzle")},
+            {QStringLiteral("Playing with the mouse and the keys"),
+             QStringLiteral("Playing with the mouse and the keys")},
+            {QStringLiteral("Modes, clock and pause"), QStringLiteral("Modes, clock and pause")},
+            {QStringLiteral("Undo"), QStringLiteral("Undo")},
+            {QStringLiteral("Files"), QStringLiteral("Files")},
+            {QStringLiteral("Printing"), QStringLiteral("Printing")},
+            {QStringLiteral("What's new in revision 1.00"),
+             QStringLiteral("What's new in revision 1.00")},
+        };
+        for (const auto& topic : topics)
+        {
+            QVERIFY(ShowHelpInFolder(&owner, QFileInfo(SourceHelpFile()).path(), kHelpFile,
+                                     HELP_CONTENTS, 0));
+            QVERIFY2(ClickLink(browser, topic.first), qPrintable(topic.first));
+            QVERIFY2(browser.source().fragment().startsWith(QStringLiteral("context-")),
+                     qPrintable(topic.first));
+            QVERIFY2(IsVisible(browser, topic.second), qPrintable(topic.second));
+        }
+    }
+
+    // A link, then Back and Forward; Contents returns to the contents topic.
+    void linksBackAndForward()
+    {
+        QWidget owner;
+        const QString strFolder = QFileInfo(SourceHelpFile()).path();
+        QVERIFY(ShowHelpInFolder(&owner, strFolder, kHelpFile, HELP_CONTENTS, 0));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(QTest::qWaitForWindowExposed(pViewer));
+        QTextBrowser& browser = *pViewer->GetBrowser();
+        QVERIFY(!pViewer->GetBackButton()->isEnabled());
+        QVERIFY(!pViewer->GetForwardButton()->isEnabled());
+
+        QVERIFY(ClickLink(browser, QStringLiteral("Printing")));
+        QCOMPARE(browser.source().fragment(), QStringLiteral("context-15"));
+        QVERIFY(pViewer->GetBackButton()->isEnabled());
+
+        QTest::mouseClick(pViewer->GetBackButton(), Qt::LeftButton);
+        QCOMPARE(browser.source().fragment(), QStringLiteral("contents"));
+        QVERIFY(IsVisible(browser, QStringLiteral("Cellwick Help")));
+        QVERIFY(pViewer->GetForwardButton()->isEnabled());
+
+        QTest::mouseClick(pViewer->GetForwardButton(), Qt::LeftButton);
+        QCOMPARE(browser.source().fragment(), QStringLiteral("context-15"));
+        QVERIFY(IsVisible(browser, QStringLiteral("Printing")));
+        QVERIFY(!pViewer->GetForwardButton()->isEnabled());
+
+        QTest::mouseClick(pViewer->GetContentsButton(), Qt::LeftButton);
+        QCOMPARE(browser.source().fragment(), QStringLiteral("contents"));
+        QVERIFY(IsVisible(browser, QStringLiteral("Cellwick Help")));
+        QVERIFY(!IsVisible(browser, QStringLiteral("Printing")));
+    }
+
+    // One viewer per owner: a non-modal top-level child of the owner, reused by later
+    // commands and destroyed with the owner.
+    void oneViewerPerOwner()
+    {
+        const QString strFolder = QFileInfo(SourceHelpFile()).path();
+        auto pOwner = std::make_unique<QWidget>();
+        QVERIFY(ShowHelpInFolder(pOwner.get(), strFolder, kHelpFile, HELP_CONTENTS, 0));
+        QPointer<CHelpViewer> pFirst = CHelpViewer::ForOwner(pOwner.get());
+        QVERIFY(pFirst->isWindow());
+        QVERIFY(pFirst->isVisible());
+        QCOMPARE(pFirst->parentWidget(), pOwner.get());
+        QCOMPARE(pFirst->windowModality(), Qt::NonModal);
+
+        pFirst->close();
+        QVERIFY(ShowHelpInFolder(pOwner.get(), strFolder, kHelpFile, HELP_CONTEXT,
+                                 HELP_CONTEXT_WHATSNEW));
+        QCOMPARE(CHelpViewer::ForOwner(pOwner.get()), pFirst.data());
+        QVERIFY(pFirst->isVisible());
+        QCOMPARE(pFirst->GetBrowser()->source().fragment(), QStringLiteral("context-9"));
+        QCOMPARE(pOwner->findChildren<CHelpViewer*>().size(), 1);
+
+        QWidget other;
+        QVERIFY(ShowHelpInFolder(&other, strFolder, kHelpFile, HELP_CONTENTS, 0));
+        QVERIFY(CHelpViewer::ForOwner(&other) != pFirst.data());
+
+        pOwner.reset();
+        QVERIFY(pFirst.isNull());
+    }
+
+    // A context number the file does not know shows the file from the top and says so.
+    void unknownContextShowsTheContents()
+    {
+        QWidget owner;
+        const QString strFolder = QFileInfo(SourceHelpFile()).path();
+        QVERIFY(
+            ShowHelpInFolder(&owner, strFolder, kHelpFile, HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
+        QVERIFY(!ShowHelpInFolder(&owner, strFolder, kHelpFile, HELP_CONTEXT, 4711));
+        QTextBrowser& browser = *CHelpViewer::ForOwner(&owner)->GetBrowser();
+        QCOMPARE(browser.verticalScrollBar()->value(), 0);
+        QVERIFY(FindHeading(browser, QStringLiteral("Cellwick Help")).isValid());
+    }
+
+    // A help file that is missing, or a folder where the file should be: a message in the
+    // viewer naming the path; a later good file shows normally again.
+    void unreadableHelpFileShowsAMessage_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder") << true;
+    }
+
+    void unreadableHelpFileShowsAMessage()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        if (folder)
+        {
+            QVERIFY(QDir(install.path()).mkdir(kHelpFile));
+        }
+        const QString strPath = install.filePath(kHelpFile);
+
+        QWidget owner;
+        QVERIFY(!ShowHelpInFolder(&owner, install.path(), kHelpFile, HELP_CONTEXT,
+                                  HELP_CONTEXT_OVERVIEW));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(pViewer->isVisible());
+        const QString strShown = pViewer->GetBrowser()->toPlainText();
+        QVERIFY2(strShown.startsWith(QStringLiteral("The help file %1 could not be ").arg(strPath)),
+                 qPrintable(strShown));
+        QVERIFY(!pViewer->GetBackButton()->isEnabled());
+        QVERIFY(!pViewer->GetContentsButton()->isEnabled());
+
+        QVERIFY(ShowHelpInFolder(&owner, QFileInfo(SourceHelpFile()).path(), kHelpFile,
+                                 HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
+        QVERIFY(FindHeading(*pViewer->GetBrowser(), QStringLiteral("Overview")).isValid());
+        QVERIFY(!pViewer->GetBackButton()->isEnabled());
+    }
+
+private:
+    QString m_strOldCurrent;
+    std::unique_ptr<QTemporaryDir> m_pElsewhere;
+};
+
+QTEST_MAIN(CHelpTest)
+#include "HelpTest.moc"
