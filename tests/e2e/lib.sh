@@ -94,11 +94,11 @@ shot_index=0
 screenshot()
 {
     shot_index=$((shot_index + 1))
-    import -window root "$WORK/frame.ppm" || return 1
+    import -window root -depth 8 "ppm:$WORK/frame.ppm" || return 1
     convert "$WORK/frame.ppm" "$OUT/$(printf '%02d' "$shot_index")-$1.png"
 }
 
-grab() { import -window root "$WORK/frame.ppm"; }
+grab() { import -window root -depth 8 "ppm:$WORK/frame.ppm"; }
 
 # Board geometry on the screen, found by the tint of its corner boxes.
 locate_board()

@@ -204,7 +204,8 @@ stage_open()
     board_menu "Open..." 0 0 || return 1
     file_dialog "$SAVED.SUD" || return 1
     point_off_board
-    poll 10 cell_has_black 0 1 || { log "opened board lacks its digits"; return 1; }
+    # Givens are grey, so a digit placed in play (black) shows that the play was restored.
+    poll 10 cell_has_black 0 2 || { log "opened board lacks its placed digits"; return 1; }
     cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "opened board has the undone digit"; return 1; }
 }
 

@@ -81,14 +81,19 @@ def count(img, x0, y0, w, h, kind):
 
 
 def toolbar(img, board_top):
-    """Button centres from the caption line: the columns just above the board's top margin that
-    differ from the toolbar's face colour form one group per caption. Thin groups are separators
-    or button edges."""
+    """Button centres from the caption line. Above the board's top margin each button shows its
+    caption over a nearly even face; a column crossing a caption has strong contrast within the
+    caption band, while frame edges, a checked button's darker face and the face's gradient are
+    each even down the band. Contrasting columns form one group per caption (greyed ones too)."""
     width, _, _ = img
-    rows = range(max(0, board_top - 22), board_top - 12)
-    face = pixel(img, width - 2, board_top - 16)
-    inked = [any(pixel(img, x, y) != face for y in rows) for x in range(width)]
-    groups, start, gap = [], None, 0
+    rows = range(max(0, board_top - 31), board_top - 15)
+
+    def contrast(x):
+        greys = [sum(pixel(img, x, y)) // 3 for y in rows]
+        return max(greys) - min(greys)
+
+    inked = [contrast(x) > 30 for x in range(width)]
+    groups, start, gap, last = [], None, 0, 0
     for x, ink in enumerate(inked + [False] * 5):
         if ink:
             if start is None:
