@@ -94,11 +94,23 @@ shot_index=0
 screenshot()
 {
     shot_index=$((shot_index + 1))
-    import -window root -depth 8 "ppm:$WORK/frame.ppm" || return 1
+    grab || return 1
     convert "$WORK/frame.ppm" "$OUT/$(printf '%02d' "$shot_index")-$1.png"
 }
 
 grab() { import -window root -depth 8 "ppm:$WORK/frame.ppm"; }
+
+# window_shot NAME: keeps $OUT/NAME.png, the main window alone (with any box shown over it),
+# cut from a fresh frame of the screen.
+window_shot()
+{
+    local id WIDTH HEIGHT X Y
+    id=$(window_id Cellwick)
+    [ -n "$id" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+    grab || return 1
+    convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/$1.png"
+}
 
 # Board geometry on the screen, found by the tint of its corner boxes.
 locate_board()
@@ -145,13 +157,17 @@ cell_has_black() { grab && [ "$(cell_count "$1" "$2" black)" -gt 0 ]; }
 cell_lacks_black() { grab && [ "$(cell_count "$1" "$2" black)" -eq 0 ]; }
 slot_is_blank() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -eq 0 ]; }
 slot_has_ink() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -gt 0 ]; }
+# all_cells KIND: the 81 cells' pixel counts of KIND in the current frame, into CELLS.
+all_cells()
+{
+    read -r -a CELLS < <($XTOOL cells "$WORK/frame.ppm" "$BOARD_X" "$BOARD_Y" "$SLOT_W" "$SLOT_H" "$1")
+    [ "${#CELLS[@]}" -eq 81 ]
+}
 board_is_blank()
 {
-    local r c
-    grab || return 1
-    for ((r = 0; r < 9; r++)); do for ((c = 0; c < 9; c++)); do
-        [ "$(cell_count $r $c ink)" -eq 0 ] || return 1
-    done; done
+    local n
+    grab && all_cells ink || return 1
+    for n in "${CELLS[@]}"; do [ "$n" -eq 0 ] || return 1; done
 }
 
 # toolbar_click CAPTION: the buttons are found from their captions' columns above the board.
@@ -196,29 +212,24 @@ board_menu()
     xdotool key Return
 }
 
-# Any visible window other than the main window: the file dialog or a message box.
-other_window()
-{
-    local main id
-    main=$(window_id Cellwick)
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        [ "$id" = "$main" ] || { echo "$id"; return 0; }
-    done
-    return 1
-}
-has_other_window() { [ -n "$(other_window)" ]; }
-lacks_other_window() { [ -z "$(other_window)" ]; }
-
-# file_dialog PATH: in the open or save dialog, replaces the proposed name by PATH and confirms.
+# file_dialog TITLE PATH: in the open or save dialog, replaces the proposed name by PATH and
+# confirms. The name field has the keyboard when the dialog opens. Typing a path may open the
+# name completer, which can take the first Return for itself; a person then presses Return again.
 file_dialog()
 {
-    local id
-    poll 10 has_other_window || { log "no file dialog appeared"; return 1; }
-    id=$(other_window)
-    log "file dialog \"$(xdotool getwindowname "$id")\""
+    local id tries
+    poll 30 has_window "$1" || { log "no dialog \"$1\" appeared"; return 1; }
+    id=$(window_id "$1")
+    log "file dialog \"$1\""
     xdotool windowfocus --sync "$id"
     xdotool key ctrl+a
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    poll 10 lacks_other_window || { log "file dialog still open"; return 1; }
+    xdotool type --delay 20 "$2"
+    for tries in 1 2 3; do
+        [ -n "$(window_id "$1")" ] || break
+        xdotool windowfocus --sync "$id" 2>/dev/null
+        xdotool key Return
+        poll 10 lacks_window "$1" && return 0
+        log "dialog \"$1\" still open after Return ($tries)"
+    done
+    lacks_window "$1"
 }

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# The real-window run: starts the built program on an X server of its own and drives it with the
-# pointer and keys as a person would, checking the screen and the saved file at every stage.
-# Usage: tests/e2e/run.sh [PROGRAM]   (default build/src/cellwick)
-# E2E_SCENARIO=full runs the whole game; the default "basic" only starts and closes the program.
+# The real-window run: starts the built program on an X server of its own (Xvfb, no window
+# manager) and drives it with xdotool as a person would, checking the screen and the saved file
+# at every stage. Every wait is a poll with a deadline.
+#
+# Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
+#   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
+#   Save As, New, Open, Setup, Exit. E2E_SCENARIO=basic only starts and closes the program.
+# Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
+# the program's and the X server's output and the saved puzzle file; setup.png, play.png and
+# solved.png there are the main window alone, as used in docs/.
+# The last line says "N passed, N failed"; the exit status is 0 only when every stage passed.
 set -uo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
-SCENARIO=${E2E_SCENARIO:-basic}
+SCENARIO=${E2E_SCENARIO:-full}
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
@@ -78,12 +86,12 @@ stage_main_window()
 
 stage_close_box()
 {
-    $XTOOL close "$(window_id Cellwick)" && wait_gone Cellwick 10
+    $XTOOL close "$(window_id Cellwick)" && wait_gone Cellwick 20
 }
 
 stage_program_ended()
 {
-    poll 10 process_ended || { log "program still running"; return 1; }
+    poll 20 process_ended || { log "program still running"; return 1; }
     wait "$PROGRAM_PID"
     local status=$?
     [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
@@ -95,9 +103,9 @@ stage_splash()
 {
     wait_for_window "About Cellwick" 20 || return 1
     screenshot splash-open
-    wait_gone "About Cellwick" 10 || return 1
-    wait_for_window Cellwick 10 || return 1
-    poll 10 locate_board || { log "no board on the screen"; return 1; }
+    wait_gone "About Cellwick" 20 || return 1
+    wait_for_window Cellwick 20 || return 1
+    poll 20 locate_board || { log "no board on the screen"; return 1; }
     focus_window Cellwick
 }
 
@@ -119,18 +127,21 @@ stage_enter_givens()
     done
     point_off_board
     # Givens are grey; the board must show all of them and no black digit.
-    poll 10 givens_shown || { log "the givens are not all on the board"; return 1; }
+    poll 20 givens_shown || { log "the givens are not all on the board"; return 1; }
+    window_shot setup
 }
 
 givens_shown()
 {
-    local i
-    grab || return 1
+    local i black
+    grab && all_cells black || return 1
+    black=("${CELLS[@]}")
+    all_cells ink || return 1
     for ((i = 0; i < 81; i++)); do
         if [ "${PUZZLE:i:1}" != 0 ]; then
-            [ "$(cell_count $((i / 9)) $((i % 9)) ink)" -gt 0 ] || return 1
+            [ "${CELLS[i]}" -gt 0 ] || return 1
         fi
-        [ "$(cell_count $((i / 9)) $((i % 9)) black)" -eq 0 ] || return 1
+        [ "${black[i]}" -eq 0 ] || return 1
     done
 }
 
@@ -138,15 +149,18 @@ stage_play()
 {
     toolbar_click Play || return 1
     # In play every empty cell shows its candidates: the struck-out digit's slot is still shown.
-    poll 10 slot_has_ink "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT"
+    poll 20 slot_has_ink "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT"
 }
 
 stage_hand_strike()
 {
     click_slot "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT" 3
     point_off_board
-    poll 10 slot_is_blank "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT" \
+    poll 20 slot_is_blank "$STRIKE_ROW" "$STRIKE_COL" "$STRIKE_DIGIT" \
         || { log "candidate $STRIKE_DIGIT still shown after the right click"; return 1; }
+    # Only that candidate went: the cell's other candidate (1) is still shown.
+    slot_has_ink "$STRIKE_ROW" "$STRIKE_COL" 1 || { log "the right click struck more"; return 1; }
+    window_shot play
 }
 
 stage_solve()
@@ -157,30 +171,36 @@ stage_solve()
         click_slot $((i / 9)) $((i % 9)) "${SOLUTION:i:1}" 1
         ((i == LAST)) && break
         # The placement must show before the next click, or a lost click goes unnoticed.
-        poll 10 cell_has_black $((i / 9)) $((i % 9)) || { log "no digit in cell $i"; return 1; }
+        poll 20 cell_has_black $((i / 9)) $((i % 9)) || { log "no digit in cell $i"; return 1; }
     done
 }
 
 stage_done_message()
 {
-    wait_for_window Done 10 || return 1
+    wait_for_window Done 20 || return 1
     screenshot done-message
+    [ -e "$OUT/solved.png" ] || window_shot solved
     focus_window Done && xdotool key Return
-    wait_gone Done 10
+    wait_gone Done 20
 }
 
 stage_undo()
 {
-    poll 10 cell_has_black "$LAST_ROW" "$LAST_COL" || { log "last digit not shown"; return 1; }
+    poll 20 cell_has_black "$LAST_ROW" "$LAST_COL" || { log "last digit not shown"; return 1; }
     toolbar_click Undo || return 1
-    poll 10 cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "Undo left the last digit"; return 1; }
+    point_off_board
+    poll 20 cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "Undo left the last digit"; return 1; }
+    # The cell is back in play: its candidate for the digit that was placed shows again.
+    slot_has_ink "$LAST_ROW" "$LAST_COL" "$LAST_DIGIT" \
+        || { log "Undo did not bring candidate $LAST_DIGIT back"; return 1; }
 }
 
 stage_save_as()
 {
     board_menu "Save As..." 1 1 || return 1
-    file_dialog "$SAVED" || return 1
-    wait_for_file "$SAVED.SUD" 10
+    file_dialog "Save As" "$SAVED" || return 1
+    wait_for_file "$SAVED.SUD" 20 || return 1
+    [ ! -e "$SAVED" ] || { log "a file without the extension was written"; return 1; }
 }
 
 stage_saved_content()
@@ -189,6 +209,9 @@ stage_saved_content()
     board=${SOLUTION:0:LAST}0${SOLUTION:LAST+1}
     problems=$($XTOOL sud "$SAVED.SUD" 1 "$PUZZLE" "$board") || return 1
     [ -z "$problems" ] || { log "$problems"; return 1; }
+    # The undone cell keeps the one candidate that its row, column and box allow.
+    problems=$($XTOOL field "$SAVED.SUD" "DIGIT(8,6)" VISIBLE)
+    [ "$problems" = 100000000 ] || { log "undone cell: VISIBLE=$problems, expected 100000000"; return 1; }
     cp "$SAVED.SUD" "$OUT/saved.SUD"
 }
 
@@ -196,16 +219,16 @@ stage_new()
 {
     board_menu New 1 1 || return 1
     point_off_board
-    poll 10 board_is_blank || { log "board not empty after New"; return 1; }
+    poll 20 board_is_blank || { log "board not empty after New"; return 1; }
 }
 
 stage_open()
 {
     board_menu "Open..." 0 0 || return 1
-    file_dialog "$SAVED.SUD" || return 1
+    file_dialog Open "$SAVED.SUD" || return 1
     point_off_board
     # Givens are grey, so a digit placed in play (black) shows that the play was restored.
-    poll 10 cell_has_black 0 2 || { log "opened board lacks its placed digits"; return 1; }
+    poll 20 cell_has_black 0 2 || { log "opened board lacks its placed digits"; return 1; }
     cell_lacks_black "$LAST_ROW" "$LAST_COL" || { log "opened board has the undone digit"; return 1; }
 }
 
@@ -220,13 +243,13 @@ stage_setup_empties()
 {
     toolbar_click Setup || return 1
     point_off_board
-    poll 10 board_is_blank || { log "board not empty after Setup"; return 1; }
+    poll 20 board_is_blank || { log "board not empty after Setup"; return 1; }
 }
 
 stage_exit()
 {
     board_menu Exit 0 0 || return 1
-    wait_gone Cellwick 10
+    wait_gone Cellwick 20
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound

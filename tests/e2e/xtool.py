@@ -3,9 +3,12 @@
 
   xtool.py board SHOT.ppm               -> "LEFT TOP WIDTH HEIGHT" of the board in the picture
   xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink) in the rectangle
+  xtool.py cells SHOT.ppm X Y SW SH KIND -> the 81 cells' counts of KIND, row by row, for the board
+                                           at X,Y with slots SW x SH (outlines left out)
   xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
   xtool.py close WINDOW_ID              -> asks the window to close, as its close box would
   xtool.py sud FILE MODE PUZZLE BOARD   -> checks a saved puzzle file against the expected board
+  xtool.py field FILE SECTION KEY       -> the value of KEY in [SECTION] of a saved puzzle file
   xtool.py solve PUZZLE                 -> the solution and the number of solutions (0, 1 or 2+)
 """
 import ctypes
@@ -78,6 +81,13 @@ def count(img, x0, y0, w, h, kind):
             elif kind == "ink" and (r, g, b) not in (CYAN, WHITE):
                 n += 1
     return n
+
+
+def cells(img, left, top, slot_w, slot_h, kind):
+    """One count per cell, each taken 3 pixels inside the cell so that the outlines stay out."""
+    return [count(img, left + 3 * c * slot_w + 3, top + 3 * r * slot_h + 3,
+                  3 * slot_w - 6, 3 * slot_h - 6, kind)
+            for r in range(9) for c in range(9)]
 
 
 def toolbar(img, board_top):
@@ -171,21 +181,34 @@ def solve(puzzle):
     return (found[0] if found else "-"), min(len(found), 2)
 
 
+def read_sud(path):
+    """The sections of a saved puzzle file in file order, and whether every line ends in CR LF."""
+    sections, order, current = {}, [], None
+    with open(path, "rb") as f:
+        raw = f.read()
+    lines = raw.split(b"\n")
+    crlf = raw.endswith(b"\n") and all(line.endswith(b"\r") for line in lines[:-1])
+    for line in lines:
+        line = line.decode("ascii").strip()
+        if line.startswith("[") and line.endswith("]"):
+            current = line[1:-1]
+            order.append(current)
+            sections[current] = {}
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            sections[current][key] = value
+    return sections, order, crlf
+
+
 def check_sud(path, mode, givens, board_digits):
     """Prints what differs between a saved puzzle file and the expected mode, givens and digits
     (81-character strings, row by row, 0 for empty); prints nothing when they agree."""
-    sections, order, current = {}, [], None
-    with open(path, encoding="ascii") as f:
-        for line in f:
-            line = line.strip()
-            if line.startswith("[") and line.endswith("]"):
-                current = line[1:-1]
-                order.append(current)
-                sections[current] = {}
-            elif "=" in line and current is not None:
-                key, value = line.split("=", 1)
-                sections[current][key] = value
+    sections, order, crlf = read_sud(path)
     problems = []
+    if not crlf:
+        problems.append("not every line ends in CR LF")
+    if not sections.get("GENERAL", {}).get("TIME", "").isdigit():
+        problems.append(f"TIME={sections.get('GENERAL', {}).get('TIME')} is not a count")
     expected_order = ["GENERAL"] + [f"DIGIT({b},{c})" for b in range(9) for c in range(9)]
     if order != expected_order:
         problems.append(f"sections {order[:3]}... are not GENERAL then DIGIT(0,0)..DIGIT(8,8)")
@@ -216,6 +239,9 @@ def main(argv):
     if cmd == "sud":
         check_sud(argv[2], argv[3], argv[4], argv[5])
         return
+    if cmd == "field":
+        print(read_sud(argv[2])[0].get(argv[3], {}).get(argv[4], ""))
+        return
     if cmd == "solve":
         print(*solve(argv[2]))
         return
@@ -225,6 +251,9 @@ def main(argv):
     elif cmd == "count":
         x, y, w, h = (int(v) for v in argv[3:7])
         print(count(img, x, y, w, h, argv[7]))
+    elif cmd == "cells":
+        left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
+        print(*cells(img, left, top, slot_w, slot_h, argv[7]))
     elif cmd == "toolbar":
         print(*toolbar(img, int(argv[3])))
     else:
