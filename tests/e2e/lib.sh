@@ -59,6 +59,15 @@ start_program()
 
 # The id of the visible window whose whole title is NAME, if there is one.
 window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# The visible windows as id "title" pairs, for failure reports.
+list_windows()
+{
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        printf '%s "%s" %s; ' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)" \
+            "$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: //p')"
+    done
+}
 has_window() { [ -n "$(window_id "$1")" ]; }
 lacks_window() { [ -z "$(window_id "$1")" ]; }
 
@@ -191,6 +200,19 @@ toolbar_click()
     return 1
 }
 
+# An open menu is a second visible window with the program's title. Qt gives a popup that title
+# only as _NET_WM_NAME, which "search --name" does not see, so every visible window is asked.
+cellwick_windows()
+{
+    local id n=0
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Cellwick ] && n=$((n + 1))
+    done
+    echo "$n"
+}
+menu_open() { [ "$(cellwick_windows)" -ge 2 ]; }
+menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
+
 # board_menu ITEM RESTART_ENABLED UNDO_ENABLED: opens "&Board" with Alt+B and walks down to ITEM.
 # The menu opens with its first item active and keyboard moves skip greyed items, so the caller
 # says which of the two greyable items are enabled.
@@ -208,8 +230,10 @@ board_menu()
     done
     focus_window Cellwick || return 1
     xdotool key alt+b
+    poll 20 menu_open || { log "the Board menu did not open; windows: $(list_windows)"; return 1; }
     for ((; steps > 0; steps--)); do xdotool key Down; done
     xdotool key Return
+    poll 20 menu_closed || { log "the Board menu stayed open"; return 1; }
 }
 
 # file_dialog TITLE PATH: in the open or save dialog, replaces the proposed name by PATH and
