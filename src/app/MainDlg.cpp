@@ -274,11 +274,6 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
     UpdateMinimumSize();
 }
 
-bool CMainDlg::event(QEvent* pEvent)
-{
-    return QDialog::event(pEvent);
-}
-
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == &m_client)

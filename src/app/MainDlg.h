@@ -86,7 +86,6 @@ public:
     static QSize TemplateClientSize(double dLogicalDpi);
 
 protected:
-    bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
