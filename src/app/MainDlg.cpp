@@ -657,7 +657,11 @@ void CMainDlg::OnBoardSave()
 
 void CMainDlg::OnBoardPrint()
 {
-    RunPrintCommand(this, m_board, [this](const QString& strMessage) {
+    if (m_pPrinter == nullptr)
+    {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    RunPrintCommand(this, m_board, *m_pPrinter, [this](const QString& strMessage) {
         Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION);
     });
 }
