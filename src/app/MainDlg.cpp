@@ -274,11 +274,6 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
     UpdateMinimumSize();
 }
 
-bool CMainDlg::event(QEvent* pEvent)
-{
-    return QDialog::event(pEvent);
-}
-
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == &m_client)
@@ -662,7 +657,11 @@ void CMainDlg::OnBoardSave()
 
 void CMainDlg::OnBoardPrint()
 {
-    RunPrintCommand(this, m_board, [this](const QString& strMessage) {
+    if (m_pPrinter == nullptr)
+    {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    RunPrintCommand(this, m_board, *m_pPrinter, [this](const QString& strMessage) {
         Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION);
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/qt/Prompt.h"
 
 #include <QBasicTimer>
+#include <QPrinter>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -86,7 +87,6 @@ public:
     static QSize TemplateClientSize(double dLogicalDpi);
 
 protected:
-    bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
@@ -129,4 +129,6 @@ private:
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
     QBasicTimer m_clock;
     QSize m_frameExtra; // frame and title bar around the window, once known
+    // Made at the first print, so that later prints start from the choices made then.
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
