@@ -48,7 +48,8 @@ const char* CAboutDlg::ProductText()
 const char* CAboutDlg::ContactText()
 {
     return "\nA bookkeeper for\nSudoku solvers\n\n"
-           "Questions and ideas:\nsee Help, Topics,\nand the project's\nissue tracker.\n";
+           "Made by the\nCellwick developers,\nfree software under\nthe MIT licence\n\n"
+           "Help: the Help menu\n";
 }
 
 void CAboutDlg::OnInitDialog()
