@@ -71,6 +71,19 @@ std::string PlayingText(std::uint32_t nTime)
     return buffer;
 }
 
+// Sets a flag for its lifetime.
+class CFlagScope
+{
+public:
+    explicit CFlagScope(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+    ~CFlagScope() { m_bFlag = false; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& m_bFlag;
+};
+
 double ScreenScale(const QWidget& widget)
 {
     const QScreen* pScreen = widget.screen();
@@ -115,7 +128,6 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     pLayout->setMenuBar(&m_menu);
     pLayout->addWidget(&m_client, 1);
     m_client.setMouseTracking(true);
-    m_client.installEventFilter(this);
 
     BuildMenus();
 
@@ -533,6 +545,14 @@ void CMainDlg::OnBoardChanged()
 
 void CMainDlg::OnBoardSolved()
 {
+    // A completion undone before its notice arrived is gone; and while the "Done" box is open
+    // its nested loop may deliver the notice of a repeated completion, which is not shown on
+    // top of the first.
+    if (m_board.GetMode() != MODE_COMPLETE || m_bReportingSolved)
+    {
+        return;
+    }
+    const CFlagScope reporting(m_bReportingSolved);
     SetPlayMode(MODE_COMPLETE);
     const std::uint32_t s = m_board.GetTime() / 1000;
     char buffer[96];

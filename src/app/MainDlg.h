@@ -129,6 +129,7 @@ private:
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
     QBasicTimer m_clock;
     QSize m_frameExtra; // frame and title bar around the window, once known
+    bool m_bReportingSolved = false; // the "Done" box is open
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
 };

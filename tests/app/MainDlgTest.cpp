@@ -225,6 +225,68 @@ private slots:
                  std::string("You solved it in 0 minutes and 0 seconds!"));
     }
 
+    void undoneCompletionIsNotReported()
+    {
+        // The completing click and an Undo both handled before the notices are delivered.
+        CWindow w;
+        w.FillAllBut(8, 8);
+        w.Command(ID_MODE_PLAY);
+        w.prompt.Clear();
+        QTest::mouseClick(w.dlg().GetBoardHost(), Qt::LeftButton, Qt::NoModifier,
+                          w.SlotPoint(8, 8, fixture::SolutionIndex(8, 8)));
+        QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
+        w.Command(ID_BOARD_UNDO);
+        ExpectState(w, kPlay);
+        QCOMPARE(w.board().GetDigit(8, 8), 0);
+        QVERIFY(w.prompt.m_asked.empty());
+        w.Ticks(10);
+        QCOMPARE(w.board().GetTime(), 1000u);
+    }
+
+    void repeatedCompletionGivesOneBoxAtATime()
+    {
+        // Like the real box, this one runs the event loop while it is open.
+        struct CNestingPrompt : CScriptedPrompt
+        {
+            int nOpen = 0;
+            int nMostOpen = 0;
+            int MessageBox(const std::string& strText, const std::string& strCaption,
+                           UINT nType) override
+            {
+                nMostOpen = std::max(nMostOpen, ++nOpen);
+                DeliverPosted();
+                --nOpen;
+                return CScriptedPrompt::MessageBox(strText, strCaption, nType);
+            }
+        } prompt;
+        CMainDlg dlg(&prompt, false);
+        CWindow w; // only for its geometry helpers
+        CBoardHost* pHost = dlg.GetBoardHost();
+        dlg.GetBoard().UpdateGeometry(0, 0, pHost->width(), pHost->height());
+        QCOMPARE(pHost->size(), w.dlg().GetBoardHost()->size());
+        for (int y = 0; y < 9; ++y)
+        {
+            for (int x = 0; x < 9; ++x)
+            {
+                if (x != 8 || y != 8)
+                {
+                    QTest::mouseClick(pHost, Qt::LeftButton, Qt::NoModifier,
+                                      w.SlotPoint(x, y, fixture::SolutionIndex(x, y)));
+                    DeliverPosted();
+                }
+            }
+        }
+        const QPoint last = w.SlotPoint(8, 8, fixture::SolutionIndex(8, 8));
+        QTest::mouseClick(pHost, Qt::LeftButton, Qt::NoModifier, last);
+        dlg.OnCommand(ID_BOARD_UNDO);
+        QTest::mouseClick(pHost, Qt::LeftButton, Qt::NoModifier, last);
+        DeliverPosted();
+        QCOMPARE(prompt.nMostOpen, 1);
+        QCOMPARE(prompt.m_asked.size(), size_t{1});
+        QCOMPARE(dlg.GetBoard().GetMode(), MODE_COMPLETE);
+        QCOMPARE(dlg.GetPaneText(0), std::string("Complete"));
+    }
+
     void setupOnCompleteBoards()
     {
         CWindow w;
