@@ -124,10 +124,12 @@ void CBoardWnd::EnterChar(int ch)
     PushUndo();
     // Codes outside 7-bit ASCII are no character the cell knows: they change nothing.
     const char chCell = (ch >= 0 && ch < 0x80) ? static_cast<char>(ch) : '\0';
+    const bool bWasEmpty = GetDigit(m_nPointerBox, m_nPointerCell) == 0;
     m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, chCell, m_nMode);
     RecomputeCandidates();
-    // A typed digit that fills the last cell completes the board as a left click does.
-    FinishChange(true);
+    // A typed digit that fills the last empty cell completes the board as a left click does;
+    // a key on a board that was already full (one loaded from a file) fills nothing.
+    FinishChange(bWasEmpty);
 }
 
 void CBoardWnd::FinishChange(bool bMayComplete)

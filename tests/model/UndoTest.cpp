@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
 TEST(Undo, SnapshotCarriesCellsModeAndModifiedOnly)
 {
     CBoardWnd board;
@@ -51,12 +56,20 @@ TEST(Undo, PopsNewestFirstAndRestoresTheModifiedFlag)
 
 TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
 {
+    char szDir[] = "/tmp/cellwick-undo-XXXXXX";
+    ASSERT_NE(::mkdtemp(szDir), nullptr);
+    const std::string strPath = std::string(szDir) + "/board.SUD";
+
     CBoardWnd board;
     board.PushUndo();
     board.PushUndo();
     board.SetTime(99);
+    ASSERT_TRUE(board.SaveToFile(strPath));
     board.PopUndo();
     EXPECT_EQ(board.GetTime(), 99u);
+    EXPECT_EQ(board.GetFileName(), strPath);
+    std::remove(strPath.c_str());
+    ::rmdir(szDir);
     EXPECT_EQ(board.GetUndoCount(), 1);
     board.ClearUndo();
     EXPECT_EQ(board.GetUndoCount(), 0);

@@ -321,6 +321,29 @@ TEST_F(InputFixture, TypedDigitFillingTheLastCellCompletes)
     }
 }
 
+TEST_F(InputFixture, KeysOnABoardThatWasAlreadyFullDoNotComplete)
+{
+    // A full board still in play, as a file can hold it: a key fills no cell, so it reports
+    // no completion and the board stays in its mode.
+    for (int nMode : {MODE_SETUP, MODE_PLAY})
+    {
+        m_board.Reset();
+        Mode(nMode);
+        FillAllButLast();
+        m_board.PlaceDigit(8, 8, kSolution[80] - '1');
+        ASSERT_TRUE(m_board.IsComplete());
+        m_board.OnMouseMove(0, At(4, 4, 0));
+        for (char ch : {'0', '5'})
+        {
+            Forget();
+            m_board.EnterChar(ch);
+            EXPECT_EQ(m_board.GetMode(), nMode) << nMode << " " << ch;
+            EXPECT_EQ(Posted(), kChanged) << nMode << " " << ch;
+            EXPECT_TRUE(m_board.IsModified()) << nMode << " " << ch;
+        }
+    }
+}
+
 TEST_F(InputFixture, SetHoverAnswersWhetherItMoved)
 {
     EXPECT_TRUE(m_board.SetHover(2, 2));
