@@ -224,10 +224,10 @@ const CFont* CQtDC::SelectFont(const CFont* pFont)
 
 void CQtDC::ApplyFont()
 {
-    if (m_pFont != nullptr && m_pFont != m_pPainterFont)
+    if (m_pFont != nullptr && (!m_painterFont || *m_painterFont != m_pFont->m_font))
     {
         m_painter.setFont(m_pFont->m_font);
-        m_pPainterFont = m_pFont;
+        m_painterFont = m_pFont->m_font;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <optional>
+
 class QPainter;
 class CQtFont;
 
@@ -46,6 +48,8 @@ private:
     int m_nLogPixelsY;
     const CFont* m_pSelected = nullptr; // what SelectFont last got, handed back by the next call
     const CQtFont* m_pFont = nullptr;   // the selected font when it is one of ours
-    const CQtFont* m_pPainterFont = nullptr;
+    // The font last given to the painter; compared by value, since a font freed and a new one
+    // made at the same address must not be taken for the same.
+    std::optional<QFont> m_painterFont;
     QColor m_textColor = Qt::black;
 };
