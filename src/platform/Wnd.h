@@ -42,7 +42,6 @@ public:
     // Binds this handle to a live window (null unbinds it without notifying the old port).
     void SetPort(IWindowPort* pPort) { m_pPort = pPort; }
     IWindowPort* GetPort() const { return m_pPort; }
-    bool HasWindow() const { return m_pPort != nullptr; }
     UINT GetDlgCtrlID() const { return m_nID; }
 
     // Creates this handle's window as a child of pParent's window. Fails when the parent has

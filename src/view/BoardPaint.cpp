@@ -3,6 +3,7 @@
 #include "model/BoardWnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -31,8 +32,8 @@ void DrawCentred(CDC& dc, int left, int top, int width, int height, const std::s
 // the search one below the size it reached.
 int SearchFontSize(CDC& dc, const std::string& strFace, int cx, int cy)
 {
-    const int nWidthLimit = cx * 95 / 100;
-    const int nHeightLimit = cy * 95 / 100;
+    const int nWidthLimit = static_cast<int>(static_cast<std::int64_t>(cx) * 95 / 100);
+    const int nHeightLimit = static_cast<int>(static_cast<std::int64_t>(cy) * 95 / 100);
     // A context whose text never reaches the limits would raise the size for ever; no real
     // font fits once its em height is twice the slot, so the search gives up there.
     const long long nCapPixels = 2LL * std::max(cx, cy) + 16;
