@@ -131,16 +131,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     BuildMenus();
 
-    m_toolBar.AddSeparator();
-    m_toolBar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
-    m_toolBar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
-    m_toolBar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
-    m_toolBar.AddSeparator();
-    m_toolBar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
-    m_toolBar.AddSeparator();
-    m_toolBar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
-    m_toolBar.AddSeparator();
-    m_toolBar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
+    FillPuzzleToolBar(m_toolBar);
     m_toolBar.FitButtonSize();
     m_toolBar.setGeometry(0, 0, 1, m_toolBar.height());
     connect(&m_toolBar, &CPuzzleToolBar::CommandTriggered, this, &CMainDlg::OnCommand);
@@ -587,10 +578,7 @@ void CMainDlg::OnBoardNew()
         return;
     }
     m_board.Reset();
-    SetPlayMode(MODE_SETUP);
-    update();
-    m_board.InvalidateRect(true);
-    UpdateCommandStates();
+    ShowReplacedBoard();
 }
 
 void CMainDlg::OnBoardRestart()
@@ -600,10 +588,7 @@ void CMainDlg::OnBoardRestart()
         return;
     }
     m_board.RestartPlay();
-    SetPlayMode(MODE_PLAY);
-    update();
-    m_board.InvalidateRect(true);
-    UpdateCommandStates();
+    ShowReplacedBoard();
 }
 
 void CMainDlg::OnBoardOpen()
@@ -631,9 +616,14 @@ void CMainDlg::OnBoardOpen()
     // The history belongs to the board that was replaced; undoing into it would put that
     // board under the opened file's name.
     m_board.ClearUndo();
+    ShowReplacedBoard();
+}
+
+void CMainDlg::ShowReplacedBoard()
+{
+    // SetPlayMode repaints the board and brings the toolbar and the status line into line.
     SetPlayMode(m_board.GetMode());
     update();
-    m_board.InvalidateRect(true);
 }
 
 bool CMainDlg::SaveBoardTo(const std::string& strPath)

@@ -103,6 +103,8 @@ private:
     void SetPaneText(int nPane, const char* pszText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
+    // Shows a board that New, Restart play or Open has just put in place, in its own mode.
+    void ShowReplacedBoard();
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }

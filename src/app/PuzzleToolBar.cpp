@@ -261,3 +261,17 @@ QToolButton* CPuzzleToolBar::GetButton(UINT nID) const
     const auto it = m_buttons.find(nID);
     return it == m_buttons.end() ? nullptr : it->second;
 }
+
+void FillPuzzleToolBar(CPuzzleToolBar& bar)
+{
+    bar.AddSeparator();
+    bar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
+    bar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
+    bar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
+    bar.AddSeparator();
+    bar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
+}

@@ -56,3 +56,7 @@ private:
     // Caption of each button, keyed by its command id in lowercase hexadecimal.
     std::map<std::string, std::string> m_captions;
 };
+
+// Fills bar with the main window's buttons, left to right: a gap, Setup, Play, Pause, a gap,
+// Save, a gap, Undo, a gap, Print. The caller evens out their size with FitButtonSize.
+void FillPuzzleToolBar(CPuzzleToolBar& bar);

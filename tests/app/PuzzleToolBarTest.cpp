@@ -8,20 +8,6 @@
 
 namespace
 {
-void Fill(CPuzzleToolBar& bar)
-{
-    bar.AddSeparator();
-    bar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
-    bar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
-    bar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
-}
-
 const UINT kButtons[] = {ID_MODE_SETUP, ID_MODE_PLAY,  ID_MODE_PAUSE,
                          ID_BOARD_SAVE, ID_BOARD_UNDO, ID_BOARD_PRINT};
 } // namespace
@@ -34,7 +20,7 @@ private slots:
     void itemsAndCaptions()
     {
         CPuzzleToolBar bar;
-        Fill(bar);
+        FillPuzzleToolBar(bar);
         const std::vector<UINT> expected{0, ID_MODE_SETUP, ID_MODE_PLAY, ID_MODE_PAUSE, 0,
                                          ID_BOARD_SAVE, 0, ID_BOARD_UNDO, 0, ID_BOARD_PRINT};
         QVERIFY(bar.GetItemIds() == expected);
@@ -71,7 +57,7 @@ private slots:
     void allButtonsShareTheFittedSize()
     {
         CPuzzleToolBar bar;
-        Fill(bar);
+        FillPuzzleToolBar(bar);
         const QSize content = bar.GetContentSize();
         QVERIFY(content.width() >= 16 && content.height() > 16);
         bar.FitButtonSize();
@@ -111,7 +97,7 @@ private slots:
     void pressAndEnableRules()
     {
         CPuzzleToolBar bar;
-        Fill(bar);
+        FillPuzzleToolBar(bar);
         bar.FitButtonSize();
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
