@@ -113,7 +113,8 @@ void BM_LoadHundredMegabyteNonPuzzle(benchmark::State& state)
     const std::string strPath = scratch.Path("big.txt");
     {
         FILE* pFile = std::fopen(strPath.c_str(), "wb");
-        const std::string strLine = "some text = of no puzzle at all, in a line of 64 bytes....\r\n";
+        const std::string strLine =
+            "some text = of no puzzle at all, in a line of 64 bytes....\r\n";
         std::string strBlock;
         for (int i = 0; i < 1024; ++i)
         {

@@ -87,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     Check(WritePrivateProfileString("DIGIT(0,0)", "VISIBLE", "101", strIn.c_str()),
           "writing a value failed");
     char szBuffer[128];
-    GetPrivateProfileString("digit(0,0)", "visible", "", szBuffer, sizeof szBuffer,
-                            strIn.c_str());
+    GetPrivateProfileString("digit(0,0)", "visible", "", szBuffer, sizeof szBuffer, strIn.c_str());
     Check(std::string(szBuffer) == "101", "a written value did not read back");
     return 0;
 }

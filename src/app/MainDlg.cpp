@@ -49,18 +49,23 @@ struct CMenuItem
 };
 
 const CMenuItem kBoardMenu[] = {
-    {"New", ID_BOARD_NEW},        {"Restart play", ID_BOARD_RESTART},
-    {nullptr, 0},                 {"Open...", ID_BOARD_OPEN},
-    {"Save As...", ID_BOARD_SAVEAS}, {"Save", ID_BOARD_SAVE},
-    {nullptr, 0},                 {"Print...", ID_BOARD_PRINT},
-    {nullptr, 0},                 {"Undo", ID_BOARD_UNDO},
-    {nullptr, 0},                 {"Exit", ID_BOARD_EXIT},
+    {"New", ID_BOARD_NEW},
+    {"Restart play", ID_BOARD_RESTART},
+    {nullptr, 0},
+    {"Open...", ID_BOARD_OPEN},
+    {"Save As...", ID_BOARD_SAVEAS},
+    {"Save", ID_BOARD_SAVE},
+    {nullptr, 0},
+    {"Print...", ID_BOARD_PRINT},
+    {nullptr, 0},
+    {"Undo", ID_BOARD_UNDO},
+    {nullptr, 0},
+    {"Exit", ID_BOARD_EXIT},
 };
 
 const CMenuItem kHelpMenu[] = {
-    {"Overview", ID_HELP_OVERVIEW}, {nullptr, 0}, {"Topics", ID_HELP_TOPICS},
-    {nullptr, 0},                   {"What New?", ID_HELP_WHATSNEW}, {nullptr, 0},
-    {"About", ID_HELP_ABOUT},
+    {"Overview", ID_HELP_OVERVIEW},  {nullptr, 0}, {"Topics", ID_HELP_TOPICS}, {nullptr, 0},
+    {"What New?", ID_HELP_WHATSNEW}, {nullptr, 0}, {"About", ID_HELP_ABOUT},
 };
 
 std::string PlayingText(std::uint32_t nTime)
@@ -92,8 +97,8 @@ double ScreenScale(const QWidget& widget)
 } // namespace
 
 CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
-    : QDialog(pParent), m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this)
-                                                        : nullptr),
+    : QDialog(pParent),
+      m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_client(this),
       m_port(m_client, [this](UINT nMsg, WPARAM, LPARAM) { OnMessage(nMsg); }), m_menu(this),
       m_boardMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
@@ -172,7 +177,8 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
 void CMainDlg::BuildMenus()
 {
-    auto fill = [this](QMenu& menu, const char* pszTitle, const auto& items) {
+    auto fill = [this](QMenu& menu, const char* pszTitle, const auto& items)
+    {
         menu.setTitle(QString::fromLatin1(pszTitle));
         for (const CMenuItem& item : items)
         {
@@ -344,9 +350,13 @@ void CMainDlg::keyPressEvent(QKeyEvent* pEvent)
     }
 }
 
-void CMainDlg::OnOK() {}
+void CMainDlg::OnOK()
+{
+}
 
-void CMainDlg::OnCancel() {}
+void CMainDlg::OnCancel()
+{
+}
 
 void CMainDlg::accept()
 {
@@ -608,8 +618,8 @@ void CMainDlg::OnBoardOpen()
     if (!m_board.LoadFromFile(strPath, &strError, true))
     {
         m_board.SetTime(nOldTime);
-        const std::string strText = "Cellwick could not open the file\n" + strPath + "\n\n" +
-                                    strError;
+        const std::string strText =
+            "Cellwick could not open the file\n" + strPath + "\n\n" + strError;
         Prompt().MessageBox(strText, "Open", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -636,9 +646,8 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
     }
     if (!bSaved)
     {
-        const std::string strText = "Cellwick could not save the board to the file\n" +
-                                    strPath + "\n\n" + strError +
-                                    "\n\nThe board has not been saved.";
+        const std::string strText = "Cellwick could not save the board to the file\n" + strPath +
+                                    "\n\n" + strError + "\n\nThe board has not been saved.";
         Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
     }
     return bSaved;
@@ -671,9 +680,10 @@ void CMainDlg::OnBoardPrint()
     {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    RunPrintCommand(this, m_board, *m_pPrinter, [this](const QString& strMessage) {
-        Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION);
-    });
+    RunPrintCommand(
+        this, m_board, *m_pPrinter,
+        [this](const QString& strMessage)
+        { Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION); });
 }
 
 void CMainDlg::OnBoardUndo()

@@ -7,11 +7,11 @@
 #include "platform/qt/Prompt.h"
 
 #include <QBasicTimer>
-#include <QPrinter>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 
 #include <map>
@@ -130,7 +130,7 @@ private:
     QLabel m_hintPane;
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
     QBasicTimer m_clock;
-    QSize m_frameExtra; // frame and title bar around the window, once known
+    QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -62,8 +62,8 @@ void DrawPause(QPainter& p)
 void DrawSave(QPainter& p)
 {
     // Body with a clipped corner, metal shutter at the top, label at the bottom.
-    const QPolygon body({QPoint(1, 1), QPoint(13, 1), QPoint(14, 2), QPoint(14, 14),
-                         QPoint(1, 14)});
+    const QPolygon body(
+        {QPoint(1, 1), QPoint(13, 1), QPoint(14, 2), QPoint(14, 14), QPoint(1, 14)});
     p.setPen(QPen(kBlack, 1));
     p.setBrush(kOlive);
     p.drawPolygon(body);
@@ -100,7 +100,7 @@ void DrawPrint(QPainter& p)
     p.setBrush(kWhite);
     p.drawRect(QRect(4, 1, 7, 6)); // sheet waiting at the top
     p.setBrush(kSilver);
-    p.drawRect(QRect(1, 6, 13, 6)); // body
+    p.drawRect(QRect(1, 6, 13, 6));                    // body
     p.fillRect(QRect(11, 8, 2, 1), QColor(0, 255, 0)); // power light
     p.setBrush(kWhite);
     p.drawRect(QRect(3, 10, 9, 4)); // printed sheet coming out
@@ -183,11 +183,13 @@ void CPuzzleToolBar::AddButton(UINT nID, std::string strCaption, UINT nBitmapID)
     pButton->setFocusPolicy(Qt::NoFocus);
     pButton->setAutoRaise(false);
     m_pLayout->insertWidget(m_pLayout->count() - 1, pButton);
-    connect(pButton, &QToolButton::clicked, this, [this, nID, pButton]() {
-        // A click toggles a checkable button; its pressed state belongs to the main window.
-        pButton->setChecked(m_pressed[nID]);
-        emit CommandTriggered(nID);
-    });
+    connect(pButton, &QToolButton::clicked, this,
+            [this, nID, pButton]()
+            {
+                // A click toggles a checkable button; its pressed state belongs to the main window.
+                pButton->setChecked(m_pressed[nID]);
+                emit CommandTriggered(nID);
+            });
     m_buttons[nID] = pButton;
     m_pressed[nID] = false;
     m_itemIds.push_back(nID);

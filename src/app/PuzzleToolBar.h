@@ -48,7 +48,7 @@ signals:
     void CommandTriggered(UINT nID);
 
 private:
-    QHBoxLayout* m_pLayout; // owned by this widget
+    QHBoxLayout* m_pLayout;                 // owned by this widget
     std::map<UINT, QToolButton*> m_buttons; // owned by this widget
     std::map<UINT, bool> m_pressed;
     std::vector<UINT> m_itemIds;

@@ -13,9 +13,9 @@ class CProfile;
 class CCell
 {
 public:
-    std::int32_t m_nDigit = 0;     // 0 empty, 1-9 the digit in the cell
-    BOOL m_bGiven = 0;             // the digit belongs to the puzzle as set up
-    BOOL m_bHighlight = 0;         // the pointer is over this cell in setup mode
+    std::int32_t m_nDigit = 0; // 0 empty, 1-9 the digit in the cell
+    BOOL m_bGiven = 0;         // the digit belongs to the puzzle as set up
+    BOOL m_bHighlight = 0;     // the pointer is over this cell in setup mode
     BOOL m_bCandidate[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
     void Reset();

@@ -283,8 +283,8 @@ bool SameVersion(const struct stat& a, const struct stat& b)
 bool OlderThan(const struct timespec& t, const struct timespec& now)
 {
     constexpr long kMarginNs = 100L * 1000 * 1000;
-    const long long nDiff = (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1000000000LL +
-                            (now.tv_nsec - t.tv_nsec);
+    const long long nDiff =
+        (static_cast<long long>(now.tv_sec) - t.tv_sec) * 1000000000LL + (now.tv_nsec - t.tv_nsec);
     return nDiff > kMarginNs;
 }
 
@@ -484,8 +484,8 @@ mode_t CurrentUmask()
 } // namespace
 
 std::uint32_t GetPrivateProfileString(const char* pszSection, const char* pszKey,
-                                      const char* pszDefault, char* pszBuffer,
-                                      std::uint32_t nSize, const char* pszPath)
+                                      const char* pszDefault, char* pszBuffer, std::uint32_t nSize,
+                                      const char* pszPath)
 {
     if (pszBuffer == nullptr || nSize == 0)
     {
@@ -560,8 +560,8 @@ bool PrivateProfileHasSection(const char* pszSection, const char* pszPath)
     EFileState state = EFileState::Missing;
     const auto pParsed = GetParsed(pszPath, &state, nullptr);
     const std::string strName = TrimName(pszSection);
-    return pParsed && pParsed->FindSection(Lower(strName.data(), strName.size())) !=
-                          std::string::npos;
+    return pParsed &&
+           pParsed->FindSection(Lower(strName.data(), strName.size())) != std::string::npos;
 }
 
 void ReleasePrivateProfileCache(const char* pszPath)
@@ -585,8 +585,7 @@ EFileState ProbePrivateProfile(const std::string& strPath, std::string* pError)
     return state;
 }
 
-bool ReplaceFileContents(const std::string& strPath, const std::string& bytes,
-                         std::string* pError)
+bool ReplaceFileContents(const std::string& strPath, const std::string& bytes, std::string* pError)
 {
     // Replace the file a link names, not the link.
     std::string strTarget = strPath;
@@ -601,8 +600,8 @@ bool ReplaceFileContents(const std::string& strPath, const std::string& bytes,
     }
     const std::string strFolder = FolderOf(strTarget);
     const std::string strBase = strTarget.substr(strTarget.rfind('/') + 1);
-    std::string strTemp = strFolder + "/." + (strBase.size() <= 200 ? strBase : "cellwick") +
-                          ".XXXXXX";
+    std::string strTemp =
+        strFolder + "/." + (strBase.size() <= 200 ? strBase : "cellwick") + ".XXXXXX";
     const int fd = ::mkostemp(&strTemp[0], O_CLOEXEC);
     if (fd < 0)
     {

@@ -28,8 +28,8 @@ constexpr std::uint64_t kMaxProfileFileSize = 0xFFFFFFFFull;
 // checked against the file's identity, size and timestamps before every call, so each call sees
 // the file as it is at that moment.
 std::uint32_t GetPrivateProfileString(const char* pszSection, const char* pszKey,
-                                      const char* pszDefault, char* pszBuffer,
-                                      std::uint32_t nSize, const char* pszPath);
+                                      const char* pszDefault, char* pszBuffer, std::uint32_t nSize,
+                                      const char* pszPath);
 
 // Sets key in section of the file at path to value: replaces the first matching key line where
 // it stands, or adds "key=value" after the last key line of the first matching section, or adds
@@ -64,8 +64,7 @@ EFileState ProbePrivateProfile(const std::string& strPath, std::string* pError);
 // the same folder, flushes it to disk and renames it over the old one, keeping the old one's
 // permissions. A symbolic link is followed, so the file it names is replaced. On failure the
 // old file is untouched, the new one is removed and *pError says why.
-bool ReplaceFileContents(const std::string& strPath, const std::string& bytes,
-                         std::string* pError);
+bool ReplaceFileContents(const std::string& strPath, const std::string& bytes, std::string* pError);
 
 // An INI text held in memory, edited with the same rules as WritePrivateProfileString.
 // Lines are kept apart so that a run of writes costs time in proportion to the lines touched.

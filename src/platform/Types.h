@@ -11,9 +11,18 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF cr) { return static_cast<int>(cr & 0xFF); }
-constexpr int GetGValue(COLORREF cr) { return static_cast<int>((cr >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF cr) { return static_cast<int>((cr >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF cr)
+{
+    return static_cast<int>(cr & 0xFF);
+}
+constexpr int GetGValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 16) & 0xFF);
+}
 
 struct POINT
 {
@@ -38,7 +47,10 @@ struct CRect
     int Height() const { return bottom - top; }
 };
 
-inline bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
+inline bool operator==(const CSize& a, const CSize& b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
 inline bool operator==(const CRect& a, const CRect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

@@ -14,7 +14,9 @@ bool IsSpace(char ch)
 }
 } // namespace
 
-CProfile::CProfile(const std::string& strPath) : m_strPath(strPath) {}
+CProfile::CProfile(const std::string& strPath) : m_strPath(strPath)
+{
+}
 
 CProfile::~CProfile()
 {
@@ -37,9 +39,9 @@ void CProfile::ReadString(const std::string& strSection, const std::string& strK
                           std::string& strValue, const std::string& strDefault)
 {
     char szBuffer[kBufferSize];
-    const std::uint32_t n = GetPrivateProfileString(strSection.c_str(), strKey.c_str(),
-                                                    strDefault.c_str(), szBuffer, kBufferSize,
-                                                    m_strPath.c_str());
+    const std::uint32_t n =
+        GetPrivateProfileString(strSection.c_str(), strKey.c_str(), strDefault.c_str(), szBuffer,
+                                kBufferSize, m_strPath.c_str());
     if (n < kBufferSize)
     {
         szBuffer[n] = '\0';

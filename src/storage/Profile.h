@@ -21,8 +21,8 @@ public:
     bool WriteString(const std::string& strSection, const std::string& strKey,
                      const std::string& strValue);
     // At most 127 characters come back, of the value or of the default.
-    void ReadString(const std::string& strSection, const std::string& strKey,
-                    std::string& strValue, const std::string& strDefault);
+    void ReadString(const std::string& strSection, const std::string& strKey, std::string& strValue,
+                    const std::string& strDefault);
     bool WriteInt(const std::string& strSection, const std::string& strKey, int nValue);
     // Parses like "%d": blanks, an optional sign, then digits up to the first other character.
     // No number gives the default. Decimal text beyond 32 bits wraps modulo 2^32, as the old

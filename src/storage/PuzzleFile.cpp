@@ -119,8 +119,7 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
     return true;
 }
 
-bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError,
-                             bool bRequirePuzzle)
+bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bool bRequirePuzzle)
 {
     CProfile profile(strPath);
     std::string strError;

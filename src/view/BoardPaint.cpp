@@ -98,7 +98,8 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     const int nDigitSize = FitFontSize(pDC, kFace, m_nCellWidth, m_nCellHeight);
     // Both fonts at the context's own resolution: on a printer page the digits must have the
     // size the search measured there, not the screen's.
-    const std::unique_ptr<CFont> pCandidateFont = pDC->CreatePointFont(nCandidateSize, kFace, false);
+    const std::unique_ptr<CFont> pCandidateFont =
+        pDC->CreatePointFont(nCandidateSize, kFace, false);
     const std::unique_ptr<CFont> pDigitFont = pDC->CreatePointFont(nDigitSize, kFace, true);
     for (int i = 0; i < 9; ++i)
     {
@@ -144,8 +145,8 @@ void CBox::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
     const int h = cy / 3;
     for (int j = 0; j < 9; ++j)
     {
-        m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground,
-                        pCandidateFont, pDigitFont, nMode);
+        m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground, pCandidateFont,
+                        pDigitFont, nMode);
     }
 }
 
@@ -174,8 +175,7 @@ void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
             if (m_bCandidate[k])
             {
                 dc.SetTextColor(kGrey);
-                DrawCentred(dc, x + (k % 3) * sw, y + (k / 3) * sh, sw, sh,
-                            std::to_string(k + 1));
+                DrawCentred(dc, x + (k % 3) * sw, y + (k / 3) * sh, sw, sh, std::to_string(k + 1));
                 dc.SetTextColor(kBlack);
             }
         }

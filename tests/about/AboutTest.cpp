@@ -61,13 +61,15 @@ private slots:
         QVERIFY(dlg.IsSplash());
         int nResult = -1;
         bool bOpenAfterKeys = false;
-        QTimer::singleShot(0, &dlg, [&]() {
-            QTest::keyClick(&dlg, Qt::Key_Return);
-            QTest::keyClick(&dlg, Qt::Key_Escape);
-            dlg.close();
-            dlg.OnOK();
-            bOpenAfterKeys = dlg.isVisible();
-        });
+        QTimer::singleShot(0, &dlg,
+                           [&]()
+                           {
+                               QTest::keyClick(&dlg, Qt::Key_Return);
+                               QTest::keyClick(&dlg, Qt::Key_Escape);
+                               dlg.close();
+                               dlg.OnOK();
+                               bOpenAfterKeys = dlg.isVisible();
+                           });
         nResult = dlg.exec();
         QVERIFY(bOpenAfterKeys);
         QVERIFY(!dlg.GetOKButton()->isVisible());

@@ -184,10 +184,9 @@ private slots:
         const bool bGoesOn = bSaved || answer == EAnswer::No;
         if (bSaved)
         {
-            const std::string strWritten =
-                answer == EAnswer::YesWithName ? strNamed : strChosen;
-            QVERIFY(ReadAll(strWritten).find("SELECTED=" +
-                                             std::to_string(fixture::SolutionIndex(1, 0) + 1)) !=
+            const std::string strWritten = answer == EAnswer::YesWithName ? strNamed : strChosen;
+            QVERIFY(ReadAll(strWritten)
+                        .find("SELECTED=" + std::to_string(fixture::SolutionIndex(1, 0) + 1)) !=
                     std::string::npos);
         }
         if (answer == EAnswer::YesWriteFails)
@@ -471,14 +470,17 @@ private slots:
         CWindow w;
         w.Place(0, 0);
         bool bShown = false;
-        QTimer::singleShot(0, &w.dlg(), [&]() {
-            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            bShown = pDialog != nullptr && pDialog != &w.dlg();
-            if (bShown)
-            {
-                pDialog->reject();
-            }
-        });
+        QTimer::singleShot(0, &w.dlg(),
+                           [&]()
+                           {
+                               auto* pDialog =
+                                   qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                               bShown = pDialog != nullptr && pDialog != &w.dlg();
+                               if (bShown)
+                               {
+                                   pDialog->reject();
+                               }
+                           });
         w.Command(ID_BOARD_PRINT);
         QVERIFY(bShown);
         QVERIFY(w.prompt.m_asked.empty());
@@ -492,15 +494,19 @@ private slots:
         w.Command(ID_MODE_PLAY);
         w.Place(0, 0);
         bool bShown = false;
-        QTimer::singleShot(0, &w.dlg(), [&]() {
-            auto* pAbout = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            bShown = pAbout != nullptr && pAbout->windowTitle() == QStringLiteral("About Cellwick");
-            if (pAbout != nullptr)
-            {
-                QTest::keyClick(pAbout, Qt::Key_Escape); // ignored
-                QTest::keyClick(pAbout, Qt::Key_Return);
-            }
-        });
+        QTimer::singleShot(0, &w.dlg(),
+                           [&]()
+                           {
+                               auto* pAbout =
+                                   qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                               bShown = pAbout != nullptr &&
+                                        pAbout->windowTitle() == QStringLiteral("About Cellwick");
+                               if (pAbout != nullptr)
+                               {
+                                   QTest::keyClick(pAbout, Qt::Key_Escape); // ignored
+                                   QTest::keyClick(pAbout, Qt::Key_Return);
+                               }
+                           });
         w.Command(ID_HELP_ABOUT);
         QVERIFY(bShown);
         QCOMPARE(w.board().GetMode(), MODE_PLAY);

@@ -57,10 +57,7 @@ struct CWindow
         DeliverPosted();
     }
 
-    void Move(int x, int y)
-    {
-        QTest::mouseMove(pDlg->GetBoardHost(), SlotPoint(x, y, 4));
-    }
+    void Move(int x, int y) { QTest::mouseMove(pDlg->GetBoardHost(), SlotPoint(x, y, 4)); }
 
     // Places the solution's digit at (x, y) with a left click.
     void Place(int x, int y) { Click(Qt::LeftButton, x, y, SolutionIndex(x, y)); }

@@ -41,14 +41,17 @@ void ExpectState(CWindow& w, const CExpected& e)
     QCOMPARE(w.HintPane(), std::string(e.pszHint));
 }
 
-const CExpected kSetup{MODE_SETUP, true, false, false, true, true, false, "Setup",
-                       "Left-click to select, Right-click to remove"};
-const CExpected kPlay{MODE_PLAY, false, true, false, false, false, true, nullptr,
-                      "Left-click to select, Right-click to toggle"};
-const CExpected kPaused{MODE_PAUSED, false, false, true, false, true, false, "Paused",
-                        "Press Play to Continue"};
-const CExpected kComplete{MODE_COMPLETE, false, false, false, true, false, false, "Complete",
-                          "Press setup to setup a new board"};
+const CExpected kSetup{MODE_SETUP, true,    false,
+                       false,      true,    true,
+                       false,      "Setup", "Left-click to select, Right-click to remove"};
+const CExpected kPlay{MODE_PLAY, false,   true,
+                      false,     false,   false,
+                      true,      nullptr, "Left-click to select, Right-click to toggle"};
+const CExpected kPaused{
+    MODE_PAUSED, false, false, true, false, true, false, "Paused", "Press Play to Continue"};
+const CExpected kComplete{MODE_COMPLETE, false,      false,
+                          false,         true,       false,
+                          false,         "Complete", "Press setup to setup a new board"};
 } // namespace
 
 class MainDlgTest : public QObject
@@ -92,14 +95,14 @@ private slots:
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Board"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-        auto describe = [](const QMenu& menu) {
+        auto describe = [](const QMenu& menu)
+        {
             QStringList items;
             for (const QAction* pAction : menu.actions())
             {
-                items << (pAction->isSeparator()
-                              ? QStringLiteral("-")
-                              : pAction->text() + QLatin1Char('=') +
-                                    QString::number(pAction->data().toUInt()));
+                items << (pAction->isSeparator() ? QStringLiteral("-")
+                                                 : pAction->text() + QLatin1Char('=') +
+                                                       QString::number(pAction->data().toUInt()));
             }
             return items.join(QLatin1Char('|'));
         };

@@ -1,6 +1,6 @@
 // The toolbar: order, captions and their keys, shared button size, pictures, press and enable.
-#include "app/Ids.h"
 #include "app/PuzzleToolBar.h"
+#include "app/Ids.h"
 
 #include <QSignalSpy>
 #include <QToolButton>
@@ -21,12 +21,13 @@ private slots:
     {
         CPuzzleToolBar bar;
         FillPuzzleToolBar(bar);
-        const std::vector<UINT> expected{0, ID_MODE_SETUP, ID_MODE_PLAY, ID_MODE_PAUSE, 0,
-                                         ID_BOARD_SAVE, 0, ID_BOARD_UNDO, 0, ID_BOARD_PRINT};
+        const std::vector<UINT> expected{
+            0, ID_MODE_SETUP, ID_MODE_PLAY, ID_MODE_PAUSE, 0, ID_BOARD_SAVE, 0, ID_BOARD_UNDO,
+            0, ID_BOARD_PRINT};
         QVERIFY(bar.GetItemIds() == expected);
-        const std::map<std::string, std::string> captions{
-            {"906", "Setup"}, {"907", "Play"}, {"908", "Pause"},
-            {"905", "Save"},  {"90b", "Undo"}, {"909", "Print"}};
+        const std::map<std::string, std::string> captions{{"906", "Setup"}, {"907", "Play"},
+                                                          {"908", "Pause"}, {"905", "Save"},
+                                                          {"90b", "Undo"},  {"909", "Print"}};
         QVERIFY(bar.GetCaptions() == captions);
         for (const UINT nID : kButtons)
         {
@@ -34,7 +35,8 @@ private slots:
             QVERIFY(pButton != nullptr);
             QCOMPARE(pButton->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
             QCOMPARE(pButton->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(pButton->text().toStdString(), captions.at(QString::number(nID, 16).toStdString()));
+            QCOMPARE(pButton->text().toStdString(),
+                     captions.at(QString::number(nID, 16).toStdString()));
             QVERIFY(pButton->isEnabled());
             QVERIFY(!pButton->isChecked());
         }

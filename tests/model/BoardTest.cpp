@@ -1,6 +1,6 @@
 // The board: numbering, reset, placement, elimination, rebuilding and restart.
-#include "support/FakePort.h"
 #include "model/BoardWnd.h"
+#include "support/FakePort.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,8 @@ TEST(Board, CanPlaceLooksAtDigitsNotFlags)
         int b, c; // where a 7 stands
         bool bCanPlace;
     } rows[] = {
-        {"same row", 1, 0, false},    {"same column", 6, 0, false},
-        {"same box", 0, 8, false},    {"the cell itself", 0, 0, false},
-        {"unrelated cell", 4, 4, true},
+        {"same row", 1, 0, false},        {"same column", 6, 0, false},   {"same box", 0, 8, false},
+        {"the cell itself", 0, 0, false}, {"unrelated cell", 4, 4, true},
     };
     for (const Row& row : rows)
     {

@@ -59,7 +59,8 @@ TEST(Property, RandomPlayKeepsTheInvariantAndUndoRetracesIt)
     {
         CBoardWnd board;
         board.UpdateGeometry(0, 0, 270, 270);
-        std::vector<std::unique_ptr<CBoardWnd>> recorded; // the state before each snapshot, oldest first
+        std::vector<std::unique_ptr<CBoardWnd>>
+            recorded; // the state before each snapshot, oldest first
 
         for (int step = 0; step < 200; ++step)
         {

@@ -334,8 +334,8 @@ private slots:
             CQtDC dc(painter, 96);
             dc.Rectangle(10, 10, 20, 20, RGB(255, 255, 255), RGB(0, 0, 0), 2);
             dc.Rectangle(25, 25, 30, 30, RGB(255, 255, 255), RGB(0, 0, 0), 1);
-            dc.Line(30, 5, 35, 5, RGB(0, 0, 255), 1);  // (30..34, 5)
-            dc.Line(38, 8, 38, 3, RGB(0, 0, 255), 1);  // (38, 4..8)
+            dc.Line(30, 5, 35, 5, RGB(0, 0, 255), 1); // (30..34, 5)
+            dc.Line(38, 8, 38, 3, RGB(0, 0, 255), 1); // (38, 4..8)
         }
         const QColor black(0, 0, 0);
         const QColor blue(0, 0, 255);

@@ -17,14 +17,15 @@
 namespace
 {
 // Runs action on the modal dialog that the next call opens.
-template <typename T, typename Action>
-void OnNextDialog(Action action)
+template <typename T, typename Action> void OnNextDialog(Action action)
 {
-    QTimer::singleShot(0, [action]() {
-        auto* pDialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        QVERIFY(pDialog != nullptr);
-        action(*pDialog);
-    });
+    QTimer::singleShot(0,
+                       [action]()
+                       {
+                           auto* pDialog = qobject_cast<T*>(QApplication::activeModalWidget());
+                           QVERIFY(pDialog != nullptr);
+                           action(*pDialog);
+                       });
 }
 } // namespace
 
@@ -36,12 +37,14 @@ private slots:
     void messageBoxAnswers()
     {
         CQtPrompt prompt;
-        OnNextDialog<QMessageBox>([](QMessageBox& box) {
-            QCOMPARE(box.windowTitle(), QStringLiteral("Save"));
-            QCOMPARE(box.text(), QStringLiteral("Shall I save this board first"));
-            QCOMPARE(box.icon(), QMessageBox::Question);
-            QTest::keyClick(&box, Qt::Key_Escape);
-        });
+        OnNextDialog<QMessageBox>(
+            [](QMessageBox& box)
+            {
+                QCOMPARE(box.windowTitle(), QStringLiteral("Save"));
+                QCOMPARE(box.text(), QStringLiteral("Shall I save this board first"));
+                QCOMPARE(box.icon(), QMessageBox::Question);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            });
         QCOMPARE(prompt.MessageBox("Shall I save this board first", "Save",
                                    MB_YESNOCANCEL | MB_ICONQUESTION),
                  IDCANCEL);
@@ -49,10 +52,12 @@ private slots:
         OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         QCOMPARE(prompt.MessageBox("q", "Save", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
 
-        OnNextDialog<QMessageBox>([](QMessageBox& box) {
-            QCOMPARE(box.icon(), QMessageBox::Warning);
-            QTest::keyClick(&box, Qt::Key_Escape);
-        });
+        OnNextDialog<QMessageBox>(
+            [](QMessageBox& box)
+            {
+                QCOMPARE(box.icon(), QMessageBox::Warning);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            });
         QCOMPARE(prompt.MessageBox("done", "Done", MB_OK | MB_ICONEXCLAMATION), IDOK);
     }
 
@@ -61,18 +66,20 @@ private slots:
         QTemporaryDir dir;
         CQtPrompt prompt;
         const QString folder = dir.path();
-        OnNextDialog<QFileDialog>([folder](QFileDialog& dialog) {
-            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("SUD"));
-            QCOMPARE(dialog.nameFilters(),
-                     QStringList({QStringLiteral("Sudoku Files (*.SUD *.sud)"),
-                                  QStringLiteral("All Files (*)")}));
-            QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
-            QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
-            dialog.setDirectory(folder);
-            dialog.selectFile(QStringLiteral("puzzle"));
-            static_cast<QDialog&>(dialog).accept();
-        });
+        OnNextDialog<QFileDialog>(
+            [folder](QFileDialog& dialog)
+            {
+                QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+                QCOMPARE(dialog.defaultSuffix(), QStringLiteral("SUD"));
+                QCOMPARE(dialog.nameFilters(),
+                         QStringList({QStringLiteral("Sudoku Files (*.SUD *.sud)"),
+                                      QStringLiteral("All Files (*)")}));
+                QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+                QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+                dialog.setDirectory(folder);
+                dialog.selectFile(QStringLiteral("puzzle"));
+                static_cast<QDialog&>(dialog).accept();
+            });
         std::string strPath;
         QVERIFY(prompt.GetSaveFileName(&strPath));
         QCOMPARE(QString::fromStdString(strPath), folder + QStringLiteral("/puzzle.SUD"));
@@ -89,17 +96,19 @@ private slots:
         CQtPrompt prompt;
         const QString folder = dir.path();
         QStringList listed;
-        OnNextDialog<QFileDialog>([folder, &listed](QFileDialog& dialog) {
-            dialog.setDirectory(folder);
-            auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-            QVERIFY(pView != nullptr);
-            QTRY_COMPARE(pView->model()->rowCount(pView->rootIndex()), 3);
-            for (int i = 0; i < 3; ++i)
+        OnNextDialog<QFileDialog>(
+            [folder, &listed](QFileDialog& dialog)
             {
-                listed << pView->model()->index(i, 0, pView->rootIndex()).data().toString();
-            }
-            dialog.reject();
-        });
+                dialog.setDirectory(folder);
+                auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+                QVERIFY(pView != nullptr);
+                QTRY_COMPARE(pView->model()->rowCount(pView->rootIndex()), 3);
+                for (int i = 0; i < 3; ++i)
+                {
+                    listed << pView->model()->index(i, 0, pView->rootIndex()).data().toString();
+                }
+                dialog.reject();
+            });
         std::string strPath;
         QVERIFY(!prompt.GetOpenFileName(&strPath));
         listed.sort();

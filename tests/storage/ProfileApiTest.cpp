@@ -56,13 +56,13 @@ const CLookup kHandWrittenLookups[] = {
     {"GENERAL", "LONE", "\""},
     {"GENERAL", "SPACED", "  kept inside  "},
     {"GENERAL", "EQ", "a=b"},
-    {"GENERAL", "EMPTY", ""},                    // exists, empty: not the default
+    {"GENERAL", "EMPTY", ""}, // exists, empty: not the default
     {"GENERAL", "this line has no equals sign", "<none>"},
-    {"GENERAL", ";MODE", "<none>"},              // a comment is no key
-    {"GENERAL", "EXTRA", "<none>"},              // only the first [GENERAL] counts
+    {"GENERAL", ";MODE", "<none>"}, // a comment is no key
+    {"GENERAL", "EXTRA", "<none>"}, // only the first [GENERAL] counts
     {"DIGIT(0,0)", "SELECTED", "7"},
     {"DIGIT(0,0)", "MODE", "<none>"},
-    {"GENERAL", "VISIBLE", "<none>"},            // "[broken" holds no "=" so is just text
+    {"GENERAL", "VISIBLE", "<none>"}, // "[broken" holds no "=" so is just text
     {"missing", "MODE", "<none>"},
 };
 
@@ -130,8 +130,7 @@ TEST(ProfileRead, ValueIsCutToTheBuffer)
     char szBuffer[128];
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", szBuffer, 128, strPath.c_str()), 127u);
     EXPECT_EQ(std::string(szBuffer), strLong.substr(0, 127));
-    EXPECT_EQ(GetPrivateProfileString("S", "none", strLong.c_str(), szBuffer, 128,
-                                      strPath.c_str()),
+    EXPECT_EQ(GetPrivateProfileString("S", "none", strLong.c_str(), szBuffer, 128, strPath.c_str()),
               127u);
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", szBuffer, 1, strPath.c_str()), 0u);
     EXPECT_EQ(szBuffer[0], '\0');
@@ -167,16 +166,13 @@ struct CWriteCase
 TEST(ProfileWrite, EditsLeaveOtherLinesAlone)
 {
     const CWriteCase kCases[] = {
-        {"replace where it stands, keep spelling and line end",
-         "; c\n[Gen]\n  Mode = 1 \nTIME=5\n", "GEN", "mode", "2",
-         "; c\n[Gen]\nMode=2\nTIME=5\n"},
-        {"rewrite leaves a single line", "[S]\r\nK=1\r\n", "S", "K", "1",
-         "[S]\r\nK=1\r\n"},
+        {"replace where it stands, keep spelling and line end", "; c\n[Gen]\n  Mode = 1 \nTIME=5\n",
+         "GEN", "mode", "2", "; c\n[Gen]\nMode=2\nTIME=5\n"},
+        {"rewrite leaves a single line", "[S]\r\nK=1\r\n", "S", "K", "1", "[S]\r\nK=1\r\n"},
         {"new key after the section's last key, not at the end of the file",
-         "[A]\nx=1\n; note\n\n[B]\ny=2\n", "a", "z", "3",
-         "[A]\nx=1\nz=3\r\n; note\n\n[B]\ny=2\n"},
-        {"new key in a section without keys goes under its header", "[A]\n\n[B]\n", "A",
-         "k", "v", "[A]\nk=v\r\n\n[B]\n"},
+         "[A]\nx=1\n; note\n\n[B]\ny=2\n", "a", "z", "3", "[A]\nx=1\nz=3\r\n; note\n\n[B]\ny=2\n"},
+        {"new key in a section without keys goes under its header", "[A]\n\n[B]\n", "A", "k", "v",
+         "[A]\nk=v\r\n\n[B]\n"},
         {"new section at the end", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\r\ny=2\r\n"},
         {"no line end at the end of the file: a new section", "[A]\nx=1", "B", "y", "2",
          "[A]\nx=1\r\n[B]\r\ny=2\r\n"},
@@ -196,12 +192,11 @@ TEST(ProfileWrite, EditsLeaveOtherLinesAlone)
         CScratchDir dir;
         const std::string strPath = dir.Path("f.ini");
         WriteBytes(strPath, test.strBefore);
-        ASSERT_TRUE(WritePrivateProfileString(test.pszSection, test.pszKey, test.pszValue,
-                                              strPath.c_str()))
+        ASSERT_TRUE(
+            WritePrivateProfileString(test.pszSection, test.pszKey, test.pszValue, strPath.c_str()))
             << test.pszName;
         EXPECT_EQ(ReadBytes(strPath), test.strAfter) << test.pszName;
-        EXPECT_EQ(GetValue(strPath, test.pszSection, test.pszKey), test.pszValue)
-            << test.pszName;
+        EXPECT_EQ(GetValue(strPath, test.pszSection, test.pszKey), test.pszValue) << test.pszName;
     }
 }
 
@@ -294,8 +289,8 @@ TEST(ProfileText, SameBytesAsWritesThroughTheFile)
             const char* pszKey = kKeys[rng() % 5];
             const std::string strValue = std::to_string(rng() % 100);
             text.SetValue(pszSection, pszKey, strValue);
-            ASSERT_TRUE(WritePrivateProfileString(pszSection, pszKey, strValue.c_str(),
-                                                  strPath.c_str()));
+            ASSERT_TRUE(
+                WritePrivateProfileString(pszSection, pszKey, strValue.c_str(), strPath.c_str()));
         }
         ASSERT_EQ(text.ToBytes(), ReadBytes(strPath)) << "seed " << nSeed << " run " << nRun;
     }

@@ -292,9 +292,12 @@ TEST(PuzzleLoad, OddFilesLoadAsTheFormatSays)
 TEST(PuzzleLoad, HandWrittenWindowsFileInEveryLineEnd)
 {
     const char* const kLines[] = {
-        "; typed by hand",   "",          "[ General ]", "Mode = 1",
-        "  Time = 61000  ",  "[digit(8,8)]", "Selected = \"4\"", "given = 1",
-        "visible = '000100000'", "",     "[DIGIT(0,1)]", "VISIBLE=110",
+        "; typed by hand",       "",
+        "[ General ]",           "Mode = 1",
+        "  Time = 61000  ",      "[digit(8,8)]",
+        "Selected = \"4\"",      "given = 1",
+        "visible = '000100000'", "",
+        "[DIGIT(0,1)]",          "VISIBLE=110",
     };
     for (const char* pszEnd : {"\r\n", "\n", "\r"})
     {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,9 +91,9 @@ inline std::string GetValue(const std::string& strPath, const std::string& strSe
                             const std::string& strKey, const std::string& strDefault = "<none>")
 {
     char szBuffer[1024];
-    const std::uint32_t n = GetPrivateProfileString(strSection.c_str(), strKey.c_str(),
-                                                    strDefault.c_str(), szBuffer,
-                                                    sizeof szBuffer, strPath.c_str());
+    const std::uint32_t n =
+        GetPrivateProfileString(strSection.c_str(), strKey.c_str(), strDefault.c_str(), szBuffer,
+                                sizeof szBuffer, strPath.c_str());
     EXPECT_EQ(n, std::string(szBuffer).size());
     return szBuffer;
 }

@@ -18,10 +18,7 @@ public:
     }
     CSize GetClientSize() const override { return m_size; }
     void PostMessage(UINT nMsg, WPARAM, LPARAM) override { m_posted.push_back(nMsg); }
-    std::unique_ptr<CDC> BeginPaint() override
-    {
-        return m_makeDC ? m_makeDC() : nullptr;
-    }
+    std::unique_ptr<CDC> BeginPaint() override { return m_makeDC ? m_makeDC() : nullptr; }
     IWindowPort* CreateChild(CWnd&, UINT nID, const CRect& rect) override
     {
         m_children.push_back({nID, rect});

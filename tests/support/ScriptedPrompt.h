@@ -18,8 +18,7 @@ public:
         UINT nType;
     };
 
-    int MessageBox(const std::string& strText, const std::string& strCaption,
-                   UINT nType) override
+    int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override
     {
         m_asked.push_back({strText, strCaption, nType});
         if (m_answers.empty())
@@ -36,8 +35,14 @@ public:
         return nAnswer;
     }
 
-    bool GetOpenFileName(std::string* pPath) override { return NextPath(m_openPaths, pPath, "open"); }
-    bool GetSaveFileName(std::string* pPath) override { return NextPath(m_savePaths, pPath, "save"); }
+    bool GetOpenFileName(std::string* pPath) override
+    {
+        return NextPath(m_openPaths, pPath, "open");
+    }
+    bool GetSaveFileName(std::string* pPath) override
+    {
+        return NextPath(m_savePaths, pPath, "save");
+    }
 
     // Queues the next answers. An empty path means the user cancels that dialog.
     void AnswerBox(int nAnswer) { m_answers.push_back(nAnswer); }
@@ -51,7 +56,7 @@ public:
         m_nUnscripted = 0;
     }
 
-    std::vector<CAsked> m_asked;      // message boxes, in order
+    std::vector<CAsked> m_asked;        // message boxes, in order
     std::vector<std::string> m_dialogs; // "open" or "save", in order
     int m_nUnscripted = 0;
 

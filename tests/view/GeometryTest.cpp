@@ -44,19 +44,15 @@ TEST(HitTest, MissesLeaveTheOutputsAlone)
         int left, top, cx, cy;
         int x, y;
     } cases[] = {
-        {0, 0, 378, 351, 378, 10},  // right edge is outside
-        {0, 0, 378, 351, 10, 351},  // bottom edge is outside
-        {0, 0, 378, 351, -1, 10},
-        {0, 0, 378, 351, 10, -1},
-        {10, 20, 378, 351, 9, 30},  // left of a board drawn at an origin
-        {10, 20, 378, 351, 30, 19},
-        {10, 20, 378, 351, 388, 30},
-        {0, 0, 380, 360, 378, 10},  // the strip beyond 27 slots of a size no multiple of 27
-        {0, 0, 380, 360, 10, 351},
-        {0, 0, 0, 0, 0, 0},         // an empty board contains no point
-        {0, 0, 20, 20, 5, 5},       // slots of zero pixels
-        {0, 0, 378, 20, 5, 5},
-        {0, 0, 20, 378, 5, 5},
+        {0, 0, 378, 351, 378, 10}, // right edge is outside
+        {0, 0, 378, 351, 10, 351}, // bottom edge is outside
+        {0, 0, 378, 351, -1, 10},   {0, 0, 378, 351, 10, -1},
+        {10, 20, 378, 351, 9, 30}, // left of a board drawn at an origin
+        {10, 20, 378, 351, 30, 19}, {10, 20, 378, 351, 388, 30},
+        {0, 0, 380, 360, 378, 10}, // the strip beyond 27 slots of a size no multiple of 27
+        {0, 0, 380, 360, 10, 351},  {0, 0, 0, 0, 0, 0}, // an empty board contains no point
+        {0, 0, 20, 20, 5, 5},                           // slots of zero pixels
+        {0, 0, 378, 20, 5, 5},      {0, 0, 20, 378, 5, 5},
     };
     for (const Case& t : cases)
     {

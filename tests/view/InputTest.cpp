@@ -93,8 +93,8 @@ TEST_F(InputFixture, LeftClickElsewhereDoesNothing)
     for (int nMode : kModes)
     {
         m_board.Reset();
-        m_board.PlaceDigit(0, 0, 2);        // a digit in (0, 0)
-        m_board.SetCandidate(4, 4, 3, 0);   // candidate 4 of the centre struck
+        m_board.PlaceDigit(0, 0, 2);      // a digit in (0, 0)
+        m_board.SetCandidate(4, 4, 3, 0); // candidate 4 of the centre struck
         Mode(nMode);
         m_board.ClearUndo();
         Forget();
@@ -254,8 +254,7 @@ TEST_F(InputFixture, KeysByMode)
         EXPECT_EQ(m_board.GetDigit(3, 5), 0) << nMode;
         EXPECT_EQ(m_board.GetBox(3).m_cells[5].m_bGiven, 0);
         EXPECT_EQ(m_board.GetUndoCount(), bActs ? 2 : 0) << nMode;
-        EXPECT_EQ(Posted(), bActs ? (std::vector<UINT>{WM_BOARDCHANGED, WM_BOARDCHANGED})
-                                  : kNone)
+        EXPECT_EQ(Posted(), bActs ? (std::vector<UINT>{WM_BOARDCHANGED, WM_BOARDCHANGED}) : kNone)
             << nMode;
         EXPECT_EQ(m_boardPort.m_nInvalidations > 0, bActs) << nMode;
     }

@@ -401,7 +401,7 @@ TEST(FitFontSize, PassRule)
     {
         const char* name;
         int cx, cy;
-        int nWidthAdd5;  // extra width of "5"
+        int nWidthAdd5; // extra width of "5"
         int nExpected;
         int nPasses;
     } cases[] = {
@@ -431,8 +431,7 @@ TEST(FitFontSize, PassRule)
                 }
             }
         }
-        EXPECT_EQ(board.FitFontSize(&dc, "Arial", test.cx, test.cy), test.nExpected)
-            << test.name;
+        EXPECT_EQ(board.FitFontSize(&dc, "Arial", test.cx, test.cy), test.nExpected) << test.name;
         const auto fonts = dc.Recording().Of(CRecordedOp::CreateFont);
         const auto measures = dc.Recording().Of(CRecordedOp::Measure);
         ASSERT_EQ(fonts.size(), static_cast<std::size_t>(test.nPasses)) << test.name;
@@ -526,7 +525,7 @@ TEST(FitFontSize, CacheKeepsTheMostRecentSizes)
     {
         EXPECT_GT(FontsCreated(board, dc, 27 * 10 * n, 27 * 10 * n), 2) << n;
     }
-    EXPECT_EQ(FontsCreated(board, dc, 270, 270), 2); // still there, and now the newest
+    EXPECT_EQ(FontsCreated(board, dc, 270, 270), 2);         // still there, and now the newest
     EXPECT_GT(FontsCreated(board, dc, 27 * 50, 27 * 50), 2); // pushes out the size 540
     EXPECT_EQ(FontsCreated(board, dc, 270, 270), 2);
     EXPECT_GT(FontsCreated(board, dc, 540, 540), 2);

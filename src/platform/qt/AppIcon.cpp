@@ -29,7 +29,8 @@ QPixmap DrawStandIn(int nSize)
 // The resources live in a static library, whose resources are not registered by themselves.
 static void RegisterResources()
 {
-    static const bool bDone = []() {
+    static const bool bDone = []()
+    {
         Q_INIT_RESOURCE(cellwick);
         return true;
     }();

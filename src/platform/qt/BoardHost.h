@@ -39,7 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
-    CBoardWnd* m_pBoard; // null once the board is gone
+    CBoardWnd* m_pBoard;            // null once the board is gone
     QPainter* m_pPainter = nullptr; // the painter of the paint in progress
     UINT m_nID = 0;
 };

@@ -48,8 +48,7 @@ public:
     explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
     void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
 
-    int MessageBox(const std::string& strText, const std::string& strCaption,
-                   UINT nType) override;
+    int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
     bool GetOpenFileName(std::string* pPath) override;
     bool GetSaveFileName(std::string* pPath) override;
 

@@ -4,11 +4,11 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintEngine>
-#include <QtMath>
-#include <QPen>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QString>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -270,8 +270,7 @@ void CQtDC::TextOut(int x, int y, const std::string& str)
         return;
     }
     ApplyFont();
-    const int nAscent =
-        m_pFont != nullptr ? m_pFont->m_nAscent : m_painter.fontMetrics().ascent();
+    const int nAscent = m_pFont != nullptr ? m_pFont->m_nAscent : m_painter.fontMetrics().ascent();
     m_painter.setPen(m_textColor);
     // QPainter places text on its baseline; the context's y is the top of the text.
     m_painter.drawText(QPoint(x, y + nAscent), QString::fromStdString(str));
@@ -299,10 +298,10 @@ void CQtDC::Rectangle(int left, int top, int right, int bottom, COLORREF crFill,
     const int y0 = LeadingBand(top, w);
     const int y1 = TrailingBand(bottom, w);
     const int nOuterWidth = x1 + w - x0;
-    m_painter.fillRect(QRect(x0, y0, nOuterWidth, w), pen);      // top
-    m_painter.fillRect(QRect(x0, y1, nOuterWidth, w), pen);      // bottom
-    m_painter.fillRect(QRect(x0, y0, w, y1 + w - y0), pen);      // left
-    m_painter.fillRect(QRect(x1, y0, w, y1 + w - y0), pen);      // right
+    m_painter.fillRect(QRect(x0, y0, nOuterWidth, w), pen); // top
+    m_painter.fillRect(QRect(x0, y1, nOuterWidth, w), pen); // bottom
+    m_painter.fillRect(QRect(x0, y0, w, y1 + w - y0), pen); // left
+    m_painter.fillRect(QRect(x1, y0, w, y1 + w - y0), pen); // right
 }
 
 void CQtDC::Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth)
