@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Cellwick and runs every test headless: the unit and widget
-# tests under ctest, the fuzzer and the real-window run. Fails when anything fails or no test ran.
+# Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
+# headless: the unit and widget tests under ctest, the fuzzer and the real-window run. Fails when
+# anything fails, is missing or no test ran.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$here/deps.sh"
+"$here/check-format.sh"
 "$here/build.sh"
 cd "$here/.."
 QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
-for extra in "$here/fuzz.sh" "$here/e2e.sh"; do
-  if [ -x "$extra" ]; then
-    "$extra"
-  fi
-done
+"$here/fuzz.sh"
+"$here/e2e.sh"
