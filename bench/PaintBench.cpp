@@ -2,6 +2,7 @@
 // warm, and the bare drawing of boxes and cells with the fonts already made.
 #include "model/BoardWnd.h"
 #include "platform/qt/QtDC.h"
+#include "support/SolvedGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +19,11 @@ namespace
 // every kind of cell content is drawn.
 void Prepare(CBoardWnd& board)
 {
-    const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                             "961537284287419635345286179";
     for (int n = 0; n < 81; n += 4)
     {
         int b = 0, c = 0;
         CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
-        board.PlaceDigit(b, c, kSolution[n] - '1');
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
     }
     board.SetMode(MODE_PLAY);
     for (int n = 1; n < 81; n += 7)
@@ -33,7 +32,7 @@ void Prepare(CBoardWnd& board)
         CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
         if (board.GetDigit(b, c) == 0)
         {
-            board.PlaceDigit(b, c, kSolution[n] - '1');
+            board.PlaceDigit(b, c, solved_grid::IndexOf(n));
         }
     }
     for (int b = 0; b < 9; ++b)

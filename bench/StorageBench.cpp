@@ -1,6 +1,7 @@
 // Speed of saving and loading a full puzzle file, and of loading a 100 MB file that is no
 // puzzle, with the peak memory that load needs.
 #include "model/BoardWnd.h"
+#include "support/SolvedGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,6 @@
 
 namespace
 {
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 void FillBoard(CBoardWnd& board)
 {
     board.SetMode(MODE_SETUP);
@@ -26,7 +24,7 @@ void FillBoard(CBoardWnd& board)
         {
             int b = 0, c = 0;
             CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, kSolution[y * 9 + x] - '1');
+            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
             board.SetMode(y < 4 ? MODE_SETUP : MODE_PLAY);
         }
     }

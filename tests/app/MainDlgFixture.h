@@ -5,6 +5,7 @@
 #include "app/Ids.h"
 #include "app/MainDlg.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SolvedGrid.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -17,7 +18,7 @@ namespace fixture
 // A valid solved grid: digit index (0-8) at column x, row y.
 inline int SolutionIndex(int x, int y)
 {
-    return (3 * y + y / 3 + x) % 9;
+    return solved_grid::IndexAt(x, y);
 }
 
 inline void DeliverPosted()

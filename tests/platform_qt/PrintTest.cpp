@@ -3,6 +3,7 @@
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
 #include "platform/qt/BoardPrinter.h"
+#include "support/SolvedGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -285,7 +286,7 @@ private slots:
                 int b = 0;
                 int c = 0;
                 CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-                board.PlaceDigit(b, c, (y * 3 + y / 3 + x) % 9);
+                board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
             }
         }
         QVERIFY(board.IsComplete());

@@ -2,6 +2,7 @@
 // the notifications posted to the owner.
 #include "model/BoardWnd.h"
 #include "support/FakePort.h"
+#include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,6 @@
 
 namespace
 {
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 // A live board of 378 x 378 pixels (slots of 14) whose owner records what it is posted.
 class InputFixture : public ::testing::Test
 {
@@ -47,7 +45,7 @@ protected:
         {
             int b = 0, c = 0;
             CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
-            m_board.PlaceDigit(b, c, kSolution[n] - '1');
+            m_board.PlaceDigit(b, c, solved_grid::IndexOf(n));
         }
     }
     const std::vector<UINT>& Posted() const { return m_ownerPort.m_posted; }
@@ -118,7 +116,7 @@ TEST_F(InputFixture, LeftClickFillingTheLastCellCompletes)
         Mode(nMode);
         FillAllButLast();
         Forget();
-        m_board.OnLButtonDown(0, At(8, 8, kSolution[80] - '1'));
+        m_board.OnLButtonDown(0, At(8, 8, solved_grid::IndexOf(80)));
         EXPECT_EQ(m_board.GetMode(), MODE_COMPLETE) << nMode;
         EXPECT_EQ(Posted(), kSolved) << nMode;
         EXPECT_FALSE(m_board.IsModified()) << nMode;
@@ -309,14 +307,14 @@ TEST_F(InputFixture, TypedDigitFillingTheLastCellCompletes)
         FillAllButLast();
         m_board.OnMouseMove(0, At(8, 8, 0));
         Forget();
-        m_board.EnterChar(kSolution[80]);
-        EXPECT_EQ(m_board.GetDigit(8, 8), kSolution[80] - '0');
+        m_board.EnterChar(solved_grid::kDigits[80]);
+        EXPECT_EQ(m_board.GetDigit(8, 8), solved_grid::DigitAt(8, 8));
         EXPECT_EQ(m_board.GetMode(), MODE_COMPLETE) << nMode;
         EXPECT_EQ(Posted(), kSolved) << nMode;
         EXPECT_FALSE(m_board.IsModified()) << nMode;
         // Afterwards the keys do nothing.
         m_board.EnterChar('.');
-        EXPECT_EQ(m_board.GetDigit(8, 8), kSolution[80] - '0');
+        EXPECT_EQ(m_board.GetDigit(8, 8), solved_grid::DigitAt(8, 8));
     }
 }
 
@@ -329,7 +327,7 @@ TEST_F(InputFixture, KeysOnABoardThatWasAlreadyFullDoNotComplete)
         m_board.Reset();
         Mode(nMode);
         FillAllButLast();
-        m_board.PlaceDigit(8, 8, kSolution[80] - '1');
+        m_board.PlaceDigit(8, 8, solved_grid::IndexOf(80));
         ASSERT_TRUE(m_board.IsComplete());
         m_board.OnMouseMove(0, At(4, 4, 0));
         for (char ch : {'0', '5'})

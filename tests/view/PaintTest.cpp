@@ -3,6 +3,7 @@
 #include "model/BoardWnd.h"
 #include "support/FakePort.h"
 #include "support/RecordingDC.h"
+#include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,13 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// A solved grid, row by row.
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 void PlaceSolution(CBoardWnd& board, int nFrom = 0)
 {
     for (int n = nFrom; n < 81; ++n)
     {
         int b = 0, c = 0;
         CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
-        board.PlaceDigit(b, c, kSolution[n] - '1');
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
     }
 }
 
@@ -204,7 +201,7 @@ TEST(Paint, CompleteShowsDigitsOnly)
     {
         int b = 0, c = 0;
         CBoardWnd::ColRowToBoxCell(n, 0, &b, &c);
-        board.PlaceDigit(b, c, kSolution[n] - '1');
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
     }
     board.SetMode(MODE_PLAY);
     PlaceSolution(board, 9);
