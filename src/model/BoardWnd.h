@@ -75,12 +75,20 @@ public:
     void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
 
-    // Mouse and keyboard. The key-state flags are ignored.
+    // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
+    // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
+    // digits as '0'-'9') with MK_ flags; OnChar takes typed characters and passes digits and
+    // "." to EnterChar, the typed-character entry.
     void OnLButtonDown(UINT nFlags, POINT point);
     void OnRButtonDown(UINT nFlags, POINT point);
     void OnMouseMove(UINT nFlags, POINT point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     bool SetHover(int b, int c);
     void EnterChar(int ch);
+    // Whether the board frames the cursor cell: from a key that moves the cursor until the
+    // next mouse move over the board.
+    bool IsCursorFrameShown() const { return m_bCursorFrame; }
 
     // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
     // one only when complete: on failure it returns false with the reason in *pError, and the
@@ -99,6 +107,16 @@ private:
     // filled, completes the board.
     void FinishChange(bool bMayComplete);
     void Notify(UINT nMsg);
+
+    // What a right click or Ctrl+digit does to candidate k of an empty cell in play: strikes
+    // it, or puts it back where no digit forbids it, recording the step. False when nothing
+    // changed (and nothing was recorded).
+    bool StrikeOrRestore(int b, int c, int k);
+    // The keys' actions on the cursor cell; each records a step only when it changes the board.
+    void MoveCursorTo(int x, int y);
+    void TypeDigit(int i);
+    void ClearCursorCell();
+    void DrawCursorFrame(CDC& dc, int x, int y) const;
 
     CBox m_boxes[9];
 
@@ -126,6 +144,12 @@ private:
     std::uint32_t m_nTime = 0;
     std::int32_t m_nPointerBox = 0;
     std::int32_t m_nPointerCell = 0;
+    // Keyboard cursor frame: shown while a key moved the cursor last. The point of the last
+    // mouse move lets a move that does not move (which some window systems send after a
+    // repaint or a focus change) leave a key-moved cursor where it is.
+    bool m_bCursorFrame = false;
+    bool m_bHaveMousePoint = false;
+    POINT m_ptLastMouse;
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of

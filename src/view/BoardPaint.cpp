@@ -1,5 +1,5 @@
 // Painting the board: tinted boxes, outlined cells, digits, stars and candidate grids, with
-// fonts fitted to the cell and slot size.
+// fonts fitted to the cell and slot size, and the keyboard cursor's frame.
 #include "model/BoardWnd.h"
 
 #include <algorithm>
@@ -15,6 +15,10 @@ constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kOutlinePenWidth = 2;
 constexpr int kGridPenWidth = 1;
+// The cursor frame: a dark blue that stands out from the grey lines and digits on both tints,
+// four logical pixels wide over the cell's edge (at least two inside the board at its rim).
+constexpr COLORREF kCursor = RGB(0, 0, 160);
+constexpr int kCursorOverhang = 2;
 constexpr std::size_t kMaxFittedSizes = 8;
 const char* const kFace = "Arial";
 
@@ -108,6 +112,40 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
                         m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(),
                         m_nMode);
     }
+    if (m_bCursorFrame)
+    {
+        // Last, so that no later cell paints over the parts that reach into it.
+        DrawCursorFrame(*pDC, x, y);
+    }
+}
+
+void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y) const
+{
+    if (m_nCellWidth <= 0 || m_nCellHeight <= 0)
+    {
+        return;
+    }
+    int cx = 0;
+    int cy = 0;
+    BoxCellToColRow(m_nPointerBox, m_nPointerCell, &cx, &cy);
+    const int left = x + cx * m_nCellWidth;
+    const int top = y + cy * m_nCellHeight;
+    const int right = left + m_nCellWidth;
+    const int bottom = top + m_nCellHeight;
+    // Outside edge clipped to the board; inside edge no further in than the cell's middle.
+    const int outerLeft = std::max(left - kCursorOverhang, x);
+    const int outerTop = std::max(top - kCursorOverhang, y);
+    const int outerRight = std::min(right + kCursorOverhang, x + 3 * m_nBoxWidth);
+    const int outerBottom = std::min(bottom + kCursorOverhang, y + 3 * m_nBoxHeight);
+    const int innerLeft = std::min(left + kCursorOverhang, left + m_nCellWidth / 2);
+    const int innerTop = std::min(top + kCursorOverhang, top + m_nCellHeight / 2);
+    const int innerRight = std::max(right - kCursorOverhang, innerLeft);
+    const int innerBottom = std::max(bottom - kCursorOverhang, innerTop);
+    // Four solid bars: each a rectangle filled and outlined in the frame's colour.
+    dc.Rectangle(outerLeft, outerTop, outerRight, innerTop, kCursor, kCursor, 1);
+    dc.Rectangle(outerLeft, innerBottom, outerRight, outerBottom, kCursor, kCursor, 1);
+    dc.Rectangle(outerLeft, innerTop, innerLeft, innerBottom, kCursor, kCursor, 1);
+    dc.Rectangle(innerRight, innerTop, outerRight, innerBottom, kCursor, kCursor, 1);
 }
 
 int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)

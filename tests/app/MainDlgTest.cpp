@@ -392,10 +392,12 @@ private slots:
         QCOMPARE(w.board().GetDigit(0, 0), 0);
         QTest::keyClick(&w.dlg(), Qt::Key_3, Qt::KeypadModifier);
         QCOMPARE(w.board().GetDigit(0, 0), 3);
-        // "0" reaches the board too (it records a step), which gives it no meaning.
+        // "0" reaches the board too: it empties the cell, as Delete does.
         const int nSteps = w.board().GetUndoCount();
         QTest::keyClick(&w.dlg(), Qt::Key_0);
         QCOMPARE(w.board().GetUndoCount(), nSteps + 1);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_3);
         QCOMPARE(w.board().GetDigit(0, 0), 3);
         DeliverPosted();
 

@@ -1,14 +1,18 @@
 // Painting through a recording context: what each mode draws, colours, fonts, centring, order,
 // the font-size search and its cache.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
 #include "support/FakePort.h"
 #include "support/RecordingDC.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -559,4 +563,96 @@ TEST(Paint, OnPaintDrawsTheClientAreaThroughThePort)
     EXPECT_EQ(c, 7);
     EXPECT_EQ(k, 5);
     board.SetPort(nullptr);
+}
+
+namespace
+{
+// Relative luminance of a colour, for the contrast of the cursor frame against the tints.
+double Luminance(COLORREF cr)
+{
+    auto channel = [](int n)
+    {
+        const double v = n / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(cr)) + 0.7152 * channel(GetGValue(cr)) +
+           0.0722 * channel(GetBValue(cr));
+}
+
+double Contrast(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The rectangles a paint drew after the 81 cells.
+std::vector<CRecordedOp> RectsAfterTheCells(const CRecording& rec)
+{
+    std::vector<CRecordedOp> rects = rec.Of(CRecordedOp::Rect);
+    rects.erase(rects.begin(), rects.begin() + std::min<std::size_t>(81, rects.size()));
+    return rects;
+}
+} // namespace
+
+TEST(Paint, CursorFrameAfterACursorKeyAndNotAfterAMouseMove)
+{
+    CBoardWnd board;
+    board.SetMode(MODE_PLAY);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board)).empty());
+
+    struct Row
+    {
+        UINT nKey, nFlags;
+        CRect bars[4]; // top, bottom, left, right
+    } rows[] = {
+        // From (0, 0) one step right and down: the cell at 42..84 (4 pixels over its edges).
+        {VK_DOWN, 0, {{40, 40, 86, 44}, {40, 82, 86, 86}, {40, 44, 44, 82}, {82, 44, 86, 82}}},
+        // The top left corner: the board's rim clips the outer half.
+        {VK_HOME, MK_CONTROL, {{0, 0, 44, 2}, {0, 40, 44, 44}, {0, 2, 2, 40}, {40, 2, 44, 40}}},
+        // The bottom right corner, at the far rim.
+        {VK_END,
+         MK_CONTROL,
+         {{334, 334, 378, 338}, {334, 376, 378, 378}, {334, 338, 338, 376}, {376, 338, 378, 376}}},
+    };
+    board.OnKeyDown(VK_RIGHT, 1, 0);
+    for (const Row& row : rows)
+    {
+        board.OnKeyDown(row.nKey, 1, row.nFlags);
+        const auto rec = Paint(board);
+        const std::vector<CRecordedOp> bars = RectsAfterTheCells(*rec);
+        ASSERT_EQ(bars.size(), 4u) << row.nKey;
+        for (int n = 0; n < 4; ++n)
+        {
+            const CRecordedOp& bar = bars[static_cast<std::size_t>(n)];
+            EXPECT_EQ((CRect{bar.x1, bar.y1, bar.x2, bar.y2}), row.bars[n]) << row.nKey << " " << n;
+            EXPECT_EQ(bar.crFill, bar.crColour) << "a solid bar";
+            EXPECT_EQ(bar.crFill, bars[0].crFill) << "one colour";
+        }
+        // Readable on both tints, and unlike the grey lines and digits.
+        EXPECT_GE(Contrast(bars[0].crFill, kTint), 7.0);
+        EXPECT_GE(Contrast(bars[0].crFill, kWhite), 7.0);
+        EXPECT_NE(bars[0].crFill, kGrey);
+        EXPECT_NE(bars[0].crFill, kBlack);
+    }
+
+    // The cursor is no part of the board's state: a copy, as printing draws, has no frame.
+    CBoardWnd copy;
+    copy.CopyFrom(board);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(copy)).empty());
+
+    // A mouse move over the board takes the frame away.
+    board.OnMouseMove(0, POINT{100, 100});
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board)).empty());
+    // It is drawn in every mode, at any board size.
+    for (int nMode : {MODE_SETUP, MODE_PAUSED, MODE_COMPLETE})
+    {
+        board.SetMode(nMode);
+        board.OnKeyDown(VK_LEFT, 1, 0);
+        EXPECT_EQ(RectsAfterTheCells(*Paint(board, 270, 243)).size(), 4u) << nMode;
+        board.OnMouseMove(0, POINT{nMode, 5});
+    }
+    // A board too small for cells draws no frame.
+    board.OnKeyDown(VK_LEFT, 1, 0);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board, 20, 20)).empty());
 }
