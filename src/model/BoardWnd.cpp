@@ -1,4 +1,5 @@
-// CBoardWnd's puzzle state: the grid, placement and elimination, restart and the undo history.
+// CBoardWnd's puzzle state: the grid, placement and elimination, restart and the undo and redo
+// histories.
 #include "model/BoardWnd.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void CBoardWnd::Reset()
 void CBoardWnd::ClearUndo()
 {
     m_undo.clear();
+    m_redo.clear();
 }
 
 void CBoardWnd::SetCandidate(int b, int c, int i, BOOL bValue)
@@ -199,12 +201,19 @@ void CBoardWnd::CopyFrom(const CBoardWnd& src)
     m_bModified = src.m_bModified;
 }
 
+std::unique_ptr<CBoardWnd> CBoardWnd::Snapshot() const
+{
+    auto pSnapshot = std::make_unique<CBoardWnd>();
+    pSnapshot->CopyFrom(*this);
+    return pSnapshot;
+}
+
 void CBoardWnd::PushUndo()
 {
     // Allocate before anything changes: if memory runs out the action ends with the board intact.
-    auto pSnapshot = std::make_unique<CBoardWnd>();
-    pSnapshot->CopyFrom(*this);
-    m_undo.push_back(std::move(pSnapshot));
+    m_undo.push_back(Snapshot());
+    // A new change starts a new line of history; what was undone before it cannot come back.
+    m_redo.clear();
 }
 
 void CBoardWnd::PopUndo()
@@ -213,8 +222,28 @@ void CBoardWnd::PopUndo()
     {
         return;
     }
+    // The present state is recorded before the board changes, as for PushUndo.
+    std::unique_ptr<CBoardWnd> pPresent = Snapshot();
+    m_redo.reserve(m_redo.size() + 1);
     CopyFrom(*m_undo.back());
     m_undo.pop_back();
+    m_redo.push_back(std::move(pPresent));
+}
+
+void CBoardWnd::PopRedo()
+{
+    if (m_redo.empty())
+    {
+        return;
+    }
+    std::unique_ptr<CBoardWnd> pPresent = Snapshot();
+    m_undo.reserve(m_undo.size() + 1);
+    CopyFrom(*m_redo.back());
+    m_redo.pop_back();
+    m_undo.push_back(std::move(pPresent));
+    // A redone completion shows as complete but is not reported again: no WM_BOARDSOLVED.
+    InvalidateRect(true);
+    Notify(WM_BOARDCHANGED);
 }
 
 bool CBoardWnd::SameStateAs(const CBoardWnd& other) const

@@ -60,11 +60,16 @@ public:
     void RecomputeCandidates();
     void RestartPlay();
 
-    // Undo history: snapshots of cells, mode and modified flag, newest first.
+    // Undo and redo histories: snapshots of cells, mode and modified flag, newest first.
+    // PushUndo records the present state before a new change and empties the redo history;
+    // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
+    // undo history (and repaints and tells the owner, as a change does). ClearUndo empties both.
     void CopyFrom(const CBoardWnd& src);
     void PushUndo();
     void PopUndo();
+    void PopRedo();
     int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
+    int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
 
     // Geometry and hit testing, in client coordinates of the board window.
     void UpdateGeometry(int x, int y, int cx, int cy);
@@ -107,6 +112,7 @@ private:
     // filled, completes the board.
     void FinishChange(bool bMayComplete);
     void Notify(UINT nMsg);
+    std::unique_ptr<CBoardWnd> Snapshot() const;
 
     // What a right click or Ctrl+digit does to candidate k of an empty cell in play: strikes
     // it, or puts it back where no digit forbids it, recording the step. False when nothing
@@ -140,6 +146,8 @@ private:
     // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
     // order in which PopUndo hands snapshots back.
     std::vector<std::unique_ptr<CBoardWnd>> m_undo;
+    // The redo history, in the same order.
+    std::vector<std::unique_ptr<CBoardWnd>> m_redo;
     CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
     std::uint32_t m_nTime = 0;
     std::int32_t m_nPointerBox = 0;

@@ -1,4 +1,5 @@
-// Random play: the candidate invariant holds after every step, and undo retraces every step.
+// Random play: the candidate invariant holds after every step, undo retraces every step and
+// redo retraces the undos.
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
 
@@ -126,6 +127,71 @@ TEST(Property, RandomPlayKeepsTheInvariantAndUndoRetracesIt)
             board.PopUndo();
             ASSERT_TRUE(board.SameStateAs(*recorded.back())) << "round " << round;
             recorded.pop_back();
+        }
+    }
+}
+
+TEST(Property, RedoRetracesUndoStepByStepUntilANewChange)
+{
+    const unsigned seed = SeedFromEnvironment();
+    std::printf("redo seed: %u (rerun with CELLWICK_SEED=%u)\n", seed, seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    const std::function<int(int)> pick = [&rng](int n)
+    { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+
+    for (int round = 0; round < 20; ++round)
+    {
+        CBoardWnd board;
+        board.UpdateGeometry(0, 0, 270, 270);
+        // Every state the board has been in along its present line of history, oldest first;
+        // the board stands at index GetUndoCount().
+        std::vector<std::unique_ptr<CBoardWnd>> line;
+        line.push_back(std::make_unique<CBoardWnd>());
+        line.back()->CopyFrom(board);
+
+        for (int step = 0; step < 400; ++step)
+        {
+            const int nAt = board.GetUndoCount();
+            const int nOp = pick(10);
+            if (nOp < 3 && nAt > 0)
+            {
+                board.PopUndo();
+                ASSERT_EQ(board.GetUndoCount(), nAt - 1) << "round " << round << " step " << step;
+            }
+            else if (nOp < 6 && board.GetRedoCount() > 0)
+            {
+                board.PopRedo();
+                ASSERT_EQ(board.GetUndoCount(), nAt + 1) << "round " << round << " step " << step;
+            }
+            else
+            {
+                const int nRedo = board.GetRedoCount();
+                RandomAction(board, pick);
+                if (board.GetUndoCount() == nAt)
+                {
+                    // Nothing recorded: the redo history is untouched.
+                    ASSERT_EQ(board.GetRedoCount(), nRedo) << "round " << round << " step " << step;
+                    // Only a change of mode goes unrecorded.
+                    CBoardWnd expected;
+                    expected.CopyFrom(*line[static_cast<std::size_t>(nAt)]);
+                    expected.SetMode(board.GetMode());
+                    ASSERT_TRUE(board.SameStateAs(expected))
+                        << "round " << round << " step " << step;
+                    line[static_cast<std::size_t>(nAt)]->CopyFrom(board);
+                    continue;
+                }
+                // A new change: the undone states are gone for good.
+                ASSERT_EQ(board.GetRedoCount(), 0) << "round " << round << " step " << step;
+                line.resize(static_cast<std::size_t>(nAt) + 1);
+                line.push_back(std::make_unique<CBoardWnd>());
+                line.back()->CopyFrom(board);
+            }
+            const auto nNow = static_cast<std::size_t>(board.GetUndoCount());
+            ASSERT_EQ(board.GetUndoCount() + board.GetRedoCount(),
+                      static_cast<int>(line.size()) - 1)
+                << "round " << round << " step " << step;
+            ASSERT_TRUE(board.SameStateAs(*line[nNow])) << "round " << round << " step " << step;
         }
     }
 }

@@ -538,6 +538,7 @@ TEST_F(InputFixture, OneUndoStepForEachKeyThatChangesTheBoard)
         before.CopyFrom(m_board);
         const int nUndo = m_board.GetUndoCount();
         const int nMode = m_board.GetMode();
+        const int nRedo = m_board.GetRedoCount();
         Forget();
         std::string strKey;
         switch (pick(4))
@@ -573,10 +574,12 @@ TEST_F(InputFixture, OneUndoStepForEachKeyThatChangesTheBoard)
         {
             ASSERT_FALSE(Posted().empty()) << step << " " << strKey;
             ASSERT_EQ(Posted()[0], WM_BOARDCHANGED) << step << " " << strKey;
+            ASSERT_EQ(m_board.GetRedoCount(), 0) << step << " " << strKey;
         }
         else
         {
             ASSERT_EQ(Posted(), kNone) << step << " " << strKey;
+            ASSERT_EQ(m_board.GetRedoCount(), nRedo) << step << " " << strKey;
         }
         // Outside setup no given changes.
         for (int b = 0; b < 9 && nMode != MODE_SETUP; ++b)
@@ -591,6 +594,10 @@ TEST_F(InputFixture, OneUndoStepForEachKeyThatChangesTheBoard)
                         << step << " " << strKey;
                 }
             }
+        }
+        if (pick(25) == 0 && m_board.GetUndoCount() > 0)
+        {
+            m_board.PopUndo(); // so that redo histories come and go as well
         }
     }
 }
