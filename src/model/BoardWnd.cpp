@@ -1,5 +1,5 @@
-// CBoardWnd's puzzle state: the grid, placement and elimination, restart and the undo and redo
-// histories.
+// CBoardWnd's puzzle state: the grid, placement and elimination, restart, a new puzzle from
+// givens, and the undo and redo histories.
 #include "model/BoardWnd.h"
 
 #include <algorithm>
@@ -189,6 +189,25 @@ void CBoardWnd::RestartPlay()
     ClearUndo();
     RecomputeCandidates();
     m_bModified = 0;
+}
+
+void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
+{
+    Reset();
+    for (int n = 0; n < 81; ++n)
+    {
+        if (digits[n] >= 1 && digits[n] <= 9)
+        {
+            int b = 0;
+            int c = 0;
+            ColRowToBoxCell(n % 9, n / 9, &b, &c);
+            m_boxes[b].SetDigit(c, digits[n] - 1, MODE_SETUP);
+        }
+    }
+    RecomputeCandidates();
+    m_nTime = 0;
+    m_bModified = 1;
+    InvalidateRect(true);
 }
 
 void CBoardWnd::CopyFrom(const CBoardWnd& src)

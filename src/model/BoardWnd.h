@@ -6,6 +6,7 @@
 #include "platform/DC.h"
 #include "platform/Wnd.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     bool BoxHasDigit(int b, int i) const;
     void RecomputeCandidates();
     void RestartPlay();
+    // Makes the board a new puzzle in setup mode whose givens are digits, row by row from the
+    // top left (0 for an empty cell): candidates rebuilt, no file name, clock at 0, no history,
+    // no hover, and modified, since the puzzle exists nowhere else yet.
+    void NewFromGivens(const std::array<int, 81>& digits);
 
     // Undo and redo histories: snapshots of cells, mode and modified flag, newest first.
     // PushUndo records the present state before a new change and empties the redo history;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -186,10 +187,12 @@ TEST(Redo, ARedoneCompletionIsCompleteButNotReportedAgain)
 
 TEST(Redo, EveryOperationThatEmptiesTheUndoHistoryEmptiesRedo)
 {
+    const std::array<int, 81> givens{5, 3};
     const std::pair<const char*, std::function<void(CBoardWnd&)>> operations[] = {
         {"Reset", [](CBoardWnd& board) { board.Reset(); }},
         {"RestartPlay", [](CBoardWnd& board) { board.RestartPlay(); }},
         {"ClearUndo", [](CBoardWnd& board) { board.ClearUndo(); }},
+        {"NewFromGivens", [&givens](CBoardWnd& board) { board.NewFromGivens(givens); }},
     };
     for (const auto& [pszName, operation] : operations)
     {
