@@ -100,6 +100,9 @@ public:
     // next mouse move over the board.
     bool IsCursorFrameShown() const { return m_bCursorFrame; }
 
+    // The accessible name of the cell at column x, row y (0-8), e.g. "Row 3, column 5: 7".
+    std::string DescribeCell(int x, int y) const;
+
     // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
     // one only when complete: on failure it returns false with the reason in *pError, and the
     // old file, the modified flag and the file name stay as they were. LoadFromFile returns
