@@ -71,14 +71,17 @@ public:
     bool HitTest(POINT point, int* pBox, int* pCell, int* pCandidate) const;
 
     // Painting.
-    void OnPaint();
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
     void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
 
     // Mouse and keyboard. The key-state flags are ignored.
-    void OnLButtonDown(UINT nFlags, POINT point);
-    void OnRButtonDown(UINT nFlags, POINT point);
-    void OnMouseMove(UINT nFlags, POINT point);
+    void OnLButtonDown(UINT nFlags, POINT point) override;
+    void OnRButtonDown(UINT nFlags, POINT point) override;
+    void OnMouseMove(UINT nFlags, POINT point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     bool SetHover(int b, int c);
     void EnterChar(int ch);
 

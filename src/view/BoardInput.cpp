@@ -1,5 +1,6 @@
 // CBoardWnd's mouse and keyboard handling, and its notifications to the owner window.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
 
 void CBoardWnd::OnLButtonDown(UINT /*nFlags*/, POINT point)
 {
@@ -130,6 +131,22 @@ void CBoardWnd::EnterChar(int ch)
     // A typed digit that fills the last empty cell completes the board as a left click does;
     // a key on a board that was already full (one loaded from a file) fills nothing.
     FinishChange(bWasEmpty);
+}
+
+void CBoardWnd::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (nChar == VK_DELETE)
+    {
+        EnterChar('.');
+    }
+}
+
+void CBoardWnd::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+    if (nChar >= '0' && nChar <= '9')
+    {
+        EnterChar(static_cast<int>(nChar));
+    }
 }
 
 void CBoardWnd::FinishChange(bool bMayComplete)

@@ -264,7 +264,7 @@ private slots:
         } prompt;
         CMainDlg dlg(&prompt, false);
         CWindow w; // only for its geometry helpers
-        CBoardHost* pHost = dlg.GetBoardHost();
+        CWndHost* pHost = dlg.GetBoardHost();
         dlg.GetBoard().UpdateGeometry(0, 0, pHost->width(), pHost->height());
         QCOMPARE(pHost->size(), w.dlg().GetBoardHost()->size());
         for (int y = 0; y < 9; ++y)

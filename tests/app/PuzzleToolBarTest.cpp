@@ -1,5 +1,6 @@
 // The toolbar: order, captions and their keys, shared button size, pictures, press and enable.
 #include "app/PuzzleToolBar.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 
 #include <QSignalSpy>
@@ -76,7 +77,7 @@ private slots:
     {
         for (const UINT nBitmap : {IDB_SETUP, IDB_PLAY, IDB_PAUSE, IDB_SAVE, IDB_UNDO, IDB_PRINT})
         {
-            const QIcon icon = CPuzzleToolBar::MakePicture(nBitmap);
+            const QIcon icon = CPuzzleToolBar::LoadPicture(nBitmap);
             for (const int nSize : {16, 32})
             {
                 const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
