@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the committed PNG icons and toolbar pictures from their SVG sources. Needs
-# rsvg-convert (Debian package librsvg2-bin); the build never runs this, it only uses the PNGs
-# kept in res/icons and res/toolbar.
+# Regenerates the committed PNG icons from their SVG sources, and with --toolbar the toolbar
+# pictures too. Needs rsvg-convert (Debian package librsvg2-bin); the build never runs this, it
+# only uses the PNGs kept in res/icons and res/toolbar.
 set -euo pipefail
 res=$(cd "$(dirname "${BASH_SOURCE[0]}")/../res" && pwd)
 icons=$res/icons
@@ -20,10 +20,15 @@ done
 for size in 16 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$icons/cellwick-puzzle.svg" -o "$icons/cellwick-puzzle-$size.png"
 done
-# The toolbar pictures are drawn on the 16-pixel grid; 32 px doubles every pixel.
-for svg in "$toolbar"/*.svg; do
-  for size in 16 32; do
-    rsvg-convert -w "$size" -h "$size" "$svg" -o "${svg%.svg}-$size.png"
+echo "icons written to $icons"
+# The toolbar's PNGs are the pictures as the program has always shown them; their SVGs draw the
+# same pictures on the 16-pixel grid. Only after changing a picture: --toolbar renders the PNGs
+# anew from the SVGs (the Undo arrow's antialiasing then differs by a few levels).
+if [ "${1:-}" = --toolbar ]; then
+  for svg in "$toolbar"/*.svg; do
+    for size in 16 32; do
+      rsvg-convert -w "$size" -h "$size" "$svg" -o "${svg%.svg}-$size.png"
+    done
   done
-done
-echo "icons written to $icons and $toolbar"
+  echo "toolbar pictures written to $toolbar"
+fi

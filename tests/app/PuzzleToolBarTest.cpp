@@ -97,6 +97,32 @@ private slots:
         }
     }
 
+    void picturesComeFromTheResourcesByTheirId()
+    {
+        CPuzzleToolBar bar;
+        FillPuzzleToolBar(bar);
+        const std::pair<UINT, UINT> kPictures[] = {
+            {ID_MODE_SETUP, IDB_SETUP}, {ID_MODE_PLAY, IDB_PLAY},  {ID_MODE_PAUSE, IDB_PAUSE},
+            {ID_BOARD_SAVE, IDB_SAVE},  {ID_BOARD_UNDO, IDB_UNDO}, {ID_BOARD_PRINT, IDB_PRINT}};
+        for (const auto& [nID, nBitmap] : kPictures)
+        {
+            for (const int nSize : {16, 32})
+            {
+                const QImage file(QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmap).arg(nSize));
+                QCOMPARE(file.size(), QSize(nSize, nSize));
+                const QImage shown = bar.GetButton(nID)
+                                         ->icon()
+                                         .pixmap(QSize(nSize, nSize), 1.0)
+                                         .toImage()
+                                         .convertToFormat(file.format());
+                QVERIFY2(shown == file, qPrintable(QStringLiteral("button %1 at %2 px")
+                                                       .arg(QString::number(nID, 16))
+                                                       .arg(nSize)));
+            }
+        }
+        QVERIFY(CPuzzleToolBar::LoadPicture(IDB_UNDO + 1).isNull());
+    }
+
     void pressAndEnableRules()
     {
         CPuzzleToolBar bar;
