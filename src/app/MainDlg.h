@@ -41,8 +41,9 @@ public:
     void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     // The pointer over the client area outside the board (and its bars).
     void OnMouseMove(UINT nFlags, POINT point);
-    // Routes a key pressed anywhere in this window to the board when the board takes it;
-    // returns true when the key is handled.
+    // Before a key press in this window is delivered: digits and Delete typed anywhere but in
+    // the board's own window (which hands its keys to the board itself) go to the board's key
+    // handlers. Returns true when the key is handled and goes no further.
     bool PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey);
     // The board's notifications, posted to the client area.
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
