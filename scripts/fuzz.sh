@@ -6,6 +6,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root="$here/.."
 seconds=${CELLWICK_FUZZ_SECONDS:-60}
 
+# Without clang or its fuzzer runtime there is no fuzz run: say so and fail.
+command -v clang++ >/dev/null || { echo "fuzz: clang++ not found (Debian package clang)" >&2; exit 1; }
+runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a)
+[ -f "$runtime" ] || { echo "fuzz: clang's libFuzzer runtime not found (Debian package libclang-rt-14-dev)" >&2; exit 1; }
+
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$root/build-fuzz" -j "$(nproc)"
 

@@ -4,5 +4,7 @@
 int main(int argc, char* argv[])
 {
     CPuzzleApp app(argc, argv);
-    return app.Run();
+    // InitInstance returns once the main window has closed, which ends the program normally.
+    app.InitInstance();
+    return 0;
 }

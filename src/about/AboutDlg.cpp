@@ -80,7 +80,8 @@ void CAboutDlg::OnInitDialog()
     if (m_bSplash)
     {
         m_btnOK->hide();
-        m_timer.start(static_cast<int>(m_nTimeout), this);
+        // A coarse timer may fire up to 5 % early; the splash stays its full time.
+        m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
     }
     else
     {

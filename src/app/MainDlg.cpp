@@ -3,17 +3,17 @@
 
 #include "about/AboutDlg.h"
 #include "about/Help.h"
+#include "app/BoardPrinter.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 #include "platform/qt/AppIcon.h"
-#include "platform/qt/BoardPrinter.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QResizeEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -40,32 +40,6 @@ const CModeTexts kModeTexts[] = {
     {nullptr, "Left-click to select, Right-click to toggle"},
     {"Paused", "Press Play to Continue"},
     {"Complete", "Press setup to setup a new board"},
-};
-
-struct CMenuItem
-{
-    const char* pszText; // null: a separator
-    UINT nID;
-};
-
-const CMenuItem kBoardMenu[] = {
-    {"New", ID_BOARD_NEW},
-    {"Restart play", ID_BOARD_RESTART},
-    {nullptr, 0},
-    {"Open...", ID_BOARD_OPEN},
-    {"Save As...", ID_BOARD_SAVEAS},
-    {"Save", ID_BOARD_SAVE},
-    {nullptr, 0},
-    {"Print...", ID_BOARD_PRINT},
-    {nullptr, 0},
-    {"Undo", ID_BOARD_UNDO},
-    {nullptr, 0},
-    {"Exit", ID_BOARD_EXIT},
-};
-
-const CMenuItem kHelpMenu[] = {
-    {"Overview", ID_HELP_OVERVIEW},  {nullptr, 0}, {"Topics", ID_HELP_TOPICS}, {nullptr, 0},
-    {"What New?", ID_HELP_WHATSNEW}, {nullptr, 0}, {"About", ID_HELP_ABOUT},
 };
 
 std::string PlayingText(std::uint32_t nTime)
@@ -99,11 +73,10 @@ double ScreenScale(const QWidget& widget)
 CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
     : QDialog(pParent),
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
-      m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_client(this),
-      m_port(m_client, [this](UINT nMsg, WPARAM, LPARAM) { OnMessage(nMsg); }), m_menu(this),
-      m_boardMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+      m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
+      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
+      m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
 {
-    m_wndSelf.SetPort(&m_port);
     OnInitDialog(bRunClock);
 }
 
@@ -132,7 +105,6 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     pLayout->setSpacing(0);
     pLayout->setMenuBar(&m_menu);
     pLayout->addWidget(&m_client, 1);
-    m_client.setMouseTracking(true);
 
     BuildMenus();
 
@@ -153,7 +125,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_statusBar.setFixedHeight(m_statusBar.sizeHint().height());
     m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
 
-    m_board.Create(IDC_BOARD, &m_wndSelf);
+    m_board.Create(IDC_BOARD, &m_wndMain);
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -177,26 +149,31 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
 void CMainDlg::BuildMenus()
 {
-    auto fill = [this](QMenu& menu, const char* pszTitle, const auto& items)
+    auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
     {
         menu.setTitle(QString::fromLatin1(pszTitle));
-        for (const CMenuItem& item : items)
+        for (const CCommand& command : GetCommands())
         {
-            if (item.pszText == nullptr)
+            if (command.eMenu != eMenu)
             {
-                menu.addSeparator();
                 continue;
             }
-            QAction* pAction = menu.addAction(QString::fromLatin1(item.pszText));
-            pAction->setData(item.nID);
-            const UINT nID = item.nID;
+            if (command.bSeparatorBefore)
+            {
+                menu.addSeparator();
+            }
+            // One action per command: a shortcut fires the menu item itself, greyed with it.
+            QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+            pAction->setData(command.nID);
+            pAction->setShortcut(QKeySequence(QString::fromLatin1(command.pszShortcut)));
+            const UINT nID = command.nID;
             connect(pAction, &QAction::triggered, this, [this, nID]() { OnCommand(nID); });
             m_menuActions[nID] = pAction;
         }
         connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
     };
-    fill(m_boardMenu, "&Board", kBoardMenu);
-    fill(m_helpMenu, "&Help", kHelpMenu);
+    fill(m_boardMenu, "&Board", ECommandMenu::Board);
+    fill(m_helpMenu, "&Help", ECommandMenu::Help);
     m_menu.addMenu(&m_boardMenu);
     m_menu.addMenu(&m_helpMenu);
 }
@@ -205,11 +182,6 @@ QAction* CMainDlg::GetMenuAction(UINT nID) const
 {
     const auto it = m_menuActions.find(nID);
     return it == m_menuActions.end() ? nullptr : it->second;
-}
-
-CBoardHost* CMainDlg::GetBoardHost() const
-{
-    return dynamic_cast<CBoardHost*>(m_board.GetPort());
 }
 
 std::string CMainDlg::GetPaneText(int nPane) const
@@ -231,7 +203,7 @@ void CMainDlg::SetPlayingText(std::uint32_t nTime)
 
 void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
 {
-    CBoardHost* pHost = GetBoardHost();
+    CWndHost* pHost = GetBoardHost();
     if (pHost == nullptr)
     {
         return;
@@ -259,15 +231,23 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     m_statusBar.setGeometry(0, nClientHeight - nStatusHeight, nClientWidth, nStatusHeight);
 }
 
+void CMainDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)
+{
+    pMMI->ptMinTrackSize = POINT{kMinTrackWidth, kMinTrackHeight};
+}
+
 void CMainDlg::UpdateMinimumSize()
 {
-    // The smallest track size counts the frame and title bar, which the platform draws.
+    // The track size counts the frame and title bar, which the platform draws around the part
+    // of the window that Qt sizes.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     if (frame != m_frameExtra || minimumWidth() == 0)
     {
         m_frameExtra = frame;
-        setMinimumSize(std::max(0, kMinTrackWidth - frame.width()),
-                       std::max(0, kMinTrackHeight - frame.height()));
+        MINMAXINFO info{};
+        OnGetMinMaxInfo(&info);
+        setMinimumSize(std::max(0, info.ptMinTrackSize.x - frame.width()),
+                       std::max(0, info.ptMinTrackSize.y - frame.height()));
     }
 }
 
@@ -285,23 +265,15 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == &m_client)
+    if (pEvent->type() == QEvent::KeyPress)
     {
-        if (pEvent->type() == QEvent::Resize)
-        {
-            const QSize size = static_cast<QResizeEvent*>(pEvent)->size();
-            OnSize(0, size.width(), size.height());
-        }
-        else if (pEvent->type() == QEvent::MouseMove)
-        {
-            OnMouseMoveOverClient();
-        }
-        return false;
+        return PreTranslateMessage(pWatched, static_cast<QKeyEvent*>(pEvent));
     }
-    if (pEvent->type() != QEvent::KeyPress)
-    {
-        return false;
-    }
+    return false;
+}
+
+bool CMainDlg::PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey)
+{
     // Digits and Delete go to the board only while this window is the one being typed into;
     // a digit typed into a file dialog or an open menu belongs there.
     auto* pWidget = qobject_cast<QWidget*>(pWatched);
@@ -310,25 +282,26 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
     {
         return false;
     }
-    const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-    if (pKey->key() == Qt::Key_Delete)
+    // The board's own window hands the keys it gets to the board; passing them on here as well
+    // would enter them twice.
+    if (pWidget == GetBoardHost())
     {
-        m_board.EnterChar('.');
-        return true;
+        return false;
     }
     const QString text = pKey->text();
     const Qt::KeyboardModifiers commandKeys =
         pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9') &&
-        commandKeys == Qt::NoModifier)
+    const bool bDigit = text.size() == 1 && text[0] >= QLatin1Char('0') &&
+                        text[0] <= QLatin1Char('9') && commandKeys == Qt::NoModifier;
+    if (pKey->key() != Qt::Key_Delete && !bDigit)
     {
-        m_board.EnterChar(text[0].toLatin1());
-        return true;
+        return false;
     }
-    return false;
+    SendKeyPress(m_board, *pKey);
+    return true;
 }
 
-void CMainDlg::OnMouseMoveOverClient()
+void CMainDlg::OnMouseMove(UINT /*nFlags*/, POINT /*point*/)
 {
     m_board.SetHover(-1, -1);
 }
@@ -390,70 +363,34 @@ void CMainDlg::timerEvent(QTimerEvent* pEvent)
     QDialog::timerEvent(pEvent);
 }
 
-void CMainDlg::OnMessage(UINT nMsg)
+LRESULT CMainDlg::WindowProc(UINT nMsg, WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     if (nMsg == WM_BOARDCHANGED)
     {
         OnBoardChanged();
+        return 1;
     }
-    else if (nMsg == WM_BOARDSOLVED)
+    if (nMsg == WM_BOARDSOLVED)
     {
         OnBoardSolved();
+        return 1;
     }
+    return 0;
 }
 
 void CMainDlg::OnCommand(UINT nID)
 {
-    switch (nID)
+    if (const CCommand* pCommand = FindCommand(nID))
     {
-    case ID_BOARD_NEW:
-        OnBoardNew();
-        break;
-    case ID_BOARD_RESTART:
-        OnBoardRestart();
-        break;
-    case ID_BOARD_OPEN:
-        OnBoardOpen();
-        break;
-    case ID_BOARD_SAVEAS:
-        OnBoardSaveAs();
-        break;
-    case ID_BOARD_SAVE:
-        OnBoardSave();
-        break;
-    case ID_MODE_SETUP:
-        OnModeSetup();
-        break;
-    case ID_MODE_PLAY:
-        OnModePlay();
-        break;
-    case ID_MODE_PAUSE:
-        OnModePause();
-        break;
-    case ID_BOARD_PRINT:
-        OnBoardPrint();
-        break;
-    case ID_BOARD_EXIT:
-        OnBoardExit();
-        break;
-    case ID_BOARD_UNDO:
-        OnBoardUndo();
-        break;
-    case ID_HELP_OVERVIEW:
-        OnHelpOverview();
-        break;
-    case ID_HELP_TOPICS:
-        OnHelpTopics();
-        break;
-    case ID_HELP_ABOUT:
-        OnHelpAbout();
-        break;
-    case ID_HELP_WHATSNEW:
-        OnHelpWhatsNew();
-        break;
-    default:
-        break;
+        (this->*pCommand->pHandler)();
     }
+}
+
+bool CMainDlg::IsCommandEnabled(UINT nID) const
+{
+    const CCommand* pCommand = FindCommand(nID);
+    return pCommand != nullptr &&
+           (pCommand->pIsEnabled == nullptr || (this->*pCommand->pIsEnabled)());
 }
 
 // ---- Modes, clock and status line ----
@@ -480,23 +417,62 @@ void CMainDlg::SetPlayMode(int nMode)
     UpdateCommandStates();
 }
 
-void CMainDlg::UpdateCommandStates()
+bool CMainDlg::CanRestartPlay() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::CanUndo() const
+{
+    return m_board.GetUndoCount() != 0;
+}
+
+bool CMainDlg::CanEnterSetup() const
 {
     const int nMode = m_board.GetMode();
-    m_toolBar.EnableButton(ID_BOARD_UNDO, m_board.GetUndoCount() != 0);
-    m_toolBar.EnableButton(ID_MODE_SETUP, nMode == MODE_SETUP || nMode == MODE_COMPLETE);
-    m_toolBar.EnableButton(ID_MODE_PLAY, nMode != MODE_PLAY && nMode != MODE_COMPLETE);
-    m_toolBar.EnableButton(ID_MODE_PAUSE, nMode == MODE_PLAY);
+    return nMode == MODE_SETUP || nMode == MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPlay() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode != MODE_PLAY && nMode != MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPause() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+void CMainDlg::UpdateCommandStates()
+{
+    // The menu items too, so that a shortcut never runs a command whose item would be greyed.
+    for (const CCommand& command : GetCommands())
+    {
+        const bool bEnabled = IsCommandEnabled(command.nID);
+        if (command.nToolBarPlace != 0)
+        {
+            m_toolBar.EnableButton(command.nID, bEnabled);
+        }
+        if (QAction* pAction = GetMenuAction(command.nID))
+        {
+            pAction->setEnabled(bEnabled);
+        }
+    }
 }
 
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
-    if (pPopup != &m_boardMenu)
+    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
+                               : pPopup == &m_helpMenu ? ECommandMenu::Help
+                                                       : ECommandMenu::None;
+    for (const CCommand& command : GetCommands())
     {
-        return;
+        if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
+        {
+            GetMenuAction(command.nID)->setEnabled(IsCommandEnabled(command.nID));
+        }
     }
-    GetMenuAction(ID_BOARD_RESTART)->setEnabled(m_board.GetMode() == MODE_PLAY);
-    GetMenuAction(ID_BOARD_UNDO)->setEnabled(m_board.GetUndoCount() != 0);
 }
 
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)

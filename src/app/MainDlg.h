@@ -1,10 +1,12 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Ids.h"
+#include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
-#include "platform/qt/BoardHost.h"
 #include "platform/qt/Prompt.h"
+#include "platform/qt/WndHost.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -19,6 +21,7 @@
 #include <string>
 
 class QAction;
+class QKeyEvent;
 
 class CMainDlg : public QDialog
 {
@@ -34,6 +37,16 @@ public:
 
     // Layout of the client area; cx = cy = 0 takes the current client size.
     void OnSize(UINT nType, int cx, int cy);
+    // The smallest size the user can drag the window to.
+    void OnGetMinMaxInfo(MINMAXINFO* pMMI);
+    // The pointer over the client area outside the board (and its bars).
+    void OnMouseMove(UINT nFlags, POINT point);
+    // Before a key press in this window is delivered: digits and Delete typed anywhere but in
+    // the board's own window (which hands its keys to the board itself) go to the board's key
+    // handlers. Returns true when the key is handled and goes no further.
+    bool PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey);
+    // The board's notifications, posted to the client area.
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     // Modes, clock and command states.
     void SetPlayMode(int nMode);
@@ -45,6 +58,13 @@ public:
     void OnModeSetup();
     void OnModePlay();
     void OnModePause();
+
+    // Whether a command can be given now (the enabling rules of the command table).
+    bool CanRestartPlay() const;
+    bool CanUndo() const;
+    bool CanEnterSetup() const;
+    bool CanPlay() const;
+    bool CanPause() const;
 
     // Board and help commands.
     bool QuerySaveBoard();
@@ -62,7 +82,7 @@ public:
     void OnHelpWhatsNew();
     void OnHelpAbout();
 
-    // Runs the handler of a menu or toolbar command id.
+    // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
 
     // Enter and Escape never close the main window.
@@ -74,8 +94,8 @@ public:
     CBoardWnd& GetBoard() { return m_board; }
     CPuzzleToolBar& GetToolBar() { return m_toolBar; }
     QStatusBar& GetStatusBar() { return m_statusBar; }
-    QWidget* GetClientArea() { return &m_client; }
-    CBoardHost* GetBoardHost() const;
+    CWndHost* GetClientArea() { return &m_client; }
+    CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
     QMenu& GetBoardMenu() { return m_boardMenu; }
     QMenu& GetHelpMenu() { return m_helpMenu; }
@@ -97,8 +117,7 @@ protected:
 private:
     void OnInitDialog(bool bRunClock);
     void BuildMenus();
-    void OnMessage(UINT nMsg);
-    void OnMouseMoveOverClient();
+    bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
     void SetPaneText(int nPane, const char* pszText);
     void SetPlayingText(std::uint32_t nTime);
@@ -113,12 +132,10 @@ private:
     std::unique_ptr<CQtPrompt> m_pOwnPrompt;
     IPrompt* m_pPrompt; // not owned unless it is m_pOwnPrompt
 
-    // The client area below the menu bar holds the toolbar, the status bar and the board.
-    QWidget m_client;
-    // The main window as a window handle for the board: its port creates the board's window in
-    // the client area and delivers the board's notifications.
-    CWidgetPort m_port;
-    CWnd m_wndSelf;
+    // The main window as a window handle, hosted by the client area below the menu bar, which
+    // holds the toolbar, the status bar and the board's window.
+    CMainWnd m_wndMain;
+    CWndHost m_client;
 
     CBoardWnd m_board;
     QMenuBar m_menu;

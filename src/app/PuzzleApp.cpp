@@ -11,7 +11,7 @@ CPuzzleApp::CPuzzleApp(int& argc, char** argv) : m_app(argc, argv)
     QApplication::setApplicationName(QStringLiteral("Cellwick"));
 }
 
-int CPuzzleApp::Run()
+BOOL CPuzzleApp::InitInstance()
 {
     {
         CAboutDlg splash(true, 3000, nullptr);

@@ -81,7 +81,8 @@ public:
     bool HitTest(POINT point, int* pBox, int* pCell, int* pCandidate) const;
 
     // Painting.
-    void OnPaint();
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
     void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
 
@@ -89,11 +90,11 @@ public:
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
     // digits as '0'-'9') with MK_ flags; OnChar takes typed characters and passes digits and
     // "." to EnterChar, the typed-character entry.
-    void OnLButtonDown(UINT nFlags, POINT point);
-    void OnRButtonDown(UINT nFlags, POINT point);
-    void OnMouseMove(UINT nFlags, POINT point);
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, POINT point) override;
+    void OnRButtonDown(UINT nFlags, POINT point) override;
+    void OnMouseMove(UINT nFlags, POINT point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     bool SetHover(int b, int c);
     void EnterChar(int ch);
     // Whether the board frames the cursor cell: from a key that moves the cursor until the

@@ -91,6 +91,13 @@ void CBoardWnd::OnPaint()
     DrawBoard(pDC.get(), 0, 0, rect.Width(), rect.Height());
 }
 
+BOOL CBoardWnd::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    // The boxes cover the whole window, which its owner keeps a multiple of 27 pixels each way:
+    // a background fill first would only be painted over.
+    return 1;
+}
+
 void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
 {
     if (pDC == nullptr)

@@ -1,6 +1,7 @@
 // The About box and the splash screen: panes, the OK button and the rules by which each closes.
 #include "about/AboutDlg.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,18 @@ private slots:
         QVERIFY(bOpenAfterKeys);
         QVERIFY(!dlg.GetOKButton()->isVisible());
         QCOMPARE(nResult, 0);
+    }
+
+    void splashStaysItsFullThreeSeconds()
+    {
+        // Measured from before the timer starts, so this is a lower bound only: the splash
+        // must not close early; how late it closes is no concern here.
+        QElapsedTimer clock;
+        clock.start();
+        CAboutDlg dlg(true, 3000, nullptr);
+        QCOMPARE(dlg.exec(), 0);
+        const qint64 nElapsed = clock.elapsed();
+        QVERIFY2(nElapsed >= 3000, qPrintable(QStringLiteral("closed after %1 ms").arg(nElapsed)));
     }
 };
 

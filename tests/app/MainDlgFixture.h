@@ -40,13 +40,13 @@ struct CWindow
     // Sizes the board as its paint does, so that clicks hit slots before anything is drawn.
     void Layout()
     {
-        const CBoardHost* pHost = pDlg->GetBoardHost();
+        const CWndHost* pHost = pDlg->GetBoardHost();
         board().UpdateGeometry(0, 0, pHost->width(), pHost->height());
     }
 
     QPoint SlotPoint(int x, int y, int k) const
     {
-        const CBoardHost* pHost = pDlg->GetBoardHost();
+        const CWndHost* pHost = pDlg->GetBoardHost();
         const int cw = pHost->width() / 27;
         const int ch = pHost->height() / 27;
         return QPoint((3 * x + k % 3) * cw + cw / 2, (3 * y + k / 3) * ch + ch / 2);

@@ -264,7 +264,7 @@ private slots:
         } prompt;
         CMainDlg dlg(&prompt, false);
         CWindow w; // only for its geometry helpers
-        CBoardHost* pHost = dlg.GetBoardHost();
+        CWndHost* pHost = dlg.GetBoardHost();
         dlg.GetBoard().UpdateGeometry(0, 0, pHost->width(), pHost->height());
         QCOMPARE(pHost->size(), w.dlg().GetBoardHost()->size());
         for (int y = 0; y < 9; ++y)
@@ -415,6 +415,30 @@ private slots:
         QCOMPARE(w.board().GetUndoCount(), 0);
     }
 
+    void keysTypedIntoTheBoardReachItOnce()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        CWndHost* pBoard = w.dlg().GetBoardHost();
+        QTRY_VERIFY(pBoard->hasFocus()); // the board takes the keyboard focus, the client none
+        QCOMPARE(w.dlg().GetClientArea()->focusPolicy(), Qt::NoFocus);
+        w.Move(0, 0);
+        QTest::keyClick(pBoard, Qt::Key_7);
+        QCOMPARE(w.board().GetDigit(0, 0), 7);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QTest::keyClick(pBoard, Qt::Key_Delete);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QCOMPARE(w.board().GetUndoCount(), 2);
+        QTest::keyClick(pBoard, Qt::Key_4, Qt::KeypadModifier);
+        QCOMPARE(w.board().GetDigit(0, 0), 4);
+        QCOMPARE(w.board().GetUndoCount(), 3);
+        QTest::keyClick(pBoard, Qt::Key_5, Qt::ControlModifier); // a command key, no digit
+        QTest::keyClick(pBoard, Qt::Key_A);
+        QCOMPARE(w.board().GetDigit(0, 0), 4);
+        QCOMPARE(w.board().GetUndoCount(), 3);
+    }
+
     void keysGoToADialogOverTheWindow()
     {
         CWindow w;
@@ -434,6 +458,80 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("67"));
         QCOMPARE(w.board().GetDigit(0, 0), 0);
         QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void menuItemsFollowTheCommandStatesWhileClosed()
+    {
+        // Kept current without the menu opening, for the shortcuts that will fire them.
+        CWindow w;
+        const QAction* pRestart = w.dlg().GetMenuAction(ID_BOARD_RESTART);
+        const QAction* pUndo = w.dlg().GetMenuAction(ID_BOARD_UNDO);
+        QVERIFY(!pRestart->isEnabled());
+        QVERIFY(!pUndo->isEnabled());
+        w.Command(ID_MODE_PLAY);
+        QVERIFY(pRestart->isEnabled());
+        QVERIFY(!pUndo->isEnabled());
+        w.Place(0, 0);
+        QVERIFY(pUndo->isEnabled());
+        w.Command(ID_MODE_PAUSE);
+        QVERIFY(!pRestart->isEnabled());
+        QVERIFY(pUndo->isEnabled());
+        w.Command(ID_MODE_PLAY);
+        QVERIFY(!pUndo->isEnabled());
+        for (const UINT nID : {ID_BOARD_NEW, ID_BOARD_OPEN, ID_BOARD_SAVE, ID_BOARD_EXIT,
+                               ID_HELP_TOPICS, ID_HELP_ABOUT})
+        {
+            QVERIFY(w.dlg().GetMenuAction(nID)->isEnabled());
+        }
+    }
+
+    void aShortcutNeverRunsAGreyedCommand()
+    {
+        CWindow w;
+        w.dlg()
+            .GetMenuAction(ID_BOARD_RESTART)
+            ->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Place(0, 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_R, Qt::ControlModifier); // greyed in setup mode
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.board().GetMode(), MODE_SETUP);
+
+        w.Command(ID_MODE_PLAY);
+        w.Place(1, 0);
+        w.prompt.AnswerBox(IDNO);
+        QTest::keyClick(&w.dlg(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strText, std::string("Shall I save this board first"));
+        QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        QCOMPARE(w.board().GetDigit(0, 1), 0); // restarted from the givens
+        QVERIFY(w.board().GetDigit(0, 0) != 0);
+    }
+
+    void unknownCommandDoesNothing()
+    {
+        CWindow w;
+        w.Place(0, 0);
+        w.Command(ID_HELP_WHATSNEW + 100);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QVERIFY(w.prompt.m_asked.empty());
+        ExpectState(w, kSetup);
+    }
+
+    void theSecondPressOfADoubleClickIsNoClick()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        const QPoint slot = w.SlotPoint(4, 4, 2);
+        QTest::mouseClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        QTest::mouseDClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        QTest::mouseRelease(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        DeliverPosted();
+        int b = 0, c = 0;
+        CBoardWnd::ColRowToBoxCell(4, 4, &b, &c);
+        QCOMPARE(w.board().GetCandidate(b, c, 2), 0); // struck once, not put back
+        QCOMPARE(w.board().GetUndoCount(), 1);
     }
 
     void enterAndEscapeDoNothing()

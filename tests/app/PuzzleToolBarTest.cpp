@@ -1,5 +1,6 @@
 // The toolbar: order, captions and their keys, shared button size, pictures, press and enable.
 #include "app/PuzzleToolBar.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 
 #include <QSignalSpy>
@@ -76,7 +77,7 @@ private slots:
     {
         for (const UINT nBitmap : {IDB_SETUP, IDB_PLAY, IDB_PAUSE, IDB_SAVE, IDB_UNDO, IDB_PRINT})
         {
-            const QIcon icon = CPuzzleToolBar::MakePicture(nBitmap);
+            const QIcon icon = CPuzzleToolBar::LoadPicture(nBitmap);
             for (const int nSize : {16, 32})
             {
                 const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
@@ -94,6 +95,32 @@ private slots:
                 QCOMPARE(qAlpha(image.pixel(0, nSize - 1)), 0);
             }
         }
+    }
+
+    void picturesComeFromTheResourcesByTheirId()
+    {
+        CPuzzleToolBar bar;
+        FillPuzzleToolBar(bar);
+        const std::pair<UINT, UINT> kPictures[] = {
+            {ID_MODE_SETUP, IDB_SETUP}, {ID_MODE_PLAY, IDB_PLAY},  {ID_MODE_PAUSE, IDB_PAUSE},
+            {ID_BOARD_SAVE, IDB_SAVE},  {ID_BOARD_UNDO, IDB_UNDO}, {ID_BOARD_PRINT, IDB_PRINT}};
+        for (const auto& [nID, nBitmap] : kPictures)
+        {
+            for (const int nSize : {16, 32})
+            {
+                const QImage file(QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmap).arg(nSize));
+                QCOMPARE(file.size(), QSize(nSize, nSize));
+                const QImage shown = bar.GetButton(nID)
+                                         ->icon()
+                                         .pixmap(QSize(nSize, nSize), 1.0)
+                                         .toImage()
+                                         .convertToFormat(file.format());
+                QVERIFY2(shown == file, qPrintable(QStringLiteral("button %1 at %2 px")
+                                                       .arg(QString::number(nID, 16))
+                                                       .arg(nSize)));
+            }
+        }
+        QVERIFY(CPuzzleToolBar::LoadPicture(IDB_UNDO + 1).isNull());
     }
 
     void pressAndEnableRules()

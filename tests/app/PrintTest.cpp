@@ -1,8 +1,8 @@
 // Printing the board to PDF files, read back as pixels through pdftoppm: layout, content in
 // every mode, the print dialog, and the failure when the output cannot be written.
+#include "app/BoardPrinter.h"
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
-#include "platform/qt/BoardPrinter.h"
 #include "support/SolvedGrid.h"
 
 #include <QAbstractButton>

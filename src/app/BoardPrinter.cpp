@@ -1,5 +1,5 @@
 // Printing the board through the same painting code as the screen, onto a QPrinter page.
-#include "platform/qt/BoardPrinter.h"
+#include "app/BoardPrinter.h"
 
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
