@@ -349,12 +349,6 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
             FocusBoard();
         }
         return false;
-    case QEvent::WindowActivate:
-        if (pWatched == this && (focusWidget() == nullptr || focusWidget() == this))
-        {
-            FocusBoard();
-        }
-        return false;
     default:
         return false;
     }
