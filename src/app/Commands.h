@@ -5,6 +5,8 @@
 
 #include "platform/Types.h"
 
+#include <QKeySequence>
+
 #include <vector>
 
 class CMainDlg;
@@ -14,6 +16,7 @@ enum class ECommandMenu
 {
     None,
     Board, // the "&Board" popup
+    Mode,  // the "&Mode" popup
     Help,  // the "&Help" popup
 };
 
@@ -30,8 +33,14 @@ struct CCommand
     void (CMainDlg::*pHandler)();
     // Whether the command can be given now; null: always. Menu item and button both follow it.
     bool (CMainDlg::*pIsEnabled)() const;
-    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none.
+    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key
+    // the menu and the tool tip show.
     const char* pszShortcut;
+    // The desktop's standard key for the command, whose bindings give it as well (so that the
+    // desktop's own conventions hold); UnknownKey for none.
+    QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
+    // One more key of the command's own, not shown (null for none).
+    const char* pszOtherShortcut = nullptr;
 };
 
 // Every command, menu items top to bottom within each menu.
@@ -41,6 +50,6 @@ const CCommand* FindCommand(UINT nID);
 // The commands that have a toolbar button, left to right.
 std::vector<const CCommand*> GetToolBarCommands();
 
-// Fills bar with the table's buttons and gaps, left to right. The caller evens out their size
-// with FitButtonSize.
+// Fills bar with the table's buttons and gaps, left to right, each button with a tool tip that
+// names its shortcut. The caller evens out their size with FitButtonSize.
 void FillPuzzleToolBar(CPuzzleToolBar& bar);
