@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/Shortcuts.h"
+#include "app/StartFolder.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -14,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -77,6 +79,20 @@ public:
 private:
     bool& m_bFlag;
 };
+
+// "Cellwick" for a board without a file; else the file's name, with the placeholder where Qt
+// puts the mark of unsaved changes, and the program's name.
+QString WindowTitle(const std::string& strFileName)
+{
+    if (strFileName.empty())
+    {
+        return QStringLiteral("Cellwick");
+    }
+    QString strName = QFileInfo(QString::fromStdString(strFileName)).fileName();
+    // A "[*]" of the name itself is doubled, which Qt shows as it stands.
+    strName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return strName + QStringLiteral("[*] - Cellwick");
+}
 
 double ScreenScale(const QWidget& widget)
 {
@@ -155,7 +171,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     {
         m_clock.start(100, this);
     }
-    setWindowTitle(QStringLiteral("Cellwick"));
+    UpdateTitle();
     UpdateCommandStates();
 
     qApp->installEventFilter(this);
@@ -494,6 +510,17 @@ void CMainDlg::SetPlayMode(int nMode)
         SetPaneText(1, texts.pszHint);
     }
     UpdateCommandStates();
+    UpdateTitle();
+}
+
+void CMainDlg::UpdateTitle()
+{
+    const std::string strFileName = m_board.GetFileName();
+    setWindowFilePath(QString::fromStdString(strFileName));
+    setWindowTitle(WindowTitle(strFileName));
+    // After the title, so that the placeholder is there for the mark; a board without a file
+    // shows no mark, its title having no place for one.
+    setWindowModified(!strFileName.empty() && m_board.IsModified());
 }
 
 bool CMainDlg::CanRestartPlay() const
@@ -598,6 +625,7 @@ void CMainDlg::OnModePause()
 void CMainDlg::OnBoardChanged()
 {
     UpdateCommandStates();
+    UpdateTitle();
 }
 
 void CMainDlg::OnBoardSolved()
@@ -664,10 +692,24 @@ void CMainDlg::OnBoardOpen()
         return;
     }
     std::string strPath;
-    if (!Prompt().GetOpenFileName(&strPath))
+    if (!Prompt().GetOpenFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
     {
         return;
     }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::OpenBoardFile(const std::string& strPath)
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::LoadBoard(const std::string& strPath)
+{
     const std::uint32_t nOldTime = m_board.GetTime();
     m_board.ResetTime();
     std::string strError;
@@ -682,6 +724,7 @@ void CMainDlg::OnBoardOpen()
     // The history belongs to the board that was replaced; undoing into it would put that
     // board under the opened file's name.
     m_board.ClearUndo();
+    RememberDialogFolder(strPath);
     ShowReplacedBoard();
 }
 
@@ -705,14 +748,17 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
         const std::string strText = "Cellwick could not save the board to the file\n" + strPath +
                                     "\n\n" + strError + "\n\nThe board has not been saved.";
         Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
-    return bSaved;
+    RememberDialogFolder(strPath);
+    UpdateTitle();
+    return true;
 }
 
 void CMainDlg::OnBoardSaveAs()
 {
     std::string strPath;
-    if (!Prompt().GetSaveFileName(&strPath))
+    if (!Prompt().GetSaveFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
     {
         return;
     }

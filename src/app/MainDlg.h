@@ -83,6 +83,12 @@ public:
     void OnHelpTopics();
     void OnHelpWhatsNew();
     void OnHelpAbout();
+    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp).
+    void OnBoardCopy();
+    void OnBoardPaste();
+    // Opens the puzzle file at strPath as Open does with the file its dialog chose: asks first
+    // to save a modified board; a file that cannot be opened is explained and changes nothing.
+    void OpenBoardFile(const std::string& strPath);
 
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
@@ -130,6 +136,9 @@ private:
     void SetPaneText(int nPane, const char* pszText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
+    void LoadBoard(const std::string& strPath);
+    // The title names the board's file, marked while the board is modified.
+    void UpdateTitle();
     // Shows a board that New, Restart play or Open has just put in place, in its own mode.
     void ShowReplacedBoard();
     void EndDialog(int nResult);

@@ -109,7 +109,8 @@ private slots:
         };
         QCOMPARE(describe(w.dlg().GetBoardMenu()),
                  QStringLiteral("New=2305|Restart play=2306|-|Open...=2307|Save As...=2308|"
-                                "Save=2309|-|Print...=2313|-|Undo=2315|-|Exit=2314"));
+                                "Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|Print...=2313|-|"
+                                "Undo=2315|-|Exit=2314"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),

@@ -6,8 +6,9 @@
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
-#   Save As, New, Open, Setup, then a second game with the keyboard alone, Exit.
-#   E2E_SCENARIO=basic only starts and closes the program.
+#   Save As, New, Open, Setup, then a second game with the keyboard alone, Exit; then starts
+#   the program again with the saved file, pastes a generated puzzle, plays it and copies it
+#   back. E2E_SCENARIO=basic only starts and closes the program.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -23,6 +24,7 @@ mkdir -p "$OUT"
 WORK=$(mktemp -d)
 source "$E2E_DIR/lib.sh"
 source "$E2E_DIR/stages-keys.sh"
+source "$E2E_DIR/stages-text.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -277,6 +279,14 @@ if [ "$SCENARIO" = full ]; then
     stage "keys: Ctrl+Z and the digit again" stage_keys_undo
     stage "keys: F2 empties the solved board" stage_keys_setup
     stage "Exit" stage_exit
+    # Puzzles in and out: a second run, started with the saved board, takes a generated puzzle.
+    stage "first run ended" stage_program_ended
+    stage "start with the saved board" stage_text_start_with_file
+    stage "saved board opened from the command line" stage_text_file_on_the_board
+    stage "paste a qqwing puzzle" stage_text_paste
+    stage "play the pasted puzzle to the end" stage_text_solve
+    stage "copy the puzzle back" stage_text_copy
+    stage "Exit the second run" stage_text_exit
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box

@@ -57,6 +57,9 @@ fi
 if need_tool desktop-file-validate desktop-file-utils; then
   desktop-file-validate "$share/applications/cellwick.desktop" || fail "desktop-file-validate"
 fi
+# A file manager passes the opened puzzle file to the program in the Exec line's %f.
+grep -Eq '^Exec=cellwick %f$' "$share/applications/cellwick.desktop" \
+  || fail "the desktop entry's Exec line passes no file: $(grep '^Exec=' "$share/applications/cellwick.desktop")"
 
 if need_tool appstreamcli appstream; then
   appstreamcli validate --no-net --pedantic "$share/metainfo/io.github.cellwick.cellwick.metainfo.xml" \
