@@ -2,6 +2,7 @@
 #include "about/AboutDlg.h"
 
 #include "platform/qt/AppIcon.h"
+#include "platform/qt/StartupLog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -107,6 +108,7 @@ void CAboutDlg::OnTimer(int /*nIDEvent*/)
 {
     m_timer.stop();
     done(0);
+    LogStartupEvent("splash closed");
 }
 
 void CAboutDlg::accept()
@@ -133,4 +135,26 @@ void CAboutDlg::closeEvent(QCloseEvent* pEvent)
 {
     pEvent->ignore();
     OnCancel();
+}
+
+void CAboutDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (m_bSplash && !m_bShown)
+    {
+        m_bShown = true;
+        LogStartupEvent("splash shown");
+    }
+}
+
+void CAboutDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QDialog::paintEvent(pEvent);
+    if (m_bSplash && !m_bPainted)
+    {
+        m_bPainted = true;
+        // Queued, so that the panes have painted and the frame has gone to the screen.
+        QMetaObject::invokeMethod(
+            this, []() { LogStartupEvent("splash painted"); }, Qt::QueuedConnection);
+    }
 }

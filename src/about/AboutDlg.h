@@ -37,6 +37,8 @@ public:
 protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void OnInitDialog();
@@ -47,4 +49,6 @@ private:
     BOOL m_bSplash;
     UINT m_nTimeout;
     QBasicTimer m_timer;
+    bool m_bShown = false;
+    bool m_bPainted = false;
 };

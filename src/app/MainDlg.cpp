@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "platform/qt/AppIcon.h"
+#include "platform/qt/StartupLog.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
@@ -261,6 +262,18 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
 {
     QDialog::moveEvent(pEvent);
     UpdateMinimumSize();
+}
+
+void CMainDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QDialog::paintEvent(pEvent);
+    if (!m_bPainted)
+    {
+        m_bPainted = true;
+        // Queued, so that the board and the bars have painted and the frame is on the screen.
+        QMetaObject::invokeMethod(
+            this, []() { LogStartupEvent("main window painted"); }, Qt::QueuedConnection);
+    }
 }
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -113,6 +113,7 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
@@ -149,6 +150,7 @@ private:
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open
+    bool m_bPainted = false;         // the window has been painted once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
 };
