@@ -80,9 +80,7 @@ void CAboutDlg::OnInitDialog()
 
     if (m_bSplash)
     {
-        m_btnOK->hide();
-        // A coarse timer may fire up to 5 % early; the splash stays its full time.
-        m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
+        m_btnOK->hide(); // the timer starts when the splash is shown
     }
     else
     {
@@ -143,18 +141,30 @@ void CAboutDlg::showEvent(QShowEvent* pEvent)
     if (m_bSplash && !m_bShown)
     {
         m_bShown = true;
+        // Counted from here, not from construction, so that the splash is on the screen for its
+        // full time; a coarse timer may fire up to 5 % early.
         LogStartupEvent("splash shown");
+        m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
     }
 }
 
 void CAboutDlg::paintEvent(QPaintEvent* pEvent)
 {
     QDialog::paintEvent(pEvent);
-    if (m_bSplash && !m_bPainted)
+    if (!m_bPainted)
     {
         m_bPainted = true;
-        // Queued, so that the panes have painted and the frame has gone to the screen.
+        // Queued, so that the panes have painted and the frame has gone to the screen first.
         QMetaObject::invokeMethod(
-            this, []() { LogStartupEvent("splash painted"); }, Qt::QueuedConnection);
+            this,
+            [this]()
+            {
+                if (m_bSplash)
+                {
+                    LogStartupEvent("splash painted");
+                }
+                emit FirstPainted();
+            },
+            Qt::QueuedConnection);
     }
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -148,6 +149,19 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     UpdateMinimumSize();
 }
 
+void CMainDlg::PrepareFirstFrame()
+{
+    // The native window with its title, icon and hints, made now but mapped only when shown.
+    create();
+    const qreal ratio = devicePixelRatioF();
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    // Each widget paints through a painter on itself, redirected to the image: the board's
+    // context has the resolution and ratio of the screen, which its caches are keyed by.
+    render(&frame);
+}
+
 void CMainDlg::BuildMenus()
 {
     auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
@@ -267,7 +281,8 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
 void CMainDlg::paintEvent(QPaintEvent* pEvent)
 {
     QDialog::paintEvent(pEvent);
-    if (!m_bPainted)
+    // The paint of PrepareFirstFrame goes to an image, not to the screen.
+    if (!m_bPainted && isVisible())
     {
         m_bPainted = true;
         // Queued, so that the board and the bars have painted and the frame is on the screen.
