@@ -53,6 +53,8 @@ private slots:
     void mainWindowIsReadyAndHiddenWhenTheSplashCloses()
     {
         CScriptedPrompt prompt;
+        // Before the watch, so that the watch has gone when the window goes.
+        std::unique_ptr<CMainDlg> pDlg;
         const CAboutDlg* pSplash = nullptr; // the splash, once it has painted
         bool bSplashOpen = false;
         CMainDlg* pBuilt = nullptr;
@@ -99,16 +101,16 @@ private slots:
                 }
             });
 
-        std::unique_ptr<CMainDlg> pDlg =
-            CPuzzleApp::RunSplash(300,
-                                  [&]()
-                                  {
-                                      ++nBuilt;
-                                      bBuiltAfterSplashPainted = pSplash != nullptr && bSplashOpen;
-                                      auto pNew = std::make_unique<CMainDlg>(&prompt, false);
-                                      pBuilt = pNew.get();
-                                      return pNew;
-                                  });
+        pDlg = CPuzzleApp::RunSplash(300,
+                                     [&]()
+                                     {
+                                         ++nBuilt;
+                                         bBuiltAfterSplashPainted =
+                                             pSplash != nullptr && bSplashOpen;
+                                         auto pNew = std::make_unique<CMainDlg>(&prompt, false);
+                                         pBuilt = pNew.get();
+                                         return pNew;
+                                     });
 
         // Made once, inside the splash's loop, after the splash had painted.
         QCOMPARE(nBuilt, 1);
