@@ -9,6 +9,7 @@
 #include "app/Shortcuts.h"
 #include "app/StartFolder.h"
 #include "platform/qt/AppIcon.h"
+#include "platform/qt/StartupLog.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -178,6 +180,19 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     UpdateMinimumSize();
 }
 
+void CMainDlg::PrepareFirstFrame()
+{
+    // The native window with its title, icon and hints, made now but mapped only when shown.
+    create();
+    const qreal ratio = devicePixelRatioF();
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    // Each widget paints through a painter on itself, redirected to the image: the board's
+    // context has the resolution and ratio of the screen, which its caches are keyed by.
+    render(&frame);
+}
+
 void CMainDlg::BuildMenus()
 {
     auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
@@ -338,6 +353,19 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
 {
     QDialog::moveEvent(pEvent);
     UpdateMinimumSize();
+}
+
+void CMainDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QDialog::paintEvent(pEvent);
+    // The paint of PrepareFirstFrame goes to an image, not to the screen.
+    if (!m_bPainted && isVisible())
+    {
+        m_bPainted = true;
+        // Queued, so that the board and the bars have painted and the frame is on the screen.
+        QMetaObject::invokeMethod(
+            this, []() { LogStartupEvent("main window painted"); }, Qt::QueuedConnection);
+    }
 }
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -35,6 +35,13 @@ public:
                       QWidget* pParent = nullptr);
     ~CMainDlg() override;
 
+    // Readies the window's first frame while the window stays hidden (and unmapped): makes its
+    // native window and paints the whole window once into an image of its size at the screen's
+    // device pixel ratio, as the screen will get it. The board's fonts are then fitted for its
+    // first size, and styles, pictures and layouts are in place, so that the window paints at
+    // once when it is shown.
+    void PrepareFirstFrame();
+
     // Layout of the client area; cx = cy = 0 takes the current client size.
     void OnSize(UINT nType, int cx, int cy);
     // The smallest size the user can drag the window to.
@@ -122,6 +129,7 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
@@ -167,6 +175,7 @@ private:
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open
+    bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
 };

@@ -70,13 +70,10 @@ BOOL CPuzzleApp::InitInstance()
     {
         return 0;
     }
-    {
-        CAboutDlg splash(true, 3000, nullptr);
-        splash.exec();
-    }
-    CMainDlg mainDlg;
-    OpenCommandLineFile(mainDlg);
-    mainDlg.exec();
+    // The main window is built while the splash is up, so that it shows as the splash goes.
+    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000);
+    OpenCommandLineFile(*pMainDlg);
+    pMainDlg->exec();
     return 0;
 }
 
@@ -90,4 +87,28 @@ void CPuzzleApp::OpenCommandLineFile(CMainDlg& mainDlg)
     // stands over the window and the board it leaves as it was.
     QTimer::singleShot(0, &mainDlg,
                        [&mainDlg, strFile = m_strFile]() { mainDlg.OpenBoardFile(strFile); });
+}
+
+std::unique_ptr<CMainDlg>
+CPuzzleApp::RunSplash(UINT nTimeout, const std::function<std::unique_ptr<CMainDlg>()>& makeMainDlg)
+{
+    const auto make = [&makeMainDlg]()
+    { return makeMainDlg ? makeMainDlg() : std::make_unique<CMainDlg>(); };
+    std::unique_ptr<CMainDlg> pMainDlg;
+    {
+        CAboutDlg splash(true, nTimeout, nullptr);
+        // After the splash's first paint, so that the splash appears as soon as it can.
+        QObject::connect(&splash, &CAboutDlg::FirstPainted, &splash,
+                         [&]()
+                         {
+                             pMainDlg = make();
+                             pMainDlg->PrepareFirstFrame();
+                         });
+        splash.exec();
+    }
+    if (!pMainDlg)
+    {
+        pMainDlg = make();
+    }
+    return pMainDlg;
 }

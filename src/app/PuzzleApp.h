@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,13 @@ public:
     BOOL InitInstance();
     // The program's exit status: 0, or 1 after a command line that could not be read.
     int GetExitCode() const { return m_nExitCode; }
+
+    // The splash screen, modal, for nTimeout milliseconds. Once it has painted, the main window
+    // is made (by makeMainDlg, a default CMainDlg when empty) and its first frame prepared while
+    // the splash stays up, alone; the main window is returned hidden, ready to be run. Should
+    // the splash never paint, the main window is made after it has closed.
+    static std::unique_ptr<CMainDlg>
+    RunSplash(UINT nTimeout, const std::function<std::unique_ptr<CMainDlg>()>& makeMainDlg = {});
 
 private:
     // True to go on and show the program; otherwise it has printed what was asked for, or the

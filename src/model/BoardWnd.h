@@ -85,6 +85,8 @@ public:
     BOOL OnEraseBkgnd(CDC* pDC) override;
     void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
+    // How many font-size searches FitFontSize has run, that is calls its results did not answer.
+    int GetFontSearchCount() const { return m_nFontSearches; }
 
     // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
@@ -181,4 +183,5 @@ private:
         int nSize;
     };
     std::vector<CFittedSize> m_fittedSizes;
+    int m_nFontSearches = 0;
 };

@@ -132,6 +132,7 @@ int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
         return fitted.nSize;
     }
     const int nSize = SearchFontSize(*pDC, strFace, cx, cy);
+    ++m_nFontSearches;
     if (m_fittedSizes.size() >= kMaxFittedSizes)
     {
         m_fittedSizes.erase(m_fittedSizes.begin());

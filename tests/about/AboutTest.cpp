@@ -8,6 +8,32 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace
+{
+// Starts a clock when the dialog receives its show event, before the dialog handles it.
+class CShowWatch : public QObject
+{
+public:
+    CShowWatch(QWidget& widget, QElapsedTimer& clock) : m_clock(clock)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && !m_clock.isValid())
+        {
+            m_clock.start();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+};
+} // namespace
+
 class AboutTest : public QObject
 {
     Q_OBJECT
@@ -77,15 +103,17 @@ private slots:
         QCOMPARE(nResult, 0);
     }
 
-    void splashStaysItsFullThreeSeconds()
+    void splashStaysItsFullThreeSecondsFromWhenItIsShown()
     {
-        // Measured from before the timer starts, so this is a lower bound only: the splash
-        // must not close early; how late it closes is no concern here.
-        QElapsedTimer clock;
-        clock.start();
+        // A lower bound only: the splash must not close early, counted from when it is shown,
+        // however long before that it was made; how late it closes is no concern here.
         CAboutDlg dlg(true, 3000, nullptr);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        CShowWatch watch(dlg, clock);
         QCOMPARE(dlg.exec(), 0);
-        const qint64 nElapsed = clock.elapsed();
+        QVERIFY(clock.isValid());
+        const qint64 nElapsed = clock.nsecsElapsed() / 1000000;
         QVERIFY2(nElapsed >= 3000, qPrintable(QStringLiteral("closed after %1 ms").arg(nElapsed)));
     }
 };

@@ -25,6 +25,7 @@ WORK=$(mktemp -d)
 source "$E2E_DIR/lib.sh"
 source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
+source "$E2E_DIR/stages-startup.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -259,6 +260,7 @@ stage_exit()
 stage "puzzle has one solution" stage_puzzle_is_sound
 stage "start" stage_start
 if [ "$SCENARIO" = full ]; then
+    stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
     stage "play" stage_play

@@ -493,10 +493,12 @@ TEST(FitFontSize, CacheSkipsTheSearchOnARepaint)
     CBoardWnd board;
     CRecordingDC dc;
     EXPECT_GT(FontsCreated(board, dc, 378, 378), 2);
+    EXPECT_EQ(board.GetFontSearchCount(), 2); // the candidates' size and the digits'
     const auto firstFonts = dc.Recording().Of(CRecordedOp::CreateFont);
 
     const std::size_t nBefore = dc.Recording().ops.size();
     EXPECT_EQ(FontsCreated(board, dc, 378, 378), 2); // the two drawing fonts, no probes
+    EXPECT_EQ(board.GetFontSearchCount(), 2);
     const auto fonts = dc.Recording().Of(CRecordedOp::CreateFont);
     EXPECT_EQ(fonts[fonts.size() - 2].nFontSize, firstFonts[firstFonts.size() - 2].nFontSize);
     EXPECT_EQ(fonts[fonts.size() - 1].nFontSize, firstFonts[firstFonts.size() - 1].nFontSize);
@@ -510,6 +512,7 @@ TEST(FitFontSize, CacheSkipsTheSearchOnARepaint)
     EXPECT_GT(FontsCreated(board, printer, 378, 378), 2);
     CWideDC wide;
     EXPECT_GT(FontsCreated(board, wide, 378, 378), 2);
+    EXPECT_EQ(board.GetFontSearchCount(), 8);
     const auto wideFonts = wide.Recording().Of(CRecordedOp::CreateFont);
     CBoardWnd fresh;
     CWideDC freshWide;
