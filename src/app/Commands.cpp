@@ -27,7 +27,11 @@ const std::vector<CCommand> kCommands = {
      nullptr, ""},
     {ID_BOARD_UNDO, M::Board, "Undo", true, "Undo", IDB_UNDO, 5, true, &D::OnBoardUndo, &D::CanUndo,
      ""},
+    {ID_BOARD_REDO, M::Board, "Redo", false, nullptr, 0, 0, false, &D::OnBoardRedo, &D::CanRedo,
+     "Ctrl+Shift+Z; Ctrl+Y", QKeySequence::Redo},
     {ID_BOARD_EXIT, M::Board, "Exit", true, nullptr, 0, 0, false, &D::OnBoardExit, nullptr, ""},
+    {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
+     &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, &D::IsHighContrast},
     {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
      nullptr, ""},
     {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},
@@ -46,6 +50,30 @@ const std::vector<CCommand> kCommands = {
 const std::vector<CCommand>& GetCommands()
 {
     return kCommands;
+}
+
+QList<QKeySequence> CommandShortcuts(const CCommand& command)
+{
+    QList<QKeySequence> shortcuts;
+    for (const QKeySequence& key :
+         QKeySequence::listFromString(QString::fromLatin1(command.pszShortcut)))
+    {
+        if (!key.isEmpty())
+        {
+            shortcuts.append(key);
+        }
+    }
+    if (command.eStandardKey != QKeySequence::UnknownKey)
+    {
+        for (const QKeySequence& key : QKeySequence::keyBindings(command.eStandardKey))
+        {
+            if (!shortcuts.contains(key))
+            {
+                shortcuts.append(key);
+            }
+        }
+    }
+    return shortcuts;
 }
 
 const CCommand* FindCommand(UINT nID)

@@ -5,6 +5,8 @@
 
 #include "platform/Types.h"
 
+#include <QKeySequence>
+
 #include <vector>
 
 class CMainDlg;
@@ -14,6 +16,7 @@ enum class ECommandMenu
 {
     None,
     Board, // the "&Board" popup
+    View,  // the "&View" popup
     Help,  // the "&Help" popup
 };
 
@@ -30,12 +33,19 @@ struct CCommand
     void (CMainDlg::*pHandler)();
     // Whether the command can be given now; null: always. Menu item and button both follow it.
     bool (CMainDlg::*pIsEnabled)() const;
-    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none.
+    // The menu item's shortcuts as QKeySequence text, several apart by "; " ("Ctrl+N"); empty
+    // for none.
     const char* pszShortcut;
+    // A standard key whose bindings on this platform the menu item takes too, after its own.
+    QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
+    // For a menu item with a check mark: whether it is checked now. Null: no check mark.
+    bool (CMainDlg::*pIsChecked)() const = nullptr;
 };
 
 // Every command, menu items top to bottom within each menu.
 const std::vector<CCommand>& GetCommands();
+// The shortcuts of a command's menu item: its own first, then its standard key's others.
+QList<QKeySequence> CommandShortcuts(const CCommand& command);
 // The row of a command id, or null.
 const CCommand* FindCommand(UINT nID);
 // The commands that have a toolbar button, left to right.

@@ -6,6 +6,7 @@
 #include "app/BoardPrinter.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -75,7 +76,7 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
       m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
-      m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+      m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
 {
     OnInitDialog(bRunClock);
 }
@@ -126,6 +127,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
 
     m_board.Create(IDC_BOARD, &m_wndMain);
+    m_board.SetHighContrast(LoadHighContrast());
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -165,7 +167,8 @@ void CMainDlg::BuildMenus()
             // One action per command: a shortcut fires the menu item itself, greyed with it.
             QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
             pAction->setData(command.nID);
-            pAction->setShortcut(QKeySequence(QString::fromLatin1(command.pszShortcut)));
+            pAction->setShortcuts(CommandShortcuts(command));
+            pAction->setCheckable(command.pIsChecked != nullptr);
             const UINT nID = command.nID;
             connect(pAction, &QAction::triggered, this, [this, nID]() { OnCommand(nID); });
             m_menuActions[nID] = pAction;
@@ -173,8 +176,10 @@ void CMainDlg::BuildMenus()
         connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
     };
     fill(m_boardMenu, "&Board", ECommandMenu::Board);
+    fill(m_viewMenu, "&View", ECommandMenu::View);
     fill(m_helpMenu, "&Help", ECommandMenu::Help);
     m_menu.addMenu(&m_boardMenu);
+    m_menu.addMenu(&m_viewMenu);
     m_menu.addMenu(&m_helpMenu);
 }
 
@@ -427,6 +432,11 @@ bool CMainDlg::CanUndo() const
     return m_board.GetUndoCount() != 0;
 }
 
+bool CMainDlg::CanRedo() const
+{
+    return m_board.GetRedoCount() != 0;
+}
+
 bool CMainDlg::CanEnterSetup() const
 {
     const int nMode = m_board.GetMode();
@@ -457,6 +467,10 @@ void CMainDlg::UpdateCommandStates()
         if (QAction* pAction = GetMenuAction(command.nID))
         {
             pAction->setEnabled(bEnabled);
+            if (command.pIsChecked != nullptr)
+            {
+                pAction->setChecked((this->*command.pIsChecked)());
+            }
         }
     }
 }
@@ -464,6 +478,7 @@ void CMainDlg::UpdateCommandStates()
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
     const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
+                               : pPopup == &m_viewMenu ? ECommandMenu::View
                                : pPopup == &m_helpMenu ? ECommandMenu::Help
                                                        : ECommandMenu::None;
     for (const CCommand& command : GetCommands())
@@ -670,6 +685,37 @@ void CMainDlg::OnBoardUndo()
     }
     m_board.PopUndo();
     SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardRedo()
+{
+    if (m_board.GetRedoCount() == 0)
+    {
+        return;
+    }
+    // The step comes back with the mode it left the board in, a completion included.
+    m_board.PopRedo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnViewHighContrast()
+{
+    const bool bHighContrast = !m_board.IsHighContrast();
+    m_board.SetHighContrast(bHighContrast);
+    UpdateCommandStates();
+    QString strFile;
+    if (!SaveHighContrast(bHighContrast, &strFile))
+    {
+        const std::string strText =
+            "Cellwick could not keep the high-contrast setting for its next start in the file\n" +
+            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
+        Prompt().MessageBox(strText, "High contrast", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool CMainDlg::IsHighContrast() const
+{
+    return m_board.IsHighContrast();
 }
 
 void CMainDlg::OnBoardExit()

@@ -39,7 +39,7 @@ private slots:
             QVERIFY2(command.eMenu != ECommandMenu::None || command.nToolBarPlace != 0,
                      name.constData());
         }
-        QCOMPARE(ids.size(), size_t{15});
+        QCOMPARE(ids.size(), size_t{17});
         QVERIFY(FindCommand(IDC_BOARD) == nullptr);
     }
 
