@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -48,7 +49,8 @@ struct CPatch
     int nInk = 0;
 };
 
-CPatch Measure(const QImage& image, int x, int y, int w, int h)
+CPatch Measure(const QImage& image, int x, int y, int w, int h,
+               std::optional<QRgb> skip = std::nullopt)
 {
     const int r = static_cast<int>(image.devicePixelRatio());
     std::map<QRgb, int> counts;
@@ -56,7 +58,11 @@ CPatch Measure(const QImage& image, int x, int y, int w, int h)
     {
         for (int px = x * r; px < (x + w) * r; ++px)
         {
-            ++counts[image.pixel(px, py)];
+            const QRgb rgb = image.pixel(px, py);
+            if (rgb != skip)
+            {
+                ++counts[rgb];
+            }
         }
     }
     CPatch patch;
@@ -98,15 +104,19 @@ CPatch CellText(const QImage& image, int b, int c)
     return Measure(image, CellLeft(b, c) + 3, CellTop(b, c) + 3, kCell - 6, kCell - 6);
 }
 
-// The candidate with the least contrast among the shown ones of a cell, inside its slots.
+// The candidate with the least contrast among the shown ones of a cell, each measured over its
+// whole slot but the first row and column (grid lines and outlines) and the last (the next
+// cell's outline). The lines between boxes and the rim reach further in, but they are black,
+// which no candidate is.
 CPatch WorstCandidate(const QImage& image, int b, int c)
 {
     CPatch worst;
     worst.dContrast = 21;
     for (int k = 0; k < 9; ++k)
     {
-        const CPatch slot = Measure(image, CellLeft(b, c) + (k % 3) * kSlot + 3,
-                                    CellTop(b, c) + (k / 3) * kSlot + 3, kSlot - 5, kSlot - 5);
+        const CPatch slot =
+            Measure(image, CellLeft(b, c) + (k % 3) * kSlot + 1,
+                    CellTop(b, c) + (k / 3) * kSlot + 1, kSlot - 2, kSlot - 2, qRgb(0, 0, 0));
         if (slot.nInk > 0 && slot.dContrast < worst.dContrast)
         {
             worst = slot;
