@@ -48,10 +48,12 @@ start_xvfb()
 
 start_program()
 {
-    # A home of its own keeps the file dialogs away from the user's files.
+    # A home of its own keeps the file dialogs away from the user's files, and the program's
+    # settings away from the user's.
     mkdir -p "$WORK/home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
-    HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
+        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
         "$PROGRAM" >"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
@@ -213,10 +215,10 @@ cellwick_windows()
 menu_open() { [ "$(cellwick_windows)" -ge 2 ]; }
 menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 
-# board_menu ITEM RESTART_ENABLED UNDO_ENABLED: opens "&Board" with Alt+B and walks down to ITEM.
-# The menu opens with its first item active and keyboard moves skip greyed items, so the caller
-# says which of the two greyable items are enabled.
-BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Print..." "Undo" "Exit")
+# board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
+# walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
+# items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
+BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Print..." "Undo" "Redo" "Exit")
 board_menu()
 {
     local steps=0 item
@@ -225,6 +227,7 @@ board_menu()
         case $item in
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
             "Undo") [ "$3" = 1 ] && steps=$((steps + 1)) ;;
+            "Redo") [ "${4:-0}" = 1 ] && steps=$((steps + 1)) ;;
             *) steps=$((steps + 1)) ;;
         esac
     done
