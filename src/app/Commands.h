@@ -16,6 +16,7 @@ enum class ECommandMenu
 {
     None,
     Board, // the "&Board" popup
+    Mode,  // the "&Mode" popup
     View,  // the "&View" popup
     Help,  // the "&Help" popup
 };
@@ -33,24 +34,25 @@ struct CCommand
     void (CMainDlg::*pHandler)();
     // Whether the command can be given now; null: always. Menu item and button both follow it.
     bool (CMainDlg::*pIsEnabled)() const;
-    // The menu item's shortcuts as QKeySequence text, several apart by "; " ("Ctrl+N"); empty
-    // for none.
+    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key
+    // the menu and the tool tip show.
     const char* pszShortcut;
-    // A standard key whose bindings on this platform the menu item takes too, after its own.
+    // The desktop's standard key for the command, whose bindings give it as well (so that the
+    // desktop's own conventions hold); UnknownKey for none.
     QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
+    // One more key of the command's own, not shown (null for none).
+    const char* pszOtherShortcut = nullptr;
     // For a menu item with a check mark: whether it is checked now. Null: no check mark.
     bool (CMainDlg::*pIsChecked)() const = nullptr;
 };
 
 // Every command, menu items top to bottom within each menu.
 const std::vector<CCommand>& GetCommands();
-// The shortcuts of a command's menu item: its own first, then its standard key's others.
-QList<QKeySequence> CommandShortcuts(const CCommand& command);
 // The row of a command id, or null.
 const CCommand* FindCommand(UINT nID);
 // The commands that have a toolbar button, left to right.
 std::vector<const CCommand*> GetToolBarCommands();
 
-// Fills bar with the table's buttons and gaps, left to right. The caller evens out their size
-// with FitButtonSize.
+// Fills bar with the table's buttons and gaps, left to right, each button with a tool tip that
+// names its shortcut. The caller evens out their size with FitButtonSize.
 void FillPuzzleToolBar(CPuzzleToolBar& bar);

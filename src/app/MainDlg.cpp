@@ -6,11 +6,13 @@
 #include "app/BoardPrinter.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -41,6 +43,19 @@ const CModeTexts kModeTexts[] = {
     {nullptr, "Left-click to select, Right-click to toggle"},
     {"Paused", "Press Play to Continue"},
     {"Complete", "Press setup to setup a new board"},
+};
+
+// The mode each item of the "&Mode" popup enters and shows checked.
+struct CModeItem
+{
+    UINT nID;
+    int nMode;
+};
+
+const CModeItem kModeItems[] = {
+    {ID_MODE_SETUP, MODE_SETUP},
+    {ID_MODE_PLAY, MODE_PLAY},
+    {ID_MODE_PAUSE, MODE_PAUSED},
 };
 
 std::string PlayingText(std::uint32_t nTime)
@@ -76,7 +91,8 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
       m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
-      m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+      m_modeMenu(this), m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client),
+      m_statusBar(&m_client)
 {
     OnInitDialog(bRunClock);
 }
@@ -170,17 +186,62 @@ void CMainDlg::BuildMenus()
             pAction->setShortcuts(CommandShortcuts(command));
             pAction->setCheckable(command.pIsChecked != nullptr);
             const UINT nID = command.nID;
-            connect(pAction, &QAction::triggered, this, [this, nID]() { OnCommand(nID); });
+            connect(pAction, &QAction::triggered, this,
+                    [this, nID]()
+                    {
+                        // The item's state may lag behind the board by a posted notification.
+                        if (IsCommandEnabled(nID))
+                        {
+                            OnCommand(nID);
+                        }
+                        CheckModeItems(m_board.GetMode());
+                    });
             m_menuActions[nID] = pAction;
         }
         connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
     };
     fill(m_boardMenu, "&Board", ECommandMenu::Board);
+    fill(m_modeMenu, "&Mode", ECommandMenu::Mode);
     fill(m_viewMenu, "&View", ECommandMenu::View);
     fill(m_helpMenu, "&Help", ECommandMenu::Help);
     m_menu.addMenu(&m_boardMenu);
+    m_menu.addMenu(&m_modeMenu);
     m_menu.addMenu(&m_viewMenu);
     m_menu.addMenu(&m_helpMenu);
+    BuildModeItems();
+}
+
+void CMainDlg::BuildModeItems()
+{
+    // Optional: a complete board is in none of the three modes.
+    auto* pGroup = new QActionGroup(&m_modeMenu); // owned by the menu
+    pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const CModeItem& item : kModeItems)
+    {
+        QAction* pAction = GetMenuAction(item.nID);
+        pAction->setCheckable(true);
+        pGroup->addAction(pAction);
+    }
+}
+
+void CMainDlg::CheckModeItems(int nMode)
+{
+    // Set here only: choosing an item toggles it, and the mode it leads to decides.
+    for (const CModeItem& item : kModeItems)
+    {
+        if (QAction* pAction = GetMenuAction(item.nID))
+        {
+            pAction->setChecked(nMode == item.nMode);
+        }
+    }
+}
+
+void CMainDlg::FocusBoard()
+{
+    if (CWndHost* pBoard = GetBoardHost())
+    {
+        pBoard->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QAction* CMainDlg::GetMenuAction(UINT nID) const
@@ -260,6 +321,7 @@ void CMainDlg::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
     UpdateMinimumSize();
+    FocusBoard();
 }
 
 void CMainDlg::moveEvent(QMoveEvent* pEvent)
@@ -270,35 +332,52 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::KeyPress)
+    switch (pEvent->type())
     {
+    case QEvent::KeyPress:
         return PreTranslateMessage(pWatched, static_cast<QKeyEvent*>(pEvent));
+    case QEvent::ShortcutOverride:
+        // Sent before the shortcuts are matched: bring the items up to the board's state, which
+        // a key handled since the last posted notification may have changed.
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
+            pWidget != nullptr && pWidget->window() == this)
+        {
+            UpdateCommandStates();
+        }
+        return false;
+    case QEvent::FocusIn:
+        // The board keeps the keyboard. The menu bar takes it only while it is worked with
+        // keys, and gives it back to the board itself.
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
+            pWidget != nullptr && pWidget->window() == this && pWidget != GetBoardHost() &&
+            qobject_cast<QMenuBar*>(pWidget) == nullptr)
+        {
+            FocusBoard();
+        }
+        return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 bool CMainDlg::PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey)
 {
-    // Digits and Delete go to the board only while this window is the one being typed into;
-    // a digit typed into a file dialog or an open menu belongs there.
+    // The board's keys go to it only while this window is the one being typed into; a digit
+    // typed into a file dialog, an open menu or the menu bar worked with keys belongs there.
+    // (The menu bar has the focus while it is worked with keys; the keys that it ignores then
+    // come on to this window.)
     auto* pWidget = qobject_cast<QWidget*>(pWatched);
     if (pWidget == nullptr || pWidget->window() != this || !isActiveWindow() ||
-        QApplication::activePopupWidget() != nullptr)
+        QApplication::activePopupWidget() != nullptr ||
+        qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr || !IsBoardKey(*pKey))
     {
         return false;
     }
     // The board's own window hands the keys it gets to the board; passing them on here as well
-    // would enter them twice.
-    if (pWidget == GetBoardHost())
-    {
-        return false;
-    }
-    const QString text = pKey->text();
-    const Qt::KeyboardModifiers commandKeys =
-        pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool bDigit = text.size() == 1 && text[0] >= QLatin1Char('0') &&
-                        text[0] <= QLatin1Char('9') && commandKeys == Qt::NoModifier;
-    if (pKey->key() != Qt::Key_Delete && !bDigit)
+    // would enter them twice. Tab is the exception: Qt spends it on moving the focus before
+    // the window sees it.
+    const bool bTab = pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab;
+    if (pWidget == GetBoardHost() && !bTab)
     {
         return false;
     }
@@ -406,6 +485,7 @@ void CMainDlg::SetPlayMode(int nMode)
     m_toolBar.PressButton(ID_MODE_SETUP, nMode == MODE_SETUP);
     m_toolBar.PressButton(ID_MODE_PLAY, nMode == MODE_PLAY);
     m_toolBar.PressButton(ID_MODE_PAUSE, nMode == MODE_PAUSED);
+    CheckModeItems(nMode);
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
     {
         const CModeTexts& texts = kModeTexts[nMode];
@@ -478,6 +558,7 @@ void CMainDlg::UpdateCommandStates()
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
     const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
+                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
                                : pPopup == &m_viewMenu ? ECommandMenu::View
                                : pPopup == &m_helpMenu ? ECommandMenu::Help
                                                        : ECommandMenu::None;

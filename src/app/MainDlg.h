@@ -41,9 +41,11 @@ public:
     void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     // The pointer over the client area outside the board (and its bars).
     void OnMouseMove(UINT nFlags, POINT point);
-    // Before a key press in this window is delivered: digits and Delete typed anywhere but in
-    // the board's own window (which hands its keys to the board itself) go to the board's key
-    // handlers. Returns true when the key is handled and goes no further.
+    // Before a key press in this window is delivered: the board's keys (digits, ".", Delete,
+    // Backspace, Ctrl+digit, arrows, Home, End, Tab) typed anywhere but in the board's own
+    // window (which hands its keys to the board itself) go to the board's key handlers, and so
+    // does Tab in the board's window, where it would move the focus away. Returns true when
+    // the key is handled and goes no further.
     bool PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey);
     // The board's notifications, posted to the client area.
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
@@ -103,6 +105,7 @@ public:
     CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
     QMenu& GetBoardMenu() { return m_boardMenu; }
+    QMenu& GetModeMenu() { return m_modeMenu; }
     QMenu& GetViewMenu() { return m_viewMenu; }
     QMenu& GetHelpMenu() { return m_helpMenu; }
     QAction* GetMenuAction(UINT nID) const;
@@ -123,6 +126,11 @@ protected:
 private:
     void OnInitDialog(bool bRunClock);
     void BuildMenus();
+    // The "&Mode" popup's items are radio items that show the current mode.
+    void BuildModeItems();
+    void CheckModeItems(int nMode);
+    // Gives the keyboard focus to the board, which keeps it while the window is active.
+    void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
     void SetPaneText(int nPane, const char* pszText);
@@ -146,6 +154,7 @@ private:
     CBoardWnd m_board;
     QMenuBar m_menu;
     QMenu m_boardMenu;
+    QMenu m_modeMenu;
     QMenu m_viewMenu;
     QMenu m_helpMenu;
     CPuzzleToolBar m_toolBar;

@@ -3,6 +3,7 @@
 // and the keyboard cursor's frame.
 #include "model/BoardWnd.h"
 #include "view/BoardStyle.h"
+#include "view/FontSearch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,50 +26,6 @@ void DrawCentred(CDC& dc, int left, int top, int width, int height, const std::s
 {
     const CSize extent = dc.GetTextExtent(str);
     dc.TextOut(left + (width - extent.cx) / 2, top + (height - extent.cy) / 2, str);
-}
-
-// The largest size, in tenths of a point, at which each digit 1-9 stays below 95 % of the
-// slot's width and height. Each pass tries one size and raises it by the number of digits,
-// counted from 1, that fit before the first one that does not; the first failing pass ends
-// the search one below the size it reached.
-int SearchFontSize(CDC& dc, const std::string& strFace, int cx, int cy)
-{
-    const int nWidthLimit = static_cast<int>(static_cast<std::int64_t>(cx) * 95 / 100);
-    const int nHeightLimit = static_cast<int>(static_cast<std::int64_t>(cy) * 95 / 100);
-    // A context whose text never reaches the limits would raise the size for ever; no real
-    // font fits once its em height is twice the slot, so the search gives up there.
-    const long long nCapPixels = 2LL * std::max(cx, cy) + 16;
-    const long long nDpi = std::max(1, dc.GetLogPixelsY());
-    int nSize = 10;
-    for (;;)
-    {
-        bool bStop = false;
-        {
-            const std::unique_ptr<CFont> pProbe = dc.CreatePointFont(nSize, strFace, false);
-            const CFontSelection selection(dc, pProbe.get());
-            const int nStart = nSize;
-            for (int d = 1; d <= 9; ++d)
-            {
-                const CSize extent = dc.GetTextExtent(std::to_string(d));
-                if (extent.cx >= nWidthLimit || extent.cy >= nHeightLimit)
-                {
-                    bStop = true;
-                }
-                else if (!bStop)
-                {
-                    ++nSize;
-                }
-            }
-            if (!bStop && nStart * nDpi / 720 > nCapPixels)
-            {
-                bStop = true;
-            }
-        }
-        if (bStop)
-        {
-            return nSize - 1;
-        }
-    }
 }
 } // namespace
 

@@ -6,7 +6,8 @@
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
-#   redo, high contrast on and off, Save As, New, Open, Setup, Exit. E2E_SCENARIO=basic only starts and closes the program.
+#   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
+#   keyboard alone, Exit. E2E_SCENARIO=basic only starts and closes the program.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -21,6 +22,7 @@ OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
 source "$E2E_DIR/lib.sh"
+source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-view.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -273,6 +275,12 @@ if [ "$SCENARIO" = full ]; then
     stage "Open" stage_open
     stage "complete again" stage_finish
     stage "Setup empties the board" stage_setup_empties
+    # Keys only from here to Exit: not one mouse event.
+    stage "keys: givens by arrows and digits" stage_keys_givens
+    stage "keys: F5 plays" stage_keys_play
+    stage "keys: solve on the cursor, Enter closes Done" stage_keys_solve
+    stage "keys: Ctrl+Z and the digit again" stage_keys_undo
+    stage "keys: F2 empties the solved board" stage_keys_setup
     stage "Exit" stage_exit
 else
     stage "main window" stage_main_window
