@@ -31,8 +31,8 @@ public:
     void CopyFrom(const CCell& src);
     void EnterChar(char ch, int nMode);
 
-    // Draws the cell in pStyle (null: the standard look). Placed digits use pPlacedFont when
-    // given, givens and placed digits otherwise pDigitFont.
+    // Draws the cell in pStyle (null: the standard look). Givens are drawn in pDigitFont, and
+    // so are placed digits unless pPlacedFont is given.
     void Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
               const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
               const CBoardStyle* pStyle = nullptr, const CFont* pPlacedFont = nullptr) const;
