@@ -16,7 +16,8 @@ using M = ECommandMenu;
 using D = CMainDlg;
 
 // Columns: id; menu, menu text, separator before; toolbar caption, picture, place, gap before;
-// handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key.
+// handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key;
+// check mark.
 const std::vector<CCommand> kCommands = {
     {ID_BOARD_NEW, M::Board, "New", false, nullptr, 0, 0, false, &D::OnBoardNew, nullptr, "Ctrl+N",
      QKeySequence::New},
@@ -36,8 +37,12 @@ const std::vector<CCommand> kCommands = {
      nullptr, "Ctrl+P", QKeySequence::Print},
     {ID_BOARD_UNDO, M::Board, "Undo", true, "Undo", IDB_UNDO, 5, true, &D::OnBoardUndo, &D::CanUndo,
      "Ctrl+Z", QKeySequence::Undo},
+    {ID_BOARD_REDO, M::Board, "Redo", false, nullptr, 0, 0, false, &D::OnBoardRedo, &D::CanRedo,
+     "Ctrl+Shift+Z", QKeySequence::Redo, "Ctrl+Y"},
     {ID_BOARD_EXIT, M::Board, "Exit", true, nullptr, 0, 0, false, &D::OnBoardExit, nullptr,
      "Ctrl+Q", QKeySequence::Quit},
+    {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
+     &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsHighContrast},
     {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
      nullptr, "F1", QKeySequence::HelpContents},
     {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},

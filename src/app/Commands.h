@@ -17,6 +17,7 @@ enum class ECommandMenu
     None,
     Board, // the "&Board" popup
     Mode,  // the "&Mode" popup
+    View,  // the "&View" popup
     Help,  // the "&Help" popup
 };
 
@@ -41,6 +42,8 @@ struct CCommand
     QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
     // One more key of the command's own, not shown (null for none).
     const char* pszOtherShortcut = nullptr;
+    // For a menu item with a check mark: whether it is checked now. Null: no check mark.
+    bool (CMainDlg::*pIsChecked)() const = nullptr;
 };
 
 // Every command, menu items top to bottom within each menu.

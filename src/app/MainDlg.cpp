@@ -8,6 +8,7 @@
 #include "app/Ids.h"
 #include "app/Shortcuts.h"
 #include "app/StartFolder.h"
+#include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/StartupLog.h"
 #include "platform/qt/WaitCursor.h"
@@ -108,7 +109,8 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
       m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
-      m_modeMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+      m_modeMenu(this), m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client),
+      m_statusBar(&m_client)
 {
     OnInitDialog(bRunClock);
 }
@@ -159,6 +161,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
 
     m_board.Create(IDC_BOARD, &m_wndMain);
+    m_board.SetHighContrast(LoadHighContrast());
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -212,6 +215,7 @@ void CMainDlg::BuildMenus()
             QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
             pAction->setData(command.nID);
             pAction->setShortcuts(CommandShortcuts(command));
+            pAction->setCheckable(command.pIsChecked != nullptr);
             const UINT nID = command.nID;
             connect(pAction, &QAction::triggered, this,
                     [this, nID]()
@@ -229,9 +233,11 @@ void CMainDlg::BuildMenus()
     };
     fill(m_boardMenu, "&Board", ECommandMenu::Board);
     fill(m_modeMenu, "&Mode", ECommandMenu::Mode);
+    fill(m_viewMenu, "&View", ECommandMenu::View);
     fill(m_helpMenu, "&Help", ECommandMenu::Help);
     m_menu.addMenu(&m_boardMenu);
     m_menu.addMenu(&m_modeMenu);
+    m_menu.addMenu(&m_viewMenu);
     m_menu.addMenu(&m_helpMenu);
     BuildModeItems();
 }
@@ -561,6 +567,11 @@ bool CMainDlg::CanUndo() const
     return m_board.GetUndoCount() != 0;
 }
 
+bool CMainDlg::CanRedo() const
+{
+    return m_board.GetRedoCount() != 0;
+}
+
 bool CMainDlg::CanEnterSetup() const
 {
     const int nMode = m_board.GetMode();
@@ -591,6 +602,10 @@ void CMainDlg::UpdateCommandStates()
         if (QAction* pAction = GetMenuAction(command.nID))
         {
             pAction->setEnabled(bEnabled);
+            if (command.pIsChecked != nullptr)
+            {
+                pAction->setChecked((this->*command.pIsChecked)());
+            }
         }
     }
 }
@@ -599,6 +614,7 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
     const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
                                : pPopup == &m_modeMenu ? ECommandMenu::Mode
+                               : pPopup == &m_viewMenu ? ECommandMenu::View
                                : pPopup == &m_helpMenu ? ECommandMenu::Help
                                                        : ECommandMenu::None;
     for (const CCommand& command : GetCommands())
@@ -824,6 +840,37 @@ void CMainDlg::OnBoardUndo()
     }
     m_board.PopUndo();
     SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardRedo()
+{
+    if (m_board.GetRedoCount() == 0)
+    {
+        return;
+    }
+    // The step comes back with the mode it left the board in, a completion included.
+    m_board.PopRedo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnViewHighContrast()
+{
+    const bool bHighContrast = !m_board.IsHighContrast();
+    m_board.SetHighContrast(bHighContrast);
+    UpdateCommandStates();
+    QString strFile;
+    if (!SaveHighContrast(bHighContrast, &strFile))
+    {
+        const std::string strText =
+            "Cellwick could not keep the high-contrast setting for its next start in the file\n" +
+            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
+        Prompt().MessageBox(strText, "High contrast", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool CMainDlg::IsHighContrast() const
+{
+    return m_board.IsHighContrast();
 }
 
 void CMainDlg::OnBoardExit()

@@ -71,6 +71,7 @@ public:
     // Whether a command can be given now (the enabling rules of the command table).
     bool CanRestartPlay() const;
     bool CanUndo() const;
+    bool CanRedo() const;
     bool CanEnterSetup() const;
     bool CanPlay() const;
     bool CanPause() const;
@@ -84,8 +85,12 @@ public:
     void OnBoardSave();
     void OnBoardPrint();
     void OnBoardUndo();
+    void OnBoardRedo();
     void OnBoardExit();
     void OnClose();
+    // The look of the board (View menu), kept between runs.
+    void OnViewHighContrast();
+    bool IsHighContrast() const;
     void OnHelpOverview();
     void OnHelpTopics();
     void OnHelpWhatsNew();
@@ -114,6 +119,7 @@ public:
     QMenuBar& GetMenuBar() { return m_menu; }
     QMenu& GetBoardMenu() { return m_boardMenu; }
     QMenu& GetModeMenu() { return m_modeMenu; }
+    QMenu& GetViewMenu() { return m_viewMenu; }
     QMenu& GetHelpMenu() { return m_helpMenu; }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
@@ -166,6 +172,7 @@ private:
     QMenuBar m_menu;
     QMenu m_boardMenu;
     QMenu m_modeMenu;
+    QMenu m_viewMenu;
     QMenu m_helpMenu;
     CPuzzleToolBar m_toolBar;
     QStatusBar m_statusBar;

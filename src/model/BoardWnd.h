@@ -87,6 +87,11 @@ public:
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
     // How many font-size searches FitFontSize has run, that is calls its results did not answer.
     int GetFontSearchCount() const { return m_nFontSearches; }
+    // The look the board is drawn in: the standard one or high contrast (view/BoardStyle.h).
+    // A choice of whoever shows the board, not part of the puzzle: no snapshot, undo step or
+    // file carries it. Setting it repaints.
+    void SetHighContrast(bool bHighContrast);
+    bool IsHighContrast() const { return m_bHighContrast; }
 
     // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
@@ -133,6 +138,7 @@ private:
     void MoveCursorTo(int x, int y);
     void TypeDigit(int i);
     void ClearCursorCell();
+    void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y) const;
 
     CBox m_boxes[9];
@@ -169,6 +175,7 @@ private:
     bool m_bCursorFrame = false;
     bool m_bHaveMousePoint = false;
     POINT m_ptLastMouse;
+    bool m_bHighContrast = false; // the look; never copied into a snapshot
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of

@@ -1,6 +1,8 @@
 // Painting the board: tinted boxes, outlined cells, digits, stars and candidate grids, with
-// fonts fitted to the cell and slot size, and the keyboard cursor's frame.
+// fonts fitted to the cell and slot size, the lines between boxes of the high-contrast look,
+// and the keyboard cursor's frame.
 #include "model/BoardWnd.h"
+#include "view/BoardStyle.h"
 #include "view/FontSearch.h"
 
 #include <algorithm>
@@ -10,12 +12,7 @@
 
 namespace
 {
-constexpr COLORREF kTint = RGB(204, 255, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr int kOutlinePenWidth = 2;
-constexpr int kGridPenWidth = 1;
 // The cursor frame: a dark blue that stands out from the grey lines and digits on both tints,
 // four logical pixels wide over the cell's edge (at least two inside the board at its rim).
 constexpr COLORREF kCursor = RGB(0, 0, 160);
@@ -55,6 +52,15 @@ BOOL CBoardWnd::OnEraseBkgnd(CDC* /*pDC*/)
     return 1;
 }
 
+void CBoardWnd::SetHighContrast(bool bHighContrast)
+{
+    if (bHighContrast != m_bHighContrast)
+    {
+        m_bHighContrast = bHighContrast;
+        InvalidateRect(true);
+    }
+}
+
 void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
 {
     if (pDC == nullptr)
@@ -69,17 +75,58 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     const std::unique_ptr<CFont> pCandidateFont =
         pDC->CreatePointFont(nCandidateSize, kFace, false);
     const std::unique_ptr<CFont> pDigitFont = pDC->CreatePointFont(nDigitSize, kFace, true);
+    const CBoardStyle style =
+        (m_bHighContrast ? CBoardStyle::HighContrast() : CBoardStyle::Standard())
+            .AtResolution(pDC->GetLogPixelsY());
+    // The fitted size was measured in the normal weight, so it fits placed digits drawn in it.
+    const std::unique_ptr<CFont> pPlacedFont =
+        style.bPlacedBold ? nullptr : pDC->CreatePointFont(nDigitSize, kFace, false);
     for (int i = 0; i < 9; ++i)
     {
-        const COLORREF crBackground = (i % 2 == 0) ? kTint : kWhite;
+        const COLORREF crBackground = (i % 2 == 0) ? style.crTint : style.crPlain;
         m_boxes[i].Draw(pDC, x + (i % 3) * m_nBoxWidth, y + (i / 3) * m_nBoxHeight, m_nBoxWidth,
-                        m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(),
-                        m_nMode);
+                        m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(), m_nMode,
+                        &style, pPlacedFont.get());
     }
+    // Over the cells, so that no cell's outline breaks a line between boxes.
+    DrawBoxLines(*pDC, x, y, style);
     if (m_bCursorFrame)
     {
         // Last, so that no later cell paints over the parts that reach into it.
         DrawCursorFrame(*pDC, x, y);
+    }
+}
+
+void CBoardWnd::DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const
+{
+    if (m_nBoxWidth <= 0 || m_nBoxHeight <= 0)
+    {
+        return;
+    }
+    const int right = x + 3 * m_nBoxWidth;
+    const int bottom = y + 3 * m_nBoxHeight;
+    // Solid bars, each a rectangle filled and outlined in the line's colour.
+    auto bar = [&dc, &style](int left, int top, int barRight, int barBottom)
+    { dc.Rectangle(left, top, barRight, barBottom, style.crBoxLine, style.crBoxLine, 1); };
+    const int w = style.nBoxLineWidth;
+    if (w > 0)
+    {
+        for (int k = 1; k < 3; ++k)
+        {
+            const int edgeX = x + k * m_nBoxWidth - w / 2;
+            const int edgeY = y + k * m_nBoxHeight - w / 2;
+            bar(edgeX, y, edgeX + w, bottom);
+            bar(x, edgeY, right, edgeY + w);
+        }
+    }
+    // The rim lies inside the board, which is all the window there is.
+    const int r = std::min({style.nRimWidth, m_nBoxWidth, m_nBoxHeight});
+    if (r > 0)
+    {
+        bar(x, y, right, y + r);
+        bar(x, bottom - r, right, bottom);
+        bar(x, y + r, x + r, bottom - r);
+        bar(right - r, y + r, right, bottom - r);
     }
 }
 
@@ -142,42 +189,45 @@ int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
 }
 
 void CBox::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-                const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+                const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+                const CBoardStyle* pStyle, const CFont* pPlacedFont) const
 {
     const int w = cx / 3;
     const int h = cy / 3;
     for (int j = 0; j < 9; ++j)
     {
         m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground, pCandidateFont,
-                        pDigitFont, nMode);
+                        pDigitFont, nMode, pStyle, pPlacedFont);
     }
 }
 
 void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+                 const CBoardStyle* pStyle, const CFont* pPlacedFont) const
 {
+    const CBoardStyle& style = pStyle != nullptr ? *pStyle : CBoardStyle::Standard();
     CDC& dc = *pDC;
     const int sw = cx / 3;
     const int sh = cy / 3;
     const CFontSelection candidateSelection(dc, pCandidateFont);
     dc.SetBkModeTransparent();
-    dc.Rectangle(x, y, x + cx, y + cy, crBackground, kGrey, kOutlinePenWidth);
+    dc.Rectangle(x, y, x + cx, y + cy, crBackground, style.crOutline, style.nOutlineWidth);
 
     if (m_nDigit == 0 && (nMode == MODE_PLAY || (nMode == MODE_SETUP && m_bHighlight)))
     {
         for (int k = 0; k <= 3; ++k)
         {
-            dc.Line(x + k * sw, y, x + k * sw, y + cy, kGrey, kGridPenWidth);
+            dc.Line(x + k * sw, y, x + k * sw, y + cy, style.crGrid, style.nGridWidth);
         }
         for (int k = 0; k <= 3; ++k)
         {
-            dc.Line(x, y + k * sh, x + cx, y + k * sh, kGrey, kGridPenWidth);
+            dc.Line(x, y + k * sh, x + cx, y + k * sh, style.crGrid, style.nGridWidth);
         }
         for (int k = 0; k < 9; ++k)
         {
             if (m_bCandidate[k])
             {
-                dc.SetTextColor(kGrey);
+                dc.SetTextColor(style.crCandidate);
                 DrawCentred(dc, x + (k % 3) * sw, y + (k / 3) * sh, sw, sh, std::to_string(k + 1));
                 dc.SetTextColor(kBlack);
             }
@@ -186,13 +236,15 @@ void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
     else if (nMode == MODE_PAUSED)
     {
         const CFontSelection digitSelection(dc, pDigitFont);
-        dc.SetTextColor(kBlack);
+        dc.SetTextColor(style.crStar);
         DrawCentred(dc, x, y, cx, cy, "*");
+        dc.SetTextColor(kBlack);
     }
     else if (m_nDigit != 0)
     {
-        const CFontSelection digitSelection(dc, pDigitFont);
-        dc.SetTextColor(m_bGiven ? kGrey : kBlack);
+        const CFont* pFont = m_bGiven || pPlacedFont == nullptr ? pDigitFont : pPlacedFont;
+        const CFontSelection digitSelection(dc, pFont);
+        dc.SetTextColor(m_bGiven ? style.crGiven : style.crPlaced);
         DrawCentred(dc, x, y, cx, cy, std::to_string(m_nDigit));
         dc.SetTextColor(kBlack);
     }

@@ -35,11 +35,14 @@ private slots:
                 QVERIFY2(!CPuzzleToolBar::LoadPicture(command.nBitmapID).isNull(),
                          name.constData());
             }
+            // A check mark shows only on a menu item.
+            QVERIFY2(command.pIsChecked == nullptr || command.eMenu != ECommandMenu::None,
+                     name.constData());
             // A command that can be given neither from a menu nor from the toolbar is dead.
             QVERIFY2(command.eMenu != ECommandMenu::None || command.nToolBarPlace != 0,
                      name.constData());
         }
-        QCOMPARE(ids.size(), size_t{17});
+        QCOMPARE(ids.size(), size_t{19});
         QVERIFY(FindCommand(IDC_BOARD) == nullptr);
     }
 

@@ -92,10 +92,11 @@ private slots:
     {
         CWindow w;
         const QList<QAction*> bar = w.dlg().GetMenuBar().actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Board"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Mode"));
-        QCOMPARE(bar[2]->text(), QStringLiteral("&Help"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Help"));
         auto describe = [](const QMenu& menu)
         {
             QStringList items;
@@ -110,9 +111,10 @@ private slots:
         QCOMPARE(describe(w.dlg().GetBoardMenu()),
                  QStringLiteral("New=2305|Restart play=2306|-|Open...=2307|Save As...=2308|"
                                 "Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|Print...=2313|-|"
-                                "Undo=2315|-|Exit=2314"));
+                                "Undo=2315|Redo=2340|-|Exit=2314"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
+        QCOMPARE(describe(w.dlg().GetViewMenu()), QStringLiteral("&High contrast=2343"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),
                  QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
     }

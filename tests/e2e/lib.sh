@@ -225,11 +225,11 @@ cellwick_windows()
 menu_open() { [ "$(cellwick_windows)" -ge 2 ]; }
 menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 
-# board_menu ITEM RESTART_ENABLED UNDO_ENABLED: opens "&Board" with Alt+B and walks down to ITEM.
-# The menu opens with its first item active and keyboard moves skip greyed items, so the caller
-# says which of the two greyable items are enabled.
+# board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
+# walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
+# items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
 BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle" "Paste puzzle"
-    "Print..." "Undo" "Exit")
+    "Print..." "Undo" "Redo" "Exit")
 board_menu()
 {
     local steps=0 item
@@ -238,6 +238,7 @@ board_menu()
         case $item in
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
             "Undo") [ "$3" = 1 ] && steps=$((steps + 1)) ;;
+            "Redo") [ "${4:-0}" = 1 ] && steps=$((steps + 1)) ;;
             *) steps=$((steps + 1)) ;;
         esac
     done

@@ -6,9 +6,9 @@
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
-#   Save As, New, Open, Setup, then a second game with the keyboard alone, Exit; then starts
-#   the program again with the saved file, pastes a generated puzzle, plays it and copies it
-#   back. E2E_SCENARIO=basic only starts and closes the program.
+#   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
+#   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
+#   puzzle, plays it and copies it back. E2E_SCENARIO=basic only starts and closes the program.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -26,6 +26,7 @@ source "$E2E_DIR/lib.sh"
 source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
+source "$E2E_DIR/stages-view.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -268,6 +269,10 @@ if [ "$SCENARIO" = full ]; then
     stage "solve by left clicks" stage_solve
     stage "Done message" stage_done_message
     stage "undo takes the last digit back" stage_undo
+    stage "undo more steps" stage_view_undo_steps
+    stage "high contrast on by the View menu" stage_view_high_contrast_on
+    stage "high contrast off again" stage_view_high_contrast_off
+    stage "redo the steps by both shortcuts" stage_view_redo_steps
     stage "Save As without extension" stage_save_as
     stage "saved file content" stage_saved_content
     stage "New" stage_new
