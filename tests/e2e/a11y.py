@@ -6,7 +6,8 @@
 
 Finds the application "Cellwick" on the accessibility bus, its board (a table of 81 cells), and
 plays a whole game with xdotool keys: givens in setup, Play and Pause through the toolbar
-buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo. After
+buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo, then
+Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
 cursor. Prints what it heard; exits 1 on the first failure, with the reason.
@@ -284,6 +285,8 @@ class Run:
             check(cell.getIndexInParent() == i, f"child {i} says it is {cell.getIndexInParent()}")
             at = shape.getAccessibleAt(i // 9, i % 9)
             check(at is not None and at.name == cell.name, f"cell at {divmod(i, 9)} differs")
+            place = (shape.getRowAtIndex(i), shape.getColumnAtIndex(i))
+            check(place == divmod(i, 9), f"child {i} is said to be at {place}")
         self.check_names("start")
         say(f"heard: 81 cells of role table cell, {self.cells[0].name!r} ... "
             f"{self.cells[80].name!r}")
@@ -505,7 +508,36 @@ class Run:
 
         self.press("Undo", "undo", (None, "Left-click to select, Right-click to toggle"))
         say(f"heard: after Undo {self.cells[last].name!r}")
+        self.exit()
         say(f"{self.steps} steps checked")
+
+    def exit(self):
+        """Board > Exit by keys; the board is unsaved, so the program asks first."""
+        app = self.app()
+        xdotool("key", "alt+b")
+        wait_for(lambda: pyatspi.findDescendant(
+            self.window, lambda o: o.getRoleName() == "menu item" and o.name == "Exit" and
+            o.getState().contains(pyatspi.STATE_SHOWING)), 20, "the Board menu did not open")
+        # The menu opens on its first item; Up goes round to the last one.
+        xdotool("key", "Up", "Return")
+
+        def question():
+            for k in range(app.childCount):
+                window = app.getChildAtIndex(k)
+                if window.name == "Save":
+                    return window
+            return None
+
+        box = wait_for(question, 20, "no question Save before Exit")
+        text = find(box, "label", "Shall I save this board first")
+        check(text is not None, "the question is not \"Shall I save this board first\"")
+        buttons = [find(box, "push button", name) for name in ("Yes", "No", "Cancel")]
+        check(all(buttons), "the question lacks Yes, No or Cancel")
+        say(f"heard: {box.getRoleName()} {box.name!r}: {text.name!r}, push buttons Yes No "
+            f"Cancel")
+        buttons[1].queryAction().doAction(0)
+        wait_for(lambda: find_app("Cellwick") is None, 20, "Cellwick is still running after No")
+        say("heard: Cellwick gone")
 
     def finish(self, i):
         before = self.model.names()

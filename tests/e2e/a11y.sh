@@ -67,6 +67,16 @@ STARTED_PIDS+=("$PROGRAM_PID")
 
 /usr/bin/python3 "$E2E_DIR/a11y.py" ${A11Y_DEBUG:+debug} 2>&1 | tee "$OUT/client.log"
 status=${PIPESTATUS[0]}
-kill -0 "$PROGRAM_PID" 2>/dev/null || { status=1; echo "FAILED: the program ended during the run"; }
+# The client ends the game with Exit: the program must end, and end well.
+if [ "$status" -eq 0 ]; then
+    if poll 20 process_ended; then
+        wait "$PROGRAM_PID"
+        program_status=$?
+        [ "$program_status" -eq 0 ] || { status=1; echo "FAILED: program exit status $program_status"; }
+    else
+        status=1
+        echo "FAILED: the program still runs after Exit"
+    fi
+fi
 echo "output in $OUT"
 exit "$status"
