@@ -4,6 +4,7 @@
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
 
+#include <QPointer>
 #include <QWindow>
 
 namespace
