@@ -162,6 +162,8 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
+    m_pAccessibility =
+        std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -291,6 +293,7 @@ void CMainDlg::SetPaneText(int nPane, const char* pszText)
 {
     QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
     pane.setText(QString::fromLatin1(pszText));
+    m_pAccessibility->PaneChanged(pane);
 }
 
 void CMainDlg::SetPlayingText(std::uint32_t nTime)
@@ -637,7 +640,9 @@ void CMainDlg::OnTimer(UINT /*nIDEvent*/)
     const std::uint32_t nNew = m_board.GetTime();
     if (nOld / 1000 != nNew / 1000)
     {
-        SetPlayingText(nNew);
+        // The pane shows every second; screen readers hear the clock only now and then.
+        m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
+        m_pAccessibility->ClockChanged();
     }
 }
 

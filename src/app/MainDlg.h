@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Ids.h"
+#include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
@@ -124,6 +125,7 @@ public:
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     bool IsClockRunning() const { return m_clock.isActive(); }
+    CMainAccessibility& GetAccessibility() { return *m_pAccessibility; }
 
     // The client area's size in pixels at the screen's resolution, before any resize.
     static QSize TemplateClientSize(double dLogicalDpi);
@@ -185,4 +187,6 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // What screen readers hear; last, so that it goes before the widgets and board it watches.
+    std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

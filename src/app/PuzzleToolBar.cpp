@@ -82,8 +82,27 @@ void CPuzzleToolBar::AddButton(UINT nID, std::string strCaption, UINT nBitmapID)
                 pButton->setChecked(m_pressed[nID]);
                 emit CommandTriggered(nID);
             });
+    // A screen reader acts on a pressable button by toggling it, with no click; that toggle is
+    // the user's click too. Every click presses the button before it toggles and releases it
+    // after, and PressButton toggles it to the state it records first: neither is a command.
+    connect(pButton, &QToolButton::pressed, this, [this, nID]() { m_clicking[nID] = true; });
+    connect(pButton, &QToolButton::released, this, [this, nID]() { m_clicking[nID] = false; });
+    connect(pButton, &QToolButton::toggled, this,
+            [this, nID, pButton](bool bChecked)
+            {
+                if (m_clicking[nID] || bChecked == m_pressed[nID])
+                {
+                    return;
+                }
+                pButton->setChecked(m_pressed[nID]);
+                // Later, as for a reader's press: the reader waits for its action to return,
+                // and a command may open a dialog.
+                QMetaObject::invokeMethod(
+                    this, [this, nID]() { emit CommandTriggered(nID); }, Qt::QueuedConnection);
+            });
     m_buttons[nID] = pButton;
     m_pressed[nID] = false;
+    m_clicking[nID] = false;
     m_itemIds.push_back(nID);
     m_captions[HexKey(nID)] = strCaption;
 }

@@ -52,6 +52,7 @@ private:
     QHBoxLayout* m_pLayout;                 // owned by this widget
     std::map<UINT, QToolButton*> m_buttons; // owned by this widget
     std::map<UINT, bool> m_pressed;
+    std::map<UINT, bool> m_clicking; // between the press and the release of a click
     std::vector<UINT> m_itemIds;
     QSize m_buttonSize;
     // Caption of each button, keyed by its command id in lowercase hexadecimal.

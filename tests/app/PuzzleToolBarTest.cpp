@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/Ids.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -150,6 +151,44 @@ private slots:
         QVERIFY(!bar.IsButtonPressed(ID_MODE_PLAY));
         bar.PressButton(ID_MODE_SETUP, false);
         QVERIFY(!bar.IsButtonPressed(ID_MODE_SETUP));
+    }
+
+    void aReadersActionIsAClick()
+    {
+        // Screen readers act on a button through its accessible action: "Toggle" for the
+        // pressable mode buttons, "Press" for the others. Each must send the command once and
+        // leave the pressed state to the owner, as a click does.
+        CPuzzleToolBar bar;
+        FillPuzzleToolBar(bar);
+        bar.PressButton(ID_MODE_SETUP, true);
+        bar.PressButton(ID_MODE_PLAY, false);
+        QSignalSpy spy(&bar, &CPuzzleToolBar::CommandTriggered);
+        struct CAct
+        {
+            UINT nID;
+            bool bPressedAfter;
+        } acts[] = {{ID_MODE_PLAY, false}, {ID_MODE_SETUP, true}, {ID_BOARD_SAVE, false}};
+        for (const CAct& act : acts)
+        {
+            QAccessibleInterface* pButton =
+                QAccessible::queryAccessibleInterface(bar.GetButton(act.nID));
+            QAccessibleActionInterface* pActions = pButton->actionInterface();
+            QVERIFY(pActions != nullptr);
+            const QStringList names = pActions->actionNames();
+            QCOMPARE(names.size(), 1);
+            spy.clear();
+            pActions->doAction(names[0]);
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).toUInt(), act.nID);
+            QCOMPARE(bar.IsButtonPressed(act.nID), act.bPressedAfter);
+            QTest::qWait(300); // an animated press ends later: still one command
+            QCOMPARE(spy.count(), 1);
+        }
+        // The owner's own pressing and releasing sends nothing.
+        spy.clear();
+        bar.PressButton(ID_MODE_PLAY, true);
+        bar.PressButton(ID_MODE_PLAY, false);
+        QCOMPARE(spy.count(), 0);
     }
 };
 

@@ -1,6 +1,6 @@
 // The Qt host of a window: which handler each Qt event reaches, with which arguments, how often;
-// keys and their codes; the paint with and without a background fill; posted messages; child
-// windows and their lifetime.
+// keys and their codes; the paint with and without a background fill; repaint requests; posted
+// messages; child windows and their lifetime.
 #include "platform/qt/WndHost.h"
 #include "platform/Keys.h"
 
@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -301,6 +302,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         QVERIFY(Listed(wnd.Calls("size")).contains(QStringLiteral("size 0 81x54")));
         QCOMPARE(wnd.GetClientRect(), (CRect{0, 0, 81, 54}));
+    }
+
+    void repaintRequestsAreAnnouncedByTheHostOfAKnownWindow()
+    {
+        auto pWnd = std::make_unique<CRecordingWnd>();
+        CWndHost host(*pWnd, CWndHost::ERole::Child, nullptr);
+        QCOMPARE(host.GetWnd(), pWnd.get());
+        QSignalSpy invalidated(&host, &CWndHost::Invalidated);
+        pWnd->InvalidateRect(true);
+        pWnd->InvalidateRect(false);
+        QCOMPARE(invalidated.count(), 2);
+        pWnd.reset();
+        QVERIFY(host.GetWnd() == nullptr);
     }
 
     void childWindowsAreFoundByIdAndOutliveNoOne()

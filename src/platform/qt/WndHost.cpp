@@ -156,6 +156,7 @@ CWndHost::~CWndHost()
 void CWndHost::Invalidate(bool /*bErase*/)
 {
     update();
+    emit Invalidated();
 }
 
 CSize CWndHost::GetClientSize() const

@@ -39,9 +39,15 @@ public:
     void Detach() override;
 
     UINT GetDlgCtrlID() const { return m_nID; }
+    // The hosted window, or null once it is gone.
+    CWnd* GetWnd() const { return m_pWnd; }
     // The host of the child window with control id nID made by this host's CreateChild, or
     // null when there is none (any more).
     CWndHost* GetDlgItem(UINT nID) const;
+
+signals:
+    // The hosted window asked for a repaint: what it shows may have changed.
+    void Invalidated();
 
 protected:
     bool event(QEvent* pEvent) override;
