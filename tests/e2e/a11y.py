@@ -307,9 +307,16 @@ class Run:
                   f"expected {expected[i]!r}")
 
     def activate(self):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Cellwick$"],
-                             capture_output=True, text=True).stdout.split()
-        check(ids, "no X window Cellwick to focus")
+        # The main window is built, and already on the bus, while the splash is still up; it is
+        # mapped only once the splash has gone.
+        ids = []
+
+        def mapped():
+            ids[:] = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Cellwick$"],
+                                    capture_output=True, text=True).stdout.split()
+            return bool(ids)
+
+        wait_for(mapped, 20, "no X window Cellwick to focus")
         xdotool("windowfocus", "--sync", ids[0])
 
     def focus_window(self):
