@@ -2,6 +2,7 @@
 // prompt before it, the refusals that leave the board alone and ask nothing, the one line a
 // copy writes, and their shortcuts beside the board's Ctrl+digit keys.
 #include "MainDlgFixture.h"
+#include "support/PuzzleSample.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,48 +14,13 @@ using fixture::CWindow;
 
 namespace
 {
-// A puzzle of the solved grid: its digits where the mask has 'x', '.' elsewhere.
-const char kMask[] = "xx..x...."
-                     "x..xxx..."
-                     ".xx....x."
-                     "x...x...x"
-                     "x..x.x..x"
-                     "x...x...x"
-                     ".x....xx."
-                     "...xxx..x"
-                     "....x..xx";
-
-std::string OneLine()
-{
-    std::string str(81, '.');
-    for (std::size_t n = 0; n < 81; ++n)
-    {
-        if (kMask[n] == 'x')
-        {
-            str[n] = solved_grid::kDigits[n];
-        }
-    }
-    return str;
-}
+using puzzle_sample::kMask;
+using puzzle_sample::OneLine;
 
 // The puzzle as a framed grid of nine lines with CR LF, as a web page might give it.
 std::string Grid(const std::string& strOneLine)
 {
-    std::string str;
-    for (std::size_t y = 0; y < 9; ++y)
-    {
-        if (y == 3 || y == 6)
-        {
-            str += "------+-------+------\r\n";
-        }
-        for (std::size_t x = 0; x < 9; ++x)
-        {
-            str += x == 3 || x == 6 ? "| " : "";
-            str += strOneLine[9 * y + x];
-            str += x < 8 ? " " : "\r\n";
-        }
-    }
-    return str;
+    return puzzle_sample::Grid(strOneLine, true, "\r\n");
 }
 
 void SetClipboard(const std::string& strText)

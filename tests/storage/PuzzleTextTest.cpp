@@ -2,6 +2,7 @@
 // problems are reported, writing the givens, and a new board made from a pasted puzzle.
 #include "storage/PuzzleText.h"
 #include "model/BoardWnd.h"
+#include "support/PuzzleSample.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,9 @@
 
 namespace
 {
-// A puzzle of the solved grid: the digits kept where the mask has 'x', '.' elsewhere.
-const char kMask[] = "xx..x...."
-                     "x..xxx..."
-                     ".xx....x."
-                     "x...x...x"
-                     "x..x.x..x"
-                     "x...x...x"
-                     ".x....xx."
-                     "...xxx..x"
-                     "....x..xx";
-
-std::string OneLine()
-{
-    std::string str(81, '.');
-    for (int n = 0; n < 81; ++n)
-    {
-        if (kMask[n] == 'x')
-        {
-            str[static_cast<std::size_t>(n)] = solved_grid::kDigits[n];
-        }
-    }
-    return str;
-}
+using puzzle_sample::Grid;
+using puzzle_sample::kMask;
+using puzzle_sample::OneLine;
 
 std::array<int, 81> Digits(const std::string& strOneLine)
 {
@@ -47,31 +28,6 @@ std::array<int, 81> Digits(const std::string& strOneLine)
         digits[static_cast<std::size_t>(n)] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
     }
     return digits;
-}
-
-// The one-line puzzle laid out as nine lines, with the grid's separators when bFrame.
-std::string Grid(const std::string& strOneLine, bool bFrame, const char* pszLineEnd = "\n")
-{
-    std::string str;
-    const std::string strRule = "------+-------+------";
-    for (int y = 0; y < 9; ++y)
-    {
-        if (bFrame && y > 0 && y % 3 == 0)
-        {
-            str += strRule + pszLineEnd;
-        }
-        for (int x = 0; x < 9; ++x)
-        {
-            if (bFrame && x > 0 && x % 3 == 0)
-            {
-                str += "| ";
-            }
-            str += strOneLine[static_cast<std::size_t>(9 * y + x)];
-            str += x < 8 ? " " : "";
-        }
-        str += pszLineEnd;
-    }
-    return str;
 }
 
 // The one-line puzzle with the cell at column x, row y set to ch.
