@@ -3,6 +3,7 @@
 // and pause stars measured from the image against the background they sit on.
 #include "model/BoardWnd.h"
 #include "platform/qt/QtDC.h"
+#include "support/BoardImage.h"
 #include "support/Contrast.h"
 
 #include <QImage>
@@ -18,20 +19,10 @@ namespace
 const QColor kTint(204, 255, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
-constexpr int kBoard = 378; // boxes 126, cells 42, slots 14
+using board_image::kBoard;
+using board_image::Render;
 constexpr int kCell = 42;
 constexpr int kSlot = 14;
-
-QImage Render(CBoardWnd& board, int nRatio)
-{
-    QImage image(kBoard * nRatio, kBoard * nRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(nRatio);
-    image.fill(QColor(255, 0, 255));
-    QPainter painter(&image);
-    CQtDC dc(painter, 96);
-    board.DrawBoard(&dc, 0, 0, kBoard, kBoard);
-    return image;
-}
 
 double Luminance(const QColor& c)
 {

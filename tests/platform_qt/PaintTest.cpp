@@ -3,6 +3,7 @@
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
 #include "platform/qt/QtDC.h"
+#include "support/BoardImage.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -17,22 +18,11 @@ namespace
 const QColor kTint(204, 255, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
-const QColor kSentinel(255, 0, 255);
-constexpr int kBoard = 378; // cells 42, slots 14
+using board_image::kBoard;
+using board_image::kSentinel;
+using board_image::Render;
 constexpr int kCell = 42;
 constexpr int kSlot = 14;
-
-// The board drawn at (0, 0) with its full size into an image of logical size size x size.
-QImage Render(CBoardWnd& board, int nRatio, int nSize = kBoard)
-{
-    QImage image(nSize * nRatio, nSize * nRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(nRatio);
-    image.fill(kSentinel);
-    QPainter painter(&image);
-    CQtDC dc(painter, 96);
-    board.DrawBoard(&dc, 0, 0, nSize, nSize);
-    return image;
-}
 
 // Reads the image in logical pixels: the top left device pixel of each logical one.
 QColor At(const QImage& image, int x, int y)
