@@ -1,0 +1,51 @@
+// CProfileText: an INI text held in memory and edited line by line, keeping every untouched byte.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Edits follow the Windows rules, so that WritePrivateProfileString is this editor on a file:
+// - SetValue replaces the first matching key line of the first matching section where it
+//   stands (keeping the key's spelling and line end), or adds "key=value" after the last key
+//   line of that section, or adds the section with the key at the end of the text;
+// - DeleteKey removes every line of the key from the first matching section, DeleteSection
+//   removes every section of that name with all its lines, so that afterwards a read finds
+//   neither;
+// - new lines end in CR LF, and a last line without a line end gets one before anything is
+//   added after it; every other byte stays as it was.
+// Lines are kept apart so that a run of edits costs time in proportion to the lines touched.
+class CProfileText
+{
+public:
+    CProfileText() = default;
+    explicit CProfileText(const std::string& bytes);
+
+    void SetValue(const std::string& strSection, const std::string& strKey,
+                  const std::string& strValue);
+    void DeleteKey(const std::string& strSection, const std::string& strKey);
+    void DeleteSection(const std::string& strSection);
+    std::string ToBytes() const;
+
+private:
+    struct CLine
+    {
+        std::string strText; // without its line end
+        std::string strEnd;  // "\r\n", "\n", "\r" or "" for a last line without one
+    };
+    struct CSection
+    {
+        CLine header;
+        std::vector<CLine> lines;
+        // Lower-cased key name to the index of its first line; keys are only ever added after
+        // the last key line, so these indices move only when lines are deleted.
+        std::unordered_map<std::string, std::size_t> keyLines;
+        std::size_t nAfterLastKey = 0; // where a new key line goes
+    };
+
+    CLine* LastLine();
+
+    std::vector<CLine> m_preamble; // lines before the first section
+    std::vector<CSection> m_sections;
+    std::unordered_map<std::string, std::size_t> m_sectionIndex; // lower-cased name, first one
+};
