@@ -221,17 +221,20 @@ std::string TempName(const CTarget& target)
 // Gives the unnamed file fd the name strName. Returns 0 or an errno (EEXIST when taken).
 int LinkUnnamedFile(int fd, const std::string& strName)
 {
-    const std::string strProc = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, strProc.c_str(), AT_FDCWD, strName.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    // The direct way needs a privilege that root has; it is also the quicker one, and the time
+    // a name takes is the time in which a killed save leaves a hidden file behind.
+    if (::linkat(fd, "", AT_FDCWD, strName.c_str(), AT_EMPTY_PATH) == 0)
     {
         return 0;
     }
-    if (errno != ENOENT)
+    if (errno != EPERM && errno != ENOENT)
     {
         return errno;
     }
-    // No /proc: the direct way, which needs more privilege.
-    return ::linkat(fd, "", AT_FDCWD, strName.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    const std::string strProc = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, strProc.c_str(), AT_FDCWD, strName.c_str(), AT_SYMLINK_FOLLOW) == 0
+               ? 0
+               : errno;
 }
 
 enum class EUnnamed
