@@ -1,4 +1,4 @@
-// CProfileText: the lines of an INI text grouped by section, with indexes of their names.
+// CProfileText: the lines of an INI text grouped by section, with an index of section names.
 #include "platform/ProfileText.h"
 
 #include "platform/IniGrammar.h"
@@ -8,9 +8,15 @@
 
 namespace
 {
-std::string Lower(ini::CSpan span)
+ini::CLineInfo Classify(const std::string& strText)
 {
-    return ini::LowerName(std::string(span.p, span.n));
+    return ini::ClassifyLine(strText.data(), strText.data() + strText.size());
+}
+
+bool IsKey(const std::string& strText, const std::string& strLowerKey)
+{
+    const ini::CLineInfo info = Classify(strText);
+    return info.kind == ini::ELineKind::Key && ini::NameEquals(info.name, strLowerKey);
 }
 } // namespace
 
@@ -25,11 +31,9 @@ CProfileText::CProfileText(const std::string& bytes)
         const char* pNext = ini::NextLine(pEnd, e);
         CLine line{std::string(p, pEnd), std::string(pEnd, pNext)};
         const char* pText = (p == pBase) ? p + ini::BomLength(p, pEnd) : p;
-        const ini::CLineInfo info = ini::ClassifyLine(pText, pEnd);
-        if (info.kind == ini::ELineKind::Section)
+        if (ini::ClassifyLine(pText, pEnd).kind == ini::ELineKind::Section)
         {
-            m_sectionIndex.emplace(Lower(info.name), m_sections.size());
-            m_sections.push_back(CSection{std::move(line), {}, {}, 0});
+            m_sections.push_back(CSection{std::move(line), {}});
         }
         else if (m_sections.empty())
         {
@@ -37,15 +41,32 @@ CProfileText::CProfileText(const std::string& bytes)
         }
         else
         {
-            CSection& section = m_sections.back();
-            if (info.kind == ini::ELineKind::Key)
-            {
-                section.keyLines.emplace(Lower(info.name), section.lines.size());
-                section.nAfterLastKey = section.lines.size() + 1;
-            }
-            section.lines.push_back(std::move(line));
+            m_sections.back().lines.push_back(std::move(line));
         }
         p = pNext;
+    }
+    IndexSections();
+}
+
+std::string CProfileText::SectionName(std::size_t nSection) const
+{
+    const std::string& strText = m_sections[nSection].header.strText;
+    const char* p = strText.data();
+    const char* e = p + strText.size();
+    if (nSection == 0 && m_preamble.empty())
+    {
+        p += ini::BomLength(p, e);
+    }
+    const ini::CSpan name = ini::ClassifyLine(p, e).name;
+    return ini::LowerName(std::string(name.p, name.n));
+}
+
+void CProfileText::IndexSections()
+{
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+    {
+        m_sectionIndex.emplace(SectionName(i), i);
     }
 }
 
@@ -67,7 +88,7 @@ void CProfileText::SetValue(const std::string& strSection, const std::string& st
     const std::string strLowerSection = ini::LowerName(strSectionName);
     const std::string strLowerKey = ini::LowerName(strKeyName);
 
-    auto itSection = m_sectionIndex.find(strLowerSection);
+    const auto itSection = m_sectionIndex.find(strLowerSection);
     if (itSection == m_sectionIndex.end())
     {
         CLine* pLast = LastLine();
@@ -75,37 +96,37 @@ void CProfileText::SetValue(const std::string& strSection, const std::string& st
         {
             pLast->strEnd = "\r\n";
         }
-        CSection section;
-        section.header = CLine{"[" + strSectionName + "]", "\r\n"};
-        section.lines.push_back(CLine{strKeyName + "=" + strValue, "\r\n"});
-        section.keyLines.emplace(strLowerKey, 0);
-        section.nAfterLastKey = 1;
         m_sectionIndex.emplace(strLowerSection, m_sections.size());
-        m_sections.push_back(std::move(section));
+        m_sections.push_back(CSection{CLine{"[" + strSectionName + "]", "\r\n"},
+                                      {CLine{strKeyName + "=" + strValue, "\r\n"}}});
         return;
     }
 
     CSection& section = m_sections[itSection->second];
-    auto itKey = section.keyLines.find(strLowerKey);
-    if (itKey != section.keyLines.end())
+    std::size_t nAfterLastKey = 0;
+    for (std::size_t i = 0; i < section.lines.size(); ++i)
     {
-        // The key keeps the spelling it has in the text, and its line its line end.
-        CLine& line = section.lines[itKey->second];
-        const ini::CLineInfo info =
-            ini::ClassifyLine(line.strText.data(), line.strText.data() + line.strText.size());
-        line.strText = std::string(info.name.p, info.name.n) + "=" + strValue;
-        return;
+        CLine& line = section.lines[i];
+        const ini::CLineInfo info = Classify(line.strText);
+        if (info.kind != ini::ELineKind::Key)
+        {
+            continue;
+        }
+        if (ini::NameEquals(info.name, strLowerKey))
+        {
+            // The key keeps the spelling it has in the text, and its line its line end.
+            line.strText = std::string(info.name.p, info.name.n) + "=" + strValue;
+            return;
+        }
+        nAfterLastKey = i + 1;
     }
-    const std::size_t nAt = section.nAfterLastKey;
-    CLine& before = nAt == 0 ? section.header : section.lines[nAt - 1];
+    CLine& before = nAfterLastKey == 0 ? section.header : section.lines[nAfterLastKey - 1];
     if (before.strEnd.empty())
     {
         before.strEnd = "\r\n";
     }
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(nAt),
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(nAfterLastKey),
                          CLine{strKeyName + "=" + strValue, "\r\n"});
-    section.keyLines.emplace(strLowerKey, nAt);
-    section.nAfterLastKey = nAt + 1;
 }
 
 void CProfileText::DeleteKey(const std::string& strSection, const std::string& strKey)
@@ -117,23 +138,28 @@ void CProfileText::DeleteKey(const std::string& strSection, const std::string& s
     }
     CSection& section = m_sections[itSection->second];
     const std::string strLowerKey = ini::LowerName(strKey);
-    if (section.keyLines.count(strLowerKey) == 0)
+    std::vector<CLine> kept;
+    bool bRemoved = false;
+    for (CLine& line : section.lines)
     {
-        return;
-    }
-    auto itEnd = std::remove_if(
-        section.lines.begin(), section.lines.end(),
-        [&](const CLine& line)
+        if (IsKey(line.strText, strLowerKey))
         {
-            const ini::CLineInfo info =
-                ini::ClassifyLine(line.strText.data(), line.strText.data() + line.strText.size());
-            return info.kind == ini::ELineKind::Key && ini::NameEquals(info.name, strLowerKey);
-        });
-    section.lines.erase(itEnd, section.lines.end());
-    // The lines around a removed one can now read as one: "x" ending in CR before an empty line
-    // ending in LF is "x" ending in CR LF. Reading the text again keeps this object's lines the
-    // lines a reader sees, for every later edit.
-    *this = CProfileText(ToBytes());
+            bRemoved = true;
+            continue;
+        }
+        // With the lines between them gone, a line ending in CR and an empty line ending in
+        // LF are one line ending in CR LF, as a reader of the text sees them.
+        CLine& previous = kept.empty() ? section.header : kept.back();
+        if (bRemoved && previous.strEnd == "\r" && line.strText.empty() && line.strEnd == "\n")
+        {
+            previous.strEnd = "\r\n";
+            bRemoved = false;
+            continue;
+        }
+        bRemoved = false;
+        kept.push_back(std::move(line));
+    }
+    section.lines = std::move(kept);
 }
 
 void CProfileText::DeleteSection(const std::string& strSection)
@@ -143,23 +169,18 @@ void CProfileText::DeleteSection(const std::string& strSection)
     {
         return;
     }
+    // What follows a removed section is another section's header or the end of the text, so
+    // no lines run together here.
     std::vector<CSection> kept;
     for (std::size_t i = 0; i < m_sections.size(); ++i)
     {
-        const std::string& strText = m_sections[i].header.strText;
-        const char* p = strText.data();
-        const char* e = p + strText.size();
-        if (i == 0 && m_preamble.empty())
-        {
-            p += ini::BomLength(p, e); // the first line of the text
-        }
-        if (!ini::NameEquals(ini::ClassifyLine(p, e).name, strLower))
+        if (SectionName(i) != strLower)
         {
             kept.push_back(std::move(m_sections[i]));
         }
     }
     m_sections = std::move(kept);
-    *this = CProfileText(ToBytes());
+    IndexSections();
 }
 
 std::string CProfileText::ToBytes() const

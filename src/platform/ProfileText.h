@@ -14,7 +14,8 @@
 //   neither;
 // - new lines end in CR LF, and a last line without a line end gets one before anything is
 //   added after it; every other byte stays as it was.
-// Lines are kept apart so that a run of edits costs time in proportion to the lines touched.
+// The lines are kept apart, grouped by section, so that an edit costs time in proportion to the
+// lines of its section.
 class CProfileText
 {
 public:
@@ -37,15 +38,14 @@ private:
     {
         CLine header;
         std::vector<CLine> lines;
-        // Lower-cased key name to the index of its first line; keys are only ever added after
-        // the last key line, so these indices move only when lines are deleted.
-        std::unordered_map<std::string, std::size_t> keyLines;
-        std::size_t nAfterLastKey = 0; // where a new key line goes
     };
 
     CLine* LastLine();
+    // The section's name as it matches; the first line of the text may carry a byte order mark.
+    std::string SectionName(std::size_t nSection) const;
+    void IndexSections();
 
     std::vector<CLine> m_preamble; // lines before the first section
     std::vector<CSection> m_sections;
-    std::unordered_map<std::string, std::size_t> m_sectionIndex; // lower-cased name, first one
+    std::unordered_map<std::string, std::size_t> m_sectionIndex; // matching name, first one
 };
