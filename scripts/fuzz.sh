@@ -10,7 +10,8 @@
 #            else 60 (what scripts/test.sh runs).
 #   JOBS     fuzzing processes per target, side by side, sharing the target's corpus. Default:
 #            $CELLWICK_FUZZ_JOBS, else 1.
-#   CELLWICK_FUZZ_MAX_LEN  the longest input tried (default 4096 bytes; a puzzle file is 4.4 KB).
+#   CELLWICK_FUZZ_MAX_LEN  the longest input tried; libFuzzer's default is 4096 bytes or the
+#            longest seed (a puzzle file: 4.4 KB).
 #
 # A deeper run: CELLWICK_FUZZ_SECONDS=900 CELLWICK_FUZZ_JOBS=8 scripts/fuzz.sh
 # Each target's executions, their rate and the peak memory of its jobs are printed at the end.
@@ -19,7 +20,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
 seconds=${1:-${CELLWICK_FUZZ_SECONDS:-60}}
 jobs=${2:-${CELLWICK_FUZZ_JOBS:-1}}
-max_len=${CELLWICK_FUZZ_MAX_LEN:-4096}
+max_len=()
+[ -n "${CELLWICK_FUZZ_MAX_LEN:-}" ] && max_len=(-max_len="$CELLWICK_FUZZ_MAX_LEN")
 [[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge 2 ]] || { echo "fuzz: SECONDS must be a number of at least 2, not '$seconds'" >&2; exit 1; }
 [[ "$jobs" =~ ^[0-9]+$ && "$jobs" -ge 1 ]] || { echo "fuzz: JOBS must be a number of at least 1, not '$jobs'" >&2; exit 1; }
 
@@ -53,7 +55,7 @@ for target in profile_text_fuzz puzzle_file_fuzz; do
     cp "$root/tests/data/fuzz-corpus/"* "$work/$target/"
     pids=()
     for ((job = 1; job <= jobs; job++)); do
-        TMPDIR="$scratch" "$root/build-fuzz/$target" -max_total_time="$time" -max_len="$max_len" \
+        TMPDIR="$scratch" "$root/build-fuzz/$target" -max_total_time="$time" "${max_len[@]}" \
             -artifact_prefix="$work/artifacts/$target-" -print_final_stats=1 "$work/$target" \
             >"$work/$target.$job.log" 2>&1 &
         pids+=($!)
