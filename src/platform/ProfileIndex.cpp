@@ -48,32 +48,37 @@ CProfileIndex::CProfileIndex(std::string bytes) : m_bytes(std::move(bytes))
     const char* const e = pBase + m_bytes.size();
     const std::uint32_t nSeed = ini::ProcessHashSeed();
 
-    // A section line takes at least three bytes, so this much room is never outgrown and the
-    // table is never copied while it grows; pages that are not filled cost no memory.
-    m_hashes.reserve(m_bytes.size() / 3 + 1);
-    ForEachSection(pBase, e,
-                   [&](std::size_t, ini::CSpan name)
-                   {
-                       const std::uint32_t h = ini::HashName(name, nSeed);
-                       // Runs of one name (a file of "[]" lines) take one entry, not one each.
-                       if (m_hashes.empty() || m_hashes.back() != h)
+    // Calls f(entry) for each section line whose name's hash was not met lately. A small table
+    // of the hashes last met keeps a file of one name, or of a few names over and over, to a
+    // few entries; the section lines that still make one take five bytes or more each.
+    const auto forEachEntry = [&](auto f)
+    {
+        constexpr std::size_t kRecent = 4096;
+        std::vector<std::uint64_t> recent(kRecent, 0); // the hash plus one; 0 is empty
+        ForEachSection(pBase, e,
+                       [&](std::size_t nLine, ini::CSpan name)
                        {
-                           m_hashes.push_back(h);
-                       }
-                   });
-    std::sort(m_hashes.begin(), m_hashes.end());
-    m_hashes.erase(std::unique(m_hashes.begin(), m_hashes.end()), m_hashes.end());
-    m_hashes.shrink_to_fit();
-
-    m_firstOffsets.assign(m_hashes.size(), std::numeric_limits<std::uint32_t>::max());
-    ForEachSection(pBase, e,
-                   [&](std::size_t nLine, ini::CSpan name)
-                   {
-                       const std::uint32_t h = ini::HashName(name, nSeed);
-                       const auto it = std::lower_bound(m_hashes.begin(), m_hashes.end(), h);
-                       std::uint32_t& nFirst = m_firstOffsets[it - m_hashes.begin()];
-                       nFirst = std::min(nFirst, static_cast<std::uint32_t>(nLine));
-                   });
+                           const std::uint32_t h = ini::HashName(name, nSeed);
+                           std::uint64_t& nRecent = recent[h % kRecent];
+                           if (nRecent != std::uint64_t{h} + 1)
+                           {
+                               nRecent = std::uint64_t{h} + 1;
+                               f(std::uint64_t{h} << 32 | nLine);
+                           }
+                       });
+    };
+    // Counted first, so that the table is made once at its size, never copied while it grows.
+    std::size_t nEntries = 0;
+    forEachEntry([&](std::uint64_t) { ++nEntries; });
+    m_entries.reserve(nEntries);
+    forEachEntry([&](std::uint64_t nEntry) { m_entries.push_back(nEntry); });
+    // In order of hash, then of place: the first entry of each hash is the first section line
+    // with that hash, and the others can go.
+    std::sort(m_entries.begin(), m_entries.end());
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                [](std::uint64_t a, std::uint64_t b)
+                                { return a >> 32 == b >> 32; }),
+                    m_entries.end());
 }
 
 std::size_t CProfileIndex::FirstLine() const
@@ -109,12 +114,12 @@ std::size_t CProfileIndex::FindSectionBody(const std::string& strLower) const
     }
     const std::uint32_t h =
         ini::HashName(ini::CSpan{strLower.data(), strLower.size()}, ini::ProcessHashSeed());
-    const auto it = std::lower_bound(m_hashes.begin(), m_hashes.end(), h);
-    if (it == m_hashes.end() || *it != h)
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), std::uint64_t{h} << 32);
+    if (it == m_entries.end() || *it >> 32 != h)
     {
         return kNone;
     }
-    const std::size_t nLine = m_firstOffsets[it - m_hashes.begin()];
+    const std::size_t nLine = static_cast<std::uint32_t>(*it);
     const char* const pBase = m_bytes.data();
     const char* const e = pBase + m_bytes.size();
     const char* pEnd = ini::LineEnd(pBase + nLine, e);

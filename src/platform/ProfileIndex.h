@@ -6,9 +6,9 @@
 #include <vector>
 
 // Holds the text and, for every distinct section name, where its first section starts; a key is
-// then found by walking that one section's lines. The table costs 4 bytes per section line while
-// it is built and 8 bytes per distinct name after, so the whole index of a text stays well below
-// three times the text's size, however the text is made. Texts are limited to 4 GiB.
+// then found by walking that one section's lines. The table takes 8 bytes for every five or more
+// bytes of section lines, so text and index together stay below three times the text's size,
+// however the text is made. Texts are limited to 4 GiB.
 class CProfileIndex
 {
 public:
@@ -31,9 +31,8 @@ private:
     std::size_t FirstLine() const;
 
     std::string m_bytes;
-    // Distinct hashes of the section names, sorted, and beside each the offset of the first
-    // section line whose name has that hash. Two names with one hash are told apart by reading
-    // the line; the later one is then found by a scan.
-    std::vector<std::uint32_t> m_hashes;
-    std::vector<std::uint32_t> m_firstOffsets;
+    // For each distinct hash of a section name, the hash (high half) and the offset of the
+    // first section line whose name has it (low half), in order. Two names with one hash are
+    // told apart by reading the line; the later one is then found by a scan.
+    std::vector<std::uint64_t> m_entries;
 };
