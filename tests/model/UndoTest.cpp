@@ -1,5 +1,6 @@
 // The undo history: what a snapshot carries, order, and clearing.
 #include "model/BoardWnd.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,8 @@ TEST(Undo, PopsNewestFirstAndRestoresTheModifiedFlag)
 
 TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
 {
-    char szDir[] = "/tmp/cellwick-undo-XXXXXX";
-    ASSERT_NE(::mkdtemp(szDir), nullptr);
-    const std::string strPath = std::string(szDir) + "/board.SUD";
+    const CScratchDir dir("cellwick-undo");
+    const std::string strPath = dir.Path("board.SUD");
 
     CBoardWnd board;
     board.PushUndo();
@@ -68,8 +68,6 @@ TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
     board.PopUndo();
     EXPECT_EQ(board.GetTime(), 99u);
     EXPECT_EQ(board.GetFileName(), strPath);
-    std::remove(strPath.c_str());
-    ::rmdir(szDir);
     EXPECT_EQ(board.GetUndoCount(), 1);
     board.ClearUndo();
     EXPECT_EQ(board.GetUndoCount(), 0);
