@@ -94,7 +94,7 @@ bool FollowLinks(const std::string& strPath, std::string* pTarget, int* pErr)
             return false;
         }
         const std::string strLink(szLink, static_cast<std::size_t>(n));
-        str = strLink[0] == '/' ? strLink : FolderOf(str) + "/" + strLink;
+        str = (!strLink.empty() && strLink[0] == '/') ? strLink : FolderOf(str) + "/" + strLink;
     }
     *pErr = ELOOP;
     return false;
