@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <malloc.h>
 #include <new>
 #include <string>
@@ -61,12 +62,12 @@ template <typename F> void ReportPeak(benchmark::State& state, const std::string
 
 void WriteFile(const std::string& strPath, const std::string& strBlock, std::size_t nSize)
 {
-    FILE* pFile = std::fopen(strPath.c_str(), "wb");
+    std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
     for (std::size_t n = 0; n < nSize; n += strBlock.size())
     {
-        std::fwrite(strBlock.data(), 1, std::min(strBlock.size(), nSize - n), pFile);
+        out.write(strBlock.data(),
+                  static_cast<std::streamsize>(std::min(strBlock.size(), nSize - n)));
     }
-    std::fclose(pFile);
 }
 
 void BM_SaveFullBoard(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace
@@ -30,10 +31,10 @@ const CScratchDir& Scratch()
 
 void WriteInput(const std::string& strPath, const std::uint8_t* pData, std::size_t nSize)
 {
-    FILE* pFile = std::fopen(strPath.c_str(), "wb");
-    Check(pFile != nullptr, "cannot create the input file");
-    Check(std::fwrite(pData, 1, nSize, pFile) == nSize, "cannot write the input file");
-    Check(std::fclose(pFile) == 0, "cannot close the input file");
+    std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
+    out.close();
+    Check(out.good(), "cannot write the input file");
 }
 
 std::string ReadAll(const std::string& strPath)

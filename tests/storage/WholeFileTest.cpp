@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <dirent.h>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sys/stat.h>
@@ -32,16 +32,8 @@ bool IsLink(const std::string& strPath)
 
 std::size_t CountEntries(const std::string& strFolder)
 {
-    std::size_t n = 0;
-    if (DIR* pDir = ::opendir(strFolder.c_str()))
-    {
-        while (const dirent* pEntry = ::readdir(pDir))
-        {
-            n += std::string(pEntry->d_name) != "." && std::string(pEntry->d_name) != "..";
-        }
-        ::closedir(pDir);
-    }
-    return n;
+    const std::filesystem::directory_iterator entries(strFolder);
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 mode_t NewFileMode()

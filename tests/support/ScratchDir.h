@@ -3,10 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
+#include <filesystem>
 #include <ftw.h>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -45,17 +46,10 @@ public:
     std::vector<std::string> List() const
     {
         std::vector<std::string> names;
-        if (DIR* pDir = ::opendir(m_strPath.c_str()))
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(m_strPath, error))
         {
-            while (const dirent* pEntry = ::readdir(pDir))
-            {
-                const std::string strName = pEntry->d_name;
-                if (strName != "." && strName != "..")
-                {
-                    names.push_back(strName);
-                }
-            }
-            ::closedir(pDir);
+            names.push_back(entry.path().filename().string());
         }
         return names;
     }
