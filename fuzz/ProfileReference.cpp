@@ -12,110 +12,128 @@ bool Blank(char ch)
     return ch == ' ' || ch == '\t' || ch == '\v' || ch == '\f' || ch == '\x1a';
 }
 
-void Classify(CLine& line, bool bFirst)
+char Lower(char ch)
 {
-    const std::string& str = line.strText;
-    std::size_t i = (bFirst && str.compare(0, 3, "\xEF\xBB\xBF") == 0) ? 3 : 0;
-    while (i < str.size() && Blank(str[i]))
-    {
-        ++i;
-    }
-    if (i == str.size() || str[i] == ';')
-    {
-        return;
-    }
-    const std::size_t nClose = str[i] == '[' ? str.find(']', i) : std::string::npos;
-    if (nClose != std::string::npos)
-    {
-        line.kind = CLine::kSection;
-        line.strName = Trim(str.substr(i + 1, nClose - i - 1));
-        line.strLower = MatchName(line.strName);
-        return;
-    }
-    const std::size_t nEq = str.find('=', i);
-    if (nEq != std::string::npos)
-    {
-        line.kind = CLine::kKey;
-        line.strName = Trim(str.substr(i, nEq - i));
-        line.strLower = MatchName(line.strName);
-        line.strValue = Trim(str.substr(nEq + 1));
-    }
-}
-} // namespace
-
-std::string Trim(const std::string& str)
-{
-    std::size_t nBegin = 0;
-    std::size_t nEnd = str.size();
-    while (nBegin < nEnd && Blank(str[nBegin]))
-    {
-        ++nBegin;
-    }
-    while (nEnd > nBegin && Blank(str[nEnd - 1]))
-    {
-        --nEnd;
-    }
-    return str.substr(nBegin, nEnd - nBegin);
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
-std::string MatchName(const std::string& str)
+std::string_view TrimView(std::string_view str)
 {
-    std::string strName = Trim(str);
-    for (char& ch : strName)
+    while (!str.empty() && Blank(str.front()))
     {
-        if (ch >= 'A' && ch <= 'Z')
-        {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
+        str.remove_prefix(1);
     }
-    return strName;
-}
-
-std::string Unquote(const std::string& str)
-{
-    if (str.size() >= 2 && (str[0] == '"' || str[0] == '\'') && str.back() == str[0])
+    while (!str.empty() && Blank(str.back()))
     {
-        return str.substr(1, str.size() - 2);
+        str.remove_suffix(1);
     }
     return str;
 }
 
-CText::CText(const std::string& bytes)
+// Whether a name in the text matches one already in matching form.
+bool Matches(std::string_view name, const std::string& strMatch)
 {
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
-                                           std::count(bytes.begin(), bytes.end(), '\r')) +
-                  1);
-    // A line ends at CR LF, at LF or at CR.
-    std::size_t i = 0;
-    while (i < bytes.size())
+    return name.size() == strMatch.size() &&
+           std::equal(name.begin(), name.end(), strMatch.begin(),
+                      [](char a, char b) { return Lower(a) == b; });
+}
+
+void Classify(CLine& line, bool bFirst)
+{
+    std::string_view str = line.text;
+    if (bFirst && str.substr(0, 3) == "\xEF\xBB\xBF")
     {
-        CLine line;
-        const std::size_t nEnd = std::min(bytes.find_first_of("\r\n", i), bytes.size());
-        line.strText = bytes.substr(i, nEnd - i);
-        i = nEnd;
-        if (i < bytes.size() && bytes[i] == '\r')
-        {
-            line.strEnd += bytes[i++];
-        }
-        if (i < bytes.size() && bytes[i] == '\n')
-        {
-            line.strEnd += bytes[i++];
-        }
-        Classify(line, lines.empty());
-        if (line.kind == CLine::kSection)
-        {
-            sections.emplace(line.strLower, lines.size());
-        }
-        lines.push_back(std::move(line));
+        str.remove_prefix(3);
+    }
+    while (!str.empty() && Blank(str.front()))
+    {
+        str.remove_prefix(1);
+    }
+    if (str.empty() || str[0] == ';')
+    {
+        return;
+    }
+    const std::size_t nClose = str[0] == '[' ? str.find(']') : std::string_view::npos;
+    if (nClose != std::string_view::npos)
+    {
+        line.kind = CLine::kSection;
+        line.name = TrimView(str.substr(1, nClose - 1));
+        return;
+    }
+    const std::size_t nEq = str.find('=');
+    if (nEq != std::string_view::npos)
+    {
+        line.kind = CLine::kKey;
+        line.name = TrimView(str.substr(0, nEq));
+        line.value = TrimView(str.substr(nEq + 1));
     }
 }
 
-std::size_t CText::KeyLine(std::size_t nSection, const std::string& strKey) const
+void Append(std::string& bytes, const CLine& line)
 {
-    const std::string strLower = MatchName(strKey);
-    for (std::size_t i = nSection + 1; i < lines.size() && lines[i].kind != CLine::kSection; ++i)
+    bytes.append(line.text).append(line.end);
+}
+} // namespace
+
+std::string Trim(std::string_view str)
+{
+    return std::string(TrimView(str));
+}
+
+std::string MatchName(std::string_view str)
+{
+    std::string strName = Trim(str);
+    std::transform(strName.begin(), strName.end(), strName.begin(), Lower);
+    return strName;
+}
+
+std::string Unquote(std::string_view str)
+{
+    if (str.size() >= 2 && (str[0] == '"' || str[0] == '\'') && str.back() == str[0])
     {
-        if (lines[i].kind == CLine::kKey && lines[i].strLower == strLower)
+        str = str.substr(1, str.size() - 2);
+    }
+    return std::string(str);
+}
+
+void CText::Read(std::string_view bytes)
+{
+    m_bytes.assign(bytes.data(), bytes.size());
+    m_lines.clear();
+    const std::string_view text = m_bytes;
+    // A line ends at CR LF, at LF or at CR.
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        CLine line;
+        std::size_t nEnd = i;
+        while (nEnd < text.size() && text[nEnd] != '\r' && text[nEnd] != '\n')
+        {
+            ++nEnd;
+        }
+        line.text = text.substr(i, nEnd - i);
+        std::size_t nNext = nEnd;
+        if (nNext < text.size() && text[nNext] == '\r')
+        {
+            ++nNext;
+        }
+        if (nNext < text.size() && text[nNext] == '\n')
+        {
+            ++nNext;
+        }
+        line.end = text.substr(nEnd, nNext - nEnd);
+        i = nNext;
+        Classify(line, m_lines.empty());
+        m_lines.push_back(line);
+    }
+}
+
+std::size_t CText::SectionLine(std::string_view strSection) const
+{
+    const std::string strMatch = MatchName(strSection);
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    {
+        if (m_lines[i].kind == CLine::kSection && Matches(m_lines[i].name, strMatch))
         {
             return i;
         }
@@ -123,50 +141,61 @@ std::size_t CText::KeyLine(std::size_t nSection, const std::string& strKey) cons
     return std::string::npos;
 }
 
-bool CText::HasSection(const std::string& strSection) const
+std::size_t CText::KeyLine(std::size_t nSection, std::string_view strKey) const
 {
-    return sections.count(MatchName(strSection)) != 0;
+    const std::string strMatch = MatchName(strKey);
+    for (std::size_t i = nSection + 1; i < m_lines.size() && m_lines[i].kind != CLine::kSection;
+         ++i)
+    {
+        if (m_lines[i].kind == CLine::kKey && Matches(m_lines[i].name, strMatch))
+        {
+            return i;
+        }
+    }
+    return std::string::npos;
 }
 
-bool CText::Find(const std::string& strSection, const std::string& strKey,
-                 std::string* pValue) const
+bool CText::HasSection(std::string_view strSection) const
 {
-    const auto it = sections.find(MatchName(strSection));
-    if (it == sections.end())
-    {
-        return false;
-    }
-    const std::size_t nLine = KeyLine(it->second, strKey);
+    return SectionLine(strSection) != std::string::npos;
+}
+
+bool CText::Find(std::string_view strSection, std::string_view strKey, std::string* pValue) const
+{
+    const std::size_t nSection = SectionLine(strSection);
+    const std::size_t nLine =
+        nSection == std::string::npos ? std::string::npos : KeyLine(nSection, strKey);
     if (nLine == std::string::npos)
     {
         return false;
     }
-    *pValue = Unquote(lines[nLine].strValue);
+    *pValue = Unquote(m_lines[nLine].value);
     return true;
 }
 
-std::string SetValue(const CText& text, const std::string& strSection, const std::string& strKey,
-                     const std::string& strValue)
+void SetValue(const CText& text, std::string_view strSection, std::string_view strKey,
+              std::string_view strValue, std::string* pBytes)
 {
-    const std::vector<CLine>& lines = text.lines;
-    const std::string strKeyLine = Trim(strKey) + "=" + strValue + "\r\n";
-    // Where the new line goes (npos: the key's line is rewritten), and which line is rewritten.
+    const std::vector<CLine>& lines = text.Lines();
+    const std::string strKeyLine = Trim(strKey) + "=" + std::string(strValue) + "\r\n";
+    // Where a new line goes (npos: nowhere, the key's line is rewritten), what it is, and which
+    // line is rewritten.
     std::size_t nInsertAt = lines.size();
     std::size_t nRewrite = std::string::npos;
     std::string strInsert;
-    const auto it = text.sections.find(MatchName(strSection));
-    if (it == text.sections.end())
+    const std::size_t nSection = text.SectionLine(strSection);
+    if (nSection == std::string::npos)
     {
         strInsert = "[" + Trim(strSection) + "]\r\n" + strKeyLine;
     }
-    else if ((nRewrite = text.KeyLine(it->second, strKey)) != std::string::npos)
+    else if ((nRewrite = text.KeyLine(nSection, strKey)) != std::string::npos)
     {
         nInsertAt = std::string::npos;
     }
     else
     {
-        nInsertAt = it->second + 1;
-        for (std::size_t i = it->second + 1; i < lines.size() && lines[i].kind != CLine::kSection;
+        nInsertAt = nSection + 1;
+        for (std::size_t i = nSection + 1; i < lines.size() && lines[i].kind != CLine::kSection;
              ++i)
         {
             if (lines[i].kind == CLine::kKey)
@@ -176,13 +205,14 @@ std::string SetValue(const CText& text, const std::string& strSection, const std
         }
         strInsert = strKeyLine;
     }
-    std::string bytes;
+    std::string& bytes = *pBytes;
+    bytes.clear();
     for (std::size_t i = 0; i <= lines.size(); ++i)
     {
         if (i == nInsertAt)
         {
             // Whatever goes after a last line without a line end gives it one first.
-            if (i > 0 && lines[i - 1].strEnd.empty())
+            if (i > 0 && lines[i - 1].end.empty())
             {
                 bytes += "\r\n";
             }
@@ -192,50 +222,56 @@ std::string SetValue(const CText& text, const std::string& strSection, const std
         {
             break;
         }
-        bytes += i == nRewrite ? lines[i].strName + "=" + strValue : lines[i].strText;
-        bytes += lines[i].strEnd;
+        if (i == nRewrite)
+        {
+            bytes.append(lines[i].name).append("=").append(strValue).append(lines[i].end);
+        }
+        else
+        {
+            Append(bytes, lines[i]);
+        }
     }
-    return bytes;
 }
 
-std::string DeleteKey(const CText& text, const std::string& strSection, const std::string& strKey)
+void DeleteKey(const CText& text, std::string_view strSection, std::string_view strKey,
+               std::string* pBytes)
 {
-    const auto it = text.sections.find(MatchName(strSection));
-    const std::string strLower = MatchName(strKey);
-    std::string bytes;
+    const std::size_t nSection = text.SectionLine(strSection);
+    const std::string strMatch = MatchName(strKey);
+    std::string& bytes = *pBytes;
+    bytes.clear();
     bool bInSection = false;
-    for (std::size_t i = 0; i < text.lines.size(); ++i)
+    for (std::size_t i = 0; i < text.Lines().size(); ++i)
     {
-        const CLine& line = text.lines[i];
+        const CLine& line = text.Lines()[i];
         if (line.kind == CLine::kSection)
         {
-            bInSection = it != text.sections.end() && i == it->second;
+            bInSection = i == nSection;
         }
-        else if (bInSection && line.kind == CLine::kKey && line.strLower == strLower)
+        else if (bInSection && line.kind == CLine::kKey && Matches(line.name, strMatch))
         {
             continue;
         }
-        bytes += line.strText + line.strEnd;
+        Append(bytes, line);
     }
-    return bytes;
 }
 
-std::string DeleteSection(const CText& text, const std::string& strSection)
+void DeleteSection(const CText& text, std::string_view strSection, std::string* pBytes)
 {
-    const std::string strLower = MatchName(strSection);
-    std::string bytes;
+    const std::string strMatch = MatchName(strSection);
+    std::string& bytes = *pBytes;
+    bytes.clear();
     bool bDropping = false;
-    for (const CLine& line : text.lines)
+    for (const CLine& line : text.Lines())
     {
         if (line.kind == CLine::kSection)
         {
-            bDropping = line.strLower == strLower;
+            bDropping = Matches(line.name, strMatch);
         }
         if (!bDropping)
         {
-            bytes += line.strText + line.strEnd;
+            Append(bytes, line);
         }
     }
-    return bytes;
 }
 } // namespace reference

@@ -108,29 +108,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     // Names the text holds, and some it may not, in other cases and with blanks.
     std::vector<std::string> sectionNames = {"GENERAL", "general", " DIGIT(0,0) ", "", "a", "A"};
     std::vector<std::string> keyNames = {"MODE", " time ", "SELECTED", "VISIBLE", "", "k"};
-    reference::CText ref(bytes);
-    for (const reference::CLine& line : ref.lines)
+    // Kept from input to input, so that reading a version of the text takes no new memory.
+    static reference::CText ref;
+    static std::string strExpected;
+    ref.Read(bytes);
+    for (const reference::CLine& line : ref.Lines())
     {
         std::vector<std::string>& names =
             line.kind == reference::CLine::kSection ? sectionNames : keyNames;
         if (line.kind != reference::CLine::kOther && names.size() < 24)
         {
-            names.push_back(line.strName);
+            names.emplace_back(line.name);
         }
     }
     const std::vector<std::string> sections = Pool(sectionNames);
     const std::vector<std::string> keys = Pool(keyNames);
-    const std::vector<std::string> values = {"1",          "",    "v",         " padded ",
-                                             "\"quoted\"", "'q'", "a=b",       "[x]",
-                                             ";c",         "\"",  "111101111", "-2147483648"};
-    CheckReads(bytes, ref, sections, keys, 0);
-
+    static const std::vector<std::string> values = {
+        "1",   "",    "v",  " padded ", "\"quoted\"", "'q'",
+        "a=b", "[x]", ";c", "\"",       "111101111",  "-2147483648"};
     for (const COp& op : ops)
     {
         const std::string& strSection = sections[op.nSection % sections.size()];
         const std::string& strKey = keys[op.nKey % keys.size()];
         const std::string& strValue = values[op.nValue % values.size()];
-        std::string strExpected;
         std::string strRead;
         switch (op.nKind)
         {
@@ -141,20 +141,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
                 continue;
             }
             text.SetValue(strSection, strKey, strValue);
-            strExpected = reference::SetValue(ref, strSection, strKey, strValue);
+            reference::SetValue(ref, strSection, strKey, strValue, &strExpected);
             break;
         case 2:
             text.DeleteKey(strSection, strKey);
-            strExpected = reference::DeleteKey(ref, strSection, strKey);
+            reference::DeleteKey(ref, strSection, strKey, &strExpected);
             break;
         default:
             text.DeleteSection(strSection);
-            strExpected = reference::DeleteSection(ref, strSection);
+            reference::DeleteSection(ref, strSection, &strExpected);
             break;
         }
         bytes = text.ToBytes();
         Check(bytes == strExpected, "an edit changed other bytes than the rules allow");
-        ref = reference::CText(bytes);
+        ref.Read(bytes);
         if (op.nKind <= 1)
         {
             Check(ref.Find(strSection, strKey, &strRead) &&
@@ -170,10 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
             Check(!ref.HasSection(strSection), "a deleted section is still there");
         }
     }
-    // The index reads the edited text as the reference does.
-    if (!ops.empty())
-    {
-        CheckReads(bytes, ref, sections, keys, ops.size());
-    }
+    // The index reads the text, edited or not, as the reference does.
+    CheckReads(bytes, ref, sections, keys, ops.size());
     return 0;
 }

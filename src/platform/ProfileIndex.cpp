@@ -51,15 +51,16 @@ CProfileIndex::CProfileIndex(std::string bytes) : m_bytes(std::move(bytes))
     // Calls f(entry) for each section line whose name's hash was not met lately. A small table
     // of the hashes last met keeps a file of one name, or of a few names over and over, to a
     // few entries; the section lines that still make one take five bytes or more each.
+    // (No more slots than a text this long can use: a small text is indexed at every load.)
+    std::vector<std::uint64_t> recent(std::min<std::size_t>(4096, m_bytes.size() / 8 + 1));
     const auto forEachEntry = [&](auto f)
     {
-        constexpr std::size_t kRecent = 4096;
-        std::vector<std::uint64_t> recent(kRecent, 0); // the hash plus one; 0 is empty
+        std::fill(recent.begin(), recent.end(), 0); // the hash plus one; 0 is empty
         ForEachSection(pBase, e,
                        [&](std::size_t nLine, ini::CSpan name)
                        {
                            const std::uint32_t h = ini::HashName(name, nSeed);
-                           std::uint64_t& nRecent = recent[h % kRecent];
+                           std::uint64_t& nRecent = recent[h % recent.size()];
                            if (nRecent != std::uint64_t{h} + 1)
                            {
                                nRecent = std::uint64_t{h} + 1;

@@ -13,6 +13,19 @@ ini::CLineInfo Classify(const std::string& strText)
     return ini::ClassifyLine(strText.data(), strText.data() + strText.size());
 }
 
+// The literal that spells a line end of the text.
+std::string_view LineEndOf(std::string_view end)
+{
+    for (const std::string_view literal : {"\r\n", "\n", "\r"})
+    {
+        if (end == literal)
+        {
+            return literal;
+        }
+    }
+    return "";
+}
+
 bool IsKey(const std::string& strText, const std::string& strLowerKey)
 {
     const ini::CLineInfo info = Classify(strText);
@@ -29,7 +42,7 @@ CProfileText::CProfileText(const std::string& bytes)
     {
         const char* pEnd = ini::LineEnd(p, e);
         const char* pNext = ini::NextLine(pEnd, e);
-        CLine line{std::string(p, pEnd), std::string(pEnd, pNext)};
+        CLine line{std::string(p, pEnd), LineEndOf(std::string_view(pEnd, pNext - pEnd))};
         const char* pText = (p == pBase) ? p + ini::BomLength(p, pEnd) : p;
         if (ini::ClassifyLine(pText, pEnd).kind == ini::ELineKind::Section)
         {
@@ -64,6 +77,7 @@ std::string CProfileText::SectionName(std::size_t nSection) const
 void CProfileText::IndexSections()
 {
     m_sectionIndex.clear();
+    m_sectionIndex.reserve(m_sections.size());
     for (std::size_t i = 0; i < m_sections.size(); ++i)
     {
         m_sectionIndex.emplace(SectionName(i), i);
@@ -92,9 +106,9 @@ void CProfileText::SetValue(const std::string& strSection, const std::string& st
     if (itSection == m_sectionIndex.end())
     {
         CLine* pLast = LastLine();
-        if (pLast != nullptr && pLast->strEnd.empty())
+        if (pLast != nullptr && pLast->end.empty())
         {
-            pLast->strEnd = "\r\n";
+            pLast->end = "\r\n";
         }
         m_sectionIndex.emplace(strLowerSection, m_sections.size());
         m_sections.push_back(CSection{CLine{"[" + strSectionName + "]", "\r\n"},
@@ -121,9 +135,9 @@ void CProfileText::SetValue(const std::string& strSection, const std::string& st
         nAfterLastKey = i + 1;
     }
     CLine& before = nAfterLastKey == 0 ? section.header : section.lines[nAfterLastKey - 1];
-    if (before.strEnd.empty())
+    if (before.end.empty())
     {
-        before.strEnd = "\r\n";
+        before.end = "\r\n";
     }
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(nAfterLastKey),
                          CLine{strKeyName + "=" + strValue, "\r\n"});
@@ -150,9 +164,9 @@ void CProfileText::DeleteKey(const std::string& strSection, const std::string& s
         // With the lines between them gone, a line ending in CR and an empty line ending in
         // LF are one line ending in CR LF, as a reader of the text sees them.
         CLine& previous = kept.empty() ? section.header : kept.back();
-        if (bRemoved && previous.strEnd == "\r" && line.strText.empty() && line.strEnd == "\n")
+        if (bRemoved && previous.end == "\r" && line.strText.empty() && line.end == "\n")
         {
-            previous.strEnd = "\r\n";
+            previous.end = "\r\n";
             bRemoved = false;
             continue;
         }
@@ -185,17 +199,11 @@ void CProfileText::DeleteSection(const std::string& strSection)
 
 std::string CProfileText::ToBytes() const
 {
+    // Measured first, so that the text is put together in one piece of memory.
+    std::size_t nSize = 0;
+    ForEachLine([&nSize](const CLine& line) { nSize += line.strText.size() + line.end.size(); });
     std::string bytes;
-    auto append = [&bytes](const CLine& line)
-    {
-        bytes += line.strText;
-        bytes += line.strEnd;
-    };
-    std::for_each(m_preamble.begin(), m_preamble.end(), append);
-    for (const CSection& section : m_sections)
-    {
-        append(section.header);
-        std::for_each(section.lines.begin(), section.lines.end(), append);
-    }
+    bytes.reserve(nSize);
+    ForEachLine([&bytes](const CLine& line) { bytes.append(line.strText).append(line.end); });
     return bytes;
 }

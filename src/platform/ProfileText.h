@@ -1,7 +1,9 @@
 // CProfileText: an INI text held in memory and edited line by line, keeping every untouched byte.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +34,8 @@ private:
     struct CLine
     {
         std::string strText; // without its line end
-        std::string strEnd;  // "\r\n", "\n", "\r" or "" for a last line without one
+        // "\r\n", "\n", "\r" or "" for a last line without one: always one of these literals.
+        std::string_view end;
     };
     struct CSection
     {
@@ -41,6 +44,16 @@ private:
     };
 
     CLine* LastLine();
+    // Calls f(line) for every line, in the order of the text.
+    template <typename F> void ForEachLine(F f) const
+    {
+        std::for_each(m_preamble.begin(), m_preamble.end(), f);
+        for (const CSection& section : m_sections)
+        {
+            f(section.header);
+            std::for_each(section.lines.begin(), section.lines.end(), f);
+        }
+    }
     // The section's name as it matches; the first line of the text may carry a byte order mark.
     std::string SectionName(std::size_t nSection) const;
     void IndexSections();
