@@ -1,5 +1,6 @@
 // Speed of the model's hot paths and the memory one undo snapshot takes.
 #include "model/BoardWnd.h"
+#include "support/SolvedGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,6 @@
 
 namespace
 {
-// A solved grid, row by row; the benchmarks place its digits.
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 void FillBoard(CBoardWnd& board)
 {
     for (int y = 0; y < 9; ++y)
@@ -20,7 +17,7 @@ void FillBoard(CBoardWnd& board)
         {
             int b = 0, c = 0;
             CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, kSolution[y * 9 + x] - '1');
+            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "model/BoardWnd.h"
 #include "platform/WholeFile.h"
 #include "support/ScratchDir.h"
+#include "support/SolvedGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,6 @@
 
 namespace
 {
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 void FillBoard(CBoardWnd& board)
 {
     board.SetMode(MODE_SETUP);
@@ -32,7 +30,7 @@ void FillBoard(CBoardWnd& board)
         {
             int b = 0, c = 0;
             CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, kSolution[y * 9 + x] - '1');
+            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
             board.SetMode(y < 4 ? MODE_SETUP : MODE_PLAY);
         }
     }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under ASan and UBSan and runs both, one after the
-# other, on copies of the seed corpus: profile_text_fuzz (the INI grammar, index and editor, in
-# memory) and puzzle_file_fuzz (puzzle files through real files). A crash, a leak or a failed
-# check fails the run; the inputs that caused it are kept in build-fuzz/crashes.
+# Builds the libFuzzer targets with clang under ASan and UBSan and runs them one after the other
+# on copies of the seed corpus: profile_text_fuzz (the INI grammar, index and editor, in memory),
+# puzzle_file_fuzz (puzzle files through real files) and puzzle_text_fuzz (pasted puzzle text).
+# A crash, a leak or a failed check fails the run; the inputs that caused it are kept in
+# build-fuzz/crashes.
 #
 #   scripts/fuzz.sh [SECONDS [JOBS]]
 #
-#   SECONDS  the whole run's time; each target gets half of it. Default: $CELLWICK_FUZZ_SECONDS,
-#            else 60 (what scripts/test.sh runs).
+#   SECONDS  the whole run's time, shared out evenly among the targets. Default:
+#            $CELLWICK_FUZZ_SECONDS, else 60 (what scripts/test.sh runs).
 #   JOBS     fuzzing processes per target, side by side, sharing the target's corpus. Default:
 #            $CELLWICK_FUZZ_JOBS, else 1.
 #   CELLWICK_FUZZ_MAX_LEN  the longest input tried; libFuzzer's default is 4096 bytes or the
@@ -22,7 +23,8 @@ seconds=${1:-${CELLWICK_FUZZ_SECONDS:-60}}
 jobs=${2:-${CELLWICK_FUZZ_JOBS:-1}}
 max_len=()
 [ -n "${CELLWICK_FUZZ_MAX_LEN:-}" ] && max_len=(-max_len="$CELLWICK_FUZZ_MAX_LEN")
-[[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge 2 ]] || { echo "fuzz: SECONDS must be a number of at least 2, not '$seconds'" >&2; exit 1; }
+targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz)
+[[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge ${#targets[@]} ]] || { echo "fuzz: SECONDS must be a number of at least ${#targets[@]}, not '$seconds'" >&2; exit 1; }
 [[ "$jobs" =~ ^[0-9]+$ && "$jobs" -ge 1 ]] || { echo "fuzz: JOBS must be a number of at least 1, not '$jobs'" >&2; exit 1; }
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ not found: install the Debian packages clang and libclang-rt-14-dev (scripts/deps.sh)" >&2; exit 1; }
@@ -49,8 +51,8 @@ mkdir "$work/artifacts"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 failed=0
-for target in profile_text_fuzz puzzle_file_fuzz; do
-    time=$((seconds / 2))
+for target in "${targets[@]}"; do
+    time=$((seconds / ${#targets[@]}))
     mkdir "$work/$target"
     cp "$root/tests/data/fuzz-corpus/"* "$work/$target/"
     pids=()
@@ -85,4 +87,4 @@ if compgen -G "$work/artifacts/*" >/dev/null; then
     echo "fuzz: the inputs that failed are in build-fuzz/crashes" >&2
 fi
 [ "$failed" -eq 0 ] || exit 1
-echo "fuzz: both targets ran $seconds s in all without a finding"
+echo "fuzz: ${#targets[@]} targets ran $seconds s in all without a finding"

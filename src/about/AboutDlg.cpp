@@ -2,6 +2,7 @@
 #include "about/AboutDlg.h"
 
 #include "platform/qt/AppIcon.h"
+#include "platform/qt/StartupLog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -79,8 +80,7 @@ void CAboutDlg::OnInitDialog()
 
     if (m_bSplash)
     {
-        m_btnOK->hide();
-        m_timer.start(static_cast<int>(m_nTimeout), this);
+        m_btnOK->hide(); // the timer starts when the splash is shown
     }
     else
     {
@@ -106,6 +106,7 @@ void CAboutDlg::OnTimer(int /*nIDEvent*/)
 {
     m_timer.stop();
     done(0);
+    LogStartupEvent("splash closed");
 }
 
 void CAboutDlg::accept()
@@ -132,4 +133,38 @@ void CAboutDlg::closeEvent(QCloseEvent* pEvent)
 {
     pEvent->ignore();
     OnCancel();
+}
+
+void CAboutDlg::showEvent(QShowEvent* pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (m_bSplash && !m_bShown)
+    {
+        m_bShown = true;
+        // Counted from here, not from construction, so that the splash is on the screen for its
+        // full time; a coarse timer may fire up to 5 % early.
+        LogStartupEvent("splash shown");
+        m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
+    }
+}
+
+void CAboutDlg::paintEvent(QPaintEvent* pEvent)
+{
+    QDialog::paintEvent(pEvent);
+    if (!m_bPainted)
+    {
+        m_bPainted = true;
+        // Queued, so that the panes have painted and the frame has gone to the screen first.
+        QMetaObject::invokeMethod(
+            this,
+            [this]()
+            {
+                if (m_bSplash)
+                {
+                    LogStartupEvent("splash painted");
+                }
+                emit FirstPainted();
+            },
+            Qt::QueuedConnection);
+    }
 }

@@ -14,8 +14,9 @@ class CAboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    // bSplash: no OK button, and only the timer of nTimeout milliseconds closes the dialog
-    // (result 0). Otherwise it closes only through OK or Enter (result 1).
+    // bSplash: no OK button, and only the timer of nTimeout milliseconds, counted from when the
+    // dialog is shown, closes it (result 0). Otherwise it closes only through OK or Enter
+    // (result 1).
     CAboutDlg(BOOL bSplash, UINT nTimeout, QWidget* pOwner);
     ~CAboutDlg() override;
 
@@ -34,9 +35,16 @@ public:
     void accept() override;
     void reject() override;
 
+signals:
+    // Once, from the dialog's event loop, after its first paint has gone to the screen: work
+    // done from here keeps the dialog on the screen while it runs.
+    void FirstPainted();
+
 protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void OnInitDialog();
@@ -47,4 +55,6 @@ private:
     BOOL m_bSplash;
     UINT m_nTimeout;
     QBasicTimer m_timer;
+    bool m_bShown = false;   // the first show, which starts the splash's timer, has happened
+    bool m_bPainted = false; // the first paint, which FirstPainted follows, has happened
 };

@@ -18,6 +18,11 @@ constexpr UINT ID_HELP_OVERVIEW = 2316;
 constexpr UINT ID_HELP_TOPICS = 2317;
 constexpr UINT ID_HELP_ABOUT = 2320;
 constexpr UINT ID_HELP_WHATSNEW = 2321;
+// Puzzles as text through the clipboard; numbered apart from the other commands.
+constexpr UINT ID_BOARD_COPY = 2341;
+constexpr UINT ID_BOARD_PASTE = 2342;
+constexpr UINT ID_BOARD_REDO = 2340;
+constexpr UINT ID_VIEW_HIGHCONTRAST = 2343;
 
 constexpr UINT IDC_TOOLBAR = 2322;
 constexpr UINT IDC_STATUSBAR = 2323;

@@ -3,17 +3,24 @@
 
 #include "about/AboutDlg.h"
 #include "about/Help.h"
+#include "app/BoardPrinter.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/Shortcuts.h"
+#include "app/StartFolder.h"
+#include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
-#include "platform/qt/BoardPrinter.h"
+#include "platform/qt/StartupLog.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QResizeEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -42,30 +49,17 @@ const CModeTexts kModeTexts[] = {
     {"Complete", "Press setup to setup a new board"},
 };
 
-struct CMenuItem
+// The mode each item of the "&Mode" popup enters and shows checked.
+struct CModeItem
 {
-    const char* pszText; // null: a separator
     UINT nID;
+    int nMode;
 };
 
-const CMenuItem kBoardMenu[] = {
-    {"New", ID_BOARD_NEW},
-    {"Restart play", ID_BOARD_RESTART},
-    {nullptr, 0},
-    {"Open...", ID_BOARD_OPEN},
-    {"Save As...", ID_BOARD_SAVEAS},
-    {"Save", ID_BOARD_SAVE},
-    {nullptr, 0},
-    {"Print...", ID_BOARD_PRINT},
-    {nullptr, 0},
-    {"Undo", ID_BOARD_UNDO},
-    {nullptr, 0},
-    {"Exit", ID_BOARD_EXIT},
-};
-
-const CMenuItem kHelpMenu[] = {
-    {"Overview", ID_HELP_OVERVIEW},  {nullptr, 0}, {"Topics", ID_HELP_TOPICS}, {nullptr, 0},
-    {"What New?", ID_HELP_WHATSNEW}, {nullptr, 0}, {"About", ID_HELP_ABOUT},
+const CModeItem kModeItems[] = {
+    {ID_MODE_SETUP, MODE_SETUP},
+    {ID_MODE_PLAY, MODE_PLAY},
+    {ID_MODE_PAUSE, MODE_PAUSED},
 };
 
 std::string PlayingText(std::uint32_t nTime)
@@ -89,6 +83,20 @@ private:
     bool& m_bFlag;
 };
 
+// "Cellwick" for a board without a file; else the file's name, with the placeholder where Qt
+// puts the mark of unsaved changes, and the program's name.
+QString WindowTitle(const std::string& strFileName)
+{
+    if (strFileName.empty())
+    {
+        return QStringLiteral("Cellwick");
+    }
+    QString strName = QFileInfo(QString::fromStdString(strFileName)).fileName();
+    // A "[*]" of the name itself is doubled, which Qt shows as it stands.
+    strName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return strName + QStringLiteral("[*] - Cellwick");
+}
+
 double ScreenScale(const QWidget& widget)
 {
     const QScreen* pScreen = widget.screen();
@@ -99,11 +107,11 @@ double ScreenScale(const QWidget& widget)
 CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
     : QDialog(pParent),
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
-      m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_client(this),
-      m_port(m_client, [this](UINT nMsg, WPARAM, LPARAM) { OnMessage(nMsg); }), m_menu(this),
-      m_boardMenu(this), m_helpMenu(this), m_toolBar(&m_client), m_statusBar(&m_client)
+      m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
+      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
+      m_modeMenu(this), m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client),
+      m_statusBar(&m_client)
 {
-    m_wndSelf.SetPort(&m_port);
     OnInitDialog(bRunClock);
 }
 
@@ -132,7 +140,6 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     pLayout->setSpacing(0);
     pLayout->setMenuBar(&m_menu);
     pLayout->addWidget(&m_client, 1);
-    m_client.setMouseTracking(true);
 
     BuildMenus();
 
@@ -153,7 +160,10 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_statusBar.setFixedHeight(m_statusBar.sizeHint().height());
     m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
 
-    m_board.Create(IDC_BOARD, &m_wndSelf);
+    m_board.Create(IDC_BOARD, &m_wndMain);
+    m_board.SetHighContrast(LoadHighContrast());
+    m_pAccessibility =
+        std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -168,48 +178,109 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     {
         m_clock.start(100, this);
     }
-    setWindowTitle(QStringLiteral("Cellwick"));
+    UpdateTitle();
     UpdateCommandStates();
 
     qApp->installEventFilter(this);
     UpdateMinimumSize();
 }
 
+void CMainDlg::PrepareFirstFrame()
+{
+    // The native window with its title, icon and hints, made now but mapped only when shown.
+    create();
+    const qreal ratio = devicePixelRatioF();
+    QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    // Each widget paints through a painter on itself, redirected to the image: the board's
+    // context has the resolution and ratio of the screen, which its caches are keyed by.
+    render(&frame);
+}
+
 void CMainDlg::BuildMenus()
 {
-    auto fill = [this](QMenu& menu, const char* pszTitle, const auto& items)
+    auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
     {
         menu.setTitle(QString::fromLatin1(pszTitle));
-        for (const CMenuItem& item : items)
+        for (const CCommand& command : GetCommands())
         {
-            if (item.pszText == nullptr)
+            if (command.eMenu != eMenu)
             {
-                menu.addSeparator();
                 continue;
             }
-            QAction* pAction = menu.addAction(QString::fromLatin1(item.pszText));
-            pAction->setData(item.nID);
-            const UINT nID = item.nID;
-            connect(pAction, &QAction::triggered, this, [this, nID]() { OnCommand(nID); });
+            if (command.bSeparatorBefore)
+            {
+                menu.addSeparator();
+            }
+            // One action per command: a shortcut fires the menu item itself, greyed with it.
+            QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+            pAction->setData(command.nID);
+            pAction->setShortcuts(CommandShortcuts(command));
+            pAction->setCheckable(command.pIsChecked != nullptr);
+            const UINT nID = command.nID;
+            connect(pAction, &QAction::triggered, this,
+                    [this, nID]()
+                    {
+                        // The item's state may lag behind the board by a posted notification.
+                        if (IsCommandEnabled(nID))
+                        {
+                            OnCommand(nID);
+                        }
+                        CheckModeItems(m_board.GetMode());
+                    });
             m_menuActions[nID] = pAction;
         }
         connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
     };
-    fill(m_boardMenu, "&Board", kBoardMenu);
-    fill(m_helpMenu, "&Help", kHelpMenu);
+    fill(m_boardMenu, "&Board", ECommandMenu::Board);
+    fill(m_modeMenu, "&Mode", ECommandMenu::Mode);
+    fill(m_viewMenu, "&View", ECommandMenu::View);
+    fill(m_helpMenu, "&Help", ECommandMenu::Help);
     m_menu.addMenu(&m_boardMenu);
+    m_menu.addMenu(&m_modeMenu);
+    m_menu.addMenu(&m_viewMenu);
     m_menu.addMenu(&m_helpMenu);
+    BuildModeItems();
+}
+
+void CMainDlg::BuildModeItems()
+{
+    // Optional: a complete board is in none of the three modes.
+    auto* pGroup = new QActionGroup(&m_modeMenu); // owned by the menu
+    pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const CModeItem& item : kModeItems)
+    {
+        QAction* pAction = GetMenuAction(item.nID);
+        pAction->setCheckable(true);
+        pGroup->addAction(pAction);
+    }
+}
+
+void CMainDlg::CheckModeItems(int nMode)
+{
+    // Set here only: choosing an item toggles it, and the mode it leads to decides.
+    for (const CModeItem& item : kModeItems)
+    {
+        if (QAction* pAction = GetMenuAction(item.nID))
+        {
+            pAction->setChecked(nMode == item.nMode);
+        }
+    }
+}
+
+void CMainDlg::FocusBoard()
+{
+    if (CWndHost* pBoard = GetBoardHost())
+    {
+        pBoard->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QAction* CMainDlg::GetMenuAction(UINT nID) const
 {
     const auto it = m_menuActions.find(nID);
     return it == m_menuActions.end() ? nullptr : it->second;
-}
-
-CBoardHost* CMainDlg::GetBoardHost() const
-{
-    return dynamic_cast<CBoardHost*>(m_board.GetPort());
 }
 
 std::string CMainDlg::GetPaneText(int nPane) const
@@ -222,6 +293,7 @@ void CMainDlg::SetPaneText(int nPane, const char* pszText)
 {
     QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
     pane.setText(QString::fromLatin1(pszText));
+    m_pAccessibility->PaneChanged(pane);
 }
 
 void CMainDlg::SetPlayingText(std::uint32_t nTime)
@@ -231,7 +303,7 @@ void CMainDlg::SetPlayingText(std::uint32_t nTime)
 
 void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
 {
-    CBoardHost* pHost = GetBoardHost();
+    CWndHost* pHost = GetBoardHost();
     if (pHost == nullptr)
     {
         return;
@@ -259,15 +331,23 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     m_statusBar.setGeometry(0, nClientHeight - nStatusHeight, nClientWidth, nStatusHeight);
 }
 
+void CMainDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)
+{
+    pMMI->ptMinTrackSize = POINT{kMinTrackWidth, kMinTrackHeight};
+}
+
 void CMainDlg::UpdateMinimumSize()
 {
-    // The smallest track size counts the frame and title bar, which the platform draws.
+    // The track size counts the frame and title bar, which the platform draws around the part
+    // of the window that Qt sizes.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     if (frame != m_frameExtra || minimumWidth() == 0)
     {
         m_frameExtra = frame;
-        setMinimumSize(std::max(0, kMinTrackWidth - frame.width()),
-                       std::max(0, kMinTrackHeight - frame.height()));
+        MINMAXINFO info{};
+        OnGetMinMaxInfo(&info);
+        setMinimumSize(std::max(0, info.ptMinTrackSize.x - frame.width()),
+                       std::max(0, info.ptMinTrackSize.y - frame.height()));
     }
 }
 
@@ -275,6 +355,7 @@ void CMainDlg::showEvent(QShowEvent* pEvent)
 {
     QDialog::showEvent(pEvent);
     UpdateMinimumSize();
+    FocusBoard();
 }
 
 void CMainDlg::moveEvent(QMoveEvent* pEvent)
@@ -283,52 +364,75 @@ void CMainDlg::moveEvent(QMoveEvent* pEvent)
     UpdateMinimumSize();
 }
 
-bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+void CMainDlg::paintEvent(QPaintEvent* pEvent)
 {
-    if (pWatched == &m_client)
+    QDialog::paintEvent(pEvent);
+    // The paint of PrepareFirstFrame goes to an image, not to the screen.
+    if (!m_bPainted && isVisible())
     {
-        if (pEvent->type() == QEvent::Resize)
-        {
-            const QSize size = static_cast<QResizeEvent*>(pEvent)->size();
-            OnSize(0, size.width(), size.height());
-        }
-        else if (pEvent->type() == QEvent::MouseMove)
-        {
-            OnMouseMoveOverClient();
-        }
-        return false;
+        m_bPainted = true;
+        // Queued, so that the board and the bars have painted and the frame is on the screen.
+        QMetaObject::invokeMethod(
+            this, []() { LogStartupEvent("main window painted"); }, Qt::QueuedConnection);
     }
-    if (pEvent->type() != QEvent::KeyPress)
-    {
-        return false;
-    }
-    // Digits and Delete go to the board only while this window is the one being typed into;
-    // a digit typed into a file dialog or an open menu belongs there.
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pWidget == nullptr || pWidget->window() != this || !isActiveWindow() ||
-        QApplication::activePopupWidget() != nullptr)
-    {
-        return false;
-    }
-    const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-    if (pKey->key() == Qt::Key_Delete)
-    {
-        m_board.EnterChar('.');
-        return true;
-    }
-    const QString text = pKey->text();
-    const Qt::KeyboardModifiers commandKeys =
-        pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9') &&
-        commandKeys == Qt::NoModifier)
-    {
-        m_board.EnterChar(text[0].toLatin1());
-        return true;
-    }
-    return false;
 }
 
-void CMainDlg::OnMouseMoveOverClient()
+bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type())
+    {
+    case QEvent::KeyPress:
+        return PreTranslateMessage(pWatched, static_cast<QKeyEvent*>(pEvent));
+    case QEvent::ShortcutOverride:
+        // Sent before the shortcuts are matched: bring the items up to the board's state, which
+        // a key handled since the last posted notification may have changed.
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
+            pWidget != nullptr && pWidget->window() == this)
+        {
+            UpdateCommandStates();
+        }
+        return false;
+    case QEvent::FocusIn:
+        // The board keeps the keyboard. The menu bar takes it only while it is worked with
+        // keys, and gives it back to the board itself.
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
+            pWidget != nullptr && pWidget->window() == this && pWidget != GetBoardHost() &&
+            qobject_cast<QMenuBar*>(pWidget) == nullptr)
+        {
+            FocusBoard();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool CMainDlg::PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey)
+{
+    // The board's keys go to it only while this window is the one being typed into; a digit
+    // typed into a file dialog, an open menu or the menu bar worked with keys belongs there.
+    // (The menu bar has the focus while it is worked with keys; the keys that it ignores then
+    // come on to this window.)
+    auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (pWidget == nullptr || pWidget->window() != this || !isActiveWindow() ||
+        QApplication::activePopupWidget() != nullptr ||
+        qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr || !IsBoardKey(*pKey))
+    {
+        return false;
+    }
+    // The board's own window hands the keys it gets to the board; passing them on here as well
+    // would enter them twice. Tab is the exception: Qt spends it on moving the focus before
+    // the window sees it.
+    const bool bTab = pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab;
+    if (pWidget == GetBoardHost() && !bTab)
+    {
+        return false;
+    }
+    SendKeyPress(m_board, *pKey);
+    return true;
+}
+
+void CMainDlg::OnMouseMove(UINT /*nFlags*/, POINT /*point*/)
 {
     m_board.SetHover(-1, -1);
 }
@@ -390,70 +494,34 @@ void CMainDlg::timerEvent(QTimerEvent* pEvent)
     QDialog::timerEvent(pEvent);
 }
 
-void CMainDlg::OnMessage(UINT nMsg)
+LRESULT CMainDlg::WindowProc(UINT nMsg, WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     if (nMsg == WM_BOARDCHANGED)
     {
         OnBoardChanged();
+        return 1;
     }
-    else if (nMsg == WM_BOARDSOLVED)
+    if (nMsg == WM_BOARDSOLVED)
     {
         OnBoardSolved();
+        return 1;
     }
+    return 0;
 }
 
 void CMainDlg::OnCommand(UINT nID)
 {
-    switch (nID)
+    if (const CCommand* pCommand = FindCommand(nID))
     {
-    case ID_BOARD_NEW:
-        OnBoardNew();
-        break;
-    case ID_BOARD_RESTART:
-        OnBoardRestart();
-        break;
-    case ID_BOARD_OPEN:
-        OnBoardOpen();
-        break;
-    case ID_BOARD_SAVEAS:
-        OnBoardSaveAs();
-        break;
-    case ID_BOARD_SAVE:
-        OnBoardSave();
-        break;
-    case ID_MODE_SETUP:
-        OnModeSetup();
-        break;
-    case ID_MODE_PLAY:
-        OnModePlay();
-        break;
-    case ID_MODE_PAUSE:
-        OnModePause();
-        break;
-    case ID_BOARD_PRINT:
-        OnBoardPrint();
-        break;
-    case ID_BOARD_EXIT:
-        OnBoardExit();
-        break;
-    case ID_BOARD_UNDO:
-        OnBoardUndo();
-        break;
-    case ID_HELP_OVERVIEW:
-        OnHelpOverview();
-        break;
-    case ID_HELP_TOPICS:
-        OnHelpTopics();
-        break;
-    case ID_HELP_ABOUT:
-        OnHelpAbout();
-        break;
-    case ID_HELP_WHATSNEW:
-        OnHelpWhatsNew();
-        break;
-    default:
-        break;
+        (this->*pCommand->pHandler)();
     }
+}
+
+bool CMainDlg::IsCommandEnabled(UINT nID) const
+{
+    const CCommand* pCommand = FindCommand(nID);
+    return pCommand != nullptr &&
+           (pCommand->pIsEnabled == nullptr || (this->*pCommand->pIsEnabled)());
 }
 
 // ---- Modes, clock and status line ----
@@ -464,6 +532,7 @@ void CMainDlg::SetPlayMode(int nMode)
     m_toolBar.PressButton(ID_MODE_SETUP, nMode == MODE_SETUP);
     m_toolBar.PressButton(ID_MODE_PLAY, nMode == MODE_PLAY);
     m_toolBar.PressButton(ID_MODE_PAUSE, nMode == MODE_PAUSED);
+    CheckModeItems(nMode);
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
     {
         const CModeTexts& texts = kModeTexts[nMode];
@@ -478,25 +547,86 @@ void CMainDlg::SetPlayMode(int nMode)
         SetPaneText(1, texts.pszHint);
     }
     UpdateCommandStates();
+    UpdateTitle();
+}
+
+void CMainDlg::UpdateTitle()
+{
+    const std::string strFileName = m_board.GetFileName();
+    setWindowFilePath(QString::fromStdString(strFileName));
+    setWindowTitle(WindowTitle(strFileName));
+    // After the title, so that the placeholder is there for the mark; a board without a file
+    // shows no mark, its title having no place for one.
+    setWindowModified(!strFileName.empty() && m_board.IsModified());
+}
+
+bool CMainDlg::CanRestartPlay() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::CanUndo() const
+{
+    return m_board.GetUndoCount() != 0;
+}
+
+bool CMainDlg::CanRedo() const
+{
+    return m_board.GetRedoCount() != 0;
+}
+
+bool CMainDlg::CanEnterSetup() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode == MODE_SETUP || nMode == MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPlay() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode != MODE_PLAY && nMode != MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPause() const
+{
+    return m_board.GetMode() == MODE_PLAY;
 }
 
 void CMainDlg::UpdateCommandStates()
 {
-    const int nMode = m_board.GetMode();
-    m_toolBar.EnableButton(ID_BOARD_UNDO, m_board.GetUndoCount() != 0);
-    m_toolBar.EnableButton(ID_MODE_SETUP, nMode == MODE_SETUP || nMode == MODE_COMPLETE);
-    m_toolBar.EnableButton(ID_MODE_PLAY, nMode != MODE_PLAY && nMode != MODE_COMPLETE);
-    m_toolBar.EnableButton(ID_MODE_PAUSE, nMode == MODE_PLAY);
+    // The menu items too, so that a shortcut never runs a command whose item would be greyed.
+    for (const CCommand& command : GetCommands())
+    {
+        const bool bEnabled = IsCommandEnabled(command.nID);
+        if (command.nToolBarPlace != 0)
+        {
+            m_toolBar.EnableButton(command.nID, bEnabled);
+        }
+        if (QAction* pAction = GetMenuAction(command.nID))
+        {
+            pAction->setEnabled(bEnabled);
+            if (command.pIsChecked != nullptr)
+            {
+                pAction->setChecked((this->*command.pIsChecked)());
+            }
+        }
+    }
 }
 
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
-    if (pPopup != &m_boardMenu)
+    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
+                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
+                               : pPopup == &m_viewMenu ? ECommandMenu::View
+                               : pPopup == &m_helpMenu ? ECommandMenu::Help
+                                                       : ECommandMenu::None;
+    for (const CCommand& command : GetCommands())
     {
-        return;
+        if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
+        {
+            GetMenuAction(command.nID)->setEnabled(IsCommandEnabled(command.nID));
+        }
     }
-    GetMenuAction(ID_BOARD_RESTART)->setEnabled(m_board.GetMode() == MODE_PLAY);
-    GetMenuAction(ID_BOARD_UNDO)->setEnabled(m_board.GetUndoCount() != 0);
 }
 
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
@@ -510,7 +640,9 @@ void CMainDlg::OnTimer(UINT /*nIDEvent*/)
     const std::uint32_t nNew = m_board.GetTime();
     if (nOld / 1000 != nNew / 1000)
     {
-        SetPlayingText(nNew);
+        // The pane shows every second; screen readers hear the clock only now and then.
+        m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
+        m_pAccessibility->ClockChanged();
     }
 }
 
@@ -542,6 +674,7 @@ void CMainDlg::OnModePause()
 void CMainDlg::OnBoardChanged()
 {
     UpdateCommandStates();
+    UpdateTitle();
 }
 
 void CMainDlg::OnBoardSolved()
@@ -608,10 +741,24 @@ void CMainDlg::OnBoardOpen()
         return;
     }
     std::string strPath;
-    if (!Prompt().GetOpenFileName(&strPath))
+    if (!Prompt().GetOpenFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
     {
         return;
     }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::OpenBoardFile(const std::string& strPath)
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::LoadBoard(const std::string& strPath)
+{
     const std::uint32_t nOldTime = m_board.GetTime();
     m_board.ResetTime();
     std::string strError;
@@ -626,6 +773,7 @@ void CMainDlg::OnBoardOpen()
     // The history belongs to the board that was replaced; undoing into it would put that
     // board under the opened file's name.
     m_board.ClearUndo();
+    RememberDialogFolder(strPath);
     ShowReplacedBoard();
 }
 
@@ -649,14 +797,17 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
         const std::string strText = "Cellwick could not save the board to the file\n" + strPath +
                                     "\n\n" + strError + "\n\nThe board has not been saved.";
         Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
-    return bSaved;
+    RememberDialogFolder(strPath);
+    UpdateTitle();
+    return true;
 }
 
 void CMainDlg::OnBoardSaveAs()
 {
     std::string strPath;
-    if (!Prompt().GetSaveFileName(&strPath))
+    if (!Prompt().GetSaveFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
     {
         return;
     }
@@ -694,6 +845,37 @@ void CMainDlg::OnBoardUndo()
     }
     m_board.PopUndo();
     SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardRedo()
+{
+    if (m_board.GetRedoCount() == 0)
+    {
+        return;
+    }
+    // The step comes back with the mode it left the board in, a completion included.
+    m_board.PopRedo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnViewHighContrast()
+{
+    const bool bHighContrast = !m_board.IsHighContrast();
+    m_board.SetHighContrast(bHighContrast);
+    UpdateCommandStates();
+    QString strFile;
+    if (!SaveHighContrast(bHighContrast, &strFile))
+    {
+        const std::string strText =
+            "Cellwick could not keep the high-contrast setting for its next start in the file\n" +
+            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
+        Prompt().MessageBox(strText, "High contrast", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool CMainDlg::IsHighContrast() const
+{
+    return m_board.IsHighContrast();
 }
 
 void CMainDlg::OnBoardExit()

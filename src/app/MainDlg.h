@@ -1,10 +1,13 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Ids.h"
+#include "app/MainAccessibility.h"
+#include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
-#include "platform/qt/BoardHost.h"
 #include "platform/qt/Prompt.h"
+#include "platform/qt/WndHost.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include <string>
 
 class QAction;
+class QKeyEvent;
 
 class CMainDlg : public QDialog
 {
@@ -32,8 +36,27 @@ public:
                       QWidget* pParent = nullptr);
     ~CMainDlg() override;
 
+    // Readies the window's first frame while the window stays hidden (and unmapped): makes its
+    // native window and paints the whole window once into an image of its size at the screen's
+    // device pixel ratio, as the screen will get it. The board's fonts are then fitted for its
+    // first size, and styles, pictures and layouts are in place, so that the window paints at
+    // once when it is shown.
+    void PrepareFirstFrame();
+
     // Layout of the client area; cx = cy = 0 takes the current client size.
     void OnSize(UINT nType, int cx, int cy);
+    // The smallest size the user can drag the window to.
+    void OnGetMinMaxInfo(MINMAXINFO* pMMI);
+    // The pointer over the client area outside the board (and its bars).
+    void OnMouseMove(UINT nFlags, POINT point);
+    // Before a key press in this window is delivered: the board's keys (digits, ".", Delete,
+    // Backspace, Ctrl+digit, arrows, Home, End, Tab) typed anywhere but in the board's own
+    // window (which hands its keys to the board itself) go to the board's key handlers, and so
+    // does Tab in the board's window, where it would move the focus away. Returns true when
+    // the key is handled and goes no further.
+    bool PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey);
+    // The board's notifications, posted to the client area.
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam);
 
     // Modes, clock and command states.
     void SetPlayMode(int nMode);
@@ -46,6 +69,14 @@ public:
     void OnModePlay();
     void OnModePause();
 
+    // Whether a command can be given now (the enabling rules of the command table).
+    bool CanRestartPlay() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanEnterSetup() const;
+    bool CanPlay() const;
+    bool CanPause() const;
+
     // Board and help commands.
     bool QuerySaveBoard();
     void OnBoardNew();
@@ -55,14 +86,24 @@ public:
     void OnBoardSave();
     void OnBoardPrint();
     void OnBoardUndo();
+    void OnBoardRedo();
     void OnBoardExit();
     void OnClose();
+    // The look of the board (View menu), kept between runs.
+    void OnViewHighContrast();
+    bool IsHighContrast() const;
     void OnHelpOverview();
     void OnHelpTopics();
     void OnHelpWhatsNew();
     void OnHelpAbout();
+    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp).
+    void OnBoardCopy();
+    void OnBoardPaste();
+    // Opens the puzzle file at strPath as Open does with the file its dialog chose: asks first
+    // to save a modified board; a file that cannot be opened is explained and changes nothing.
+    void OpenBoardFile(const std::string& strPath);
 
-    // Runs the handler of a menu or toolbar command id.
+    // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
 
     // Enter and Escape never close the main window.
@@ -74,14 +115,17 @@ public:
     CBoardWnd& GetBoard() { return m_board; }
     CPuzzleToolBar& GetToolBar() { return m_toolBar; }
     QStatusBar& GetStatusBar() { return m_statusBar; }
-    QWidget* GetClientArea() { return &m_client; }
-    CBoardHost* GetBoardHost() const;
+    CWndHost* GetClientArea() { return &m_client; }
+    CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
     QMenu& GetBoardMenu() { return m_boardMenu; }
+    QMenu& GetModeMenu() { return m_modeMenu; }
+    QMenu& GetViewMenu() { return m_viewMenu; }
     QMenu& GetHelpMenu() { return m_helpMenu; }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     bool IsClockRunning() const { return m_clock.isActive(); }
+    CMainAccessibility& GetAccessibility() { return *m_pAccessibility; }
 
     // The client area's size in pixels at the screen's resolution, before any resize.
     static QSize TemplateClientSize(double dLogicalDpi);
@@ -93,16 +137,24 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
     void BuildMenus();
-    void OnMessage(UINT nMsg);
-    void OnMouseMoveOverClient();
+    // The "&Mode" popup's items are radio items that show the current mode.
+    void BuildModeItems();
+    void CheckModeItems(int nMode);
+    // Gives the keyboard focus to the board, which keeps it while the window is active.
+    void FocusBoard();
+    bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
     void SetPaneText(int nPane, const char* pszText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
+    void LoadBoard(const std::string& strPath);
+    // The title names the board's file, marked while the board is modified.
+    void UpdateTitle();
     // Shows a board that New, Restart play or Open has just put in place, in its own mode.
     void ShowReplacedBoard();
     void EndDialog(int nResult);
@@ -113,16 +165,16 @@ private:
     std::unique_ptr<CQtPrompt> m_pOwnPrompt;
     IPrompt* m_pPrompt; // not owned unless it is m_pOwnPrompt
 
-    // The client area below the menu bar holds the toolbar, the status bar and the board.
-    QWidget m_client;
-    // The main window as a window handle for the board: its port creates the board's window in
-    // the client area and delivers the board's notifications.
-    CWidgetPort m_port;
-    CWnd m_wndSelf;
+    // The main window as a window handle, hosted by the client area below the menu bar, which
+    // holds the toolbar, the status bar and the board's window.
+    CMainWnd m_wndMain;
+    CWndHost m_client;
 
     CBoardWnd m_board;
     QMenuBar m_menu;
     QMenu m_boardMenu;
+    QMenu m_modeMenu;
+    QMenu m_viewMenu;
     QMenu m_helpMenu;
     CPuzzleToolBar m_toolBar;
     QStatusBar m_statusBar;
@@ -132,6 +184,9 @@ private:
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open
+    bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // What screen readers hear; last, so that it goes before the widgets and board it watches.
+    std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

@@ -1,12 +1,8 @@
 // The toolbar: its buttons, their shared size, their pressed and enabled states and pictures.
 #include "app/PuzzleToolBar.h"
 
-#include "app/Ids.h"
-
+#include <QFile>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
@@ -17,130 +13,6 @@ namespace
 constexpr int kPictureSize = 16;
 constexpr int kSeparatorWidth = 8;
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kOlive(128, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-
-void DrawSetup(QPainter& p)
-{
-    // A 3 x 3 grid of 4-pixel squares, cyan and white by turns.
-    for (int row = 0; row < 3; ++row)
-    {
-        for (int col = 0; col < 3; ++col)
-        {
-            p.fillRect(QRect(2 + 4 * col, 2 + 4 * row, 4, 4), (row + col) % 2 ? kWhite : kCyan);
-        }
-    }
-    p.setPen(QPen(kBlack, 1));
-    for (int i = 0; i <= 3; ++i)
-    {
-        p.drawLine(2 + 4 * i, 2, 2 + 4 * i, 14);
-        p.drawLine(2, 2 + 4 * i, 14, 2 + 4 * i);
-    }
-}
-
-void DrawPlay(QPainter& p)
-{
-    const QPolygon triangle({QPoint(4, 2), QPoint(13, 8), QPoint(4, 14)});
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kCyan);
-    p.drawPolygon(triangle);
-}
-
-void DrawPause(QPainter& p)
-{
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kCyan);
-    p.drawRect(QRect(3, 2, 3, 11));
-    p.drawRect(QRect(9, 2, 3, 11));
-}
-
-void DrawSave(QPainter& p)
-{
-    // Body with a clipped corner, metal shutter at the top, label at the bottom.
-    const QPolygon body(
-        {QPoint(1, 1), QPoint(13, 1), QPoint(14, 2), QPoint(14, 14), QPoint(1, 14)});
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kOlive);
-    p.drawPolygon(body);
-    p.setBrush(kSilver);
-    p.drawRect(QRect(4, 1, 7, 4));
-    p.fillRect(QRect(8, 2, 2, 2), kBlack);
-    p.setBrush(kWhite);
-    p.drawRect(QRect(3, 8, 9, 6));
-    p.setPen(QPen(kGrey, 1));
-    p.drawLine(5, 10, 10, 10);
-    p.drawLine(5, 12, 10, 12);
-}
-
-void DrawUndo(QPainter& p)
-{
-    // An arc from the lower right over the top, ending in a head that points left.
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath arc;
-    arc.moveTo(12.5, 13.0);
-    arc.cubicTo(14.5, 8.0, 12.0, 4.5, 7.5, 4.5);
-    arc.lineTo(5.5, 4.5);
-    p.setPen(QPen(kNavy, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arc);
-    const QPolygonF head({QPointF(1.0, 4.5), QPointF(6.0, 0.5), QPointF(6.0, 8.5)});
-    p.setPen(Qt::NoPen);
-    p.setBrush(kNavy);
-    p.drawPolygon(head);
-}
-
-void DrawPrint(QPainter& p)
-{
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kWhite);
-    p.drawRect(QRect(4, 1, 7, 6)); // sheet waiting at the top
-    p.setBrush(kSilver);
-    p.drawRect(QRect(1, 6, 13, 6));                    // body
-    p.fillRect(QRect(11, 8, 2, 1), QColor(0, 255, 0)); // power light
-    p.setBrush(kWhite);
-    p.drawRect(QRect(3, 10, 9, 4)); // printed sheet coming out
-    p.setPen(QPen(kGrey, 1));
-    p.drawLine(5, 12, 10, 12);
-}
-
-QPixmap DrawPicture(UINT nBitmapID, int nScale)
-{
-    QPixmap pixmap(kPictureSize * nScale, kPictureSize * nScale);
-    // The button face shows through where the picture has no colour of its own.
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.scale(nScale, nScale);
-    switch (nBitmapID)
-    {
-    case IDB_SETUP:
-        DrawSetup(painter);
-        break;
-    case IDB_PLAY:
-        DrawPlay(painter);
-        break;
-    case IDB_PAUSE:
-        DrawPause(painter);
-        break;
-    case IDB_SAVE:
-        DrawSave(painter);
-        break;
-    case IDB_UNDO:
-        DrawUndo(painter);
-        break;
-    case IDB_PRINT:
-        DrawPrint(painter);
-        break;
-    default:
-        break;
-    }
-    return pixmap;
-}
-
 std::string HexKey(UINT nID)
 {
     char buffer[16];
@@ -148,6 +20,18 @@ std::string HexKey(UINT nID)
     return buffer;
 }
 } // namespace
+
+// The resources live in a static library, whose resources are not registered by themselves;
+// registering them twice is harmless.
+static void RegisterResources()
+{
+    static const bool bDone = []()
+    {
+        Q_INIT_RESOURCE(cellwick);
+        return true;
+    }();
+    (void)bDone;
+}
 
 CPuzzleToolBar::CPuzzleToolBar(QWidget* pParent)
     : QWidget(pParent), m_pLayout(new QHBoxLayout(this))
@@ -160,11 +44,19 @@ CPuzzleToolBar::CPuzzleToolBar(QWidget* pParent)
 
 CPuzzleToolBar::~CPuzzleToolBar() = default;
 
-QIcon CPuzzleToolBar::MakePicture(UINT nBitmapID)
+QIcon CPuzzleToolBar::LoadPicture(UINT nBitmapID)
 {
+    // The resource list names each picture by its id, at both sizes.
+    RegisterResources();
     QIcon icon;
-    icon.addPixmap(DrawPicture(nBitmapID, 1));
-    icon.addPixmap(DrawPicture(nBitmapID, 2));
+    for (const int nSize : {kPictureSize, 2 * kPictureSize})
+    {
+        const QString strPath = QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmapID).arg(nSize);
+        if (QFile::exists(strPath))
+        {
+            icon.addFile(strPath, QSize(nSize, nSize));
+        }
+    }
     return icon;
 }
 
@@ -178,7 +70,7 @@ void CPuzzleToolBar::AddButton(UINT nID, std::string strCaption, UINT nBitmapID)
     auto* pButton = new QToolButton(this);
     pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     pButton->setIconSize(QSize(kPictureSize, kPictureSize));
-    pButton->setIcon(MakePicture(nBitmapID));
+    pButton->setIcon(LoadPicture(nBitmapID));
     pButton->setText(QString::fromStdString(strCaption));
     pButton->setFocusPolicy(Qt::NoFocus);
     pButton->setAutoRaise(false);
@@ -190,8 +82,27 @@ void CPuzzleToolBar::AddButton(UINT nID, std::string strCaption, UINT nBitmapID)
                 pButton->setChecked(m_pressed[nID]);
                 emit CommandTriggered(nID);
             });
+    // A screen reader acts on a pressable button by toggling it, with no click; that toggle is
+    // the user's click too. Every click presses the button before it toggles and releases it
+    // after, and PressButton toggles it to the state it records first: neither is a command.
+    connect(pButton, &QToolButton::pressed, this, [this, nID]() { m_clicking[nID] = true; });
+    connect(pButton, &QToolButton::released, this, [this, nID]() { m_clicking[nID] = false; });
+    connect(pButton, &QToolButton::toggled, this,
+            [this, nID, pButton](bool bChecked)
+            {
+                if (m_clicking[nID] || bChecked == m_pressed[nID])
+                {
+                    return;
+                }
+                pButton->setChecked(m_pressed[nID]);
+                // Later, as for a reader's press: the reader waits for its action to return,
+                // and a command may open a dialog.
+                QMetaObject::invokeMethod(
+                    this, [this, nID]() { emit CommandTriggered(nID); }, Qt::QueuedConnection);
+            });
     m_buttons[nID] = pButton;
     m_pressed[nID] = false;
+    m_clicking[nID] = false;
     m_itemIds.push_back(nID);
     m_captions[HexKey(nID)] = strCaption;
 }
@@ -262,18 +173,4 @@ QToolButton* CPuzzleToolBar::GetButton(UINT nID) const
 {
     const auto it = m_buttons.find(nID);
     return it == m_buttons.end() ? nullptr : it->second;
-}
-
-void FillPuzzleToolBar(CPuzzleToolBar& bar)
-{
-    bar.AddSeparator();
-    bar.AddButton(ID_MODE_SETUP, "Setup", IDB_SETUP);
-    bar.AddButton(ID_MODE_PLAY, "Play", IDB_PLAY);
-    bar.AddButton(ID_MODE_PAUSE, "Pause", IDB_PAUSE);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_SAVE, "Save", IDB_SAVE);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_UNDO, "Undo", IDB_UNDO);
-    bar.AddSeparator();
-    bar.AddButton(ID_BOARD_PRINT, "Print", IDB_PRINT);
 }

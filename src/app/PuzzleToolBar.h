@@ -41,8 +41,9 @@ public:
     QSize GetButtonSize() const { return m_buttonSize; }
     const std::map<std::string, std::string>& GetCaptions() const { return m_captions; }
 
-    // The picture of a button at 16 x 16 and, for dense screens, 32 x 32 pixels.
-    static QIcon MakePicture(UINT nBitmapID);
+    // The picture nBitmapID (an IDB_ id) from the resources, at 16 x 16 and, for dense
+    // screens, 32 x 32 pixels; an empty icon for an id that has no picture.
+    static QIcon LoadPicture(UINT nBitmapID);
 
 signals:
     void CommandTriggered(UINT nID);
@@ -51,12 +52,9 @@ private:
     QHBoxLayout* m_pLayout;                 // owned by this widget
     std::map<UINT, QToolButton*> m_buttons; // owned by this widget
     std::map<UINT, bool> m_pressed;
+    std::map<UINT, bool> m_clicking; // between the press and the release of a click
     std::vector<UINT> m_itemIds;
     QSize m_buttonSize;
     // Caption of each button, keyed by its command id in lowercase hexadecimal.
     std::map<std::string, std::string> m_captions;
 };
-
-// Fills bar with the main window's buttons, left to right: a gap, Setup, Play, Pause, a gap,
-// Save, a gap, Undo, a gap, Print. The caller evens out their size with FitButtonSize.
-void FillPuzzleToolBar(CPuzzleToolBar& bar);

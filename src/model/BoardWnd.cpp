@@ -1,4 +1,5 @@
-// CBoardWnd's puzzle state: the grid, placement and elimination, restart and the undo history.
+// CBoardWnd's puzzle state: the grid, placement and elimination, restart, a new puzzle from
+// givens, and the undo and redo histories.
 #include "model/BoardWnd.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void CBoardWnd::Reset()
 void CBoardWnd::ClearUndo()
 {
     m_undo.clear();
+    m_redo.clear();
 }
 
 void CBoardWnd::SetCandidate(int b, int c, int i, BOOL bValue)
@@ -189,6 +191,25 @@ void CBoardWnd::RestartPlay()
     m_bModified = 0;
 }
 
+void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
+{
+    Reset();
+    for (int n = 0; n < 81; ++n)
+    {
+        if (digits[n] >= 1 && digits[n] <= 9)
+        {
+            int b = 0;
+            int c = 0;
+            ColRowToBoxCell(n % 9, n / 9, &b, &c);
+            m_boxes[b].SetDigit(c, digits[n] - 1, MODE_SETUP);
+        }
+    }
+    RecomputeCandidates();
+    m_nTime = 0;
+    m_bModified = 1;
+    InvalidateRect(true);
+}
+
 void CBoardWnd::CopyFrom(const CBoardWnd& src)
 {
     for (int b = 0; b < 9; ++b)
@@ -199,12 +220,19 @@ void CBoardWnd::CopyFrom(const CBoardWnd& src)
     m_bModified = src.m_bModified;
 }
 
+std::unique_ptr<CBoardWnd> CBoardWnd::Snapshot() const
+{
+    auto pSnapshot = std::make_unique<CBoardWnd>();
+    pSnapshot->CopyFrom(*this);
+    return pSnapshot;
+}
+
 void CBoardWnd::PushUndo()
 {
     // Allocate before anything changes: if memory runs out the action ends with the board intact.
-    auto pSnapshot = std::make_unique<CBoardWnd>();
-    pSnapshot->CopyFrom(*this);
-    m_undo.push_back(std::move(pSnapshot));
+    m_undo.push_back(Snapshot());
+    // A new change starts a new line of history; what was undone before it cannot come back.
+    m_redo.clear();
 }
 
 void CBoardWnd::PopUndo()
@@ -213,8 +241,28 @@ void CBoardWnd::PopUndo()
     {
         return;
     }
+    // The present state is recorded before the board changes, as for PushUndo.
+    std::unique_ptr<CBoardWnd> pPresent = Snapshot();
+    m_redo.reserve(m_redo.size() + 1);
     CopyFrom(*m_undo.back());
     m_undo.pop_back();
+    m_redo.push_back(std::move(pPresent));
+}
+
+void CBoardWnd::PopRedo()
+{
+    if (m_redo.empty())
+    {
+        return;
+    }
+    std::unique_ptr<CBoardWnd> pPresent = Snapshot();
+    m_undo.reserve(m_undo.size() + 1);
+    CopyFrom(*m_redo.back());
+    m_redo.pop_back();
+    m_undo.push_back(std::move(pPresent));
+    // A redone completion shows as complete but is not reported again: no WM_BOARDSOLVED.
+    InvalidateRect(true);
+    Notify(WM_BOARDCHANGED);
 }
 
 bool CBoardWnd::SameStateAs(const CBoardWnd& other) const

@@ -6,6 +6,7 @@
 #include "platform/DC.h"
 #include "platform/Wnd.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,28 +60,56 @@ public:
     bool BoxHasDigit(int b, int i) const;
     void RecomputeCandidates();
     void RestartPlay();
+    // Makes the board a new puzzle in setup mode whose givens are digits, row by row from the
+    // top left (0 for an empty cell): candidates rebuilt, no file name, clock at 0, no history,
+    // no hover, and modified, since the puzzle exists nowhere else yet.
+    void NewFromGivens(const std::array<int, 81>& digits);
 
-    // Undo history: snapshots of cells, mode and modified flag, newest first.
+    // Undo and redo histories: snapshots of cells, mode and modified flag, newest first.
+    // PushUndo records the present state before a new change and empties the redo history;
+    // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
+    // undo history (and repaints and tells the owner, as a change does). ClearUndo empties both.
     void CopyFrom(const CBoardWnd& src);
     void PushUndo();
     void PopUndo();
+    void PopRedo();
     int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
+    int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
 
     // Geometry and hit testing, in client coordinates of the board window.
     void UpdateGeometry(int x, int y, int cx, int cy);
     bool HitTest(POINT point, int* pBox, int* pCell, int* pCandidate) const;
 
     // Painting.
-    void OnPaint();
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
     void DrawBoard(CDC* pDC, int x, int y, int cx, int cy);
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
+    // How many font-size searches FitFontSize has run, that is calls its results did not answer.
+    int GetFontSearchCount() const { return m_nFontSearches; }
+    // The look the board is drawn in: the standard one or high contrast (view/BoardStyle.h).
+    // A choice of whoever shows the board, not part of the puzzle: no snapshot, undo step or
+    // file carries it. Setting it repaints.
+    void SetHighContrast(bool bHighContrast);
+    bool IsHighContrast() const { return m_bHighContrast; }
 
-    // Mouse and keyboard. The key-state flags are ignored.
-    void OnLButtonDown(UINT nFlags, POINT point);
-    void OnRButtonDown(UINT nFlags, POINT point);
-    void OnMouseMove(UINT nFlags, POINT point);
+    // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
+    // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
+    // digits as '0'-'9') with MK_ flags; OnChar takes typed characters and passes digits and
+    // "." to EnterChar, the typed-character entry.
+    void OnLButtonDown(UINT nFlags, POINT point) override;
+    void OnRButtonDown(UINT nFlags, POINT point) override;
+    void OnMouseMove(UINT nFlags, POINT point) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     bool SetHover(int b, int c);
     void EnterChar(int ch);
+    // Whether the board frames the cursor cell: from a key that moves the cursor until the
+    // next mouse move over the board.
+    bool IsCursorFrameShown() const { return m_bCursorFrame; }
+
+    // The accessible name of the cell at column x, row y (0-8), e.g. "Row 3, column 5: 7".
+    std::string DescribeCell(int x, int y) const;
 
     // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
     // one only when complete: on failure it returns false with the reason in *pError, and the
@@ -99,6 +128,18 @@ private:
     // filled, completes the board.
     void FinishChange(bool bMayComplete);
     void Notify(UINT nMsg);
+    std::unique_ptr<CBoardWnd> Snapshot() const;
+
+    // What a right click or Ctrl+digit does to candidate k of an empty cell in play: strikes
+    // it, or puts it back where no digit forbids it, recording the step. False when nothing
+    // changed (and nothing was recorded).
+    bool StrikeOrRestore(int b, int c, int k);
+    // The keys' actions on the cursor cell; each records a step only when it changes the board.
+    void MoveCursorTo(int x, int y);
+    void TypeDigit(int i);
+    void ClearCursorCell();
+    void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
+    void DrawCursorFrame(CDC& dc, int x, int y) const;
 
     CBox m_boxes[9];
 
@@ -122,10 +163,19 @@ private:
     // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
     // order in which PopUndo hands snapshots back.
     std::vector<std::unique_ptr<CBoardWnd>> m_undo;
+    // The redo history, in the same order.
+    std::vector<std::unique_ptr<CBoardWnd>> m_redo;
     CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
     std::uint32_t m_nTime = 0;
     std::int32_t m_nPointerBox = 0;
     std::int32_t m_nPointerCell = 0;
+    // Keyboard cursor frame: shown while a key moved the cursor last. The point of the last
+    // mouse move lets a move that does not move (which some window systems send after a
+    // repaint or a focus change) leave a key-moved cursor where it is.
+    bool m_bCursorFrame = false;
+    bool m_bHaveMousePoint = false;
+    POINT m_ptLastMouse;
+    bool m_bHighContrast = false; // the look; never copied into a snapshot
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of
@@ -140,4 +190,5 @@ private:
         int nSize;
     };
     std::vector<CFittedSize> m_fittedSizes;
+    int m_nFontSearches = 0;
 };

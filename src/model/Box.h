@@ -22,7 +22,8 @@ public:
     bool HasDigitAt(int c, int i) const { return m_cells[c].GetDigit() == i + 1; }
 
     void Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-              const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const;
+              const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+              const CBoardStyle* pStyle = nullptr, const CFont* pPlacedFont = nullptr) const;
 
     void SaveToProfile(CProfile& profile, int b) const;
     void LoadFromProfile(CProfile& profile, int b);

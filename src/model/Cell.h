@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CProfile;
+struct CBoardStyle;
 
 // A plain record of twelve 32-bit words. Digit indices i are 0-8 and stand for the digit i + 1;
 // no operation checks its arguments, the callers do.
@@ -30,8 +31,11 @@ public:
     void CopyFrom(const CCell& src);
     void EnterChar(char ch, int nMode);
 
+    // Draws the cell in pStyle (null: the standard look). Givens are drawn in pDigitFont, and
+    // so are placed digits unless pPlacedFont is given.
     void Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-              const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const;
+              const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+              const CBoardStyle* pStyle = nullptr, const CFont* pPlacedFont = nullptr) const;
 
     void SaveToProfile(CProfile& profile, int b, int c) const;
     void LoadFromProfile(CProfile& profile, int b, int c);

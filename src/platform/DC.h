@@ -12,6 +12,16 @@ class CFont
 {
 public:
     virtual ~CFont() = default;
+
+    // An address private to the kind of context that made the font, or null: a context tells
+    // its own fonts from those of other kinds by it, without asking for the font's type.
+    const void* GetKind() const { return m_pKind; }
+
+protected:
+    explicit CFont(const void* pKind = nullptr) : m_pKind(pKind) {}
+
+private:
+    const void* m_pKind;
 };
 
 class CDC
@@ -26,6 +36,12 @@ public:
     // pixel height = nPointSize * GetLogPixelsY() / 720, as the em height; kerning off.
     virtual std::unique_ptr<CFont> CreatePointFont(int nPointSize, const std::string& strFace,
                                                    bool bBold) = 0;
+
+    // True when no text measures narrower or lower in a larger font of the same face and
+    // weight. A font-size search may then measure only a few sizes near its answer instead of
+    // every size it passes; a context that cannot vouch for it keeps the default and gets the
+    // search that measures every size.
+    virtual bool HasMonotonicTextExtents() const { return false; }
 
     // Selects a font for text measurement and output; returns the font selected before
     // (null for the context's initial font).

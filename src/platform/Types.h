@@ -6,6 +6,9 @@
 using UINT = std::uint32_t;
 using BOOL = std::int32_t; // a flag that holds 0 or 1
 using COLORREF = std::uint32_t;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 
 constexpr COLORREF RGB(int r, int g, int b)
 {

@@ -50,3 +50,49 @@ CRect CWnd::GetClientRect() const
     const CSize size = m_pPort->GetClientSize();
     return CRect{0, 0, size.cx, size.cy};
 }
+
+void CWnd::OnPaint()
+{
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return 0;
+}
+
+void CWnd::OnLButtonDown(UINT /*nFlags*/, POINT /*point*/)
+{
+}
+
+void CWnd::OnRButtonDown(UINT /*nFlags*/, POINT /*point*/)
+{
+}
+
+void CWnd::OnMouseMove(UINT /*nFlags*/, POINT /*point*/)
+{
+}
+
+void CWnd::OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+}
+
+void CWnd::OnChar(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/)
+{
+}
+
+void CWnd::OnSetFocus(CWnd* /*pOldWnd*/)
+{
+}
+
+void CWnd::OnKillFocus(CWnd* /*pNewWnd*/)
+{
+}
+
+void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
+{
+}
+
+LRESULT CWnd::WindowProc(UINT /*nMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return 0;
+}

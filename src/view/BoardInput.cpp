@@ -1,5 +1,8 @@
 // CBoardWnd's mouse and keyboard handling, and its notifications to the owner window.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
+
+#include <algorithm>
 
 void CBoardWnd::OnLButtonDown(UINT /*nFlags*/, POINT point)
 {
@@ -45,21 +48,7 @@ void CBoardWnd::OnRButtonDown(UINT /*nFlags*/, POINT point)
     }
     else if (m_nMode == MODE_PLAY)
     {
-        if (GetDigit(b, c) != 0)
-        {
-            return;
-        }
-        if (GetCandidate(b, c, k))
-        {
-            PushUndo();
-            SetCandidate(b, c, k, 0);
-        }
-        else if (CanPlace(b, c, k))
-        {
-            PushUndo();
-            SetCandidate(b, c, k, 1);
-        }
-        else
+        if (!StrikeOrRestore(b, c, k))
         {
             return;
         }
@@ -71,12 +60,47 @@ void CBoardWnd::OnRButtonDown(UINT /*nFlags*/, POINT point)
     FinishChange(false);
 }
 
+bool CBoardWnd::StrikeOrRestore(int b, int c, int k)
+{
+    if (GetDigit(b, c) != 0)
+    {
+        return false;
+    }
+    if (GetCandidate(b, c, k))
+    {
+        PushUndo();
+        SetCandidate(b, c, k, 0);
+        return true;
+    }
+    if (CanPlace(b, c, k))
+    {
+        PushUndo();
+        SetCandidate(b, c, k, 1);
+        return true;
+    }
+    return false;
+}
+
 void CBoardWnd::OnMouseMove(UINT /*nFlags*/, POINT point)
 {
     int b = 0;
     int c = 0;
     int k = 0;
     const bool bHit = HitTest(point, &b, &c, &k);
+    const bool bMoved =
+        !m_bHaveMousePoint || point.x != m_ptLastMouse.x || point.y != m_ptLastMouse.y;
+    m_bHaveMousePoint = true;
+    m_ptLastMouse = point;
+    if (m_bCursorFrame)
+    {
+        if (!bHit || !bMoved)
+        {
+            // The keyboard keeps the cursor until the mouse really moves over the board.
+            return;
+        }
+        m_bCursorFrame = false;
+        InvalidateRect(true);
+    }
     if (bHit)
     {
         m_nPointerBox = b;
@@ -115,21 +139,194 @@ bool CBoardWnd::SetHover(int b, int c)
     return true;
 }
 
-void CBoardWnd::EnterChar(int ch)
+void CBoardWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (m_nMode != MODE_SETUP && m_nMode != MODE_PLAY)
+    // Alt combinations belong to the menus, and Ctrl+Alt is AltGr on some keyboards.
+    if ((nFlags & MK_ALT) != 0)
     {
         return;
     }
-    PushUndo();
-    // Codes outside 7-bit ASCII are no character the cell knows: they change nothing.
-    const char chCell = (ch >= 0 && ch < 0x80) ? static_cast<char>(ch) : '\0';
-    const bool bWasEmpty = GetDigit(m_nPointerBox, m_nPointerCell) == 0;
-    m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, chCell, m_nMode);
-    RecomputeCandidates();
-    // A typed digit that fills the last empty cell completes the board as a left click does;
-    // a key on a board that was already full (one loaded from a file) fills nothing.
-    FinishChange(bWasEmpty);
+    const bool bControl = (nFlags & MK_CONTROL) != 0;
+    int x = 0;
+    int y = 0;
+    BoxCellToColRow(m_nPointerBox, m_nPointerCell, &x, &y);
+    // An auto-repeated key may arrive once with a count; the cursor still stops at the edge.
+    const int nSteps = static_cast<int>(std::min<UINT>(std::max<UINT>(nRepCnt, 1), 8));
+    switch (nChar)
+    {
+    case VK_LEFT:
+        MoveCursorTo(std::max(x - nSteps, 0), y);
+        break;
+    case VK_RIGHT:
+        MoveCursorTo(std::min(x + nSteps, 8), y);
+        break;
+    case VK_UP:
+        MoveCursorTo(x, std::max(y - nSteps, 0));
+        break;
+    case VK_DOWN:
+        MoveCursorTo(x, std::min(y + nSteps, 8));
+        break;
+    case VK_HOME:
+        MoveCursorTo(0, bControl ? 0 : y);
+        break;
+    case VK_END:
+        MoveCursorTo(8, bControl ? 8 : y);
+        break;
+    case VK_DELETE:
+    case VK_BACK:
+        if (!bControl)
+        {
+            ClearCursorCell();
+        }
+        break;
+    default:
+        // Plain digits come as typed characters through OnChar; only Ctrl+digit is a key here.
+        if (bControl && m_nMode == MODE_PLAY)
+        {
+            int i = -1;
+            if (nChar >= '1' && nChar <= '9')
+            {
+                i = static_cast<int>(nChar - '1');
+            }
+            else if (nChar > VK_NUMPAD0 && nChar <= VK_NUMPAD9)
+            {
+                i = static_cast<int>(nChar - VK_NUMPAD0 - 1);
+            }
+            if (i >= 0 && StrikeOrRestore(m_nPointerBox, m_nPointerCell, i))
+            {
+                FinishChange(false);
+            }
+        }
+        break;
+    }
+}
+
+void CBoardWnd::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT nFlags)
+{
+    // A character typed with Ctrl or Alt is a command; Backspace (0x08) is a key, handled by
+    // OnKeyDown.
+    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0)
+    {
+        return;
+    }
+    if ((nChar >= '0' && nChar <= '9') || nChar == '.')
+    {
+        EnterChar(static_cast<int>(nChar));
+    }
+}
+
+void CBoardWnd::EnterChar(int ch)
+{
+    if (ch >= '1' && ch <= '9')
+    {
+        TypeDigit(ch - '1');
+    }
+    else if (ch == '0' || ch == '.')
+    {
+        ClearCursorCell();
+    }
+}
+
+void CBoardWnd::MoveCursorTo(int x, int y)
+{
+    int b = 0;
+    int c = 0;
+    ColRowToBoxCell(x, y, &b, &c);
+    m_nPointerBox = b;
+    m_nPointerCell = c;
+    m_bCursorFrame = true;
+    if (m_nMode == MODE_SETUP)
+    {
+        // The cursor cell shows its possible digits, as the cell under the mouse does.
+        SetHover(b, c);
+    }
+    InvalidateRect(true);
+}
+
+void CBoardWnd::TypeDigit(int i)
+{
+    const int b = m_nPointerBox;
+    const int c = m_nPointerCell;
+    // Each branch decides whether the key changes anything before it records a step.
+    if (m_nMode == MODE_SETUP)
+    {
+        // A given; it may replace the cell's digit, but never against a struck candidate.
+        if (!GetCandidate(b, c, i))
+        {
+            return;
+        }
+        const bool bWasEmpty = GetDigit(b, c) == 0;
+        PushUndo();
+        m_boxes[b].EnterChar(c, static_cast<char>('1' + i), m_nMode);
+        RecomputeCandidates();
+        FinishChange(bWasEmpty);
+    }
+    else if (m_nMode == MODE_PLAY)
+    {
+        // Exactly a left click on the candidate: nothing else on the board changes.
+        if (GetDigit(b, c) != 0 || !GetCandidate(b, c, i))
+        {
+            return;
+        }
+        PushUndo();
+        PlaceDigit(b, c, i);
+        FinishChange(true);
+    }
+}
+
+void CBoardWnd::ClearCursorCell()
+{
+    const int b = m_nPointerBox;
+    const int c = m_nPointerCell;
+    const int d = GetDigit(b, c);
+    if (d == 0)
+    {
+        return;
+    }
+    if (m_nMode == MODE_SETUP)
+    {
+        PushUndo();
+        m_boxes[b].EnterChar(c, '.', m_nMode);
+        if (m_nHoverBox != -1)
+        {
+            m_boxes[m_nHoverBox].SetHighlight(m_nHoverCell, 1);
+        }
+        RecomputeCandidates();
+        FinishChange(false);
+    }
+    else if (m_nMode == MODE_PLAY)
+    {
+        if (m_boxes[b].m_cells[c].m_bGiven)
+        {
+            return;
+        }
+        PushUndo();
+        m_boxes[b].EnterChar(c, '.', m_nMode);
+        // The removed digit comes back wherever no other digit forbids it; no other candidate
+        // is touched, so the player's strikes survive.
+        const int i = d - 1;
+        int x = 0;
+        int y = 0;
+        BoxCellToColRow(b, c, &x, &y);
+        auto restore = [this, i](int b2, int c2)
+        {
+            if (CanPlace(b2, c2, i))
+            {
+                SetCandidate(b2, c2, i, 1);
+            }
+        };
+        for (int n = 0; n < 9; ++n)
+        {
+            int b2 = 0;
+            int c2 = 0;
+            ColRowToBoxCell(n, y, &b2, &c2);
+            restore(b2, c2);
+            ColRowToBoxCell(x, n, &b2, &c2);
+            restore(b2, c2);
+            restore(b, n);
+        }
+        FinishChange(false);
+    }
 }
 
 void CBoardWnd::FinishChange(bool bMayComplete)

@@ -1,6 +1,9 @@
 // Painting the board: tinted boxes, outlined cells, digits, stars and candidate grids, with
-// fonts fitted to the cell and slot size.
+// fonts fitted to the cell and slot size, the lines between boxes of the high-contrast look,
+// and the keyboard cursor's frame.
 #include "model/BoardWnd.h"
+#include "view/BoardStyle.h"
+#include "view/FontSearch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,12 +12,11 @@
 
 namespace
 {
-constexpr COLORREF kTint = RGB(204, 255, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr int kOutlinePenWidth = 2;
-constexpr int kGridPenWidth = 1;
+// The cursor frame: a dark blue that stands out from the grey lines and digits on both tints,
+// four logical pixels wide over the cell's edge (at least two inside the board at its rim).
+constexpr COLORREF kCursor = RGB(0, 0, 160);
+constexpr int kCursorOverhang = 2;
 constexpr std::size_t kMaxFittedSizes = 8;
 const char* const kFace = "Arial";
 
@@ -24,50 +26,6 @@ void DrawCentred(CDC& dc, int left, int top, int width, int height, const std::s
 {
     const CSize extent = dc.GetTextExtent(str);
     dc.TextOut(left + (width - extent.cx) / 2, top + (height - extent.cy) / 2, str);
-}
-
-// The largest size, in tenths of a point, at which each digit 1-9 stays below 95 % of the
-// slot's width and height. Each pass tries one size and raises it by the number of digits,
-// counted from 1, that fit before the first one that does not; the first failing pass ends
-// the search one below the size it reached.
-int SearchFontSize(CDC& dc, const std::string& strFace, int cx, int cy)
-{
-    const int nWidthLimit = static_cast<int>(static_cast<std::int64_t>(cx) * 95 / 100);
-    const int nHeightLimit = static_cast<int>(static_cast<std::int64_t>(cy) * 95 / 100);
-    // A context whose text never reaches the limits would raise the size for ever; no real
-    // font fits once its em height is twice the slot, so the search gives up there.
-    const long long nCapPixels = 2LL * std::max(cx, cy) + 16;
-    const long long nDpi = std::max(1, dc.GetLogPixelsY());
-    int nSize = 10;
-    for (;;)
-    {
-        bool bStop = false;
-        {
-            const std::unique_ptr<CFont> pProbe = dc.CreatePointFont(nSize, strFace, false);
-            const CFontSelection selection(dc, pProbe.get());
-            const int nStart = nSize;
-            for (int d = 1; d <= 9; ++d)
-            {
-                const CSize extent = dc.GetTextExtent(std::to_string(d));
-                if (extent.cx >= nWidthLimit || extent.cy >= nHeightLimit)
-                {
-                    bStop = true;
-                }
-                else if (!bStop)
-                {
-                    ++nSize;
-                }
-            }
-            if (!bStop && nStart * nDpi / 720 > nCapPixels)
-            {
-                bStop = true;
-            }
-        }
-        if (bStop)
-        {
-            return nSize - 1;
-        }
-    }
 }
 } // namespace
 
@@ -87,6 +45,22 @@ void CBoardWnd::OnPaint()
     DrawBoard(pDC.get(), 0, 0, rect.Width(), rect.Height());
 }
 
+BOOL CBoardWnd::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    // The boxes cover the whole window, which its owner keeps a multiple of 27 pixels each way:
+    // a background fill first would only be painted over.
+    return 1;
+}
+
+void CBoardWnd::SetHighContrast(bool bHighContrast)
+{
+    if (bHighContrast != m_bHighContrast)
+    {
+        m_bHighContrast = bHighContrast;
+        InvalidateRect(true);
+    }
+}
+
 void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
 {
     if (pDC == nullptr)
@@ -101,13 +75,88 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     const std::unique_ptr<CFont> pCandidateFont =
         pDC->CreatePointFont(nCandidateSize, kFace, false);
     const std::unique_ptr<CFont> pDigitFont = pDC->CreatePointFont(nDigitSize, kFace, true);
+    const CBoardStyle style =
+        (m_bHighContrast ? CBoardStyle::HighContrast() : CBoardStyle::Standard())
+            .AtResolution(pDC->GetLogPixelsY());
+    // The fitted size was measured in the normal weight, so it fits placed digits drawn in it.
+    const std::unique_ptr<CFont> pPlacedFont =
+        style.bPlacedBold ? nullptr : pDC->CreatePointFont(nDigitSize, kFace, false);
     for (int i = 0; i < 9; ++i)
     {
-        const COLORREF crBackground = (i % 2 == 0) ? kTint : kWhite;
+        const COLORREF crBackground = (i % 2 == 0) ? style.crTint : style.crPlain;
         m_boxes[i].Draw(pDC, x + (i % 3) * m_nBoxWidth, y + (i / 3) * m_nBoxHeight, m_nBoxWidth,
-                        m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(),
-                        m_nMode);
+                        m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(), m_nMode,
+                        &style, pPlacedFont.get());
     }
+    // Over the cells, so that no cell's outline breaks a line between boxes.
+    DrawBoxLines(*pDC, x, y, style);
+    if (m_bCursorFrame)
+    {
+        // Last, so that no later cell paints over the parts that reach into it.
+        DrawCursorFrame(*pDC, x, y);
+    }
+}
+
+void CBoardWnd::DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const
+{
+    if (m_nBoxWidth <= 0 || m_nBoxHeight <= 0)
+    {
+        return;
+    }
+    const int right = x + 3 * m_nBoxWidth;
+    const int bottom = y + 3 * m_nBoxHeight;
+    // Solid bars, each a rectangle filled and outlined in the line's colour.
+    auto bar = [&dc, &style](int left, int top, int barRight, int barBottom)
+    { dc.Rectangle(left, top, barRight, barBottom, style.crBoxLine, style.crBoxLine, 1); };
+    const int w = style.nBoxLineWidth;
+    if (w > 0)
+    {
+        for (int k = 1; k < 3; ++k)
+        {
+            const int edgeX = x + k * m_nBoxWidth - w / 2;
+            const int edgeY = y + k * m_nBoxHeight - w / 2;
+            bar(edgeX, y, edgeX + w, bottom);
+            bar(x, edgeY, right, edgeY + w);
+        }
+    }
+    // The rim lies inside the board, which is all the window there is.
+    const int r = std::min({style.nRimWidth, m_nBoxWidth, m_nBoxHeight});
+    if (r > 0)
+    {
+        bar(x, y, right, y + r);
+        bar(x, bottom - r, right, bottom);
+        bar(x, y + r, x + r, bottom - r);
+        bar(right - r, y + r, right, bottom - r);
+    }
+}
+
+void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y) const
+{
+    if (m_nCellWidth <= 0 || m_nCellHeight <= 0)
+    {
+        return;
+    }
+    int cx = 0;
+    int cy = 0;
+    BoxCellToColRow(m_nPointerBox, m_nPointerCell, &cx, &cy);
+    const int left = x + cx * m_nCellWidth;
+    const int top = y + cy * m_nCellHeight;
+    const int right = left + m_nCellWidth;
+    const int bottom = top + m_nCellHeight;
+    // Outside edge clipped to the board; inside edge no further in than the cell's middle.
+    const int outerLeft = std::max(left - kCursorOverhang, x);
+    const int outerTop = std::max(top - kCursorOverhang, y);
+    const int outerRight = std::min(right + kCursorOverhang, x + 3 * m_nBoxWidth);
+    const int outerBottom = std::min(bottom + kCursorOverhang, y + 3 * m_nBoxHeight);
+    const int innerLeft = std::min(left + kCursorOverhang, left + m_nCellWidth / 2);
+    const int innerTop = std::min(top + kCursorOverhang, top + m_nCellHeight / 2);
+    const int innerRight = std::max(right - kCursorOverhang, innerLeft);
+    const int innerBottom = std::max(bottom - kCursorOverhang, innerTop);
+    // Four solid bars: each a rectangle filled and outlined in the frame's colour.
+    dc.Rectangle(outerLeft, outerTop, outerRight, innerTop, kCursor, kCursor, 1);
+    dc.Rectangle(outerLeft, innerBottom, outerRight, outerBottom, kCursor, kCursor, 1);
+    dc.Rectangle(outerLeft, innerTop, innerLeft, innerBottom, kCursor, kCursor, 1);
+    dc.Rectangle(innerRight, innerTop, outerRight, innerBottom, kCursor, kCursor, 1);
 }
 
 int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
@@ -130,6 +179,7 @@ int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
         return fitted.nSize;
     }
     const int nSize = SearchFontSize(*pDC, strFace, cx, cy);
+    ++m_nFontSearches;
     if (m_fittedSizes.size() >= kMaxFittedSizes)
     {
         m_fittedSizes.erase(m_fittedSizes.begin());
@@ -139,42 +189,45 @@ int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
 }
 
 void CBox::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-                const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+                const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+                const CBoardStyle* pStyle, const CFont* pPlacedFont) const
 {
     const int w = cx / 3;
     const int h = cy / 3;
     for (int j = 0; j < 9; ++j)
     {
         m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground, pCandidateFont,
-                        pDigitFont, nMode);
+                        pDigitFont, nMode, pStyle, pPlacedFont);
     }
 }
 
 void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
-                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode) const
+                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
+                 const CBoardStyle* pStyle, const CFont* pPlacedFont) const
 {
+    const CBoardStyle& style = pStyle != nullptr ? *pStyle : CBoardStyle::Standard();
     CDC& dc = *pDC;
     const int sw = cx / 3;
     const int sh = cy / 3;
     const CFontSelection candidateSelection(dc, pCandidateFont);
     dc.SetBkModeTransparent();
-    dc.Rectangle(x, y, x + cx, y + cy, crBackground, kGrey, kOutlinePenWidth);
+    dc.Rectangle(x, y, x + cx, y + cy, crBackground, style.crOutline, style.nOutlineWidth);
 
     if (m_nDigit == 0 && (nMode == MODE_PLAY || (nMode == MODE_SETUP && m_bHighlight)))
     {
         for (int k = 0; k <= 3; ++k)
         {
-            dc.Line(x + k * sw, y, x + k * sw, y + cy, kGrey, kGridPenWidth);
+            dc.Line(x + k * sw, y, x + k * sw, y + cy, style.crGrid, style.nGridWidth);
         }
         for (int k = 0; k <= 3; ++k)
         {
-            dc.Line(x, y + k * sh, x + cx, y + k * sh, kGrey, kGridPenWidth);
+            dc.Line(x, y + k * sh, x + cx, y + k * sh, style.crGrid, style.nGridWidth);
         }
         for (int k = 0; k < 9; ++k)
         {
             if (m_bCandidate[k])
             {
-                dc.SetTextColor(kGrey);
+                dc.SetTextColor(style.crCandidate);
                 DrawCentred(dc, x + (k % 3) * sw, y + (k / 3) * sh, sw, sh, std::to_string(k + 1));
                 dc.SetTextColor(kBlack);
             }
@@ -183,13 +236,15 @@ void CCell::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
     else if (nMode == MODE_PAUSED)
     {
         const CFontSelection digitSelection(dc, pDigitFont);
-        dc.SetTextColor(kBlack);
+        dc.SetTextColor(style.crStar);
         DrawCentred(dc, x, y, cx, cy, "*");
+        dc.SetTextColor(kBlack);
     }
     else if (m_nDigit != 0)
     {
-        const CFontSelection digitSelection(dc, pDigitFont);
-        dc.SetTextColor(m_bGiven ? kGrey : kBlack);
+        const CFont* pFont = m_bGiven || pPlacedFont == nullptr ? pDigitFont : pPlacedFont;
+        const CFontSelection digitSelection(dc, pFont);
+        dc.SetTextColor(m_bGiven ? style.crGiven : style.crPlaced);
         DrawCentred(dc, x, y, cx, cy, std::to_string(m_nDigit));
         dc.SetTextColor(kBlack);
     }

@@ -1,11 +1,38 @@
 // The About box and the splash screen: panes, the OK button and the rules by which each closes.
 #include "about/AboutDlg.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+namespace
+{
+// Starts a clock when the dialog receives its show event, before the dialog handles it.
+class CShowWatch : public QObject
+{
+public:
+    CShowWatch(QWidget& widget, QElapsedTimer& clock) : m_clock(clock)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && !m_clock.isValid())
+        {
+            m_clock.start();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_clock;
+};
+} // namespace
 
 class AboutTest : public QObject
 {
@@ -74,6 +101,20 @@ private slots:
         QVERIFY(bOpenAfterKeys);
         QVERIFY(!dlg.GetOKButton()->isVisible());
         QCOMPARE(nResult, 0);
+    }
+
+    void splashStaysItsFullThreeSecondsFromWhenItIsShown()
+    {
+        // A lower bound only: the splash must not close early, counted from when it is shown,
+        // however long before that it was made; how late it closes is no concern here.
+        CAboutDlg dlg(true, 3000, nullptr);
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        CShowWatch watch(dlg, clock);
+        QCOMPARE(dlg.exec(), 0);
+        QVERIFY(clock.isValid());
+        const qint64 nElapsed = clock.nsecsElapsed() / 1000000;
+        QVERIFY2(nElapsed >= 3000, qPrintable(QStringLiteral("closed after %1 ms").arg(nElapsed)));
     }
 };
 

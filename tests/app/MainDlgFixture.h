@@ -5,6 +5,7 @@
 #include "app/Ids.h"
 #include "app/MainDlg.h"
 #include "support/ScriptedPrompt.h"
+#include "support/SolvedGrid.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -17,7 +18,7 @@ namespace fixture
 // A valid solved grid: digit index (0-8) at column x, row y.
 inline int SolutionIndex(int x, int y)
 {
-    return (3 * y + y / 3 + x) % 9;
+    return solved_grid::IndexAt(x, y);
 }
 
 inline void DeliverPosted()
@@ -39,13 +40,13 @@ struct CWindow
     // Sizes the board as its paint does, so that clicks hit slots before anything is drawn.
     void Layout()
     {
-        const CBoardHost* pHost = pDlg->GetBoardHost();
+        const CWndHost* pHost = pDlg->GetBoardHost();
         board().UpdateGeometry(0, 0, pHost->width(), pHost->height());
     }
 
     QPoint SlotPoint(int x, int y, int k) const
     {
-        const CBoardHost* pHost = pDlg->GetBoardHost();
+        const CWndHost* pHost = pDlg->GetBoardHost();
         const int cw = pHost->width() / 27;
         const int ch = pHost->height() / 27;
         return QPoint((3 * x + k % 3) * cw + cw / 2, (3 * y + k / 3) * ch + ch / 2);

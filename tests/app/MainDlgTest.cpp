@@ -92,9 +92,11 @@ private slots:
     {
         CWindow w;
         const QList<QAction*> bar = w.dlg().GetMenuBar().actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QStringLiteral("&Board"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&Mode"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&View"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Help"));
         auto describe = [](const QMenu& menu)
         {
             QStringList items;
@@ -108,7 +110,11 @@ private slots:
         };
         QCOMPARE(describe(w.dlg().GetBoardMenu()),
                  QStringLiteral("New=2305|Restart play=2306|-|Open...=2307|Save As...=2308|"
-                                "Save=2309|-|Print...=2313|-|Undo=2315|-|Exit=2314"));
+                                "Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|Print...=2313|-|"
+                                "Undo=2315|Redo=2340|-|Exit=2314"));
+        QCOMPARE(describe(w.dlg().GetModeMenu()),
+                 QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
+        QCOMPARE(describe(w.dlg().GetViewMenu()), QStringLiteral("&High contrast=2343"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),
                  QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
     }
@@ -264,7 +270,7 @@ private slots:
         } prompt;
         CMainDlg dlg(&prompt, false);
         CWindow w; // only for its geometry helpers
-        CBoardHost* pHost = dlg.GetBoardHost();
+        CWndHost* pHost = dlg.GetBoardHost();
         dlg.GetBoard().UpdateGeometry(0, 0, pHost->width(), pHost->height());
         QCOMPARE(pHost->size(), w.dlg().GetBoardHost()->size());
         for (int y = 0; y < 9; ++y)
@@ -392,10 +398,12 @@ private slots:
         QCOMPARE(w.board().GetDigit(0, 0), 0);
         QTest::keyClick(&w.dlg(), Qt::Key_3, Qt::KeypadModifier);
         QCOMPARE(w.board().GetDigit(0, 0), 3);
-        // "0" reaches the board too (it records a step), which gives it no meaning.
+        // "0" reaches the board too: it empties the cell, as Delete does.
         const int nSteps = w.board().GetUndoCount();
         QTest::keyClick(&w.dlg(), Qt::Key_0);
         QCOMPARE(w.board().GetUndoCount(), nSteps + 1);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_3);
         QCOMPARE(w.board().GetDigit(0, 0), 3);
         DeliverPosted();
 
@@ -411,6 +419,30 @@ private slots:
         w.Command(ID_MODE_PLAY);
         QTest::keyClick(&w.dlg(), Qt::Key_A);
         QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void keysTypedIntoTheBoardReachItOnce()
+    {
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        CWndHost* pBoard = w.dlg().GetBoardHost();
+        QTRY_VERIFY(pBoard->hasFocus()); // the board takes the keyboard focus, the client none
+        QCOMPARE(w.dlg().GetClientArea()->focusPolicy(), Qt::NoFocus);
+        w.Move(0, 0);
+        QTest::keyClick(pBoard, Qt::Key_7);
+        QCOMPARE(w.board().GetDigit(0, 0), 7);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QTest::keyClick(pBoard, Qt::Key_Delete);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
+        QCOMPARE(w.board().GetUndoCount(), 2);
+        QTest::keyClick(pBoard, Qt::Key_4, Qt::KeypadModifier);
+        QCOMPARE(w.board().GetDigit(0, 0), 4);
+        QCOMPARE(w.board().GetUndoCount(), 3);
+        QTest::keyClick(pBoard, Qt::Key_5, Qt::ControlModifier); // a command key, no digit
+        QTest::keyClick(pBoard, Qt::Key_A);
+        QCOMPARE(w.board().GetDigit(0, 0), 4);
+        QCOMPARE(w.board().GetUndoCount(), 3);
     }
 
     void keysGoToADialogOverTheWindow()
@@ -432,6 +464,80 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("67"));
         QCOMPARE(w.board().GetDigit(0, 0), 0);
         QCOMPARE(w.board().GetUndoCount(), 0);
+    }
+
+    void menuItemsFollowTheCommandStatesWhileClosed()
+    {
+        // Kept current without the menu opening, for the shortcuts that will fire them.
+        CWindow w;
+        const QAction* pRestart = w.dlg().GetMenuAction(ID_BOARD_RESTART);
+        const QAction* pUndo = w.dlg().GetMenuAction(ID_BOARD_UNDO);
+        QVERIFY(!pRestart->isEnabled());
+        QVERIFY(!pUndo->isEnabled());
+        w.Command(ID_MODE_PLAY);
+        QVERIFY(pRestart->isEnabled());
+        QVERIFY(!pUndo->isEnabled());
+        w.Place(0, 0);
+        QVERIFY(pUndo->isEnabled());
+        w.Command(ID_MODE_PAUSE);
+        QVERIFY(!pRestart->isEnabled());
+        QVERIFY(pUndo->isEnabled());
+        w.Command(ID_MODE_PLAY);
+        QVERIFY(!pUndo->isEnabled());
+        for (const UINT nID : {ID_BOARD_NEW, ID_BOARD_OPEN, ID_BOARD_SAVE, ID_BOARD_EXIT,
+                               ID_HELP_TOPICS, ID_HELP_ABOUT})
+        {
+            QVERIFY(w.dlg().GetMenuAction(nID)->isEnabled());
+        }
+    }
+
+    void aShortcutNeverRunsAGreyedCommand()
+    {
+        CWindow w;
+        w.dlg()
+            .GetMenuAction(ID_BOARD_RESTART)
+            ->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Place(0, 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_R, Qt::ControlModifier); // greyed in setup mode
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.board().GetMode(), MODE_SETUP);
+
+        w.Command(ID_MODE_PLAY);
+        w.Place(1, 0);
+        w.prompt.AnswerBox(IDNO);
+        QTest::keyClick(&w.dlg(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strText, std::string("Shall I save this board first"));
+        QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        QCOMPARE(w.board().GetDigit(0, 1), 0); // restarted from the givens
+        QVERIFY(w.board().GetDigit(0, 0) != 0);
+    }
+
+    void unknownCommandDoesNothing()
+    {
+        CWindow w;
+        w.Place(0, 0);
+        w.Command(ID_HELP_WHATSNEW + 100);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QVERIFY(w.prompt.m_asked.empty());
+        ExpectState(w, kSetup);
+    }
+
+    void theSecondPressOfADoubleClickIsNoClick()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        const QPoint slot = w.SlotPoint(4, 4, 2);
+        QTest::mouseClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        QTest::mouseDClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        QTest::mouseRelease(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        DeliverPosted();
+        int b = 0, c = 0;
+        CBoardWnd::ColRowToBoxCell(4, 4, &b, &c);
+        QCOMPARE(w.board().GetCandidate(b, c, 2), 0); // struck once, not put back
+        QCOMPARE(w.board().GetUndoCount(), 1);
     }
 
     void enterAndEscapeDoNothing()

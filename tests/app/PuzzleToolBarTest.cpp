@@ -1,7 +1,9 @@
 // The toolbar: order, captions and their keys, shared button size, pictures, press and enable.
 #include "app/PuzzleToolBar.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -76,7 +78,7 @@ private slots:
     {
         for (const UINT nBitmap : {IDB_SETUP, IDB_PLAY, IDB_PAUSE, IDB_SAVE, IDB_UNDO, IDB_PRINT})
         {
-            const QIcon icon = CPuzzleToolBar::MakePicture(nBitmap);
+            const QIcon icon = CPuzzleToolBar::LoadPicture(nBitmap);
             for (const int nSize : {16, 32})
             {
                 const QImage image = icon.pixmap(QSize(nSize, nSize), 1.0).toImage();
@@ -94,6 +96,32 @@ private slots:
                 QCOMPARE(qAlpha(image.pixel(0, nSize - 1)), 0);
             }
         }
+    }
+
+    void picturesComeFromTheResourcesByTheirId()
+    {
+        CPuzzleToolBar bar;
+        FillPuzzleToolBar(bar);
+        const std::pair<UINT, UINT> kPictures[] = {
+            {ID_MODE_SETUP, IDB_SETUP}, {ID_MODE_PLAY, IDB_PLAY},  {ID_MODE_PAUSE, IDB_PAUSE},
+            {ID_BOARD_SAVE, IDB_SAVE},  {ID_BOARD_UNDO, IDB_UNDO}, {ID_BOARD_PRINT, IDB_PRINT}};
+        for (const auto& [nID, nBitmap] : kPictures)
+        {
+            for (const int nSize : {16, 32})
+            {
+                const QImage file(QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmap).arg(nSize));
+                QCOMPARE(file.size(), QSize(nSize, nSize));
+                const QImage shown = bar.GetButton(nID)
+                                         ->icon()
+                                         .pixmap(QSize(nSize, nSize), 1.0)
+                                         .toImage()
+                                         .convertToFormat(file.format());
+                QVERIFY2(shown == file, qPrintable(QStringLiteral("button %1 at %2 px")
+                                                       .arg(QString::number(nID, 16))
+                                                       .arg(nSize)));
+            }
+        }
+        QVERIFY(CPuzzleToolBar::LoadPicture(IDB_UNDO + 1).isNull());
     }
 
     void pressAndEnableRules()
@@ -123,6 +151,44 @@ private slots:
         QVERIFY(!bar.IsButtonPressed(ID_MODE_PLAY));
         bar.PressButton(ID_MODE_SETUP, false);
         QVERIFY(!bar.IsButtonPressed(ID_MODE_SETUP));
+    }
+
+    void aReadersActionIsAClick()
+    {
+        // Screen readers act on a button through its accessible action: "Toggle" for the
+        // pressable mode buttons, "Press" for the others. Each must send the command once and
+        // leave the pressed state to the owner, as a click does.
+        CPuzzleToolBar bar;
+        FillPuzzleToolBar(bar);
+        bar.PressButton(ID_MODE_SETUP, true);
+        bar.PressButton(ID_MODE_PLAY, false);
+        QSignalSpy spy(&bar, &CPuzzleToolBar::CommandTriggered);
+        struct CAct
+        {
+            UINT nID;
+            bool bPressedAfter;
+        } acts[] = {{ID_MODE_PLAY, false}, {ID_MODE_SETUP, true}, {ID_BOARD_SAVE, false}};
+        for (const CAct& act : acts)
+        {
+            QAccessibleInterface* pButton =
+                QAccessible::queryAccessibleInterface(bar.GetButton(act.nID));
+            QAccessibleActionInterface* pActions = pButton->actionInterface();
+            QVERIFY(pActions != nullptr);
+            const QStringList names = pActions->actionNames();
+            QCOMPARE(names.size(), 1);
+            spy.clear();
+            pActions->doAction(names[0]);
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).toUInt(), act.nID);
+            QCOMPARE(bar.IsButtonPressed(act.nID), act.bPressedAfter);
+            QTest::qWait(300); // an animated press ends later: still one command
+            QCOMPARE(spy.count(), 1);
+        }
+        // The owner's own pressing and releasing sends nothing.
+        spy.clear();
+        bar.PressButton(ID_MODE_PLAY, true);
+        bar.PressButton(ID_MODE_PLAY, false);
+        QCOMPARE(spy.count(), 0);
     }
 };
 

@@ -46,19 +46,30 @@ start_xvfb()
     log "X server on $DISPLAY"
 }
 
+# start_program [ARGUMENT...]: the program with the command line given, its output appended to
+# program.log.
 start_program()
 {
-    # A home of its own keeps the file dialogs away from the user's files.
+    # A home of its own keeps the file dialogs and the program's settings away from the user's.
     mkdir -p "$WORK/home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
-    HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
-        "$PROGRAM" >"$OUT/program.log" 2>&1 &
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
+        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+        "$PROGRAM" "$@" >>"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
 }
 
-# The id of the visible window whose whole title is NAME, if there is one.
-window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# The main window's title names the board's file ("puzzle.SUD - Cellwick", "puzzle.SUD* -
+# Cellwick") once it has one; the name Cellwick stands for any of its titles.
+MAIN_TITLE='(.+ - )?Cellwick'
+# The id of the visible window whose whole title is NAME (a regular expression), if there is one.
+window_id()
+{
+    local pattern=$1
+    [ "$pattern" = Cellwick ] && pattern=$MAIN_TITLE
+    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1
+}
 # The visible windows as id "title" pairs, for failure reports.
 list_windows()
 {
@@ -200,23 +211,25 @@ toolbar_click()
     return 1
 }
 
-# An open menu is a second visible window with the program's title. Qt gives a popup that title
-# only as _NET_WM_NAME, which "search --name" does not see, so every visible window is asked.
+# An open menu is a second visible window with the program's name as its title. Qt gives a
+# popup that title only as _NET_WM_NAME, which "search --name" does not see, so every visible
+# window is asked; the main window counts under any of its titles.
 cellwick_windows()
 {
     local id n=0
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Cellwick ] && n=$((n + 1))
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ ^$MAIN_TITLE$ ]] && n=$((n + 1))
     done
     echo "$n"
 }
 menu_open() { [ "$(cellwick_windows)" -ge 2 ]; }
 menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 
-# board_menu ITEM RESTART_ENABLED UNDO_ENABLED: opens "&Board" with Alt+B and walks down to ITEM.
-# The menu opens with its first item active and keyboard moves skip greyed items, so the caller
-# says which of the two greyable items are enabled.
-BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Print..." "Undo" "Exit")
+# board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
+# walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
+# items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
+BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle" "Paste puzzle"
+    "Print..." "Undo" "Redo" "Exit")
 board_menu()
 {
     local steps=0 item
@@ -225,6 +238,7 @@ board_menu()
         case $item in
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
             "Undo") [ "$3" = 1 ] && steps=$((steps + 1)) ;;
+            "Redo") [ "${4:-0}" = 1 ] && steps=$((steps + 1)) ;;
             *) steps=$((steps + 1)) ;;
         esac
     done

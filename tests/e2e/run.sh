@@ -7,7 +7,9 @@
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
 #   The sanitizer build works too: scripts/e2e.sh build-asan/src/cellwick
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
-#   Save As, New, Open, Setup, Exit. E2E_SCENARIO=basic only starts and closes the program.
+#   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
+#   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
+#   puzzle, plays it and copies it back. E2E_SCENARIO=basic only starts and closes the program.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -25,6 +27,10 @@ OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
 source "$E2E_DIR/lib.sh"
+source "$E2E_DIR/stages-keys.sh"
+source "$E2E_DIR/stages-text.sh"
+source "$E2E_DIR/stages-startup.sh"
+source "$E2E_DIR/stages-view.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -259,6 +265,7 @@ stage_exit()
 stage "puzzle has one solution" stage_puzzle_is_sound
 stage "start" stage_start
 if [ "$SCENARIO" = full ]; then
+    stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
     stage "play" stage_play
@@ -266,13 +273,31 @@ if [ "$SCENARIO" = full ]; then
     stage "solve by left clicks" stage_solve
     stage "Done message" stage_done_message
     stage "undo takes the last digit back" stage_undo
+    stage "undo more steps" stage_view_undo_steps
+    stage "high contrast on by the View menu" stage_view_high_contrast_on
+    stage "high contrast off again" stage_view_high_contrast_off
+    stage "redo the steps by both shortcuts" stage_view_redo_steps
     stage "Save As without extension" stage_save_as
     stage "saved file content" stage_saved_content
     stage "New" stage_new
     stage "Open" stage_open
     stage "complete again" stage_finish
     stage "Setup empties the board" stage_setup_empties
+    # Keys only from here to Exit: not one mouse event.
+    stage "keys: givens by arrows and digits" stage_keys_givens
+    stage "keys: F5 plays" stage_keys_play
+    stage "keys: solve on the cursor, Enter closes Done" stage_keys_solve
+    stage "keys: Ctrl+Z and the digit again" stage_keys_undo
+    stage "keys: F2 empties the solved board" stage_keys_setup
     stage "Exit" stage_exit
+    # Puzzles in and out: a second run, started with the saved board, takes a generated puzzle.
+    stage "first run ended" stage_program_ended
+    stage "start with the saved board" stage_text_start_with_file
+    stage "saved board opened from the command line" stage_text_file_on_the_board
+    stage "paste a qqwing puzzle" stage_text_paste
+    stage "play the pasted puzzle to the end" stage_text_solve
+    stage "copy the puzzle back" stage_text_copy
+    stage "Exit the second run" stage_text_exit
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box

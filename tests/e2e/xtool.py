@@ -2,7 +2,8 @@
 """Screen analysis and window requests for the real-window run; standard library only.
 
   xtool.py board SHOT.ppm               -> "LEFT TOP WIDTH HEIGHT" of the board in the picture
-  xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink) in the rectangle
+  xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink, cursor) in the
+                                           rectangle
   xtool.py cells SHOT.ppm X Y SW SH KIND -> the 81 cells' counts of KIND, row by row, for the board
                                            at X,Y with slots SW x SH (outlines left out)
   xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
@@ -16,6 +17,7 @@ import sys
 
 CYAN = (204, 255, 255)
 WHITE = (255, 255, 255)
+CURSOR = (0, 0, 160)  # the keyboard cursor's frame
 
 
 def read_ppm(path):
@@ -79,6 +81,8 @@ def count(img, x0, y0, w, h, kind):
             if kind == "black" and r < 40 and g < 40 and b < 40:
                 n += 1
             elif kind == "ink" and (r, g, b) not in (CYAN, WHITE):
+                n += 1
+            elif kind == "cursor" and (r, g, b) == CURSOR:
                 n += 1
     return n
 

@@ -40,13 +40,11 @@ for file in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/cellwick" ] || fail "bin/cellwick is not executable"
 
-# The help file sits beside the program once it is part of the tree.
-if [ -e "$source/res/CELLWICK.HLP" ]; then
-  [ -s "$prefix/bin/CELLWICK.HLP" ] || fail "not installed: bin/CELLWICK.HLP"
-fi
+# The help file sits beside the program.
+[ -s "$prefix/bin/CELLWICK.HLP" ] || fail "not installed: bin/CELLWICK.HLP"
 
 # Each PNG holds the size its folder names.
-if command -v identify >/dev/null; then
+if need_tool identify imagemagick; then
   for size in 16 32 48 64 128 256; do
     for png in "$hicolor/${size}x${size}"/*/*.png; do
       [ -e "$png" ] || continue
@@ -59,6 +57,9 @@ fi
 if need_tool desktop-file-validate desktop-file-utils; then
   desktop-file-validate "$share/applications/cellwick.desktop" || fail "desktop-file-validate"
 fi
+# A file manager passes the opened puzzle file to the program in the Exec line's %f.
+grep -Eq '^Exec=cellwick %f$' "$share/applications/cellwick.desktop" \
+  || fail "the desktop entry's Exec line passes no file: $(grep '^Exec=' "$share/applications/cellwick.desktop")"
 
 if need_tool appstreamcli appstream; then
   appstreamcli validate --no-net --pedantic "$share/metainfo/io.github.cellwick.cellwick.metainfo.xml" \
@@ -68,7 +69,7 @@ if need_tool appstreamcli appstream; then
 fi
 
 # The MIME package must be well formed and must compile into a glob that ignores case.
-if command -v xmllint >/dev/null; then
+if need_tool xmllint libxml2-utils; then
   xmllint --noout "$share/mime/packages/cellwick.xml" || fail "cellwick.xml is not well formed"
 fi
 if need_tool update-mime-database shared-mime-info; then

@@ -1,5 +1,6 @@
 // The board: numbering, reset, placement, elimination, rebuilding and restart.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
 #include "support/FakePort.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ TEST(Board, RestartPlayKeepsOnlyTheGivens)
     }
 }
 
-TEST(Board, GivenDeletedInPlayIsGoneForRestart)
+TEST(Board, GivenSurvivesDeleteInPlayAndRestartKeepsIt)
 {
     CBoardWnd board;
     board.PlaceDigit(3, 3, 3); // a given 4 in the centre-left box
@@ -208,9 +209,11 @@ TEST(Board, GivenDeletedInPlayIsGoneForRestart)
     CBoardWnd::BoxCellToColRow(3, 3, &x, &y);
     board.OnMouseMove(0, POINT{x * 30 + 5, y * 30 + 5});
     board.EnterChar('.');
-    EXPECT_EQ(board.GetDigit(3, 3), 0);
+    board.OnKeyDown(VK_DELETE, 1, 0);
+    EXPECT_EQ(board.GetDigit(3, 3), 4);
+    EXPECT_EQ(board.GetUndoCount(), 0);
     board.RestartPlay();
-    EXPECT_EQ(board.GetDigit(3, 3), 0);
+    EXPECT_EQ(board.GetDigit(3, 3), 4);
 }
 
 TEST(Board, IsCompleteCountsFilledCellsOnly)

@@ -1,13 +1,19 @@
-// The undo history: what a snapshot carries, order, and clearing.
+// The undo and redo histories: what a snapshot carries, order, redo, and clearing.
 #include "model/BoardWnd.h"
+#include "support/FakePort.h"
 #include "support/ScratchDir.h"
+#include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 TEST(Undo, SnapshotCarriesCellsModeAndModifiedOnly)
 {
@@ -74,4 +80,134 @@ TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
     board.PushUndo();
     board.Reset();
     EXPECT_EQ(board.GetUndoCount(), 0);
+}
+
+namespace
+{
+// A live board whose owner records what it is posted.
+struct CLiveBoard
+{
+    CFakePort ownerPort;
+    CFakePort boardPort;
+    CWnd parent;
+    CBoardWnd board;
+
+    CLiveBoard()
+    {
+        parent.SetPort(&ownerPort);
+        ownerPort.m_pChildPort = &boardPort;
+        board.Create(2324, &parent);
+    }
+    ~CLiveBoard()
+    {
+        board.SetPort(nullptr);
+        parent.SetPort(nullptr);
+    }
+};
+} // namespace
+
+TEST(Redo, RedoGivesBackTheStateBeforeEachUndo)
+{
+    CLiveBoard live;
+    CBoardWnd& board = live.board;
+    board.SetMode(MODE_PLAY);
+    CBoardWnd states[4];
+    for (int step = 0; step < 3; ++step)
+    {
+        states[step].CopyFrom(board);
+        board.PushUndo();
+        board.PlaceDigit(step, step, step);
+    }
+    states[3].CopyFrom(board);
+    EXPECT_EQ(board.GetRedoCount(), 0);
+
+    for (int step = 2; step >= 0; --step)
+    {
+        board.PopUndo();
+        EXPECT_TRUE(board.SameStateAs(states[step])) << "undo to " << step;
+        EXPECT_EQ(board.GetRedoCount(), 3 - step);
+    }
+    for (int step = 1; step <= 3; ++step)
+    {
+        live.ownerPort.m_posted.clear();
+        live.boardPort.m_nInvalidations = 0;
+        board.PopRedo();
+        EXPECT_TRUE(board.SameStateAs(states[step])) << "redo to " << step;
+        EXPECT_EQ(board.GetUndoCount(), step);
+        EXPECT_EQ(board.GetRedoCount(), 3 - step);
+        EXPECT_EQ(live.ownerPort.m_posted, std::vector<UINT>{WM_BOARDCHANGED});
+        EXPECT_GT(live.boardPort.m_nInvalidations, 0);
+    }
+    board.PopRedo(); // an empty redo history is left alone
+    EXPECT_TRUE(board.SameStateAs(states[3]));
+    EXPECT_EQ(board.GetUndoCount(), 3);
+
+    // A new change after an undo empties the redo history.
+    board.PopUndo();
+    board.PopUndo();
+    ASSERT_EQ(board.GetRedoCount(), 2);
+    board.PushUndo();
+    board.SetCandidate(7, 7, 7, 0);
+    EXPECT_EQ(board.GetRedoCount(), 0);
+    EXPECT_EQ(board.GetUndoCount(), 2);
+}
+
+TEST(Redo, ARedoneCompletionIsCompleteButNotReportedAgain)
+{
+    CLiveBoard live;
+    CBoardWnd& board = live.board;
+    board.UpdateGeometry(0, 0, 270, 270);
+    board.SetMode(MODE_PLAY);
+    for (int n = 0; n < 80; ++n)
+    {
+        int b = 0, c = 0;
+        CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
+    }
+    board.ClearUndo();
+    // The last cell, (8, 8), by a left click on its digit's slot.
+    const int k = solved_grid::IndexOf(80);
+    board.OnLButtonDown(0, POINT{240 + (k % 3) * 10 + 5, 240 + (k / 3) * 10 + 5});
+    ASSERT_EQ(board.GetMode(), MODE_COMPLETE);
+    CBoardWnd complete;
+    complete.CopyFrom(board);
+
+    board.PopUndo();
+    EXPECT_EQ(board.GetMode(), MODE_PLAY);
+    EXPECT_TRUE(board.IsModified());
+    live.ownerPort.m_posted.clear();
+    board.PopRedo();
+    EXPECT_TRUE(board.SameStateAs(complete));
+    EXPECT_EQ(board.GetMode(), MODE_COMPLETE);
+    EXPECT_FALSE(board.IsModified());
+    EXPECT_EQ(live.ownerPort.m_posted, std::vector<UINT>{WM_BOARDCHANGED});
+}
+
+TEST(Redo, EveryOperationThatEmptiesTheUndoHistoryEmptiesRedo)
+{
+    const std::array<int, 81> givens{5, 3};
+    const std::pair<const char*, std::function<void(CBoardWnd&)>> operations[] = {
+        {"Reset", [](CBoardWnd& board) { board.Reset(); }},
+        {"RestartPlay", [](CBoardWnd& board) { board.RestartPlay(); }},
+        {"ClearUndo", [](CBoardWnd& board) { board.ClearUndo(); }},
+        {"NewFromGivens", [&givens](CBoardWnd& board) { board.NewFromGivens(givens); }},
+    };
+    for (const auto& [pszName, operation] : operations)
+    {
+        CBoardWnd board;
+        board.SetMode(MODE_PLAY);
+        for (int step = 0; step < 3; ++step)
+        {
+            board.PushUndo();
+            board.PlaceDigit(step, 4, step);
+        }
+        board.PopUndo();
+        board.PopUndo();
+        ASSERT_EQ(board.GetRedoCount(), 2) << pszName;
+        operation(board);
+        EXPECT_EQ(board.GetUndoCount(), 0) << pszName;
+        EXPECT_EQ(board.GetRedoCount(), 0) << pszName;
+        board.PopRedo();
+        EXPECT_EQ(board.GetUndoCount(), 0) << pszName;
+    }
 }

@@ -1,6 +1,7 @@
 // The board drawn through the QPainter context into images: real pixels at device pixel ratio
-// 1 and 2, and the context's own font, text and rectangle rules.
+// 1 and 2, the keyboard cursor's frame, and the context's own font, text and rectangle rules.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
 #include "platform/qt/QtDC.h"
 
 #include <QFontInfo>
@@ -250,6 +251,57 @@ private slots:
         QCOMPARE(At(image, 168 + 14, 168 + 7), kGrey);
         QCOMPARE(At(image, 168 + 13, 168 + 7), kTint);
         QCOMPARE(At(image, 168 + 15, 168 + 7), kTint);
+    }
+
+    // After a cursor key a frame of at least 2 logical pixels, in one dark colour, lies on every
+    // side of the cursor cell, at every device pixel; a mouse move over the board removes it.
+    void cursorFrame_data() { ratios_data(); }
+    void cursorFrame()
+    {
+        QFETCH(int, ratio);
+        // In setup, where a cell away from the cursor and the mouse shows nothing but its tint.
+        CBoardWnd board;
+        board.UpdateGeometry(0, 0, kBoard, kBoard);
+        board.OnKeyDown(VK_RIGHT, 1, 0); // to column 2, row 1
+        board.OnKeyDown(VK_DOWN, 1, 0);  // and row 2: the cell at 42..84 both ways, in box 0
+        const QImage image = Render(board, ratio);
+        const QColor frame = At(image, 42, 42);
+        QVERIFY2(frame != kTint && frame != kWhite && frame != kGrey, "a frame at the corner");
+        QVERIFY2(qMax(frame.red(), frame.green()) < 80 && frame.blue() < 200,
+                 "dark enough to read on both tints");
+        // Every device pixel of two logical pixels inside each edge, and of one just outside.
+        const struct
+        {
+            int x, y, w, h;
+        } bands[] = {
+            {42, 42, 42, 2}, // top, inside
+            {42, 82, 42, 2}, // bottom, inside
+            {42, 42, 2, 42}, // left, inside
+            {82, 42, 2, 42}, // right, inside
+            {41, 41, 44, 1}, // top, outside
+            {41, 84, 44, 1}, // bottom, outside
+        };
+        for (const auto& band : bands)
+        {
+            QCOMPARE(InkIn(image, band.x, band.y, band.w, band.h, frame).nCount, 0);
+        }
+        // Nowhere else: with the frame's square painted over, no pixel has its colour.
+        QImage outside = image.copy();
+        outside.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&outside);
+            painter.fillRect(QRect(40, 40, 46, 46), kSentinel);
+        }
+        QCOMPARE(InkIn(outside, 0, 0, kBoard, kBoard, frame).nCount,
+                 kBoard * kBoard * ratio * ratio);
+
+        // The first mouse move over the board: the frame is gone, the cell drawn as before.
+        board.OnMouseMove(0, POINT{200, 300});
+        const QImage after = Render(board, ratio);
+        QCOMPARE(InkIn(after, 0, 0, kBoard, kBoard, frame).nCount, kBoard * kBoard * ratio * ratio);
+        QCOMPARE(At(after, 42, 60), kGrey);
+        QCOMPARE(At(after, 44, 60), kTint);
+        QCOMPARE(At(after, 60, 44), kTint);
     }
 
     void zeroBoardDrawsNothing()

@@ -1,5 +1,5 @@
-// The real prompts: message box answers and Escape, and the puzzle file dialogs' suffix, filter
-// and overwrite question.
+// The real prompts: message box answers and Escape, and the puzzle file dialogs' start folder,
+// suffix, filter and overwrite question.
 #include "platform/qt/Prompt.h"
 #include "support/ScratchDir.h"
 
@@ -76,12 +76,13 @@ private slots:
                                       QStringLiteral("All Files (*)")}));
                 QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
                 QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
-                dialog.setDirectory(folder);
+                // The dialog starts in the folder its caller gave.
+                QCOMPARE(dialog.directory().absolutePath(), folder);
                 dialog.selectFile(QStringLiteral("puzzle"));
                 static_cast<QDialog&>(dialog).accept();
             });
         std::string strPath;
-        QVERIFY(prompt.GetSaveFileName(&strPath));
+        QVERIFY(prompt.GetSaveFileName(folder.toStdString(), &strPath));
         QCOMPARE(QString::fromStdString(strPath), folder + QStringLiteral("/puzzle.SUD"));
     }
 
@@ -99,7 +100,7 @@ private slots:
         OnNextDialog<QFileDialog>(
             [folder, &listed](QFileDialog& dialog)
             {
-                dialog.setDirectory(folder);
+                QCOMPARE(dialog.directory().absolutePath(), folder);
                 auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
                 QVERIFY(pView != nullptr);
                 QTRY_COMPARE(pView->model()->rowCount(pView->rootIndex()), 3);
@@ -110,7 +111,7 @@ private slots:
                 dialog.reject();
             });
         std::string strPath;
-        QVERIFY(!prompt.GetOpenFileName(&strPath));
+        QVERIFY(!prompt.GetOpenFileName(folder.toStdString(), &strPath));
         listed.sort();
         QCOMPARE(listed, QStringList({"a.SUD", "b.sud", "c.Sud"}));
     }

@@ -4,6 +4,7 @@
 
 #include "model/BoardWnd.h"
 #include "platform/WholeFile.h"
+#include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -203,8 +204,6 @@ namespace
 // Fills every cell and sets the mode.
 void FillBoard(CBoardWnd& board, int nMode)
 {
-    const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                             "961537284287419635345286179";
     board.SetMode(MODE_SETUP);
     for (int y = 0; y < 9; ++y)
     {
@@ -213,7 +212,7 @@ void FillBoard(CBoardWnd& board, int nMode)
             int b = 0;
             int c = 0;
             CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, kSolution[y * 9 + x] - '1');
+            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
         }
     }
     board.SetMode(nMode);

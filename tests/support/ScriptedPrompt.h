@@ -35,12 +35,14 @@ public:
         return nAnswer;
     }
 
-    bool GetOpenFileName(std::string* pPath) override
+    bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override
     {
+        m_folders.push_back(strFolder);
         return NextPath(m_openPaths, pPath, "open");
     }
-    bool GetSaveFileName(std::string* pPath) override
+    bool GetSaveFileName(const std::string& strFolder, std::string* pPath) override
     {
+        m_folders.push_back(strFolder);
         return NextPath(m_savePaths, pPath, "save");
     }
 
@@ -53,11 +55,13 @@ public:
     {
         m_asked.clear();
         m_dialogs.clear();
+        m_folders.clear();
         m_nUnscripted = 0;
     }
 
     std::vector<CAsked> m_asked;        // message boxes, in order
     std::vector<std::string> m_dialogs; // "open" or "save", in order
+    std::vector<std::string> m_folders; // the folder each file dialog was to show first
     int m_nUnscripted = 0;
 
 private:

@@ -1,68 +1,6 @@
-// Mouse and keys on the board in each mode: what changes, the undo snapshots, the repaints and
-// the notifications posted to the owner.
-#include "model/BoardWnd.h"
-#include "support/FakePort.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
-
-namespace
-{
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
-// A live board of 378 x 378 pixels (slots of 14) whose owner records what it is posted.
-class InputFixture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_parent.SetPort(&m_ownerPort);
-        m_ownerPort.m_pChildPort = &m_boardPort;
-        ASSERT_TRUE(m_board.Create(2324, &m_parent));
-        m_board.UpdateGeometry(0, 0, 378, 378);
-    }
-    void TearDown() override
-    {
-        m_board.SetPort(nullptr);
-        m_parent.SetPort(nullptr);
-    }
-
-    static POINT At(int b, int c, int k)
-    {
-        return POINT{(b % 3) * 126 + (c % 3) * 42 + (k % 3) * 14 + 7,
-                     (b / 3) * 126 + (c / 3) * 42 + (k / 3) * 14 + 7};
-    }
-    void Mode(int nMode) { m_board.SetMode(nMode); }
-    void Forget()
-    {
-        m_ownerPort.m_posted.clear();
-        m_boardPort.m_nInvalidations = 0;
-    }
-    // Fills every cell but (8, 8) from the solution.
-    void FillAllButLast()
-    {
-        for (int n = 0; n < 80; ++n)
-        {
-            int b = 0, c = 0;
-            CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
-            m_board.PlaceDigit(b, c, kSolution[n] - '1');
-        }
-    }
-    const std::vector<UINT>& Posted() const { return m_ownerPort.m_posted; }
-
-    CFakePort m_ownerPort;
-    CFakePort m_boardPort;
-    CWnd m_parent;
-    CBoardWnd m_board;
-};
-
-const std::vector<UINT> kNone;
-const std::vector<UINT> kChanged{WM_BOARDCHANGED};
-const std::vector<UINT> kSolved{WM_BOARDCHANGED, WM_BOARDSOLVED};
-const int kModes[] = {MODE_SETUP, MODE_PLAY, MODE_PAUSED, MODE_COMPLETE};
-} // namespace
+// The mouse on the board in each mode: what changes, the undo snapshots, the repaints and the
+// notifications posted to the owner.
+#include "InputFixture.h"
 
 TEST_F(InputFixture, LeftClickOnACandidateByMode)
 {
@@ -118,7 +56,7 @@ TEST_F(InputFixture, LeftClickFillingTheLastCellCompletes)
         Mode(nMode);
         FillAllButLast();
         Forget();
-        m_board.OnLButtonDown(0, At(8, 8, kSolution[80] - '1'));
+        m_board.OnLButtonDown(0, At(8, 8, solved_grid::IndexOf(80)));
         EXPECT_EQ(m_board.GetMode(), MODE_COMPLETE) << nMode;
         EXPECT_EQ(Posted(), kSolved) << nMode;
         EXPECT_FALSE(m_board.IsModified()) << nMode;
@@ -234,112 +172,6 @@ TEST_F(InputFixture, MouseMoveByMode)
         EXPECT_EQ(m_board.GetBox(7).m_cells[3].m_bHighlight, 0) << nMode;
         EXPECT_EQ(m_board.GetUndoCount(), 0);
         EXPECT_EQ(Posted(), kNone);
-    }
-}
-
-TEST_F(InputFixture, KeysByMode)
-{
-    for (int nMode : kModes)
-    {
-        m_board.Reset();
-        m_board.OnMouseMove(0, At(3, 5, 0));
-        Mode(nMode);
-        Forget();
-        const bool bActs = nMode == MODE_SETUP || nMode == MODE_PLAY;
-        m_board.EnterChar('4');
-        EXPECT_EQ(m_board.GetDigit(3, 5), bActs ? 4 : 0) << nMode;
-        EXPECT_EQ(m_board.GetBox(3).m_cells[5].m_bGiven, nMode == MODE_SETUP ? 1 : 0);
-        EXPECT_EQ(m_board.GetCandidate(3, 0, 3), bActs ? 0 : 1) << nMode; // rebuilt
-        m_board.EnterChar('.');
-        EXPECT_EQ(m_board.GetDigit(3, 5), 0) << nMode;
-        EXPECT_EQ(m_board.GetBox(3).m_cells[5].m_bGiven, 0);
-        EXPECT_EQ(m_board.GetUndoCount(), bActs ? 2 : 0) << nMode;
-        EXPECT_EQ(Posted(), bActs ? (std::vector<UINT>{WM_BOARDCHANGED, WM_BOARDCHANGED}) : kNone)
-            << nMode;
-        EXPECT_EQ(m_boardPort.m_nInvalidations > 0, bActs) << nMode;
-    }
-}
-
-TEST_F(InputFixture, KeysBeforeAnyMoveGoToTheFirstCell)
-{
-    m_board.EnterChar('9');
-    EXPECT_EQ(m_board.GetDigit(0, 0), 9);
-}
-
-TEST_F(InputFixture, KeysInPlay)
-{
-    m_board.PlaceDigit(1, 1, 4); // a given 5
-    Mode(MODE_PLAY);
-    m_board.OnMouseMove(0, At(1, 1, 0));
-
-    // A digit whose candidate is not struck replaces a given, which stays a given.
-    m_board.EnterChar('3');
-    EXPECT_EQ(m_board.GetDigit(1, 1), 3);
-    EXPECT_EQ(m_board.GetBox(1).m_cells[1].m_bGiven, 1);
-
-    // "0" changes no digit, pushes a snapshot and brings back the hand strikes.
-    m_board.SetCandidate(8, 8, 0, 0);
-    Forget();
-    const int nUndo = m_board.GetUndoCount();
-    m_board.EnterChar('0');
-    EXPECT_EQ(m_board.GetDigit(1, 1), 3);
-    EXPECT_EQ(m_board.GetUndoCount(), nUndo + 1);
-    EXPECT_TRUE(m_board.GetCandidate(8, 8, 0));
-    EXPECT_EQ(Posted(), kChanged);
-
-    // A refused digit: candidate 3 of a peer of the 3 is struck.
-    m_board.OnMouseMove(0, At(1, 0, 0));
-    m_board.EnterChar('3');
-    EXPECT_EQ(m_board.GetDigit(1, 0), 0);
-    EXPECT_EQ(m_board.GetUndoCount(), nUndo + 2);
-
-    // Delete clears a given.
-    m_board.OnMouseMove(0, At(1, 1, 0));
-    m_board.EnterChar('.');
-    EXPECT_EQ(m_board.GetDigit(1, 1), 0);
-    EXPECT_EQ(m_board.GetBox(1).m_cells[1].m_bGiven, 0);
-}
-
-TEST_F(InputFixture, TypedDigitFillingTheLastCellCompletes)
-{
-    for (int nMode : {MODE_SETUP, MODE_PLAY})
-    {
-        m_board.Reset();
-        Mode(nMode);
-        FillAllButLast();
-        m_board.OnMouseMove(0, At(8, 8, 0));
-        Forget();
-        m_board.EnterChar(kSolution[80]);
-        EXPECT_EQ(m_board.GetDigit(8, 8), kSolution[80] - '0');
-        EXPECT_EQ(m_board.GetMode(), MODE_COMPLETE) << nMode;
-        EXPECT_EQ(Posted(), kSolved) << nMode;
-        EXPECT_FALSE(m_board.IsModified()) << nMode;
-        // Afterwards the keys do nothing.
-        m_board.EnterChar('.');
-        EXPECT_EQ(m_board.GetDigit(8, 8), kSolution[80] - '0');
-    }
-}
-
-TEST_F(InputFixture, KeysOnABoardThatWasAlreadyFullDoNotComplete)
-{
-    // A full board still in play, as a file can hold it: a key fills no cell, so it reports
-    // no completion and the board stays in its mode.
-    for (int nMode : {MODE_SETUP, MODE_PLAY})
-    {
-        m_board.Reset();
-        Mode(nMode);
-        FillAllButLast();
-        m_board.PlaceDigit(8, 8, kSolution[80] - '1');
-        ASSERT_TRUE(m_board.IsComplete());
-        m_board.OnMouseMove(0, At(4, 4, 0));
-        for (char ch : {'0', '5'})
-        {
-            Forget();
-            m_board.EnterChar(ch);
-            EXPECT_EQ(m_board.GetMode(), nMode) << nMode << " " << ch;
-            EXPECT_EQ(Posted(), kChanged) << nMode << " " << ch;
-            EXPECT_TRUE(m_board.IsModified()) << nMode << " " << ch;
-        }
     }
 }
 

@@ -1,13 +1,18 @@
 // Painting through a recording context: what each mode draws, colours, fonts, centring, order,
 // the font-size search and its cache.
 #include "model/BoardWnd.h"
+#include "platform/Keys.h"
 #include "support/FakePort.h"
 #include "support/RecordingDC.h"
+#include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -16,17 +21,13 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// A solved grid, row by row.
-const char kSolution[] = "534678912672195348198342567859761423426853791713924856"
-                         "961537284287419635345286179";
-
 void PlaceSolution(CBoardWnd& board, int nFrom = 0)
 {
     for (int n = nFrom; n < 81; ++n)
     {
         int b = 0, c = 0;
         CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
-        board.PlaceDigit(b, c, kSolution[n] - '1');
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
     }
 }
 
@@ -204,7 +205,7 @@ TEST(Paint, CompleteShowsDigitsOnly)
     {
         int b = 0, c = 0;
         CBoardWnd::ColRowToBoxCell(n, 0, &b, &c);
-        board.PlaceDigit(b, c, kSolution[n] - '1');
+        board.PlaceDigit(b, c, solved_grid::IndexOf(n));
     }
     board.SetMode(MODE_PLAY);
     PlaceSolution(board, 9);
@@ -492,10 +493,12 @@ TEST(FitFontSize, CacheSkipsTheSearchOnARepaint)
     CBoardWnd board;
     CRecordingDC dc;
     EXPECT_GT(FontsCreated(board, dc, 378, 378), 2);
+    EXPECT_EQ(board.GetFontSearchCount(), 2); // the candidates' size and the digits'
     const auto firstFonts = dc.Recording().Of(CRecordedOp::CreateFont);
 
     const std::size_t nBefore = dc.Recording().ops.size();
     EXPECT_EQ(FontsCreated(board, dc, 378, 378), 2); // the two drawing fonts, no probes
+    EXPECT_EQ(board.GetFontSearchCount(), 2);
     const auto fonts = dc.Recording().Of(CRecordedOp::CreateFont);
     EXPECT_EQ(fonts[fonts.size() - 2].nFontSize, firstFonts[firstFonts.size() - 2].nFontSize);
     EXPECT_EQ(fonts[fonts.size() - 1].nFontSize, firstFonts[firstFonts.size() - 1].nFontSize);
@@ -509,6 +512,7 @@ TEST(FitFontSize, CacheSkipsTheSearchOnARepaint)
     EXPECT_GT(FontsCreated(board, printer, 378, 378), 2);
     CWideDC wide;
     EXPECT_GT(FontsCreated(board, wide, 378, 378), 2);
+    EXPECT_EQ(board.GetFontSearchCount(), 8);
     const auto wideFonts = wide.Recording().Of(CRecordedOp::CreateFont);
     CBoardWnd fresh;
     CWideDC freshWide;
@@ -562,4 +566,96 @@ TEST(Paint, OnPaintDrawsTheClientAreaThroughThePort)
     EXPECT_EQ(c, 7);
     EXPECT_EQ(k, 5);
     board.SetPort(nullptr);
+}
+
+namespace
+{
+// Relative luminance of a colour, for the contrast of the cursor frame against the tints.
+double Luminance(COLORREF cr)
+{
+    auto channel = [](int n)
+    {
+        const double v = n / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(cr)) + 0.7152 * channel(GetGValue(cr)) +
+           0.0722 * channel(GetBValue(cr));
+}
+
+double Contrast(COLORREF a, COLORREF b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The rectangles a paint drew after the 81 cells.
+std::vector<CRecordedOp> RectsAfterTheCells(const CRecording& rec)
+{
+    std::vector<CRecordedOp> rects = rec.Of(CRecordedOp::Rect);
+    rects.erase(rects.begin(), rects.begin() + std::min<std::size_t>(81, rects.size()));
+    return rects;
+}
+} // namespace
+
+TEST(Paint, CursorFrameAfterACursorKeyAndNotAfterAMouseMove)
+{
+    CBoardWnd board;
+    board.SetMode(MODE_PLAY);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board)).empty());
+
+    struct Row
+    {
+        UINT nKey, nFlags;
+        CRect bars[4]; // top, bottom, left, right
+    } rows[] = {
+        // From (0, 0) one step right and down: the cell at 42..84 (4 pixels over its edges).
+        {VK_DOWN, 0, {{40, 40, 86, 44}, {40, 82, 86, 86}, {40, 44, 44, 82}, {82, 44, 86, 82}}},
+        // The top left corner: the board's rim clips the outer half.
+        {VK_HOME, MK_CONTROL, {{0, 0, 44, 2}, {0, 40, 44, 44}, {0, 2, 2, 40}, {40, 2, 44, 40}}},
+        // The bottom right corner, at the far rim.
+        {VK_END,
+         MK_CONTROL,
+         {{334, 334, 378, 338}, {334, 376, 378, 378}, {334, 338, 338, 376}, {376, 338, 378, 376}}},
+    };
+    board.OnKeyDown(VK_RIGHT, 1, 0);
+    for (const Row& row : rows)
+    {
+        board.OnKeyDown(row.nKey, 1, row.nFlags);
+        const auto rec = Paint(board);
+        const std::vector<CRecordedOp> bars = RectsAfterTheCells(*rec);
+        ASSERT_EQ(bars.size(), 4u) << row.nKey;
+        for (int n = 0; n < 4; ++n)
+        {
+            const CRecordedOp& bar = bars[static_cast<std::size_t>(n)];
+            EXPECT_EQ((CRect{bar.x1, bar.y1, bar.x2, bar.y2}), row.bars[n]) << row.nKey << " " << n;
+            EXPECT_EQ(bar.crFill, bar.crColour) << "a solid bar";
+            EXPECT_EQ(bar.crFill, bars[0].crFill) << "one colour";
+        }
+        // Readable on both tints, and unlike the grey lines and digits.
+        EXPECT_GE(Contrast(bars[0].crFill, kTint), 7.0);
+        EXPECT_GE(Contrast(bars[0].crFill, kWhite), 7.0);
+        EXPECT_NE(bars[0].crFill, kGrey);
+        EXPECT_NE(bars[0].crFill, kBlack);
+    }
+
+    // The cursor is no part of the board's state: a copy, as printing draws, has no frame.
+    CBoardWnd copy;
+    copy.CopyFrom(board);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(copy)).empty());
+
+    // A mouse move over the board takes the frame away.
+    board.OnMouseMove(0, POINT{100, 100});
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board)).empty());
+    // It is drawn in every mode, at any board size.
+    for (int nMode : {MODE_SETUP, MODE_PAUSED, MODE_COMPLETE})
+    {
+        board.SetMode(nMode);
+        board.OnKeyDown(VK_LEFT, 1, 0);
+        EXPECT_EQ(RectsAfterTheCells(*Paint(board, 270, 243)).size(), 4u) << nMode;
+        board.OnMouseMove(0, POINT{nMode, 5});
+    }
+    // A board too small for cells draws no frame.
+    board.OnKeyDown(VK_LEFT, 1, 0);
+    EXPECT_TRUE(RectsAfterTheCells(*Paint(board, 20, 20)).empty());
 }

@@ -1,32 +1,13 @@
-// The program icon from the resources, with a drawn stand-in should they lack it.
+// The program icon from the resources, decoded once for the life of the application.
 #include "platform/qt/AppIcon.h"
 
-#include <QFile>
-#include <QPainter>
-#include <QPixmap>
+#include <QCoreApplication>
+#include <QGuiApplication>
 
-namespace
-{
-QPixmap DrawStandIn(int nSize)
-{
-    QPixmap pixmap(nSize, nSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const qreal cell = nSize / 3.0;
-    for (int i = 0; i < 9; ++i)
-    {
-        const QRectF square((i % 3) * cell, (i / 3) * cell, cell, cell);
-        painter.fillRect(square, (i % 2) ? QColor(255, 255, 255) : QColor(0, 200, 220));
-    }
-    painter.setPen(QPen(Qt::black, std::max(1.0, nSize / 32.0)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0.5, 0.5, nSize - 1.0, nSize - 1.0));
-    return pixmap;
-}
-} // namespace
+#include <optional>
 
 // The resources live in a static library, whose resources are not registered by themselves.
+// Outside any namespace: the registration function it declares is the library's.
 static void RegisterResources()
 {
     static const bool bDone = []()
@@ -37,25 +18,45 @@ static void RegisterResources()
     (void)bDone;
 }
 
-QIcon CellwickIcon()
+namespace
+{
+// The decoded icon. Its pixmaps must go while the application that made them still runs, so
+// the application's shutdown drops it; an application made later decodes its own.
+std::optional<QIcon>& CachedIcon()
+{
+    static std::optional<QIcon> icon;
+    return icon;
+}
+
+void ReleaseIcon()
+{
+    CachedIcon().reset();
+}
+
+QIcon DecodeIcon()
 {
     RegisterResources();
-    static const int kSizes[] = {16, 32, 48, 64, 128, 256};
     QIcon icon;
-    for (const int nSize : kSizes)
+    for (const int nSize : {16, 32, 48, 64, 128, 256})
     {
-        const QString path = QStringLiteral(":/icons/cellwick-%1.png").arg(nSize);
-        if (QFile::exists(path))
-        {
-            icon.addFile(path, QSize(nSize, nSize));
-        }
-    }
-    if (icon.isNull())
-    {
-        for (const int nSize : kSizes)
-        {
-            icon.addPixmap(DrawStandIn(nSize));
-        }
+        icon.addFile(QStringLiteral(":/icons/cellwick-%1.png").arg(nSize), QSize(nSize, nSize));
     }
     return icon;
+}
+} // namespace
+
+QIcon CellwickIcon()
+{
+    // Pictures exist only within a GUI application; without one there is no icon to give.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    {
+        return QIcon();
+    }
+    std::optional<QIcon>& icon = CachedIcon();
+    if (!icon)
+    {
+        icon = DecodeIcon();
+        qAddPostRoutine(ReleaseIcon);
+    }
+    return *icon;
 }

@@ -3,4 +3,6 @@
 
 #include <QIcon>
 
+// The icon in all its sizes, decoded on the first call and shared by the later ones while the
+// application runs. Before a GUI application exists, and after it has gone, it is a null icon.
 QIcon CellwickIcon();

@@ -54,14 +54,14 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
     }
 }
 
-bool CQtPrompt::GetOpenFileName(std::string* pPath)
+bool CQtPrompt::GetOpenFileName(const std::string& strFolder, std::string* pPath)
 {
-    return RunFileDialog(false, pPath);
+    return RunFileDialog(false, strFolder, pPath);
 }
 
-bool CQtPrompt::GetSaveFileName(std::string* pPath)
+bool CQtPrompt::GetSaveFileName(const std::string& strFolder, std::string* pPath)
 {
-    return RunFileDialog(true, pPath);
+    return RunFileDialog(true, strFolder, pPath);
 }
 
 const char* CQtPrompt::FileFilter()
@@ -70,9 +70,10 @@ const char* CQtPrompt::FileFilter()
     return "Sudoku Files (*.SUD *.sud);;All Files (*)";
 }
 
-bool CQtPrompt::RunFileDialog(bool bSave, std::string* pPath)
+bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath)
 {
-    QFileDialog dialog(m_pOwner);
+    // An empty folder would show the working folder, which is seldom where the player works.
+    QFileDialog dialog(m_pOwner, QString(), QString::fromStdString(strFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(QString::fromLatin1(FileFilter()).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("SUD"));

@@ -34,11 +34,12 @@ public:
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
 
-    // The open and save dialogs for puzzle files. They return false when the user cancels;
-    // otherwise *pPath is the chosen full path. The save dialog adds ".SUD" to a name typed
-    // without an extension and asks before an existing file is replaced.
-    virtual bool GetOpenFileName(std::string* pPath) = 0;
-    virtual bool GetSaveFileName(std::string* pPath) = 0;
+    // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
+    // which). They return false when the user cancels; otherwise *pPath is the chosen full
+    // path. The save dialog adds ".SUD" to a name typed without an extension and asks before
+    // an existing file is replaced.
+    virtual bool GetOpenFileName(const std::string& strFolder, std::string* pPath) = 0;
+    virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
 
 // The real dialogs, owned by a window (null until the owner is known).
@@ -49,14 +50,14 @@ public:
     void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
-    bool GetOpenFileName(std::string* pPath) override;
-    bool GetSaveFileName(std::string* pPath) override;
+    bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;
+    bool GetSaveFileName(const std::string& strFolder, std::string* pPath) override;
 
     // The filter list of both file dialogs.
     static const char* FileFilter();
 
 private:
-    bool RunFileDialog(bool bSave, std::string* pPath);
+    bool RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath);
 
     QWidget* m_pOwner; // not owned
 };

@@ -12,24 +12,52 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
-// A font of one CQtDC: the QFont and the metrics that text measurement needs, made once.
+namespace
+{
+// The kind tag of this context's fonts: only its address matters.
+const char kQtFontKind = 0;
+} // namespace
+
+// A font of one CQtDC: the QFont, its identity in the text cache, and its metrics, made on the
+// first measurement or drawing, so that a font never used loads no font engine.
 class CQtFont : public CFont
 {
 public:
-    CQtFont(const QFont& font, QPaintDevice* pDevice)
-        : m_font(font),
-          m_metrics(pDevice != nullptr ? QFontMetrics(font, pDevice) : QFontMetrics(font)),
-          m_nAscent(m_metrics.ascent()),
-          m_strKey(font.key() + QLatin1Char('/') +
-                   QString::number(pDevice != nullptr ? pDevice->logicalDpiY() : 0))
+    CQtFont(const QFont& font, QPaintDevice* pDevice, std::uint64_t nId)
+        : CFont(&kQtFontKind), m_font(font), m_nId(nId), m_pDevice(pDevice)
     {
     }
 
-    QFont m_font;
-    QFontMetrics m_metrics;
-    int m_nAscent;
-    QString m_strKey; // identifies the font and the device's resolution in the text cache
+    const QFontMetrics& Metrics() const
+    {
+        if (!m_metrics)
+        {
+            m_metrics.emplace(m_pDevice != nullptr ? QFontMetrics(m_font, m_pDevice)
+                                                   : QFontMetrics(m_font));
+            m_nAscent = m_metrics->ascent();
+        }
+        return *m_metrics;
+    }
+
+    int Ascent() const
+    {
+        Metrics();
+        return m_nAscent;
+    }
+
+    const QFont m_font;
+    // Equal for fonts of one definition at one resolution, different otherwise.
+    const std::uint64_t m_nId;
+
+private:
+    QPaintDevice* m_pDevice; // the target of the context that made the font, which outlives it
+    mutable std::optional<QFontMetrics> m_metrics;
+    mutable int m_nAscent = 0;
 };
 
 namespace
@@ -37,8 +65,9 @@ namespace
 // Rendered texts and measured extents, shared by every context of a thread. Qt draws glyphs
 // above a modest pixel size as outlines, hinting and rasterising them on every call, and
 // measuring shapes the text each time; a board repaints the same few digits in the same few
-// fonts, so both are kept. The cache is bounded by the bytes of its images: past the bound it
-// starts afresh.
+// fonts, so both are kept. Lookups go by integers and the caller's own string: nothing is built
+// for a text found. The images are bounded by their bytes and the extents by their number:
+// past the bound each starts afresh.
 class CTextCache
 {
 public:
@@ -56,23 +85,40 @@ public:
         QPoint offset;
     };
 
-    // The text in the font and colour at the device pixel ratio, cut down to its ink, so that
-    // putting it in place blends no more pixels than the glyphs cover.
-    const CRendered& Rendered(const CQtFont& font, const QString& text, const QColor& colour,
-                              qreal ratio)
+    // The identity of a font: the same for the same definition at the same resolution.
+    // Identities are never handed out again, so forgetting old ones only costs a new entry.
+    std::uint64_t FontId(const QFont& font, int nDpi)
     {
-        const QString key = font.m_strKey + QLatin1Char('\x1f') + text + QLatin1Char('\x1f') +
-                            QString::number(colour.rgba(), 16) + QLatin1Char('\x1f') +
-                            QString::number(ratio);
-        const auto it = m_images.constFind(key);
-        if (it != m_images.constEnd())
+        const QString key = font.key() + QLatin1Char('/') + QString::number(nDpi);
+        const auto it = m_fontIds.constFind(key);
+        if (it != m_fontIds.constEnd())
         {
             return it.value();
         }
-        const int nHeight = font.m_metrics.height();
+        if (m_fontIds.size() >= kMaxFontIds)
+        {
+            m_fontIds.clear();
+        }
+        return m_fontIds.insert(key, ++m_nLastFontId).value();
+    }
+
+    // The text in the font and colour at the device pixel ratio, cut down to its ink, so that
+    // putting it in place blends no more pixels than the glyphs cover.
+    const CRendered& Rendered(const CQtFont& font, const std::string& str, QRgb colour, qreal ratio)
+    {
+        const CStyle style{font.m_nId, colour, ratio};
+        CImages* pImages = &Images(style);
+        const auto it = pImages->find(str);
+        if (it != pImages->end())
+        {
+            return it->second;
+        }
+        const QString text = QString::fromStdString(str);
+        const QFontMetrics& metrics = font.Metrics();
+        const int nHeight = metrics.height();
         // Room for glyphs that reach beyond their advance or their line.
         const int nMargin = nHeight / 4 + 1;
-        const int nWidth = font.m_metrics.horizontalAdvance(text) + 2 * nMargin;
+        const int nWidth = metrics.horizontalAdvance(text) + 2 * nMargin;
         QImage image(qCeil(nWidth * ratio), qCeil((nHeight + 2 * nMargin) * ratio),
                      QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -80,37 +126,88 @@ public:
         {
             QPainter painter(&image);
             painter.setFont(font.m_font);
-            painter.setPen(colour);
-            painter.drawText(QPoint(nMargin, nMargin + font.m_nAscent), text);
+            painter.setPen(QColor::fromRgba(colour));
+            painter.drawText(QPoint(nMargin, nMargin + font.Ascent()), text);
         }
-        const CRendered rendered = Crop(image, ratio, QPoint(-nMargin, -nMargin));
+        CRendered rendered = Crop(image, ratio, QPoint(-nMargin, -nMargin));
         m_nBytes += rendered.image.sizeInBytes();
         if (m_nBytes > kMaxBytes)
         {
             m_images.clear();
+            m_pLastImages = nullptr;
             m_nBytes = rendered.image.sizeInBytes();
+            pImages = &Images(style);
         }
-        return m_images.insert(key, rendered).value();
+        return pImages->emplace(str, std::move(rendered)).first->second;
     }
 
-    CSize Extent(const CQtFont& font, const QString& text)
+    CSize Extent(const CQtFont& font, const std::string& str)
     {
-        const QString key = font.m_strKey + QLatin1Char('\x1f') + text;
-        const auto it = m_extents.constFind(key);
-        if (it != m_extents.constEnd())
+        CExtents* pExtents = &Extents(font.m_nId);
+        const auto it = pExtents->find(str);
+        if (it != pExtents->end())
         {
-            return it.value();
+            return it->second;
         }
-        if (m_extents.size() > kMaxExtents)
+        if (m_nExtents >= kMaxExtents)
         {
             m_extents.clear();
+            m_pLastExtents = nullptr;
+            m_nExtents = 0;
+            pExtents = &Extents(font.m_nId);
         }
-        const CSize extent{font.m_metrics.horizontalAdvance(text), font.m_metrics.height()};
-        m_extents.insert(key, extent);
+        const QFontMetrics& metrics = font.Metrics();
+        const CSize extent{metrics.horizontalAdvance(QString::fromStdString(str)),
+                           metrics.height()};
+        pExtents->emplace(str, extent);
+        ++m_nExtents;
         return extent;
     }
 
 private:
+    // What the pixels of a rendered text depend on besides the text.
+    struct CStyle
+    {
+        std::uint64_t nFontId;
+        QRgb colour;
+        qreal ratio;
+        bool operator==(const CStyle& other) const
+        {
+            return nFontId == other.nFontId && colour == other.colour && ratio == other.ratio;
+        }
+    };
+    struct CStyleHash
+    {
+        std::size_t operator()(const CStyle& style) const
+        {
+            return qHashMulti(0, style.nFontId, style.colour, style.ratio);
+        }
+    };
+    using CImages = std::unordered_map<std::string, CRendered>;
+    using CExtents = std::unordered_map<std::string, CSize>;
+
+    // The texts of one style, found again at once when the last lookup had the same: a paint
+    // draws runs of texts in one font and colour.
+    CImages& Images(const CStyle& style)
+    {
+        if (m_pLastImages == nullptr || !(m_lastStyle == style))
+        {
+            m_pLastImages = &m_images[style];
+            m_lastStyle = style;
+        }
+        return *m_pLastImages;
+    }
+
+    CExtents& Extents(std::uint64_t nFontId)
+    {
+        if (m_pLastExtents == nullptr || m_nLastExtentsFont != nFontId)
+        {
+            m_pLastExtents = &m_extents[nFontId];
+            m_nLastExtentsFont = nFontId;
+        }
+        return *m_pLastExtents;
+    }
+
     // The smallest part of image that holds every inked pixel, on whole logical pixels so that
     // it lands on the same device pixels as the full image would. offset is where the full
     // image's top left goes relative to the text's origin.
@@ -151,10 +248,18 @@ private:
     }
 
     static constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
-    static constexpr qsizetype kMaxExtents = 4096;
-    QHash<QString, CRendered> m_images;
-    QHash<QString, CSize> m_extents;
+    static constexpr std::size_t kMaxExtents = 4096;
+    static constexpr qsizetype kMaxFontIds = 4096;
+    std::unordered_map<CStyle, CImages, CStyleHash> m_images;
+    CImages* m_pLastImages = nullptr;
+    CStyle m_lastStyle{};
     qsizetype m_nBytes = 0;
+    std::unordered_map<std::uint64_t, CExtents> m_extents;
+    CExtents* m_pLastExtents = nullptr;
+    std::uint64_t m_nLastExtentsFont = 0;
+    std::size_t m_nExtents = 0;
+    QHash<QString, std::uint64_t> m_fontIds;
+    std::uint64_t m_nLastFontId = 0;
 };
 
 QColor ToQColor(COLORREF cr)
@@ -204,13 +309,23 @@ std::unique_ptr<CFont> CQtDC::CreatePointFont(int nPointSize, const std::string&
     font.setPixelSize(std::max(1, nPointSize * m_nLogPixelsY / 720));
     font.setWeight(bBold ? QFont::Bold : QFont::Normal);
     font.setKerning(false);
-    return std::make_unique<CQtFont>(font, m_painter.device());
+    QPaintDevice* pDevice = m_painter.device();
+    const int nDeviceDpi = pDevice != nullptr ? pDevice->logicalDpiY() : 0;
+    return std::make_unique<CQtFont>(font, pDevice,
+                                     CTextCache::Instance().FontId(font, nDeviceDpi));
+}
+
+// Qt measures the scalable faces that fontconfig gives (Liberation Sans for Arial) by their
+// advances and line metrics scaled to the pixel size and rounded, which never shrink as the size
+// grows; the font-search tests hold this against the search by passes.
+bool CQtDC::HasMonotonicTextExtents() const
+{
+    return true;
 }
 
 QFont CQtDC::QFontOf(const CFont& font)
 {
-    const auto* pFont = dynamic_cast<const CQtFont*>(&font);
-    return pFont != nullptr ? pFont->m_font : QFont();
+    return font.GetKind() == &kQtFontKind ? static_cast<const CQtFont&>(font).m_font : QFont();
 }
 
 const CFont* CQtDC::SelectFont(const CFont* pFont)
@@ -218,16 +333,18 @@ const CFont* CQtDC::SelectFont(const CFont* pFont)
     const CFont* pPrevious = m_pSelected;
     m_pSelected = pFont;
     // A font of another kind of context means nothing here: text falls back to the painter's.
-    m_pFont = dynamic_cast<const CQtFont*>(pFont);
+    m_pFont = pFont != nullptr && pFont->GetKind() == &kQtFontKind
+                  ? static_cast<const CQtFont*>(pFont)
+                  : nullptr;
     return pPrevious;
 }
 
 void CQtDC::ApplyFont()
 {
-    if (m_pFont != nullptr && (!m_painterFont || *m_painterFont != m_pFont->m_font))
+    if (m_pFont != nullptr && m_nPainterFontId != m_pFont->m_nId)
     {
         m_painter.setFont(m_pFont->m_font);
-        m_painterFont = m_pFont->m_font;
+        m_nPainterFontId = m_pFont->m_nId;
     }
 }
 
@@ -243,13 +360,12 @@ void CQtDC::SetBkModeTransparent()
 
 CSize CQtDC::GetTextExtent(const std::string& str)
 {
-    const QString text = QString::fromStdString(str);
     if (m_pFont != nullptr)
     {
-        return CTextCache::Instance().Extent(*m_pFont, text);
+        return CTextCache::Instance().Extent(*m_pFont, str);
     }
     const QFontMetrics metrics = m_painter.fontMetrics();
-    return CSize{metrics.horizontalAdvance(text), metrics.height()};
+    return CSize{metrics.horizontalAdvance(QString::fromStdString(str)), metrics.height()};
 }
 
 void CQtDC::TextOut(int x, int y, const std::string& str)
@@ -260,9 +376,8 @@ void CQtDC::TextOut(int x, int y, const std::string& str)
     if (m_pFont != nullptr && pEngine != nullptr && pEngine->type() == QPaintEngine::Raster &&
         m_painter.worldTransform().type() <= QTransform::TxTranslate)
     {
-        const auto& rendered =
-            CTextCache::Instance().Rendered(*m_pFont, QString::fromStdString(str), m_textColor,
-                                            m_painter.device()->devicePixelRatio());
+        const auto& rendered = CTextCache::Instance().Rendered(
+            *m_pFont, str, m_textColor.rgba(), m_painter.device()->devicePixelRatio());
         if (!rendered.image.isNull())
         {
             m_painter.drawImage(QPoint(x, y) + rendered.offset, rendered.image);
@@ -270,7 +385,7 @@ void CQtDC::TextOut(int x, int y, const std::string& str)
         return;
     }
     ApplyFont();
-    const int nAscent = m_pFont != nullptr ? m_pFont->m_nAscent : m_painter.fontMetrics().ascent();
+    const int nAscent = m_pFont != nullptr ? m_pFont->Ascent() : m_painter.fontMetrics().ascent();
     m_painter.setPen(m_textColor);
     // QPainter places text on its baseline; the context's y is the top of the text.
     m_painter.drawText(QPoint(x, y + nAscent), QString::fromStdString(str));

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include <optional>
+#include <cstdint>
 
 class QPainter;
 class CQtFont;
@@ -27,6 +27,7 @@ public:
     int GetLogPixelsY() const override;
     std::unique_ptr<CFont> CreatePointFont(int nPointSize, const std::string& strFace,
                                            bool bBold) override;
+    bool HasMonotonicTextExtents() const override;
     const CFont* SelectFont(const CFont* pFont) override;
     void SetTextColor(COLORREF cr) override;
     void SetBkModeTransparent() override;
@@ -36,7 +37,8 @@ public:
                    int nPenWidth) override;
     void Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth) override;
 
-    // The QFont a font of this context stands for (for tests and diagnostics).
+    // The QFont a font of this context stands for (for tests and diagnostics); a default QFont
+    // for a font of another kind of context.
     static QFont QFontOf(const CFont& font);
 
 private:
@@ -48,8 +50,8 @@ private:
     int m_nLogPixelsY;
     const CFont* m_pSelected = nullptr; // what SelectFont last got, handed back by the next call
     const CQtFont* m_pFont = nullptr;   // the selected font when it is one of ours
-    // The font last given to the painter; compared by value, since a font freed and a new one
-    // made at the same address must not be taken for the same.
-    std::optional<QFont> m_painterFont;
+    // The identity of the font last given to the painter, 0 for none. Identities go by the
+    // font's definition, so a font freed and a new one made at the same address are told apart.
+    std::uint64_t m_nPainterFontId = 0;
     QColor m_textColor = Qt::black;
 };

@@ -1,5 +1,5 @@
 // Printing the board through the same painting code as the screen, onto a QPrinter page.
-#include "platform/qt/BoardPrinter.h"
+#include "app/BoardPrinter.h"
 
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
@@ -66,10 +66,12 @@ QString PrintFailureMessage(const QString& strReason)
 bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError)
 {
     // Print a windowless copy in play mode: digits and candidates show whatever the board's
-    // mode, pause stars never, and the live board is left exactly as it was.
+    // mode, pause stars never, and the live board is left exactly as it was. The copy takes
+    // the board's look, which no snapshot carries.
     CBoardWnd copy;
     copy.CopyFrom(board);
     copy.SetMode(MODE_PLAY);
+    copy.SetHighContrast(board.IsHighContrast());
 
     printer.setFromTo(1, 1);
     if (printer.docName().isEmpty())

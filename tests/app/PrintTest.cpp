@@ -1,9 +1,10 @@
 // Printing the board to PDF files, read back as pixels through pdftoppm: layout, content in
 // every mode, the print dialog, and the failure when the output cannot be written.
+#include "app/BoardPrinter.h"
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
-#include "platform/qt/BoardPrinter.h"
 #include "support/ScratchDir.h"
+#include "support/SolvedGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -282,7 +283,7 @@ private slots:
                 int b = 0;
                 int c = 0;
                 CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-                board.PlaceDigit(b, c, (y * 3 + y / 3 + x) % 9);
+                board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
             }
         }
         QVERIFY(board.IsComplete());
@@ -306,6 +307,68 @@ private slots:
                          qPrintable(QStringLiteral("box %1 cell %2").arg(b).arg(c)));
             }
         }
+    }
+
+    // A board in the high-contrast look prints in it: heavy dark lines between the boxes and
+    // round the board (about 1 mm on the page, as wide on paper as on the screen next to its
+    // cells), the given in black, the placed digit in blue, dark candidates. The standard look
+    // prints no line between boxes.
+    void highContrastPrintsItsLook()
+    {
+        const CScratchDir dir;
+        QImage images[2];
+        for (bool bHighContrast : {false, true})
+        {
+            CBoardWnd board;
+            SetUpPlayBoard(board);
+            board.SetHighContrast(bHighContrast);
+            QPrinter printer(QPrinter::HighResolution);
+            ConfigurePdf(printer, QString::fromStdString(
+                                      dir.Path(bHighContrast ? "high.pdf" : "plain.pdf")));
+            QVERIFY(PrintBoard(board, printer));
+            QCOMPARE(board.IsHighContrast(), bHighContrast);
+            images[bHighContrast ? 1 : 0] = Rasterise(printer.outputFileName());
+            QVERIFY(!images[bHighContrast ? 1 : 0].isNull());
+        }
+        // The tinted area is the board less its rim in the high-contrast look.
+        const QRect rPlain = TintBounds(images[0]);
+        const QRect rTint = TintBounds(images[1]);
+        QVERIFY(rPlain.isValid() && rTint.isValid());
+        const int nRim = rTint.left() - rPlain.left();
+        QVERIFY2(nRim >= 2, qPrintable(QString::number(nRim)));
+        QVERIFY(std::abs((rPlain.right() - rTint.right()) - nRim) <= 1);
+        const QRect& rBoard = rPlain;
+
+        // Dark pixels across the first edge between boxes, on a row clear of any text.
+        const int y = rBoard.top() + nRim + 3;
+        const int xEdge = rBoard.left() + rBoard.width() / 3;
+        auto darkRun = [y, xEdge](const QImage& image)
+        {
+            int n = 0;
+            for (int x = xEdge - 8; x <= xEdge + 8; ++x)
+            {
+                n += IsDark(image.pixel(x, y)) ? 1 : 0;
+            }
+            return n;
+        };
+        QCOMPARE(darkRun(images[0]), 0);
+        const int nLine = darkRun(images[1]);
+        QVERIFY2(nLine >= 3 && nLine <= 6, qPrintable(QString::number(nLine))); // ~4 at 100 dpi
+        // The rim: dark from the board's edge inwards.
+        QVERIFY(IsDark(images[1].pixel(rBoard.left() + 1, rBoard.center().y())));
+        QVERIFY(IsDark(images[1].pixel(rBoard.right() - 1, rBoard.center().y())));
+
+        auto isBlue = [](QRgb rgb) { return qBlue(rgb) - qRed(rgb) > 60 && qRed(rgb) < 80; };
+        const QRect given = CellInner(rBoard, kGivenBox, kGivenCell);
+        const QRect placed = CellInner(rBoard, kPlacedBox, kPlacedCell);
+        QVERIFY(Count(images[1], given, IsDark) > 30);
+        QCOMPARE(Count(images[1], given, isBlue), 0);
+        QVERIFY(Count(images[1], placed, isBlue) > 30);
+        QCOMPARE(Count(images[0], placed, isBlue), 0);
+        // Candidates print dark, no longer grey.
+        const QRect slot = SlotInner(rBoard, kStruckBox, kStruckCell, 4);
+        QVERIFY(Count(images[1], slot, IsDark) > 3);
+        QCOMPARE(Count(images[0], slot, IsDark), 0);
     }
 
     // Output into a "folder" that is a file: printing cannot start, the reason names the file,

@@ -1,0 +1,340 @@
+// The board's accessible table and its cells, and the factory that gives them to Qt.
+#include "app/BoardAccessible.h"
+
+#include "model/BoardWnd.h"
+#include "platform/qt/WndHost.h"
+
+#include <QPointer>
+#include <QWindow>
+
+namespace
+{
+// One cell of the board's table. It is no QObject of its own: it reaches the board through the
+// host widget on every call, so that it never reads a board that is gone.
+class CCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CCellAccessible(CWndHost* pHost, int nIndex) : m_pHost(pHost), m_nIndex(nIndex) {}
+
+    bool isValid() const override { return HostedBoard(m_pHost.data()) != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return m_pHost ? m_pHost->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return m_pHost ? QAccessible::queryAccessibleInterface(m_pHost.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int /*nIndex*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*pChild*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const CBoardWnd* pBoard = HostedBoard(m_pHost.data());
+        if (t != QAccessible::Name || pBoard == nullptr)
+        {
+            return QString();
+        }
+        return QString::fromStdString(pBoard->DescribeCell(columnIndex(), rowIndex()));
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+
+    QRect rect() const override
+    {
+        if (!m_pHost)
+        {
+            return QRect();
+        }
+        // The board fills its window in 27 x 27 candidate slots, three to a cell each way.
+        const int nCellWidth = 3 * (m_pHost->width() / 27);
+        const int nCellHeight = 3 * (m_pHost->height() / 27);
+        const QPoint origin = m_pHost->mapToGlobal(QPoint(0, 0));
+        return QRect(origin.x() + columnIndex() * nCellWidth, origin.y() + rowIndex() * nCellHeight,
+                     nCellWidth, nCellHeight);
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const CBoardWnd* pBoard = HostedBoard(m_pHost.data());
+        if (pBoard == nullptr)
+        {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.focused = m_pHost->hasFocus() && CursorIndex(*pBoard) == m_nIndex;
+        if (!m_pHost->isVisible())
+        {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_nIndex % 9; }
+    int rowIndex() const override { return m_nIndex / 9; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    const CWndHost* Host() const { return m_pHost.data(); }
+    int Index() const { return m_nIndex; }
+
+private:
+    QPointer<CWndHost> m_pHost;
+    int m_nIndex;
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& /*strClassName*/, QObject* pObject)
+{
+    if (HostedBoard(pObject) == nullptr)
+    {
+        return nullptr;
+    }
+    // Qt's accessibility cache takes the interface and deletes it with the widget.
+    return new CBoardAccessible(static_cast<CWndHost*>(pObject));
+}
+} // namespace
+
+const CBoardWnd* HostedBoard(const QObject* pObject)
+{
+    const auto* pHost = qobject_cast<const CWndHost*>(pObject);
+    return pHost != nullptr ? dynamic_cast<const CBoardWnd*>(pHost->GetWnd()) : nullptr;
+}
+
+int CursorIndex(const CBoardWnd& board)
+{
+    int x = 0;
+    int y = 0;
+    CBoardWnd::BoxCellToColRow(board.GetPointerBox(), board.GetPointerCell(), &x, &y);
+    return CellIndex(x, y);
+}
+
+void InstallBoardAccessibleFactory()
+{
+    static const bool bInstalled = []()
+    {
+        QAccessible::installFactory(BoardAccessibleFactory);
+        return true;
+    }();
+    (void)bInstalled;
+}
+
+CBoardAccessible::CBoardAccessible(CWndHost* pHost) : QAccessibleWidget(pHost, QAccessible::Table)
+{
+}
+
+CBoardAccessible::~CBoardAccessible()
+{
+    for (const QAccessible::Id id : m_cellIds)
+    {
+        if (id != 0)
+        {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+CWndHost* CBoardAccessible::Host() const
+{
+    return static_cast<CWndHost*>(widget());
+}
+
+bool CBoardAccessible::isValid() const
+{
+    return QAccessibleWidget::isValid() && HostedBoard(object()) != nullptr;
+}
+
+QString CBoardAccessible::text(QAccessible::Text t) const
+{
+    switch (t)
+    {
+    case QAccessible::Name:
+        return QStringLiteral("Board");
+    case QAccessible::Description:
+        return widget()->accessibleDescription();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+int CBoardAccessible::childCount() const
+{
+    return isValid() ? 81 : 0;
+}
+
+QAccessibleInterface* CBoardAccessible::child(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= 81 || !isValid())
+    {
+        return nullptr;
+    }
+    QAccessible::Id& id = m_cellIds[static_cast<std::size_t>(nIndex)];
+    if (id == 0)
+    {
+        // The registry owns the cell from here on; the destructor hands it back for deletion.
+        id = QAccessible::registerAccessibleInterface(new CCellAccessible(Host(), nIndex));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+int CBoardAccessible::indexOfChild(const QAccessibleInterface* pChild) const
+{
+    const auto* pCell = dynamic_cast<const CCellAccessible*>(pChild);
+    return pCell != nullptr && pCell->Host() == Host() ? pCell->Index() : -1;
+}
+
+QAccessibleInterface* CBoardAccessible::childAt(int x, int y) const
+{
+    const CWndHost* pHost = Host();
+    const QPoint point = pHost->mapFromGlobal(QPoint(x, y));
+    const int nCellWidth = 3 * (pHost->width() / 27);
+    const int nCellHeight = 3 * (pHost->height() / 27);
+    if (nCellWidth <= 0 || nCellHeight <= 0 || point.x() < 0 || point.y() < 0)
+    {
+        return nullptr;
+    }
+    const int nColumn = point.x() / nCellWidth;
+    const int nRow = point.y() / nCellHeight;
+    return cellAt(nRow, nColumn);
+}
+
+QAccessibleInterface* CBoardAccessible::focusChild() const
+{
+    const CBoardWnd* pBoard = HostedBoard(object());
+    if (pBoard == nullptr || !Host()->hasFocus())
+    {
+        return nullptr;
+    }
+    return child(CursorIndex(*pBoard));
+}
+
+void* CBoardAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableInterface)
+    {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QAccessibleInterface* CBoardAccessible::caption() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* CBoardAccessible::summary() const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* CBoardAccessible::cellAt(int nRow, int nColumn) const
+{
+    if (nRow < 0 || nRow >= 9 || nColumn < 0 || nColumn >= 9)
+    {
+        return nullptr;
+    }
+    return child(CellIndex(nColumn, nRow));
+}
+
+// Nothing on the board is selected: the cursor is the focus, not a selection.
+int CBoardAccessible::selectedCellCount() const
+{
+    return 0;
+}
+
+QList<QAccessibleInterface*> CBoardAccessible::selectedCells() const
+{
+    return {};
+}
+
+// The cells' names say their row and column; headers would only repeat it.
+QString CBoardAccessible::columnDescription(int /*nColumn*/) const
+{
+    return QString();
+}
+
+QString CBoardAccessible::rowDescription(int /*nRow*/) const
+{
+    return QString();
+}
+
+int CBoardAccessible::selectedColumnCount() const
+{
+    return 0;
+}
+
+int CBoardAccessible::selectedRowCount() const
+{
+    return 0;
+}
+
+int CBoardAccessible::columnCount() const
+{
+    return 9;
+}
+
+int CBoardAccessible::rowCount() const
+{
+    return 9;
+}
+
+QList<int> CBoardAccessible::selectedColumns() const
+{
+    return {};
+}
+
+QList<int> CBoardAccessible::selectedRows() const
+{
+    return {};
+}
+
+bool CBoardAccessible::isColumnSelected(int /*nColumn*/) const
+{
+    return false;
+}
+
+bool CBoardAccessible::isRowSelected(int /*nRow*/) const
+{
+    return false;
+}
+
+bool CBoardAccessible::selectRow(int /*nRow*/)
+{
+    return false;
+}
+
+bool CBoardAccessible::selectColumn(int /*nColumn*/)
+{
+    return false;
+}
+
+bool CBoardAccessible::unselectRow(int /*nRow*/)
+{
+    return false;
+}
+
+bool CBoardAccessible::unselectColumn(int /*nColumn*/)
+{
+    return false;
+}
+
+// The table never changes shape.
+void CBoardAccessible::modelChange(QAccessibleTableModelChangeEvent* /*pEvent*/)
+{
+}

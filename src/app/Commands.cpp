@@ -1,0 +1,100 @@
+// The command table of the main window and the toolbar built from it.
+#include "app/Commands.h"
+
+#include "app/Ids.h"
+#include "app/MainDlg.h"
+#include "app/PuzzleToolBar.h"
+#include "app/Shortcuts.h"
+
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace
+{
+using M = ECommandMenu;
+using D = CMainDlg;
+
+// Columns: id; menu, menu text, separator before; toolbar caption, picture, place, gap before;
+// handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key;
+// check mark.
+const std::vector<CCommand> kCommands = {
+    {ID_BOARD_NEW, M::Board, "New", false, nullptr, 0, 0, false, &D::OnBoardNew, nullptr, "Ctrl+N",
+     QKeySequence::New},
+    {ID_BOARD_RESTART, M::Board, "Restart play", false, nullptr, 0, 0, false, &D::OnBoardRestart,
+     &D::CanRestartPlay, "Ctrl+R"},
+    {ID_BOARD_OPEN, M::Board, "Open...", true, nullptr, 0, 0, false, &D::OnBoardOpen, nullptr,
+     "Ctrl+O", QKeySequence::Open},
+    {ID_BOARD_SAVEAS, M::Board, "Save As...", false, nullptr, 0, 0, false, &D::OnBoardSaveAs,
+     nullptr, "Ctrl+Shift+S", QKeySequence::SaveAs},
+    {ID_BOARD_SAVE, M::Board, "Save", false, "Save", IDB_SAVE, 4, true, &D::OnBoardSave, nullptr,
+     "Ctrl+S", QKeySequence::Save},
+    {ID_BOARD_COPY, M::Board, "Copy puzzle", true, nullptr, 0, 0, false, &D::OnBoardCopy, nullptr,
+     "Ctrl+C"},
+    {ID_BOARD_PASTE, M::Board, "Paste puzzle", false, nullptr, 0, 0, false, &D::OnBoardPaste,
+     nullptr, "Ctrl+V"},
+    {ID_BOARD_PRINT, M::Board, "Print...", true, "Print", IDB_PRINT, 6, true, &D::OnBoardPrint,
+     nullptr, "Ctrl+P", QKeySequence::Print},
+    {ID_BOARD_UNDO, M::Board, "Undo", true, "Undo", IDB_UNDO, 5, true, &D::OnBoardUndo, &D::CanUndo,
+     "Ctrl+Z", QKeySequence::Undo},
+    {ID_BOARD_REDO, M::Board, "Redo", false, nullptr, 0, 0, false, &D::OnBoardRedo, &D::CanRedo,
+     "Ctrl+Shift+Z", QKeySequence::Redo, "Ctrl+Y"},
+    {ID_BOARD_EXIT, M::Board, "Exit", true, nullptr, 0, 0, false, &D::OnBoardExit, nullptr,
+     "Ctrl+Q", QKeySequence::Quit},
+    {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
+     &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsHighContrast},
+    {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
+     nullptr, "F1", QKeySequence::HelpContents},
+    {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},
+    {ID_HELP_WHATSNEW, M::Help, "What New?", true, nullptr, 0, 0, false, &D::OnHelpWhatsNew,
+     nullptr, ""},
+    {ID_HELP_ABOUT, M::Help, "About", true, nullptr, 0, 0, false, &D::OnHelpAbout, nullptr, ""},
+    {ID_MODE_SETUP, M::Mode, "Setup", false, "Setup", IDB_SETUP, 1, true, &D::OnModeSetup,
+     &D::CanEnterSetup, "F2"},
+    {ID_MODE_PLAY, M::Mode, "Play", false, "Play", IDB_PLAY, 2, false, &D::OnModePlay, &D::CanPlay,
+     "F5"},
+    {ID_MODE_PAUSE, M::Mode, "Pause", false, "Pause", IDB_PAUSE, 3, false, &D::OnModePause,
+     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause"},
+};
+} // namespace
+
+const std::vector<CCommand>& GetCommands()
+{
+    return kCommands;
+}
+
+const CCommand* FindCommand(UINT nID)
+{
+    const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [nID](const CCommand& command) { return command.nID == nID; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::vector<const CCommand*> GetToolBarCommands()
+{
+    std::vector<const CCommand*> buttons;
+    for (const CCommand& command : kCommands)
+    {
+        if (command.nToolBarPlace != 0)
+        {
+            buttons.push_back(&command);
+        }
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const CCommand* a, const CCommand* b)
+              { return a->nToolBarPlace < b->nToolBarPlace; });
+    return buttons;
+}
+
+void FillPuzzleToolBar(CPuzzleToolBar& bar)
+{
+    for (const CCommand* pCommand : GetToolBarCommands())
+    {
+        if (pCommand->bGapBefore)
+        {
+            bar.AddSeparator();
+        }
+        bar.AddButton(pCommand->nID, pCommand->pszCaption, pCommand->nBitmapID);
+        bar.GetButton(pCommand->nID)->setToolTip(CommandToolTip(*pCommand));
+    }
+}

@@ -1,0 +1,58 @@
+// The command table: every command of the main window once, with its menu item, toolbar
+// button, handler, enabling rule and shortcut. Menus, toolbar, dispatch and command states are
+// all built from it, so a new command is one row.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QKeySequence>
+
+#include <vector>
+
+class CMainDlg;
+class CPuzzleToolBar;
+
+enum class ECommandMenu
+{
+    None,
+    Board, // the "&Board" popup
+    Mode,  // the "&Mode" popup
+    View,  // the "&View" popup
+    Help,  // the "&Help" popup
+};
+
+struct CCommand
+{
+    UINT nID;
+    ECommandMenu eMenu;
+    const char* pszMenuText; // null when the command has no menu item
+    bool bSeparatorBefore;   // a separator above the menu item
+    const char* pszCaption;  // toolbar caption; null when the command has no button
+    UINT nBitmapID;          // toolbar picture (an IDB_ id)
+    int nToolBarPlace;       // 1 for the leftmost button, 0 for none
+    bool bGapBefore;         // a gap left of the button
+    void (CMainDlg::*pHandler)();
+    // Whether the command can be given now; null: always. Menu item and button both follow it.
+    bool (CMainDlg::*pIsEnabled)() const;
+    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key
+    // the menu and the tool tip show.
+    const char* pszShortcut;
+    // The desktop's standard key for the command, whose bindings give it as well (so that the
+    // desktop's own conventions hold); UnknownKey for none.
+    QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
+    // One more key of the command's own, not shown (null for none).
+    const char* pszOtherShortcut = nullptr;
+    // For a menu item with a check mark: whether it is checked now. Null: no check mark.
+    bool (CMainDlg::*pIsChecked)() const = nullptr;
+};
+
+// Every command, menu items top to bottom within each menu.
+const std::vector<CCommand>& GetCommands();
+// The row of a command id, or null.
+const CCommand* FindCommand(UINT nID);
+// The commands that have a toolbar button, left to right.
+std::vector<const CCommand*> GetToolBarCommands();
+
+// Fills bar with the table's buttons and gaps, left to right, each button with a tool tip that
+// names its shortcut. The caller evens out their size with FitButtonSize.
+void FillPuzzleToolBar(CPuzzleToolBar& bar);

@@ -1,0 +1,35 @@
+// The main window's puzzle text commands: Copy puzzle puts the givens on the clipboard as one
+// line, Paste puzzle makes a new setup board from a puzzle on the clipboard.
+#include "app/MainDlg.h"
+#include "storage/PuzzleText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void CMainDlg::OnBoardCopy()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatPuzzleText(m_board)));
+}
+
+void CMainDlg::OnBoardPaste()
+{
+    // Read and checked before the save prompt: a clipboard that holds no usable puzzle never
+    // costs the player a question, and the board stays as it was.
+    const CPuzzleText puzzle = ParsePuzzleText(QGuiApplication::clipboard()->text().toStdString());
+    if (puzzle.m_nResult != PUZZLE_TEXT_OK)
+    {
+        const char* pszLead = puzzle.m_nResult == PUZZLE_TEXT_BREAKS_RULES
+                                  ? "The puzzle breaks the rules: "
+                                  : "The clipboard holds no puzzle: ";
+        Prompt().MessageBox(pszLead + puzzle.m_strReason, "Paste puzzle",
+                            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    // A new board in setup mode, unsaved, with no file and no history; the player presses Play.
+    m_board.NewFromGivens(puzzle.m_digits);
+    ShowReplacedBoard();
+}

@@ -1,0 +1,11 @@
+// The board's look kept between runs in the user's settings ("Cellwick" for organisation and
+// program, so ~/.config/Cellwick/Cellwick.conf on Linux).
+#pragma once
+
+#include <QString>
+
+// Whether the board is shown in high contrast; false when nothing was kept or it cannot be read.
+bool LoadHighContrast();
+// Keeps the choice for the next start. False when it could not be written, with the settings
+// file's path in *pFile when pFile is given.
+bool SaveHighContrast(bool bHighContrast, QString* pFile = nullptr);

@@ -1,0 +1,254 @@
+// Reading and writing puzzles as plain text.
+#include "storage/PuzzleText.h"
+
+#include "model/BoardWnd.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace
+{
+bool IsLeftOut(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '|' || ch == '-' ||
+           ch == '+';
+}
+
+bool IsCellChar(char ch)
+{
+    return (ch >= '0' && ch <= '9') || ch == '.';
+}
+
+// Decodes the UTF-8 character at str[nPos]: its code point and length in bytes, or false for a
+// byte that starts no well-formed character (overlong forms and surrogates included).
+bool DecodeUtf8(const std::string& str, std::size_t nPos, std::uint32_t* pCode,
+                std::size_t* pLength)
+{
+    const auto lead = static_cast<unsigned char>(str[nPos]);
+    std::size_t nLength = 0;
+    std::uint32_t nCode = 0;
+    std::uint32_t nMin = 0;
+    if (lead < 0x80)
+    {
+        *pCode = lead;
+        *pLength = 1;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0)
+    {
+        nLength = 2;
+        nCode = lead & 0x1F;
+        nMin = 0x80;
+    }
+    else if ((lead & 0xF0) == 0xE0)
+    {
+        nLength = 3;
+        nCode = lead & 0x0F;
+        nMin = 0x800;
+    }
+    else if ((lead & 0xF8) == 0xF0)
+    {
+        nLength = 4;
+        nCode = lead & 0x07;
+        nMin = 0x10000;
+    }
+    else
+    {
+        return false;
+    }
+    if (nPos + nLength > str.size())
+    {
+        return false;
+    }
+    for (std::size_t n = 1; n < nLength; ++n)
+    {
+        const auto next = static_cast<unsigned char>(str[nPos + n]);
+        if ((next & 0xC0) != 0x80)
+        {
+            return false;
+        }
+        nCode = (nCode << 6) | (next & 0x3F);
+    }
+    if (nCode < nMin || nCode > 0x10FFFF || (nCode >= 0xD800 && nCode <= 0xDFFF))
+    {
+        return false;
+    }
+    *pCode = nCode;
+    *pLength = nLength;
+    return true;
+}
+
+std::string CodePoint(std::uint32_t nCode)
+{
+    char sz[16];
+    std::snprintf(sz, sizeof sz, "U+%04X", static_cast<unsigned>(nCode));
+    return sz;
+}
+
+std::string Where(int nLine, int nColumn)
+{
+    return " at line " + std::to_string(nLine) + ", column " + std::to_string(nColumn);
+}
+
+// Names the character that no puzzle holds, as the user can find it in the text.
+std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLine, int nColumn)
+{
+    std::uint32_t nCode = 0;
+    std::size_t nLength = 0;
+    if (!DecodeUtf8(strText, nPos, &nCode, &nLength))
+    {
+        char sz[8];
+        std::snprintf(sz, sizeof sz, "0x%02X", static_cast<unsigned char>(strText[nPos]));
+        return std::string("it holds the byte ") + sz + ", which is not UTF-8 text," +
+               Where(nLine, nColumn);
+    }
+    // Control characters would garble the message; they are named by their code alone.
+    if (nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0))
+    {
+        return "it holds the control character " + CodePoint(nCode) + Where(nLine, nColumn);
+    }
+    return "it holds the character \"" + strText.substr(nPos, nLength) + "\" (" + CodePoint(nCode) +
+           ")" + Where(nLine, nColumn);
+}
+
+// The first digit that repeats in the nine cells, in their order; 0 when none does.
+int RepeatedDigit(const int (&cells)[9])
+{
+    bool seen[10] = {};
+    for (int d : cells)
+    {
+        if (d != 0)
+        {
+            if (seen[d])
+            {
+                return d;
+            }
+            seen[d] = true;
+        }
+    }
+    return 0;
+}
+
+std::string FindClash(const std::array<int, 81>& digits)
+{
+    const char* const names[] = {"row", "column", "box"};
+    for (int nKind = 0; nKind < 3; ++nKind)
+    {
+        for (int u = 0; u < 9; ++u)
+        {
+            int cells[9] = {};
+            for (int n = 0; n < 9; ++n)
+            {
+                int x = 0;
+                int y = 0;
+                if (nKind == 0)
+                {
+                    x = n;
+                    y = u;
+                }
+                else if (nKind == 1)
+                {
+                    x = u;
+                    y = n;
+                }
+                else
+                {
+                    CBoardWnd::BoxCellToColRow(u, n, &x, &y);
+                }
+                cells[n] = digits[9 * y + x];
+            }
+            if (const int d = RepeatedDigit(cells))
+            {
+                return std::to_string(d) + " appears twice in " + names[nKind] + " " +
+                       std::to_string(u + 1);
+            }
+        }
+    }
+    return std::string();
+}
+} // namespace
+
+CPuzzleText ParsePuzzleText(const std::string& strText)
+{
+    CPuzzleText result;
+    auto refuse = [&result](int nResult, std::string strReason)
+    {
+        result.m_nResult = nResult;
+        result.m_strReason = std::move(strReason);
+        result.m_digits.fill(0);
+        return result;
+    };
+
+    int nCells = 0;
+    bool bBlank = true;
+    int nLine = 1;
+    int nColumn = 1;
+    for (std::size_t nPos = 0; nPos < strText.size();)
+    {
+        const char ch = strText[nPos];
+        if (ch == '\n' || ch == '\r')
+        {
+            // CR LF is one line break.
+            nPos += (ch == '\r' && nPos + 1 < strText.size() && strText[nPos + 1] == '\n') ? 2 : 1;
+            ++nLine;
+            nColumn = 1;
+            continue;
+        }
+        if (ch != ' ' && ch != '\t')
+        {
+            bBlank = false;
+        }
+        if (IsCellChar(ch))
+        {
+            if (nCells < 81)
+            {
+                result.m_digits[static_cast<std::size_t>(nCells)] = ch == '.' ? 0 : ch - '0';
+            }
+            ++nCells;
+        }
+        else if (!IsLeftOut(ch))
+        {
+            return refuse(PUZZLE_TEXT_NO_PUZZLE, StrayCharacter(strText, nPos, nLine, nColumn));
+        }
+        // Columns count characters, not bytes; only ASCII reaches this point.
+        ++nPos;
+        ++nColumn;
+    }
+    if (bBlank)
+    {
+        return refuse(PUZZLE_TEXT_NO_PUZZLE, "the text is empty");
+    }
+    if (nCells != 81)
+    {
+        const std::string strCount = nCells == 0   ? "no cells"
+                                     : nCells == 1 ? "1 cell"
+                                                   : std::to_string(nCells) + " cells";
+        return refuse(PUZZLE_TEXT_NO_PUZZLE, "it has " + strCount + ", a puzzle has 81");
+    }
+    std::string strClash = FindClash(result.m_digits);
+    if (!strClash.empty())
+    {
+        return refuse(PUZZLE_TEXT_BREAKS_RULES, std::move(strClash));
+    }
+    return result;
+}
+
+std::string FormatPuzzleText(const CBoardWnd& board)
+{
+    std::string str(81, '.');
+    for (int y = 0; y < 9; ++y)
+    {
+        for (int x = 0; x < 9; ++x)
+        {
+            int b = 0;
+            int c = 0;
+            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
+            const CCell& cell = board.GetBox(b).m_cells[c];
+            if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
+            {
+                str[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + cell.m_nDigit);
+            }
+        }
+    }
+    return str;
+}

@@ -1,0 +1,36 @@
+// CBoardStyle: the colours and line widths the board is painted with, in the standard look and
+// in the high-contrast look for players who see poorly and for boards printed in greyscale.
+#pragma once
+
+#include "platform/Types.h"
+
+struct CBoardStyle
+{
+    COLORREF crTint;  // background of boxes 0, 2, 4, 6, 8
+    COLORREF crPlain; // background of boxes 1, 3, 5, 7
+    COLORREF crOutline;
+    int nOutlineWidth; // each cell's outline, centred on its edges
+    COLORREF crGrid;
+    int nGridWidth; // the lines between candidate slots
+    COLORREF crCandidate;
+    COLORREF crGiven;
+    COLORREF crPlaced;  // digits entered outside setup
+    bool bPlacedBold;   // placed digits in the bold digit font, or else in the normal weight
+    COLORREF crStar;    // the pause star
+    COLORREF crBoxLine; // lines between boxes and round the board
+    int nBoxLineWidth;  // between boxes, centred on the shared edge; 0 for none
+    int nRimWidth;      // round the board, inside its edge; 0 for none
+    // Whether the widths are for 96 dpi and grow with the target's resolution, so that a
+    // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
+    bool bWidthsFollowResolution;
+
+    // Boxes told apart by their tint alone, grey lines, givens and candidates in grey.
+    static const CBoardStyle& Standard();
+    // Heavy black lines between boxes, dark outlines, candidates of at least 4.5:1 and digits
+    // of at least 7:1 against either tint; givens black and bold, placed digits dark blue in
+    // the normal weight, so that they differ in weight where colour is lost.
+    static const CBoardStyle& HighContrast();
+
+    // This style with its widths in device pixels of a target of nDpi dots per inch.
+    CBoardStyle AtResolution(int nDpi) const;
+};

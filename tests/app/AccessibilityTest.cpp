@@ -1,0 +1,508 @@
+// What screen readers get through Qt's accessibility interfaces: the board as a table of named
+// cells in every mode, focus and name events after keys and mouse moves, the status panes with
+// the clock heard once a minute, the toolbar buttons' names and shortcuts.
+#include "MainDlgFixture.h"
+
+#include "app/Commands.h"
+
+#include <QAccessible>
+#include <QKeySequence>
+#include <QToolButton>
+#include <QtTest>
+
+#include <set>
+#include <vector>
+
+using fixture::CWindow;
+using fixture::DeliverPosted;
+
+namespace
+{
+// An event as a reader gets it: what it is about and that object's name at delivery.
+struct CHeard
+{
+    QAccessible::Event eType;
+    QObject* pObject;
+    int nChild;
+    QString strName;
+};
+
+// The main window with every accessibility event it sends written down.
+struct CListenedWindow : CWindow
+{
+    std::vector<CHeard> heard;
+
+    CListenedWindow()
+    {
+        dlg().GetAccessibility().SetEventTap(
+            [this](QAccessibleEvent& event)
+            {
+                QAccessibleInterface* pIface = event.accessibleInterface();
+                heard.push_back({event.type(), event.object(), event.child(),
+                                 pIface != nullptr ? pIface->text(QAccessible::Name) : QString()});
+            });
+    }
+
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(Host()); }
+    CWndHost* Host() { return dlg().GetBoardHost(); }
+    QAccessibleInterface* Cell(int x, int y) { return Table()->child(9 * y + x); }
+    QString Name(int x, int y) { return Cell(x, y)->text(QAccessible::Name); }
+
+    std::vector<QString> Names()
+    {
+        std::vector<QString> names;
+        for (int i = 0; i < 81; ++i)
+        {
+            names.push_back(Table()->child(i)->text(QAccessible::Name));
+        }
+        return names;
+    }
+
+    // The cells of the board's events of one type, in order, and forgets every event.
+    std::vector<int> Take(QAccessible::Event eType)
+    {
+        std::vector<int> cells;
+        for (const CHeard& event : heard)
+        {
+            if (event.pObject == Host() && event.eType == eType)
+            {
+                cells.push_back(event.nChild);
+            }
+        }
+        heard.clear();
+        return cells;
+    }
+
+    std::vector<CHeard> TakeAbout(QObject* pObject)
+    {
+        std::vector<CHeard> events;
+        for (const CHeard& event : heard)
+        {
+            if (event.pObject == pObject)
+            {
+                events.push_back(event);
+            }
+        }
+        heard.clear();
+        return events;
+    }
+
+    void Key(int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Host(), static_cast<Qt::Key>(nKey), modifiers);
+        DeliverPosted();
+    }
+
+    void ShowWithFocus()
+    {
+        dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg()));
+        QTRY_VERIFY(Host()->hasFocus());
+        DeliverPosted();
+    }
+
+    // The status pane that shows text now.
+    QLabel& Pane(const std::string& strText)
+    {
+        for (QLabel* pLabel : dlg().GetStatusBar().findChildren<QLabel*>())
+        {
+            if (pLabel->text().toStdString() == strText)
+            {
+                return *pLabel;
+            }
+        }
+        qFatal("no pane shows %s", strText.c_str());
+    }
+};
+
+int Index(int x, int y)
+{
+    return 9 * y + x;
+}
+
+QString CellText(int x, int y, const QString& strWhat)
+{
+    return QStringLiteral("Row %1, column %2: %3").arg(y + 1).arg(x + 1).arg(strWhat);
+}
+
+std::set<int> Changed(const std::vector<QString>& before, const std::vector<QString>& after)
+{
+    std::set<int> cells;
+    for (int i = 0; i < 81; ++i)
+    {
+        if (before[i] != after[i])
+        {
+            cells.insert(i);
+        }
+    }
+    return cells;
+}
+
+std::set<int> AsSet(const std::vector<int>& cells)
+{
+    return std::set<int>(cells.begin(), cells.end());
+}
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boardIsATableOfEightyOneCells()
+    {
+        CListenedWindow w;
+        QAccessibleInterface* pTable = w.Table();
+        QVERIFY(pTable != nullptr && pTable->isValid());
+        QCOMPARE(pTable->role(), QAccessible::Table);
+        QCOMPARE(pTable->text(QAccessible::Name), QStringLiteral("Board"));
+        QCOMPARE(pTable->text(QAccessible::Description), QStringLiteral("Setup"));
+        QAccessibleTableInterface* pShape = pTable->tableInterface();
+        QVERIFY(pShape != nullptr);
+        QCOMPARE(pShape->rowCount(), 9);
+        QCOMPARE(pShape->columnCount(), 9);
+        QCOMPARE(pShape->selectedCellCount(), 0);
+        QCOMPARE(pTable->childCount(), 81);
+        QVERIFY(pTable->child(81) == nullptr);
+        QVERIFY(pShape->cellAt(9, 0) == nullptr);
+
+        const QRect board(w.Host()->mapToGlobal(QPoint(0, 0)), w.Host()->size());
+        std::set<QAccessibleInterface*> cells;
+        for (int i = 0; i < 81; ++i)
+        {
+            QAccessibleInterface* pCell = pTable->child(i);
+            QVERIFY(pCell != nullptr && pCell->isValid());
+            QCOMPARE(pCell, pTable->child(i)); // one interface per cell, for its whole life
+            cells.insert(pCell);
+            QCOMPARE(pCell->role(), QAccessible::Cell);
+            QCOMPARE(pCell->parent(), pTable);
+            QCOMPARE(pTable->indexOfChild(pCell), i);
+            QAccessibleTableCellInterface* pPlace = pCell->tableCellInterface();
+            QVERIFY(pPlace != nullptr);
+            QCOMPARE(pPlace->rowIndex(), i / 9);
+            QCOMPARE(pPlace->columnIndex(), i % 9);
+            QCOMPARE(pPlace->rowExtent(), 1);
+            QCOMPARE(pPlace->columnExtent(), 1);
+            QCOMPARE(pPlace->table(), pTable);
+            QCOMPARE(pShape->cellAt(i / 9, i % 9), pCell);
+            QCOMPARE(pCell->text(QAccessible::Name), CellText(i % 9, i / 9, "empty"));
+            // Cells lie on their squares of the board: the pointer finds each one there.
+            const QRect rect = pCell->rect();
+            QVERIFY(!rect.isEmpty());
+            QVERIFY(board.contains(rect));
+            QCOMPARE(pTable->childAt(rect.center().x(), rect.center().y()), pCell);
+        }
+        QCOMPARE(cells.size(), std::size_t{81});
+
+        // Only the board's window is a table; the client area that holds it is a plain one.
+        QAccessibleInterface* pClient =
+            QAccessible::queryAccessibleInterface(w.dlg().GetClientArea());
+        QVERIFY(pClient->role() != QAccessible::Table);
+        QVERIFY(pClient->tableInterface() == nullptr);
+    }
+
+    void cellNamesInEveryMode()
+    {
+        using solved_grid::DigitAt;
+        CListenedWindow w;
+        const QString strD42 = QString::number(DigitAt(4, 2));
+        const QString strD05 = QString::number(DigitAt(0, 5));
+        w.Place(4, 2); // a given
+        QCOMPARE(w.Name(4, 2), CellText(4, 2, strD42 + ", given"));
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
+        w.Move(8, 8); // the highlight shows candidates on screen; the name keeps quiet about them
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
+
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.Table()->text(QAccessible::Description), QStringLiteral("Playing - 0:00"));
+        w.Place(0, 5); // a placed digit
+        QCOMPARE(w.Name(4, 2), CellText(4, 2, strD42 + ", given"));
+        QCOMPARE(w.Name(0, 5), CellText(0, 5, strD05));
+        // Row 9, column 9 keeps 1, 4 and 7; row 1, column 7 none, by right clicks.
+        for (int k : {1, 2, 4, 5, 7, 8})
+        {
+            w.Click(Qt::RightButton, 8, 8, k);
+        }
+        int b = 0, c = 0;
+        CBoardWnd::ColRowToBoxCell(6, 0, &b, &c);
+        for (int k = 0; k < 9; ++k)
+        {
+            if (w.board().GetCandidate(b, c, k))
+            {
+                w.Click(Qt::RightButton, 6, 0, k);
+            }
+        }
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty, candidates 1 4 7"));
+        QCOMPARE(w.Name(6, 0), CellText(6, 0, "empty, no candidates"));
+
+        w.Command(ID_MODE_PAUSE);
+        QCOMPARE(w.Table()->text(QAccessible::Description), QStringLiteral("Paused"));
+        for (int i = 0; i < 81; ++i)
+        {
+            QCOMPARE(w.Table()->child(i)->text(QAccessible::Name),
+                     CellText(i % 9, i / 9, "hidden"));
+        }
+
+        // Complete: every cell names its digit, givens as givens.
+        CListenedWindow done;
+        done.Place(4, 2);
+        done.Command(ID_MODE_PLAY);
+        done.FillAllBut(8, 8);
+        done.Place(8, 8);
+        QCOMPARE(done.board().GetMode(), MODE_COMPLETE);
+        QCOMPARE(done.Table()->text(QAccessible::Description), QStringLiteral("Complete"));
+        QCOMPARE(done.Name(4, 2), CellText(4, 2, strD42 + ", given"));
+        QCOMPARE(done.Name(8, 8), CellText(8, 8, QString::number(DigitAt(8, 8))));
+
+        // Setup on the completed board starts empty again.
+        done.Command(ID_MODE_SETUP);
+        QCOMPARE(done.Table()->text(QAccessible::Description), QStringLiteral("Setup"));
+        QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty"));
+    }
+
+    void focusFollowsTheCursor()
+    {
+        CListenedWindow w;
+        w.ShowWithFocus();
+        // The board got the focus: readers are taken to the cursor cell, not left at the table.
+        QCOMPARE(w.Take(QAccessible::Focus), std::vector<int>{0});
+        QCOMPARE(w.Table()->focusChild(), w.Cell(0, 0));
+        QVERIFY(w.Cell(0, 0)->state().focused);
+        QVERIFY(w.Cell(0, 0)->state().focusable);
+
+        struct CMove
+        {
+            int nKey;
+            Qt::KeyboardModifiers modifiers;
+            int x, y; // the cursor afterwards
+        } moves[] = {
+            {Qt::Key_Right, Qt::NoModifier, 1, 0},    {Qt::Key_Down, Qt::NoModifier, 1, 1},
+            {Qt::Key_End, Qt::NoModifier, 8, 1},      {Qt::Key_Right, Qt::NoModifier, 8, 1},
+            {Qt::Key_End, Qt::ControlModifier, 8, 8}, {Qt::Key_Home, Qt::NoModifier, 0, 8},
+            {Qt::Key_Up, Qt::NoModifier, 0, 7},       {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        };
+        int nBefore = 0;
+        for (const CMove& move : moves)
+        {
+            w.Key(move.nKey, move.modifiers);
+            const int nNow = Index(move.x, move.y);
+            // A key that leaves the cursor where it is (at the edge) says nothing.
+            const std::vector<int> expected =
+                nNow == nBefore ? std::vector<int>{} : std::vector<int>{nNow};
+            QCOMPARE(w.Take(QAccessible::Focus), expected);
+            nBefore = nNow;
+            QCOMPARE(w.Table()->focusChild(), w.Cell(move.x, move.y));
+            for (int i = 0; i < 81; ++i)
+            {
+                QCOMPARE(w.Table()->child(i)->state().focused, i == nNow);
+            }
+        }
+        QVERIFY(w.Take(QAccessible::NameChanged).empty()); // moving renames nothing
+
+        // In play the pointer moves the cursor without a repaint; the focus still follows.
+        w.Command(ID_MODE_PLAY);
+        w.heard.clear();
+        w.Move(5, 3);
+        DeliverPosted();
+        QCOMPARE(w.Take(QAccessible::Focus), std::vector<int>{Index(5, 3)});
+
+        // Without the keyboard focus the board names no focused cell and sends no focus event;
+        // when the focus comes back, the readers go to the cursor cell.
+        w.Host()->clearFocus();
+        DeliverPosted();
+        w.Move(2, 6);
+        DeliverPosted();
+        QVERIFY(w.Take(QAccessible::Focus).empty());
+        QVERIFY(w.Table()->focusChild() == nullptr);
+        QVERIFY(!w.Cell(2, 6)->state().focused);
+        w.Host()->setFocus();
+        DeliverPosted();
+        QCOMPARE(w.Take(QAccessible::Focus), std::vector<int>{Index(2, 6)});
+    }
+
+    void nameEventsForExactlyTheCellsAKeyChanged()
+    {
+        CListenedWindow w;
+        w.ShowWithFocus();
+        w.heard.clear();
+
+        // Setup: a typed given and its removal rename that cell alone.
+        w.Key(Qt::Key_Right);
+        w.Key(Qt::Key_7);
+        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
+        QCOMPARE(w.Name(1, 0), CellText(1, 0, "7, given"));
+        w.Key(Qt::Key_Delete);
+        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
+        QCOMPARE(w.Name(1, 0), CellText(1, 0, "empty"));
+        w.Key(Qt::Key_5);
+        w.heard.clear();
+
+        // Play: every empty cell now names its candidates; the given's name stays.
+        std::vector<QString> before = w.Names();
+        w.Command(ID_MODE_PLAY);
+        std::vector<int> renamed = w.Take(QAccessible::NameChanged);
+        QCOMPARE(renamed.size(), std::size_t{80});
+        QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
+        QVERIFY(AsSet(renamed).count(1) == 0);
+
+        // Ctrl+digit strikes the cursor cell's candidate and puts it back: that cell alone.
+        w.Key(Qt::Key_Down);
+        QCOMPARE(w.Name(1, 1), CellText(1, 1, "empty, candidates 1 2 3 4 6 7 8 9"));
+        w.Key(Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{Index(1, 1)});
+        QCOMPARE(w.Name(1, 1), CellText(1, 1, "empty, candidates 1 2 4 6 7 8 9"));
+        w.Key(Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{Index(1, 1)});
+
+        // A digit: the cell and each empty peer that still had that candidate.
+        int b = 0, c = 0;
+        CBoardWnd::ColRowToBoxCell(1, 1, &b, &c);
+        std::set<int> expected{Index(1, 1)};
+        for (int i = 0; i < 81; ++i)
+        {
+            int b2 = 0, c2 = 0;
+            CBoardWnd::ColRowToBoxCell(i % 9, i / 9, &b2, &c2);
+            const bool bPeer = i % 9 == 1 || i / 9 == 1 || b2 == b;
+            if (bPeer && w.board().GetDigit(b2, c2) == 0 && w.board().GetCandidate(b2, c2, 2))
+            {
+                expected.insert(i);
+            }
+        }
+        QCOMPARE(expected.size(), std::size_t{20}); // every peer, minus the given 5 in the column
+        before = w.Names();
+        w.Key(Qt::Key_3);
+        renamed = w.Take(QAccessible::NameChanged);
+        QCOMPARE(AsSet(renamed), expected);
+        QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
+        QCOMPARE(renamed.size(), expected.size()); // once each
+        QCOMPARE(w.Name(1, 1), CellText(1, 1, "3"));
+
+        // Each reader gets the new name with the event.
+        before = w.Names();
+        w.Key(Qt::Key_Delete);
+        bool bAllCurrent = true;
+        for (const CHeard& event : w.heard)
+        {
+            bAllCurrent = bAllCurrent && event.strName == w.Names()[event.nChild];
+        }
+        QVERIFY(bAllCurrent);
+        renamed = w.Take(QAccessible::NameChanged);
+        QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
+        QVERIFY(AsSet(renamed).count(Index(1, 1)) == 1);
+        QCOMPARE(w.Name(1, 1), CellText(1, 1, "empty, candidates 1 2 3 4 6 7 8 9"));
+
+        // A refused digit (5 stands in the column) and Delete on an empty cell change nothing.
+        w.Key(Qt::Key_5);
+        w.Key(Qt::Key_Delete);
+        QVERIFY(w.Take(QAccessible::NameChanged).empty());
+
+        // Pause hides all 81; Play shows them again, as they were.
+        before = w.Names();
+        w.Command(ID_MODE_PAUSE);
+        QCOMPARE(w.Take(QAccessible::NameChanged).size(), std::size_t{81});
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.Take(QAccessible::NameChanged).size(), std::size_t{81});
+        QVERIFY(w.Names() == before);
+    }
+
+    void statusPanesAndTheClockOncePerMinute()
+    {
+        CListenedWindow w;
+        QLabel& mode = w.Pane(w.ModePane());
+        QLabel& hint = w.Pane(w.HintPane());
+        auto nameOf = [](QLabel& pane)
+        { return QAccessible::queryAccessibleInterface(&pane)->text(QAccessible::Name); };
+        QCOMPARE(nameOf(mode), QStringLiteral("Setup"));
+        QCOMPARE(nameOf(hint), QStringLiteral("Left-click to select, Right-click to remove"));
+        w.heard.clear();
+
+        w.Command(ID_MODE_PLAY);
+        std::vector<CHeard> modeHeard = w.TakeAbout(&mode);
+        QCOMPARE(modeHeard.size(), std::size_t{1});
+        QCOMPARE(modeHeard[0].strName, QStringLiteral("Playing - 0:00"));
+        // Undo comes back to the same mode at the same time: the panes say nothing new.
+        w.Place(3, 3);
+        w.Command(ID_BOARD_UNDO);
+        for (const CHeard& event : w.heard)
+        {
+            QVERIFY(event.pObject != &mode && event.pObject != &hint);
+        }
+        w.heard.clear();
+        w.Command(ID_MODE_PAUSE);
+        w.Command(ID_MODE_PLAY);
+        std::vector<CHeard> hintHeard = w.TakeAbout(&hint);
+        QCOMPARE(hintHeard.size(), std::size_t{2});
+        QCOMPARE(hintHeard[1].strName,
+                 QStringLiteral("Left-click to select, Right-click to toggle"));
+
+        // The pane shows every second; readers hear it, and the table's description, once a
+        // minute of play.
+        struct CMinute
+        {
+            int nTicks;
+            const char* pszShown;
+            const char* pszHeard;
+        } minutes[] = {
+            {10, "Playing - 0:01", "Playing - 0:00"}, {589, "Playing - 0:59", "Playing - 0:00"},
+            {1, "Playing - 1:00", "Playing - 1:00"},  {599, "Playing - 1:59", "Playing - 1:00"},
+            {1, "Playing - 2:00", "Playing - 2:00"},  {250, "Playing - 2:25", "Playing - 2:00"},
+        };
+        std::vector<QString> heardTimes;
+        for (const CMinute& minute : minutes)
+        {
+            for (int i = 0; i < minute.nTicks; ++i)
+            {
+                w.Ticks(1);
+                for (const CHeard& event : w.heard)
+                {
+                    if (event.pObject == &mode && event.eType == QAccessible::NameChanged)
+                    {
+                        heardTimes.push_back(event.strName);
+                    }
+                }
+                w.heard.clear();
+            }
+            QCOMPARE(QString::fromStdString(w.ModePane()), QString::fromLatin1(minute.pszShown));
+            QCOMPARE(nameOf(mode), QString::fromLatin1(minute.pszHeard));
+            QCOMPARE(w.Table()->text(QAccessible::Description),
+                     QString::fromLatin1(minute.pszHeard));
+        }
+        QCOMPARE(heardTimes,
+                 (std::vector<QString>{QStringLiteral("Playing - 1:00"), "Playing - 2:00"}));
+        // Its own accessible name keeps the label quiet while the clock rewrites it.
+        QVERIFY(!mode.accessibleName().isEmpty());
+
+        // A change of mode is heard at once, with the time it shows.
+        w.Command(ID_MODE_PAUSE);
+        modeHeard = w.TakeAbout(&mode);
+        QCOMPARE(modeHeard.size(), std::size_t{1});
+        QCOMPARE(modeHeard[0].strName, QStringLiteral("Paused"));
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(nameOf(mode), QStringLiteral("Playing - 2:25"));
+        QCOMPARE(w.Take(QAccessible::DescriptionChanged), std::vector<int>{-1});
+        // The next minute counts from there.
+        w.Ticks(599);
+        QCOMPARE(nameOf(mode), QStringLiteral("Playing - 2:25"));
+        w.Ticks(1);
+        QCOMPARE(nameOf(mode), QStringLiteral("Playing - 3:25"));
+    }
+
+    void toolbarButtonsSayTheirCaptionsAndShortcuts()
+    {
+        CListenedWindow w;
+        for (const CCommand* pCommand : GetToolBarCommands())
+        {
+            QAccessibleInterface* pButton = QAccessible::queryAccessibleInterface(
+                w.dlg().GetToolBar().GetButton(pCommand->nID));
+            QVERIFY(pButton != nullptr);
+            QCOMPARE(pButton->text(QAccessible::Name), QString::fromLatin1(pCommand->pszCaption));
+            QCOMPARE(pButton->text(QAccessible::Description),
+                     QKeySequence(QString::fromLatin1(pCommand->pszShortcut))
+                         .toString(QKeySequence::NativeText));
+            QVERIFY(pButton->actionInterface() != nullptr);
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

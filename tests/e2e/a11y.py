@@ -1,0 +1,600 @@
+#!/usr/bin/python3
+"""The screen-reader run's client: reads and plays Cellwick through AT-SPI, as a screen reader.
+
+  a11y.py [debug]    (run by a11y.sh, on the display and session bus where Cellwick runs;
+                      "debug" also prints the events of every step)
+
+Finds the application "Cellwick" on the accessibility bus, its board (a table of 81 cells), and
+plays a whole game with xdotool keys: givens in setup, Play and Pause through the toolbar
+buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo, then
+Exit with its question. After
+every key it checks, against a model of the board of its own, the name of every cell, that a
+name event came for exactly the cells whose name changed, and that the focus followed the
+cursor. Prints what it heard; exits 1 on the first failure, with the reason.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# The published puzzle of the real-window run, and its one solution.
+PUZZLE = "530070000600195000098000060800060003400803001700020006060000280000419005000080079"
+SOLUTION = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
+CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
+
+
+def clock_seconds(text):
+    match = CLOCK.fullmatch(text)
+    return 60 * int(match.group(1)) + int(match.group(2))
+
+
+DEBUG = len(sys.argv) > 1
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def say(message):
+    print(message, flush=True)
+
+
+# ---- the board as the client expects it ----
+
+
+def peers(i):
+    r, c = divmod(i, 9)
+    box = (r // 3, c // 3)
+    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
+                                                (j // 27, j % 9 // 3) == box)]
+
+
+class Model:
+    """Digits, givens, candidates, mode and cursor, changed by the same rules the keys follow."""
+
+    def __init__(self):
+        self.digits = [0] * 81
+        self.given = [False] * 81
+        self.cands = [set(range(1, 10)) for _ in range(81)]
+        self.mode = "setup"
+        self.cursor = 0
+
+    def copy(self):
+        other = Model()
+        other.digits = list(self.digits)
+        other.given = list(self.given)
+        other.cands = [set(s) for s in self.cands]
+        other.mode = self.mode
+        other.cursor = self.cursor
+        return other
+
+    def name(self, i):
+        r, c = divmod(i, 9)
+        head = f"Row {r + 1}, column {c + 1}: "
+        if self.mode == "paused":
+            return head + "hidden"
+        d = self.digits[i]
+        if d:
+            return head + str(d) + (", given" if self.given[i] else "")
+        if self.mode != "play":
+            return head + "empty"
+        if not self.cands[i]:
+            return head + "empty, no candidates"
+        return head + "empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i]))
+
+    def names(self):
+        return [self.name(i) for i in range(81)]
+
+    def can_place(self, i, d):
+        return all(self.digits[j] != d for j in peers(i) + [i])
+
+    def recompute(self):
+        for i in range(81):
+            self.cands[i] = {d for d in range(1, 10) if self.can_place(i, d)}
+
+    def move(self, key):
+        r, c = divmod(self.cursor, 9)
+        if key == "Left":
+            c = max(c - 1, 0)
+        elif key == "Right":
+            c = min(c + 1, 8)
+        elif key == "Up":
+            r = max(r - 1, 0)
+        elif key == "Down":
+            r = min(r + 1, 8)
+        elif key == "Home":
+            c = 0
+        elif key == "End":
+            c = 8
+        elif key == "ctrl+Home":
+            r, c = 0, 0
+        elif key == "ctrl+End":
+            r, c = 8, 8
+        else:
+            raise ValueError(key)
+        self.cursor = 9 * r + c
+
+    def type_digit(self, d):
+        i = self.cursor
+        if self.mode == "setup":
+            if d in self.cands[i]:
+                self.digits[i], self.given[i] = d, True
+                self.recompute()
+        elif self.mode == "play" and not self.digits[i] and d in self.cands[i]:
+            self.digits[i] = d
+            for j in peers(i) + [i]:
+                self.cands[j].discard(d)
+            if all(self.digits):
+                self.mode = "complete"
+
+    def strike(self, d):
+        i = self.cursor
+        if self.mode != "play" or self.digits[i]:
+            return
+        if d in self.cands[i]:
+            self.cands[i].discard(d)
+        elif self.can_place(i, d):
+            self.cands[i].add(d)
+
+    def delete(self):
+        i = self.cursor
+        d = self.digits[i]
+        if not d:
+            return
+        if self.mode == "setup":
+            self.digits[i], self.given[i] = 0, False
+            self.recompute()
+        elif self.mode == "play" and not self.given[i]:
+            self.digits[i] = 0
+            for j in peers(i) + [i]:
+                if self.can_place(j, d):
+                    self.cands[j].add(d)
+
+
+# ---- what the client hears ----
+
+
+class Ear:
+    """Collects the events a screen reader would act on, with what their source says then."""
+
+    TYPES = ("object:property-change:accessible-name",
+             "object:property-change:accessible-description", "object:state-changed:focused",
+             "focus:")
+
+    def __init__(self):
+        self.events = []
+        self.context = GLib.MainContext.default()
+        pyatspi.Registry.registerEventListener(self.heard, *self.TYPES)
+
+    def heard(self, event):
+        source = event.source
+        try:
+            role = source.getRoleName()
+            # The status panes are the labels of the status bar (a message box has others).
+            if role == "label" and source.parent.getRoleName() == "status bar":
+                role = "pane"
+            entry = (event.type, role, source.getIndexInParent(), source.name,
+                     source.description, event.detail1)
+        except Exception as error:  # a source gone by now is worth a failure report
+            entry = (event.type, "gone", -1, str(error), "", event.detail1)
+        self.events.append(entry)
+
+    def pump(self, seconds):
+        end = time.time() + seconds
+        while True:
+            while self.context.pending():
+                self.context.iteration(False)
+            if time.time() >= end:
+                return
+            time.sleep(0.01)
+
+    def take(self):
+        self.pump(0)
+        events, self.events = self.events, []
+        return events
+
+
+def cell_events(events, kind):
+    if kind == "name":
+        return [e[2] for e in events if e[1] == "table cell" and "accessible-name" in e[0]]
+    return [e[2] for e in events if e[1] == "table cell" and e[0].startswith("focus:")]
+
+
+def wait_for(what, seconds, message):
+    end = time.time() + seconds
+    while True:
+        try:
+            value = what()
+        except Exception:  # the application may be half there yet
+            value = None
+        if value:
+            return value
+        if time.time() >= end:
+            raise Failure(message)
+        time.sleep(0.2)
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+# ---- the run ----
+
+
+class Run:
+    def __init__(self):
+        self.model = Model()
+        self.ear = Ear()
+        self.steps = 0
+        self.heard_clock = None  # seconds of the clock the mode pane last said
+
+    def find_window(self):
+        app = wait_for(lambda: find_app("Cellwick"), 30,
+                       "no application named Cellwick on the accessibility bus")
+        say(f"heard: application {app.name!r}")
+
+        def main_window():
+            for i in range(app.childCount):
+                window = app.getChildAtIndex(i)
+                if window.name == "Cellwick" and find(window, "table", "Board"):
+                    return window
+            return None
+
+        # The splash screen comes first, for three seconds.
+        self.window = wait_for(main_window, 30,
+                               "no window Cellwick with a table named Board")
+        self.table = find(self.window, "table", "Board")
+        say(f"heard: {self.window.getRoleName()} {self.window.name!r}, "
+            f"{self.table.getRoleName()} {self.table.name!r} {self.table.description!r}")
+        bar = find(self.window, "status bar")
+        check(bar is not None and bar.childCount == 2, "no status bar with two panes")
+        self.mode_pane, self.hint_pane = bar.getChildAtIndex(0), bar.getChildAtIndex(1)
+
+    def check_shape(self):
+        table = self.table
+        check(table.description == "Setup", f"table description {table.description!r}")
+        shape = table.queryTable()
+        check((shape.nRows, shape.nColumns) == (9, 9),
+              f"table of {shape.nRows} x {shape.nColumns}")
+        check(table.childCount == 81, f"table with {table.childCount} children")
+        self.cells = [table.getChildAtIndex(i) for i in range(81)]
+        for i, cell in enumerate(self.cells):
+            check(cell.getRoleName() == "table cell", f"child {i} is a {cell.getRoleName()}")
+            check(cell.getIndexInParent() == i, f"child {i} says it is {cell.getIndexInParent()}")
+            at = shape.getAccessibleAt(i // 9, i % 9)
+            check(at is not None and at.name == cell.name, f"cell at {divmod(i, 9)} differs")
+            place = (shape.getRowAtIndex(i), shape.getColumnAtIndex(i))
+            check(place == divmod(i, 9), f"child {i} is said to be at {place}")
+        self.check_names("start")
+        say(f"heard: 81 cells of role table cell, {self.cells[0].name!r} ... "
+            f"{self.cells[80].name!r}")
+        check(self.mode_pane.name == "Setup", f"mode pane {self.mode_pane.name!r}")
+        check(self.hint_pane.name == "Left-click to select, Right-click to remove",
+              f"hint pane {self.hint_pane.name!r}")
+        for caption in ("Setup", "Play", "Pause", "Save", "Undo", "Print"):
+            button = pyatspi.findDescendant(self.window, lambda o, c=caption: o.name == c and
+                                            o.getRoleName() in ("push button", "check box"))
+            check(button is not None, f"no toolbar button {caption}")
+            say(f"heard: {button.getRoleName()} {caption!r} {button.description!r}")
+
+    def check_names(self, what):
+        expected = self.model.names()
+        for i, cell in enumerate(self.cells):
+            name = cell.name
+            check(name == expected[i], f"after {what}: cell {i} is {name!r}, "
+                  f"expected {expected[i]!r}")
+
+    def activate(self):
+        # The main window is built, and already on the bus, while the splash is still up; it is
+        # mapped only once the splash has gone.
+        ids = []
+
+        def mapped():
+            ids[:] = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Cellwick$"],
+                                    capture_output=True, text=True).stdout.split()
+            return bool(ids)
+
+        wait_for(mapped, 20, "no X window Cellwick to focus")
+        xdotool("windowfocus", "--sync", ids[0])
+
+    def focus_window(self):
+        self.activate()
+        # The board has the keyboard: its cursor cell is the focused one.
+        wait_for(lambda: self.cells[0].getState().contains(pyatspi.STATE_FOCUSED), 20,
+                 "the cursor cell is not focused")
+        self.ear.pump(0.5)
+        self.ear.take()
+        # The keyboard leaves for the menu and comes back: the reader is taken back to the
+        # cursor cell, not left on the table.
+        xdotool("key", "alt+b")
+        wait_for(lambda: not self.cells[0].getState().contains(pyatspi.STATE_FOCUSED), 20,
+                 "the menu did not take the focus")
+        # The first Escape closes the popup, the second leaves the menu bar.
+        xdotool("key", "Escape", "Escape")
+        self.expect("the menu closing", focus=[self.model.cursor], changed=set())
+
+    def expect(self, what, focus, changed, panes=()):
+        """Waits for the events a step should cause, then checks them and every cell name."""
+        def arrived(events):
+            spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
+            return (set(cell_events(events, "name")) >= changed and
+                    len(cell_events(events, "focus")) >= len(focus) and
+                    all(text in spoken if text else any(CLOCK.fullmatch(t) for t in spoken)
+                        for text in panes))
+
+        deadline = time.time() + 10
+        events = []
+        while not arrived(events) and time.time() < deadline:
+            self.ear.pump(0.02)
+            events += self.ear.take()
+        # Anything more that the step caused comes in shortly after; a step that should say
+        # nothing gets longer to prove it.
+        self.ear.pump(0.05 if changed or focus or panes else 0.3)
+        events += self.ear.take()
+        if DEBUG:
+            say(f"  {what}: {events}")
+        names = cell_events(events, "name")
+        check(sorted(names) == sorted(changed),
+              f"after {what}: name events for cells {sorted(names)}, expected exactly "
+              f"{sorted(changed)}")
+        check(cell_events(events, "focus") == focus,
+              f"after {what}: focus events for cells {cell_events(events, 'focus')}, "
+              f"expected {focus}")
+        if focus:
+            state = self.cells[focus[0]].getState()
+            check(state.contains(pyatspi.STATE_FOCUSED), f"after {what}: focused cell lacks "
+                  "the focused state")
+        self.check_panes(what, events, panes)
+        self.check_names(what)
+        self.steps += 1
+        return events
+
+    def check_panes(self, what, events, expected):
+        """The panes speak at once when the mode changes, the clock only once a minute.
+
+        expected lists the pane texts the step must make heard; None stands for the clock's
+        text at a change into play, whose time the client cannot know in advance."""
+        spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
+        for text in expected:
+            if text is None:
+                text = next((t for t in spoken if CLOCK.fullmatch(t)), None)
+                check(text is not None, f"after {what}: the mode pane did not say the time")
+            check(text in spoken, f"after {what}: the panes did not say {text!r}; they said "
+                  f"{spoken}")
+            spoken.remove(text)
+            if CLOCK.fullmatch(text):
+                self.heard_clock = clock_seconds(text)
+        for text in spoken:
+            check(CLOCK.fullmatch(text) is not None, f"after {what}: a pane said {text!r}")
+            seconds = clock_seconds(text)
+            check(self.heard_clock is not None and seconds - self.heard_clock >= 60,
+                  f"after {what}: the clock spoke again after less than a minute: {text!r}")
+            self.heard_clock = seconds
+            say(f"heard: mode pane {text!r}, a minute on")
+
+    def key(self, key, apply):
+        before = self.model.names()
+        cursor = self.model.cursor
+        apply()
+        changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
+        focus = [self.model.cursor] if self.model.cursor != cursor else []
+        xdotool("key", key)
+        return self.expect(f"key {key}", focus, changed)
+
+    def move(self, key):
+        return self.key(key, lambda: self.model.move(key))
+
+    def digit(self, d):
+        return self.key(str(d), lambda: self.model.type_digit(d))
+
+    def strike(self, d):
+        return self.key(f"ctrl+{d}", lambda: self.model.strike(d))
+
+    def delete(self, key="Delete"):
+        return self.key(key, self.model.delete)
+
+    def press(self, caption, mode, panes):
+        """A toolbar button pressed through its action, as a reader's user would."""
+        button = pyatspi.findDescendant(self.window, lambda o: o.name == caption and
+                                        o.getRoleName() in ("push button", "check box"))
+        check(button is not None, f"no button {caption}")
+        before = self.model.names()
+        if mode == "undo":
+            self.model = self.undo_to
+        else:
+            self.model.mode = mode
+        changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
+        self.ear.take()
+        action = button.queryAction()
+        check(action.nActions > 0 and action.doAction(0), f"{caption} would not act")
+        events = self.expect(f"{caption}", [], changed, panes)
+        # The table's description is the mode pane's text, and says when it changes.
+        mode_text = self.mode_pane.name
+        check(panes[0] in (None, mode_text), f"after {caption}: mode pane {mode_text!r}")
+        description = [e[4] for e in events if e[1] == "table" and "description" in e[0]]
+        check(description and description[-1] == mode_text,
+              f"after {caption}: table description events {description}, expected {mode_text}")
+        check(self.table.description == mode_text, f"after {caption}: table description "
+              f"{self.table.description!r}")
+        say(f"heard: {caption} -> table description {mode_text!r}, panes "
+            f"{[mode_text, self.hint_pane.name]}, {len(changed)} cells renamed")
+
+    # A walk over the board row by row, each cell visited once, with the keys that move there.
+    def walk(self, visit):
+        self.move("ctrl+Home")
+        for i in range(81):
+            visit(i)
+            if i == 80:
+                break
+            if i % 9 == 8:
+                self.move("Down")
+                self.move("Home")
+            else:
+                self.move("Right")
+
+    def play(self):
+        self.find_window()
+        self.check_shape()
+        self.focus_window()
+        say(f"heard: focus {self.cells[0].name!r}")
+
+        # Setup: every given typed over its cell.
+        def give(i):
+            if PUZZLE[i] != "0":
+                self.digit(int(PUZZLE[i]))
+
+        self.walk(give)
+        say(f"heard: setup done, e.g. {self.cells[0].name!r}")
+        self.move("End")
+        self.move("ctrl+End")
+        self.move("Up")
+
+        self.model.recompute()
+        self.press("Play", "play", ("Playing - 0:00", "Left-click to select, Right-click to toggle"))
+        say(f"heard: {self.cells[2].name!r}")
+
+        # Row 1, column 3: strike a candidate and put it back, a refused digit, a wrong one
+        # placed and taken back with Delete and with Backspace.
+        self.move("ctrl+Home")
+        self.move("Right")
+        self.move("Right")
+        wrong = next(d for d in sorted(self.model.cands[2]) if str(d) != SOLUTION[2])
+        self.strike(wrong)
+        say(f"heard: Ctrl+{wrong} -> {self.cells[2].name!r}")
+        self.strike(wrong)
+        refused = int(PUZZLE[0])
+        events = self.digit(refused)
+        check(not cell_events(events, "name"), "a refused digit renamed cells")
+        events = self.digit(wrong)
+        say(f"heard: {wrong} -> {self.cells[2].name!r} and "
+            f"{len(cell_events(events, 'name')) - 1} peers renamed")
+        self.delete()
+        say(f"heard: Delete -> {self.cells[2].name!r}")
+        self.digit(wrong)
+        self.delete("BackSpace")
+
+        self.press("Pause", "paused", ("Paused", "Press Play to Continue"))
+        self.press("Play", "play", (None, "Left-click to select, Right-click to toggle"))
+
+        # The solution, cell by cell; the last digit completes the board.
+        last = max(i for i in range(81) if PUZZLE[i] == "0")
+
+        def solve(i):
+            if PUZZLE[i] != "0":
+                return
+            if i == last:
+                self.undo_to = self.model.copy()
+                self.finish(i)
+            else:
+                self.digit(int(SOLUTION[i]))
+
+        self.walk(solve)
+        say(f"heard: {self.cells[80].name!r} ...")
+
+        self.press("Undo", "undo", (None, "Left-click to select, Right-click to toggle"))
+        say(f"heard: after Undo {self.cells[last].name!r}")
+        self.exit()
+        say(f"{self.steps} steps checked")
+
+    def exit(self):
+        """Board > Exit by keys; the board is unsaved, so the program asks first."""
+        app = self.app()
+        xdotool("key", "alt+b")
+        wait_for(lambda: pyatspi.findDescendant(
+            self.window, lambda o: o.getRoleName() == "menu item" and o.name == "Exit" and
+            o.getState().contains(pyatspi.STATE_SHOWING)), 20, "the Board menu did not open")
+        # The menu opens on its first item; Up goes round to the last one.
+        xdotool("key", "Up", "Return")
+
+        def question():
+            for k in range(app.childCount):
+                window = app.getChildAtIndex(k)
+                if window.name == "Save":
+                    return window
+            return None
+
+        box = wait_for(question, 20, "no question Save before Exit")
+        text = find(box, "label", "Shall I save this board first")
+        check(text is not None, "the question is not \"Shall I save this board first\"")
+        buttons = [find(box, "push button", name) for name in ("Yes", "No", "Cancel")]
+        check(all(buttons), "the question lacks Yes, No or Cancel")
+        say(f"heard: {box.getRoleName()} {box.name!r}: {text.name!r}, push buttons Yes No "
+            f"Cancel")
+        buttons[1].queryAction().doAction(0)
+        wait_for(lambda: find_app("Cellwick") is None, 20, "Cellwick is still running after No")
+        say("heard: Cellwick gone")
+
+    def finish(self, i):
+        before = self.model.names()
+        self.model.type_digit(int(SOLUTION[i]))
+        check(self.model.mode == "complete", "the model did not complete")
+        changed = {j for j, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
+        xdotool("key", SOLUTION[i])
+        self.expect("the last digit", [], changed, ("Complete", "Press setup to setup a new board"))
+        check(self.table.description == "Complete", f"table says {self.table.description!r}")
+
+        # The completion message is a standard message box: an alert that says the time.
+        def alert():
+            for k in range(self.app().childCount):
+                window = self.app().getChildAtIndex(k)
+                if window.name == "Done":
+                    return window
+            return None
+
+        box = wait_for(alert, 20, "no message box Done")
+        text = pyatspi.findDescendant(
+            box, lambda o: o.getRoleName() == "label" and o.name.startswith("You solved it"))
+        check(text is not None and re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!",
+                                                text.name), "the message box has no time")
+        ok = find(box, "push button", "OK")
+        check(ok is not None, "the message box has no OK button")
+        say(f"heard: {box.getRoleName()} {box.name!r}: {text.name!r}, push button 'OK'")
+        self.ear.take()
+        ok.queryAction().doAction(0)
+        wait_for(lambda: not alert(), 20, "the message box stayed open")
+        # The window manager gives the main window the keyboard back (here, with none, the
+        # client does): the board has it again and the reader is back on the last cell.
+        self.ear.pump(0.2)
+        self.ear.take()
+        self.activate()
+        self.expect("closing the message box", [self.model.cursor], set())
+        say(f"heard: focus {self.cells[self.model.cursor].name!r}")
+
+    def app(self):
+        return self.window.parent
+
+
+def main():
+    try:
+        Run().play()
+    except Failure as failure:
+        print(f"FAILED: {failure}", flush=True)
+        return 1
+    print("passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The screen-reader run: Cellwick on an X server of its own (Xvfb) with accessibility on, under a
+# private D-Bus session with the AT-SPI bus and registry, read and played by a real AT-SPI client
+# (a11y.py, pyatspi) with xdotool keys. It fails, never skips, when the bus, the application or
+# its board cannot be found.
+#
+# Run it alone, after a build (scripts/build.sh):   tests/e2e/a11y.sh [PROGRAM]
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the real-window run.
+# The client's report, the program's and the servers' output go to
+# tests/e2e/out/a11y-<date>-<time>-<pid>/ (kept, not in git). The exit status is 0 only when
+# the client passed.
+set -uo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(cd "$E2E_DIR/../.." && pwd)
+PROGRAM=${1:-$ROOT/build/src/cellwick}
+
+# The desktop's own session bus is never used: the run starts again inside a private one, which
+# ends with it.
+if [ -z "${CELLWICK_A11Y_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || {
+        echo "a11y: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
+        exit 1
+    }
+    CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+OUT=$E2E_DIR/out/a11y-$(date +%Y%m%d-%H%M%S)-$$
+mkdir -p "$OUT"
+WORK=$(mktemp -d)
+source "$E2E_DIR/lib.sh"
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$BUS_LAUNCHER"; do
+    command -v "$tool" >/dev/null || { echo "a11y: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
+    echo "a11y: /usr/bin/python3 cannot import pyatspi (package python3-pyatspi)" >&2
+    exit 1
+}
+[ -x "$PROGRAM" ] || { echo "a11y: no program at $PROGRAM; build first" >&2; exit 1; }
+
+# Asked without starting the bus by activation, which would start a second one.
+a11y_bus_answers()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
+
+echo "a11y: private session bus $DBUS_SESSION_BUS_ADDRESS"
+start_xvfb || fail "no X server"
+"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+STARTED_PIDS+=($!)
+poll 20 a11y_bus_answers || fail "the AT-SPI bus did not come up on the session bus"
+log "AT-SPI bus up"
+
+mkdir -p "$WORK/home" "$WORK/runtime"
+chmod 700 "$WORK/runtime"
+HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$OUT/program.log" 2>&1 &
+PROGRAM_PID=$!
+STARTED_PIDS+=("$PROGRAM_PID")
+
+/usr/bin/python3 "$E2E_DIR/a11y.py" ${A11Y_DEBUG:+debug} 2>&1 | tee "$OUT/client.log"
+status=${PIPESTATUS[0]}
+# The client ends the game with Exit: the program must end, and end well.
+if [ "$status" -eq 0 ]; then
+    if poll 20 process_ended; then
+        wait "$PROGRAM_PID"
+        program_status=$?
+        [ "$program_status" -eq 0 ] || { status=1; echo "FAILED: program exit status $program_status"; }
+    else
+        status=1
+        echo "FAILED: the program still runs after Exit"
+    fi
+fi
+echo "output in $OUT"
+exit "$status"

@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Measures the board's look on a screenshot for the real-window run; standard library only.
+
+  looktool.py lines SHOT.ppm X Y W H
+      -> "between=N rim=M": the narrowest run of black pixels across the edges between boxes,
+         and across the board's rim, over a few rows and columns of each (0 when there is none)
+  looktool.py contrast SHOT.ppm X Y W H DIGITS GIVENS
+      -> "candidate=C placed=P given=G": the lowest WCAG contrast of each kind of text on the
+         board against the background it sits on. DIGITS and GIVENS are 81 characters row by
+         row (0 for an empty cell, else the digit); empty cells are measured per candidate slot.
+"""
+import sys
+
+from xtool import pixel, read_ppm
+
+
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def ratio(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def black(rgb):
+    return max(rgb) < 40
+
+
+def run(img, x, y, dx, dy):
+    """Black pixels through (x, y) along (dx, dy), both ways."""
+    width, height, _ = img
+    if not black(pixel(img, x, y)):
+        return 0
+    n = 1
+    for sign in (1, -1):
+        px, py = x + sign * dx, y + sign * dy
+        while 0 <= px < width and 0 <= py < height and black(pixel(img, px, py)):
+            n += 1
+            px, py = px + sign * dx, py + sign * dy
+    return n
+
+
+def lines(img, left, top, w, h):
+    slot_w, slot_h = w // 27, h // 27
+    # Points along each line in the middle of a slot, away from the lines that cross it.
+    rows = [top + (3 * k + 1) * slot_h + slot_h // 2 for k in range(0, 9, 2)]
+    cols = [left + (3 * k + 1) * slot_w + slot_w // 2 for k in range(0, 9, 2)]
+    between = []
+    for k in (1, 2):
+        between += [run(img, left + k * w // 3, y, 1, 0) for y in rows]
+        between += [run(img, x, top + k * h // 3, 0, 1) for x in cols]
+    rim = [run(img, left, y, 1, 0) for y in rows] + [run(img, left + w - 1, y, 1, 0) for y in rows]
+    rim += [run(img, x, top, 0, 1) for x in cols] + [run(img, x, top + h - 1, 0, 1) for x in cols]
+    return min(between), min(rim)
+
+
+def patch_contrast(img, x0, y0, w, h, skip=None):
+    """The contrast of the pixel that stands out most against the commonest colour, or None.
+    Pixels of the colour skip are left out."""
+    counts = {}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            rgb = pixel(img, x, y)
+            if rgb != skip:
+                counts[rgb] = counts.get(rgb, 0) + 1
+    background = max(counts, key=counts.get)
+    inks = [rgb for rgb in counts if rgb != background]
+    return max(ratio(rgb, background) for rgb in inks) if inks else None
+
+
+def contrast(img, left, top, w, h, digits, givens):
+    slot_w, slot_h = w // 27, h // 27
+    worst = {"candidate": 21.0, "placed": 21.0, "given": 21.0}
+    for i in range(81):
+        r, c = divmod(i, 9)
+        x, y = left + 3 * c * slot_w, top + 3 * r * slot_h
+        if digits[i] != "0":
+            kind = "given" if givens[i] != "0" else "placed"
+            # Inside the cell, clear of its outline and of any line between boxes.
+            found = patch_contrast(img, x + 4, y + 4, 3 * slot_w - 8, 3 * slot_h - 8)
+            if found is None:
+                raise SystemExit(f"no digit in cell {i}")
+            worst[kind] = min(worst[kind], found)
+            continue
+        # A slot's first pixel row and column hold grid lines and outlines, its last the next
+        # cell's outline; the lines between boxes and the rim reach further in, but they are
+        # black, which no candidate is in either look.
+        for k in range(9):
+            found = patch_contrast(img, x + (k % 3) * slot_w + 1, y + (k // 3) * slot_h + 1,
+                                   slot_w - 2, slot_h - 2, skip=(0, 0, 0))
+            if found is not None:
+                worst["candidate"] = min(worst["candidate"], found)
+    return worst
+
+
+def main(argv):
+    if len(argv) < 7:
+        raise SystemExit(__doc__)
+    img = read_ppm(argv[2])
+    left, top, w, h = (int(v) for v in argv[3:7])
+    if argv[1] == "lines":
+        between, rim = lines(img, left, top, w, h)
+        print(f"between={between} rim={rim}")
+    elif argv[1] == "contrast" and len(argv) == 9:
+        worst = contrast(img, left, top, w, h, argv[7], argv[8])
+        print(" ".join(f"{kind}={value:.2f}" for kind, value in worst.items()))
+    else:
+        raise SystemExit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
