@@ -1,15 +1,15 @@
-// Fuzz target: any bytes as a puzzle file must load, save and load again to the same board, and
-// the INI editor must keep every byte it does not change.
+// Fuzz target through real files: any bytes as a puzzle file must load, save, and load again to
+// the same board, whose save is the same file; a value written through the profile functions
+// reads back. The INI text itself is fuzzed in memory by profile_text_fuzz.
 #include "model/BoardWnd.h"
 #include "platform/ProfileApi.h"
+#include "support/ScratchDir.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
+#include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -22,33 +22,19 @@ void Check(bool bOk, const char* pszWhat)
     }
 }
 
-const std::string& ScratchDir()
+// One folder for the whole run, removed when the fuzzer exits normally.
+const CScratchDir& Scratch()
 {
-    static const std::string strDir = []
-    {
-        const char* pszTmp = std::getenv("TMPDIR");
-        std::string strTemplate = std::string(pszTmp ? pszTmp : "/tmp") + "/cellwick-fz-XXXXXX";
-        Check(::mkdtemp(&strTemplate[0]) != nullptr, "mkdtemp failed");
-        return strTemplate;
-    }();
-    return strDir;
-}
-
-// Files changed within the last moments are read afresh on every call, however often; old
-// timestamps let the parse cache trust what it read, as it would for a real file.
-void MakeOld(const std::string& strPath)
-{
-    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
-    ::utimensat(AT_FDCWD, strPath.c_str(), times, 0);
+    static const CScratchDir dir("cellwick-fz");
+    return dir;
 }
 
 void WriteInput(const std::string& strPath, const std::uint8_t* pData, std::size_t nSize)
 {
-    FILE* pFile = std::fopen(strPath.c_str(), "wb");
-    Check(pFile != nullptr, "cannot create the input file");
-    Check(std::fwrite(pData, 1, nSize, pFile) == nSize, "cannot write the input file");
-    Check(std::fclose(pFile) == 0, "cannot close the input file");
-    MakeOld(strPath);
+    std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
+    out.close();
+    Check(out.good(), "cannot write the input file");
 }
 
 std::string ReadAll(const std::string& strPath)
@@ -61,29 +47,29 @@ std::string ReadAll(const std::string& strPath)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    const std::string strIn = ScratchDir() + "/in.SUD";
-    const std::string strOut = ScratchDir() + "/out.SUD";
-    const std::string strOut2 = ScratchDir() + "/out2.SUD";
+    const std::string strIn = Scratch().Path("in.SUD");
+    const std::string strOut = Scratch().Path("out.SUD");
     WriteInput(strIn, pData, nSize);
 
+    // Open asks for a puzzle; a file without one must still load when nothing more is asked.
     CBoardWnd boardA;
     std::string strError;
-    Check(boardA.LoadFromFile(strIn, &strError), "loading the input failed");
+    if (!boardA.LoadFromFile(strIn, &strError, true))
+    {
+        Check(strError.find("holds no puzzle") != std::string::npos, "a load failed otherwise");
+        Check(boardA.LoadFromFile(strIn, &strError), "loading the input failed");
+    }
     Check(boardA.SaveToFile(strOut, &strError), "saving failed");
-    MakeOld(strOut);
+    const std::string strSaved = ReadAll(strOut);
+
     CBoardWnd boardB;
     Check(boardB.LoadFromFile(strOut, &strError, true), "loading the saved file failed");
     Check(boardA.SameStateAs(boardB), "the reloaded board differs");
     Check(boardA.GetTime() == boardB.GetTime(), "the reloaded time differs");
-    Check(boardB.SaveToFile(strOut2, &strError), "saving again failed");
-    Check(ReadAll(strOut) == ReadAll(strOut2), "a second save wrote other bytes");
+    Check(boardB.SaveToFile(strOut, &strError), "saving again failed");
+    Check(ReadAll(strOut) == strSaved, "a second save wrote other bytes");
 
-    CBoardWnd boardC;
-    boardC.LoadFromFile(strIn, &strError, true);
-
-    // The editor keeps every byte, and a value written is the value read.
-    const std::string bytes(reinterpret_cast<const char*>(pData), nSize);
-    Check(CProfileText(bytes).ToBytes() == bytes, "the INI text did not keep the bytes");
+    // The Windows-named functions on the input file: a written value reads back.
     Check(WritePrivateProfileString("DIGIT(0,0)", "VISIBLE", "101", strIn.c_str()),
           "writing a value failed");
     char szBuffer[128];

@@ -1,39 +1,90 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under ASan and UBSan and runs the puzzle-file target
-# for 60 seconds on a copy of the seed corpus. A crash or a failed check fails the run.
+# Builds the libFuzzer targets with clang under ASan and UBSan and runs them one after the other
+# on copies of the seed corpus: profile_text_fuzz (the INI grammar, index and editor, in memory),
+# puzzle_file_fuzz (puzzle files through real files) and puzzle_text_fuzz (pasted puzzle text).
+# A crash, a leak or a failed check fails the run; the inputs that caused it are kept in
+# build-fuzz/crashes.
+#
+#   scripts/fuzz.sh [SECONDS [JOBS]]
+#
+#   SECONDS  the whole run's time, shared out evenly among the targets. Default:
+#            $CELLWICK_FUZZ_SECONDS, else 60 (what scripts/test.sh runs).
+#   JOBS     fuzzing processes per target, side by side, sharing the target's corpus. Default:
+#            $CELLWICK_FUZZ_JOBS, else 1.
+#   CELLWICK_FUZZ_MAX_LEN  the longest input tried; libFuzzer's default is 4096 bytes or the
+#            longest seed (a puzzle file: 4.4 KB).
+#
+# A deeper run: CELLWICK_FUZZ_SECONDS=900 CELLWICK_FUZZ_JOBS=8 scripts/fuzz.sh
+# Each target's executions, their rate and the peak memory of its jobs are printed at the end.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root="$here/.."
-seconds=${CELLWICK_FUZZ_SECONDS:-60}
+root=$(cd "$here/.." && pwd)
+seconds=${1:-${CELLWICK_FUZZ_SECONDS:-60}}
+jobs=${2:-${CELLWICK_FUZZ_JOBS:-1}}
+max_len=()
+[ -n "${CELLWICK_FUZZ_MAX_LEN:-}" ] && max_len=(-max_len="$CELLWICK_FUZZ_MAX_LEN")
+targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz)
+[[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge ${#targets[@]} ]] || { echo "fuzz: SECONDS must be a number of at least ${#targets[@]}, not '$seconds'" >&2; exit 1; }
+[[ "$jobs" =~ ^[0-9]+$ && "$jobs" -ge 1 ]] || { echo "fuzz: JOBS must be a number of at least 1, not '$jobs'" >&2; exit 1; }
 
-# Without clang or its fuzzer runtime there is no fuzz run: say so and fail.
-command -v clang++ >/dev/null || { echo "fuzz: clang++ not found (Debian package clang)" >&2; exit 1; }
-runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a)
-[ -f "$runtime" ] || { echo "fuzz: clang's libFuzzer runtime not found (Debian package libclang-rt-14-dev)" >&2; exit 1; }
+command -v clang++ >/dev/null || { echo "fuzz: clang++ not found: install the Debian packages clang and libclang-rt-14-dev (scripts/deps.sh)" >&2; exit 1; }
+compgen -G "$(clang++ --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null || { echo "fuzz: clang's libFuzzer runtime not found: install the Debian package libclang-rt-14-dev (scripts/deps.sh)" >&2; exit 1; }
 
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$root/build-fuzz" -j "$(nproc)"
+cmake --build "$root/build-fuzz" -j 8
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/corpus" "$work/artifacts"
-cp "$root/tests/data/fuzz-corpus/"* "$work/corpus/"
-
-# Scratch files of the target go to memory when possible: every save is flushed to disk, and on a
-# real disk the flushes, not the code, would set the pace.
+# Scratch files of the file target go to memory when possible: every save is flushed to disk,
+# and on a real disk the flushes, not the code, would set the pace.
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d -p "$work")
-trap 'rm -rf "$work" "$scratch"' EXIT
+pids=()
+stop()
+{
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work" "$scratch"
+}
+trap stop EXIT
+mkdir "$work/artifacts"
+# Leaks inside system libraries are not ours; the same list serves the sanitizer build's tests.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-status=0
-TMPDIR="$scratch" "$root/build-fuzz/puzzle_file_fuzz" -max_total_time="$seconds" \
-  -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$work/corpus" \
-  >"$work/log" 2>&1 || status=$?
-grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$work/log" || true
-if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/artifacts")" ]; then
-  tail -n 60 "$work/log"
-  mkdir -p "$root/build-fuzz/crashes"
-  cp "$work/artifacts/"* "$root/build-fuzz/crashes/" 2>/dev/null || true
-  echo "fuzz: puzzle_file_fuzz failed (exit $status); inputs kept in build-fuzz/crashes" >&2
-  exit 1
+failed=0
+for target in "${targets[@]}"; do
+    time=$((seconds / ${#targets[@]}))
+    mkdir "$work/$target"
+    cp "$root/tests/data/fuzz-corpus/"* "$work/$target/"
+    pids=()
+    for ((job = 1; job <= jobs; job++)); do
+        TMPDIR="$scratch" "$root/build-fuzz/$target" -max_total_time="$time" "${max_len[@]}" \
+            -artifact_prefix="$work/artifacts/$target-" -print_final_stats=1 "$work/$target" \
+            >"$work/$target.$job.log" 2>&1 &
+        pids+=($!)
+    done
+    status=0
+    for pid in "${pids[@]}"; do
+        wait "$pid" || status=$?
+    done
+    pids=()
+    runs=$(cat "$work/$target".*.log | awk '/^stat::number_of_executed_units:/ { n += $2 } END { print n + 0 }')
+    rss=$(cat "$work/$target".*.log | awk '/^stat::peak_rss_mb:/ { if ($2 > m) m = $2 } END { print m + 0 }')
+    echo "fuzz: $target: $runs executions in $time s by $jobs job(s), $((runs / time / jobs)) per second per job, peak RSS $rss MB"
+    if [ "$status" -ne 0 ] || compgen -G "$work/artifacts/$target-*" >/dev/null; then
+        for log in "$work/$target".*.log; do
+            if grep -qE "^(==[0-9]+==ERROR|SUMMARY|$target:)" "$log"; then
+                tail -n 60 "$log"
+                break
+            fi
+        done
+        echo "fuzz: $target failed (exit $status)" >&2
+        failed=1
+    fi
+done
+if compgen -G "$work/artifacts/*" >/dev/null; then
+    mkdir -p "$root/build-fuzz/crashes"
+    cp "$work/artifacts/"* "$root/build-fuzz/crashes/"
+    echo "fuzz: the inputs that failed are in build-fuzz/crashes" >&2
 fi
-echo "fuzz: puzzle_file_fuzz ran $seconds s without a finding"
+[ "$failed" -eq 0 ] || exit 1
+echo "fuzz: ${#targets[@]} targets ran $seconds s in all without a finding"

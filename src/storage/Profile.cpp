@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -12,16 +13,53 @@ bool IsSpace(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
+
+struct CNumber
+{
+    bool bFound = false;
+    bool bNegative = false;
+    std::uint32_t nLow = 0;     // the magnitude modulo 2^32
+    bool bBeyond32Bits = false; // the magnitude is 2^32 or more
+};
+
+CNumber ParseNumber(const std::string& strText)
+{
+    CNumber number;
+    std::size_t i = 0;
+    while (i < strText.size() && IsSpace(strText[i]))
+    {
+        ++i;
+    }
+    if (i < strText.size() && (strText[i] == '+' || strText[i] == '-'))
+    {
+        number.bNegative = strText[i] == '-';
+        ++i;
+    }
+    if (i == strText.size() || strText[i] < '0' || strText[i] > '9')
+    {
+        return number;
+    }
+    number.bFound = true;
+    std::uint64_t nExact = 0; // exact until it passes 2^32
+    for (; i < strText.size() && strText[i] >= '0' && strText[i] <= '9'; ++i)
+    {
+        const auto nDigit = static_cast<std::uint32_t>(strText[i] - '0');
+        number.nLow = number.nLow * 10u + nDigit;
+        if (!number.bBeyond32Bits)
+        {
+            nExact = nExact * 10u + nDigit;
+            number.bBeyond32Bits = nExact > 0xFFFFFFFFull;
+        }
+    }
+    return number;
+}
 } // namespace
 
 CProfile::CProfile(const std::string& strPath) : m_strPath(strPath)
 {
 }
 
-CProfile::~CProfile()
-{
-    ReleasePrivateProfileCache(m_strPath.c_str());
-}
+CProfile::~CProfile() = default;
 
 bool CProfile::WriteString(const std::string& strSection, const std::string& strKey,
                            const std::string& strValue)
@@ -31,6 +69,7 @@ bool CProfile::WriteString(const std::string& strSection, const std::string& str
         m_pNewFile->SetValue(strSection, strKey, strValue);
         return true;
     }
+    m_pRead.reset(); // the file changes under the copy
     return WritePrivateProfileString(strSection.c_str(), strKey.c_str(), strValue.c_str(),
                                      m_strPath.c_str());
 }
@@ -40,8 +79,10 @@ void CProfile::ReadString(const std::string& strSection, const std::string& strK
 {
     char szBuffer[kBufferSize];
     const std::uint32_t n =
-        GetPrivateProfileString(strSection.c_str(), strKey.c_str(), strDefault.c_str(), szBuffer,
-                                kBufferSize, m_strPath.c_str());
+        m_pRead ? GetProfileStringFromText(*m_pRead, strSection.c_str(), strKey.c_str(),
+                                           strDefault.c_str(), szBuffer, kBufferSize)
+                : GetPrivateProfileString(strSection.c_str(), strKey.c_str(), strDefault.c_str(),
+                                          szBuffer, kBufferSize, m_strPath.c_str());
     if (n < kBufferSize)
     {
         szBuffer[n] = '\0';
@@ -69,41 +110,58 @@ void CProfile::ReadInt(const std::string& strSection, const std::string& strKey,
     }
 }
 
+void CProfile::ReadIntInRange(const std::string& strSection, const std::string& strKey, int& nValue,
+                              int nDefault)
+{
+    char szDefault[16];
+    std::snprintf(szDefault, sizeof szDefault, "%d", nDefault);
+    std::string strText;
+    ReadString(strSection, strKey, strText, szDefault);
+    if (!ParseIntInRange(strText, &nValue))
+    {
+        nValue = nDefault;
+    }
+}
+
 bool CProfile::ParseInt(const std::string& strText, int* pValue)
 {
-    std::size_t i = 0;
-    while (i < strText.size() && IsSpace(strText[i]))
-    {
-        ++i;
-    }
-    bool bNegative = false;
-    if (i < strText.size() && (strText[i] == '+' || strText[i] == '-'))
-    {
-        bNegative = strText[i] == '-';
-        ++i;
-    }
-    if (i == strText.size() || strText[i] < '0' || strText[i] > '9')
+    const CNumber number = ParseNumber(strText);
+    if (!number.bFound)
     {
         return false;
     }
-    std::uint32_t nMagnitude = 0;
-    for (; i < strText.size() && strText[i] >= '0' && strText[i] <= '9'; ++i)
-    {
-        nMagnitude = nMagnitude * 10u + static_cast<std::uint32_t>(strText[i] - '0');
-    }
-    const std::uint32_t nBits = bNegative ? 0u - nMagnitude : nMagnitude;
+    const std::uint32_t nBits = number.bNegative ? 0u - number.nLow : number.nLow;
     *pValue = static_cast<int>(static_cast<std::int32_t>(nBits));
     return true;
 }
 
+bool CProfile::ParseIntInRange(const std::string& strText, int* pValue)
+{
+    const CNumber number = ParseNumber(strText);
+    const std::uint32_t nLimit = number.bNegative ? 0x80000000u : 0x7FFFFFFFu;
+    if (!number.bFound || number.bBeyond32Bits || number.nLow > nLimit)
+    {
+        return false;
+    }
+    return ParseInt(strText, pValue);
+}
+
 bool CProfile::HasSection(const std::string& strSection)
 {
-    return PrivateProfileHasSection(strSection.c_str(), m_strPath.c_str());
+    return m_pRead ? m_pRead->HasSection(strSection)
+                   : PrivateProfileHasSection(strSection.c_str(), m_strPath.c_str());
 }
 
 EFileState CProfile::Probe(std::string* pError)
 {
-    return ProbePrivateProfile(m_strPath, pError);
+    std::string bytes;
+    const EFileState state = ReadWholeFile(m_strPath, &bytes, pError);
+    if (state != EFileState::Readable)
+    {
+        bytes.clear(); // what reads find in a file that is not there or not read
+    }
+    m_pRead = std::make_unique<CProfileIndex>(std::move(bytes));
+    return state;
 }
 
 void CProfile::StartNewFile()
@@ -119,6 +177,7 @@ bool CProfile::CommitNewFile(std::string* pError)
     }
     const bool bOk = ReplaceFileContents(m_strPath, m_pNewFile->ToBytes(), pError);
     m_pNewFile.reset();
+    m_pRead.reset();
     return bOk;
 }
 

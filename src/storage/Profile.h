@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
-// A local object for the length of one save or one load. Each read goes to the file as it is at
-// that moment (through the parse cache of the profile functions, which the destructor releases).
-// Writes go straight to the file, or, after StartNewFile, build a new file in memory that
-// CommitNewFile puts in the old one's place in one step.
+// A local object for the length of one save or one load.
+// - Reads go to the file as it is at that moment, one read of it per value, until Probe: Probe
+//   reads the file once, and every later read is answered from that copy, which goes when the
+//   profile does (or with the next write through it).
+// - Writes go straight to the file, or, after StartNewFile, build a new file in memory that
+//   CommitNewFile puts in the old one's place in one step.
 class CProfile
 {
 public:
@@ -30,10 +32,14 @@ public:
     // unsigned text reads back as the same 32 bits.
     void ReadInt(const std::string& strSection, const std::string& strKey, int& nValue,
                  int nDefault);
+    // The same, except that a number outside the signed 32-bit range counts as no number and
+    // gives the default: for values where a wrapped number would be a wrong one.
+    void ReadIntInRange(const std::string& strSection, const std::string& strKey, int& nValue,
+                        int nDefault);
 
     bool HasSection(const std::string& strSection);
-    // Whether the file can be read at all; Missing is fine for a reader, since every value
-    // then takes its default.
+    // Reads the file once for all the reads that follow; Missing is fine for a reader, since
+    // every value then takes its default. *pError says why for Unreadable and TooLarge.
     EFileState Probe(std::string* pError);
 
     // From now on writes build a new file in memory, starting empty; nothing of the old file
@@ -42,10 +48,13 @@ public:
     bool CommitNewFile(std::string* pError);
     std::string NewFileBytes() const;
 
-    // The "%d" rules on a text; false when it holds no number.
+    // The "%d" rules on a text; false when it holds no number. ParseInt wraps beyond 32 bits,
+    // ParseIntInRange counts such a number as none.
     static bool ParseInt(const std::string& strText, int* pValue);
+    static bool ParseIntInRange(const std::string& strText, int* pValue);
 
 private:
     std::string m_strPath;
     std::unique_ptr<CProfileText> m_pNewFile; // set between StartNewFile and CommitNewFile
+    std::unique_ptr<CProfileIndex> m_pRead;   // the file as Probe read it
 };

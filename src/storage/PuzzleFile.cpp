@@ -62,8 +62,9 @@ void CCell::LoadFromProfile(CProfile& profile, int b, int c)
     int nDigit = 0;
     int nGiven = 0;
     std::string strVisible;
-    profile.ReadInt(strSection, "SELECTED", nDigit, 0);
-    profile.ReadInt(strSection, "GIVEN", nGiven, 0);
+    // A number too large for 32 bits is none, not the digit it would wrap to.
+    profile.ReadIntInRange(strSection, "SELECTED", nDigit, 0);
+    profile.ReadIntInRange(strSection, "GIVEN", nGiven, 0);
     profile.ReadString(strSection, "VISIBLE", strVisible, kDefaultVisible);
 
     // The rest of the program takes a digit minus one as a candidate index, so a number that
@@ -121,10 +122,15 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
 
 bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bool bRequirePuzzle)
 {
+    // One read of the file answers every value below; the copy goes with the profile.
     CProfile profile(strPath);
     std::string strError;
     const EFileState state = profile.Probe(&strError);
-    if (state == EFileState::Missing && bRequirePuzzle)
+    if (state == EFileState::TooLarge)
+    {
+        strError = strPath + " is too large to be a puzzle file";
+    }
+    else if (state == EFileState::Missing && bRequirePuzzle)
     {
         strError = "Could not read " + strPath + ": No such file or directory";
     }
@@ -132,7 +138,7 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     {
         strError = "The file " + strPath + " holds no puzzle.";
     }
-    else if (state != EFileState::Unreadable)
+    else if (state == EFileState::Missing || state == EFileState::Readable)
     {
         strError.clear();
     }
@@ -149,7 +155,8 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     // start from the board's own cells, which keeps their highlight flags.
     int nMode = 0;
     int nTime = 0;
-    profile.ReadInt(kGeneral, "MODE", nMode, 0);
+    profile.ReadIntInRange(kGeneral, "MODE", nMode, 0);
+    // Other programs write a time of 2^31 ms or more as unsigned text; it wraps to the same bits.
     profile.ReadInt(kGeneral, "TIME", nTime, 0);
     CBox boxes[9];
     for (int b = 0; b < 9; ++b)

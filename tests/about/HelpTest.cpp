@@ -3,6 +3,7 @@
 // message for a help file that cannot be read.
 #include "about/Help.h"
 #include "platform/qt/HelpViewer.h"
+#include "support/ScratchDir.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -88,9 +88,8 @@ private slots:
     void init()
     {
         m_strOldCurrent = QDir::currentPath();
-        m_pElsewhere = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_pElsewhere->isValid());
-        QVERIFY(QDir::setCurrent(m_pElsewhere->path()));
+        m_pElsewhere = std::make_unique<CScratchDir>();
+        QVERIFY(QDir::setCurrent(QString::fromStdString(m_pElsewhere->Root())));
     }
 
     void cleanup()
@@ -145,9 +144,8 @@ private slots:
         QFETCH(QString, fragment);
         QFETCH(QString, heading);
 
-        QTemporaryDir install;
-        QVERIFY(install.isValid());
-        const QString strFolder = install.filePath(QStringLiteral("My Games.v1.2"));
+        const CScratchDir install;
+        const QString strFolder = QString::fromStdString(install.Path("My Games.v1.2"));
         QVERIFY(QDir().mkpath(strFolder));
         QVERIFY(QFile::copy(SourceHelpFile(), strFolder + QStringLiteral("/") + kHelpFile));
 
@@ -310,17 +308,17 @@ private slots:
     void unreadableHelpFileShowsAMessage()
     {
         QFETCH(bool, folder);
-        QTemporaryDir install;
-        QVERIFY(install.isValid());
+        const CScratchDir install;
+        const QString strInstall = QString::fromStdString(install.Root());
         if (folder)
         {
-            QVERIFY(QDir(install.path()).mkdir(kHelpFile));
+            QVERIFY(QDir(strInstall).mkdir(kHelpFile));
         }
-        const QString strPath = install.filePath(kHelpFile);
+        const QString strPath = QDir(strInstall).filePath(kHelpFile);
 
         QWidget owner;
-        QVERIFY(!ShowHelpInFolder(&owner, install.path(), kHelpFile, HELP_CONTEXT,
-                                  HELP_CONTEXT_OVERVIEW));
+        QVERIFY(
+            !ShowHelpInFolder(&owner, strInstall, kHelpFile, HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
         CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
         QVERIFY(pViewer->isVisible());
         const QString strShown = pViewer->GetBrowser()->toPlainText();
@@ -337,7 +335,7 @@ private slots:
 
 private:
     QString m_strOldCurrent;
-    std::unique_ptr<QTemporaryDir> m_pElsewhere;
+    std::unique_ptr<CScratchDir> m_pElsewhere;
 };
 
 QTEST_MAIN(CHelpTest)

@@ -3,11 +3,11 @@
 #include "MainDlgFixture.h"
 
 #include "platform/qt/HelpViewer.h"
+#include "support/ScratchDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,9 +47,9 @@ bool BoardIsEmpty(CBoardWnd& board)
 }
 
 // A puzzle file with the top-left cell given as 9, saved in the given mode and time.
-std::string WritePuzzle(const QTemporaryDir& dir, const char* pszName, int nMode, int nTime)
+std::string WritePuzzle(const CScratchDir& dir, const char* pszName, int nMode, int nTime)
 {
-    const std::string strPath = dir.filePath(QString::fromLatin1(pszName)).toStdString();
+    const std::string strPath = dir.Path(pszName);
     std::ofstream out(strPath, std::ios::binary);
     out << "[GENERAL]\r\nMODE=" << nMode << "\r\nTIME=" << nTime << "\r\n"
         << "[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
@@ -112,13 +112,11 @@ private slots:
     {
         QFETCH(ECommand, command);
         QFETCH(EAnswer, answer);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         const std::string strOpen = WritePuzzle(dir, "other.SUD", MODE_PAUSED, 5000);
-        const std::string strNamed = dir.filePath(QStringLiteral("named.SUD")).toStdString();
-        const std::string strChosen = dir.filePath(QStringLiteral("chosen.SUD")).toStdString();
-        const std::string strBroken =
-            dir.filePath(QStringLiteral("missing-folder/x.SUD")).toStdString();
+        const std::string strNamed = dir.Path("named.SUD");
+        const std::string strChosen = dir.Path("chosen.SUD");
+        const std::string strBroken = dir.Path("missing-folder/x.SUD");
 
         CWindow w;
         QSignalSpy finished(&w.dlg(), &QDialog::finished);
@@ -263,8 +261,8 @@ private slots:
 
     void saveGoesBackToTheSameFile()
     {
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("a.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("a.SUD");
         CWindow w;
 
         // Without a name Save is Save As.
@@ -308,8 +306,8 @@ private slots:
 
     void failedSaveKeepsTheBoardModifiedAndNamed()
     {
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("a.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("a.SUD");
         CWindow w;
         w.Place(0, 0);
         w.prompt.AnswerSave(strPath);
@@ -328,7 +326,7 @@ private slots:
         QCOMPARE(w.board().GetFileName(), strPath);
 
         // Save As to a place that cannot be written: the same, and the old name stays.
-        const std::string strBroken = dir.filePath(QStringLiteral("no/such/dir.SUD")).toStdString();
+        const std::string strBroken = dir.Path("no/such/dir.SUD");
         w.prompt.AnswerSave(strBroken);
         w.Command(ID_BOARD_SAVEAS);
         QCOMPARE(w.prompt.m_asked.size(), size_t{2});
@@ -340,7 +338,7 @@ private slots:
 
     void openStartsTheLoadedClockAndEmptiesTheHistory()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         const std::string strPath = WritePuzzle(dir, "p.SUD", MODE_PLAY, 83400);
         CWindow w;
         w.Place(0, 0);
@@ -366,14 +364,15 @@ private slots:
         QTest::newRow("no puzzle in it") << "empty";
         QTest::newRow("only other sections") << "foreign";
         QTest::newRow("gone") << "missing";
+        QTest::newRow("too large, though it begins as a puzzle") << "large";
     }
 
     void openFailureLeavesEverythingAsItWas()
     {
         QFETCH(QString, kind);
-        QTemporaryDir dir;
-        const std::string strSaved = dir.filePath(QStringLiteral("mine.SUD")).toStdString();
-        std::string strBad = dir.filePath(QStringLiteral("bad.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strSaved = dir.Path("mine.SUD");
+        std::string strBad = dir.Path("bad.SUD");
         if (kind == QLatin1String("folder"))
         {
             QVERIFY(QDir().mkpath(QString::fromStdString(strBad)));
@@ -385,6 +384,11 @@ private slots:
         else if (kind == QLatin1String("foreign"))
         {
             std::ofstream(strBad, std::ios::binary) << "[fonts]\r\nsize=3\r\n";
+        }
+        else if (kind == QLatin1String("large"))
+        {
+            std::ofstream(strBad, std::ios::binary) << "[GENERAL]\r\nMODE=2\r\n";
+            QVERIFY(QFile::resize(QString::fromStdString(strBad), 17 * 1024 * 1024));
         }
 
         CWindow w;
@@ -404,6 +408,12 @@ private slots:
         w.Command(ID_BOARD_OPEN);
         QCOMPARE(w.prompt.m_asked.size(), size_t{2});
         QVERIFY(w.prompt.m_asked[1].strText.find(strBad) != std::string::npos);
+        if (kind == QLatin1String("large"))
+        {
+            QCOMPARE(w.prompt.m_asked[1].strText, "Cellwick could not open the file\n" + strBad +
+                                                      "\n\n" + strBad +
+                                                      " is too large to be a puzzle file");
+        }
         QCOMPARE(w.prompt.m_asked[1].nType & MB_TYPEMASK, MB_OK);
         QCOMPARE(w.board().GetFileName(), strSaved);
         QCOMPARE(w.board().GetUndoCount(), nUndo);

@@ -4,10 +4,10 @@
 #include "MainDlgFixture.h"
 
 #include "app/CommandLine.h"
+#include "support/ScratchDir.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
@@ -160,8 +160,8 @@ private slots:
 
     void fileOfTheCommandLineOpensAsOpenWould()
     {
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("p.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("p.SUD");
         std::ofstream(strPath, std::ios::binary)
             << "[GENERAL]\r\nMODE=2\r\nTIME=61000\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
         CWindow w;
@@ -189,8 +189,8 @@ private slots:
     void badFileOfTheCommandLineIsExplainedAndTheBoardStaysEmpty()
     {
         QFETCH(QString, kind);
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("bad.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("bad.SUD");
         if (kind == QLatin1String("folder"))
         {
             QVERIFY(QDir().mkpath(QString::fromStdString(strPath)));

@@ -2,12 +2,12 @@
 // the window's own board, kept across runs in the settings (a scratch folder here), kept through
 // every board command, and a clear message when the setting cannot be written.
 #include "MainDlgFixture.h"
+#include "support/ScratchDir.h"
 
 #include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -44,18 +44,18 @@ class HighContrastTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settings;
+    CScratchDir m_settings;
 
     QString SettingsFile() const
     {
-        return m_settings.filePath(QStringLiteral("Cellwick/Cellwick.conf"));
+        return QString::fromStdString(m_settings.Path("Cellwick/Cellwick.conf"));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.Root()));
     }
 
     void init() { QFile::remove(SettingsFile()); }
@@ -117,8 +117,8 @@ private slots:
     // No board command changes the look: it is not part of the puzzle.
     void keptThroughTheBoardCommands()
     {
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("p.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("p.SUD");
         CWindow w;
         w.Command(ID_VIEW_HIGHCONTRAST);
         w.Place(0, 0);
@@ -144,8 +144,8 @@ private slots:
     // message says so and names the file.
     void unwritableSettingsAreReported()
     {
-        QTemporaryDir dir;
-        const QString strBlocker = dir.filePath(QStringLiteral("not-a-folder"));
+        const CScratchDir dir;
+        const QString strBlocker = QString::fromStdString(dir.Path("not-a-folder"));
         {
             QFile file(strBlocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -153,7 +153,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, strBlocker);
         CWindow w;
         w.Command(ID_VIEW_HIGHCONTRAST);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(m_settings.Root()));
         QVERIFY(w.board().IsHighContrast());
         QVERIFY(Item(w)->isChecked());
         QCOMPARE(w.prompt.m_asked.size(), size_t{1});

@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/Shortcuts.h"
 #include "platform/qt/HelpViewer.h"
+#include "support/ScratchDir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -244,10 +244,9 @@ private slots:
 
     void everyShortcutRunsItsCommand()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const std::string strFirst = dir.filePath(QStringLiteral("first.SUD")).toStdString();
-        const std::string strSecond = dir.filePath(QStringLiteral("second.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strFirst = dir.Path("first.SUD");
+        const std::string strSecond = dir.Path("second.SUD");
         const std::string strExample = DataPath("example.SUD");
         bool bDialogShown = false;
 

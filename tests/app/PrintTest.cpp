@@ -3,6 +3,7 @@
 #include "app/BoardPrinter.h"
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
+#include "support/ScratchDir.h"
 #include "support/SolvedGrid.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -187,12 +187,11 @@ private slots:
     // grey given, the black placed digit, the candidates and the hand strike where they belong.
     void printsThePlayBoard()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         CBoardWnd board;
         SetUpPlayBoard(board);
         QPrinter printer(QPrinter::HighResolution);
-        ConfigurePdf(printer, dir.filePath(QStringLiteral("play.pdf")));
+        ConfigurePdf(printer, QString::fromStdString(dir.Path("play.pdf")));
         QString strError;
         QVERIFY2(PrintBoard(board, printer, &strError), qPrintable(strError));
 
@@ -246,18 +245,17 @@ private slots:
     // A paused board prints exactly as in play mode (no stars), and keeps its mode.
     void pausedBoardPrintsAsPlay()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         CBoardWnd board;
         SetUpPlayBoard(board);
 
         QPrinter playPrinter(QPrinter::HighResolution);
-        ConfigurePdf(playPrinter, dir.filePath(QStringLiteral("play.pdf")));
+        ConfigurePdf(playPrinter, QString::fromStdString(dir.Path("play.pdf")));
         QVERIFY(PrintBoard(board, playPrinter));
 
         board.SetMode(MODE_PAUSED);
         QPrinter pausedPrinter(QPrinter::HighResolution);
-        ConfigurePdf(pausedPrinter, dir.filePath(QStringLiteral("paused.pdf")));
+        ConfigurePdf(pausedPrinter, QString::fromStdString(dir.Path("paused.pdf")));
         QVERIFY(PrintBoard(board, pausedPrinter));
         QCOMPARE(board.GetMode(), MODE_PAUSED);
 
@@ -275,8 +273,7 @@ private slots:
     // A complete board prints all 81 digits; its state is not touched by printing.
     void completeBoardPrintsItsDigits()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         CBoardWnd board;
         board.SetMode(MODE_PLAY);
         for (int y = 0; y < 9; ++y)
@@ -295,7 +292,7 @@ private slots:
         before.CopyFrom(board);
 
         QPrinter printer(QPrinter::HighResolution);
-        ConfigurePdf(printer, dir.filePath(QStringLiteral("complete.pdf")));
+        ConfigurePdf(printer, QString::fromStdString(dir.Path("complete.pdf")));
         QVERIFY(PrintBoard(board, printer));
         QVERIFY(board.SameStateAs(before));
 
@@ -318,8 +315,7 @@ private slots:
     // prints no line between boxes.
     void highContrastPrintsItsLook()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         QImage images[2];
         for (bool bHighContrast : {false, true})
         {
@@ -327,8 +323,8 @@ private slots:
             SetUpPlayBoard(board);
             board.SetHighContrast(bHighContrast);
             QPrinter printer(QPrinter::HighResolution);
-            ConfigurePdf(printer, dir.filePath(bHighContrast ? QStringLiteral("high.pdf")
-                                                             : QStringLiteral("plain.pdf")));
+            ConfigurePdf(printer, QString::fromStdString(
+                                      dir.Path(bHighContrast ? "high.pdf" : "plain.pdf")));
             QVERIFY(PrintBoard(board, printer));
             QCOMPARE(board.IsHighContrast(), bHighContrast);
             images[bHighContrast ? 1 : 0] = Rasterise(printer.outputFileName());
@@ -379,9 +375,8 @@ private slots:
     // and nothing is left behind.
     void unwritableOutputReportsFailure()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString strBlocker = dir.filePath(QStringLiteral("not-a-folder"));
+        const CScratchDir dir;
+        const QString strBlocker = QString::fromStdString(dir.Path("not-a-folder"));
         {
             QFile blocker(strBlocker);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -407,8 +402,7 @@ private slots:
     // an error.
     void printCommandFollowsTheDialog()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        const CScratchDir dir;
         CBoardWnd board;
         SetUpPlayBoard(board);
         QWidget owner;
@@ -416,13 +410,13 @@ private slots:
         const PrintErrorReporter report = [&errors](const QString& s) { errors << s; };
 
         QPrinter cancelled(QPrinter::HighResolution);
-        ConfigurePdf(cancelled, dir.filePath(QStringLiteral("cancelled.pdf")));
+        ConfigurePdf(cancelled, QString::fromStdString(dir.Path("cancelled.pdf")));
         AnswerPrintDialog(false);
         QVERIFY(!RunPrintCommand(&owner, board, cancelled, report));
         QVERIFY(!QFileInfo::exists(cancelled.outputFileName()));
 
         QPrinter accepted(QPrinter::HighResolution);
-        const QString strFile = dir.filePath(QStringLiteral("accepted.pdf"));
+        const QString strFile = QString::fromStdString(dir.Path("accepted.pdf"));
         ConfigurePdf(accepted, strFile);
         AnswerPrintDialog(true);
         QVERIFY(RunPrintCommand(&owner, board, accepted, report));

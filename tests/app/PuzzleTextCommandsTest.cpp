@@ -3,11 +3,11 @@
 // copy writes, and their shortcuts beside the board's Ctrl+digit keys.
 #include "MainDlgFixture.h"
 #include "support/PuzzleSample.h"
+#include "support/ScratchDir.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using fixture::CWindow;
@@ -71,11 +71,11 @@ bool CandidatesRebuilt(const CBoardWnd& board)
 }
 
 // A board with everything a paste must replace: a file, play with a clock, a history, changes.
-void PlayASavedBoard(CWindow& w, const QTemporaryDir& dir)
+void PlayASavedBoard(CWindow& w, const CScratchDir& dir)
 {
     w.Place(0, 0);
     w.Place(4, 4);
-    w.prompt.AnswerSave(dir.filePath(QStringLiteral("played.SUD")).toStdString());
+    w.prompt.AnswerSave(dir.Path("played.SUD"));
     w.Command(ID_BOARD_SAVEAS);
     w.Command(ID_MODE_PLAY);
     w.Ticks(42);
@@ -94,7 +94,7 @@ class PuzzleTextCommandsTest : public QObject
 private slots:
     void pasteMakesANewSetupBoardAfterAskingToSave()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         CWindow w;
         PlayASavedBoard(w, dir);
         w.Command(ID_BOARD_UNDO); // a redo step too, which the new board must not keep
@@ -146,7 +146,7 @@ private slots:
 
     void pasteCancelledAtThePromptChangesNothing()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         CWindow w;
         PlayASavedBoard(w, dir);
         const std::string strBefore = Digits(w.board(), false);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(w.board().GetMode(), MODE_PLAY);
         QCOMPARE(w.board().GetUndoCount(), 2);
         QVERIFY(w.board().IsModified());
-        QCOMPARE(w.board().GetFileName(), dir.filePath(QStringLiteral("played.SUD")).toStdString());
+        QCOMPARE(w.board().GetFileName(), dir.Path("played.SUD"));
     }
 
     void refusedPasteLeavesTheBoardAndAsksNothingMore_data()
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(bool, empty);
         QFETCH(QString, message);
-        QTemporaryDir dir;
+        const CScratchDir dir;
         CWindow w;
         PlayASavedBoard(w, dir);
         CBoardWnd before;
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(w.board().SameStateAs(before));
         QCOMPARE(w.board().GetUndoCount(), 2);
         QCOMPARE(w.board().GetTime(), nTime);
-        QCOMPARE(w.board().GetFileName(), dir.filePath(QStringLiteral("played.SUD")).toStdString());
+        QCOMPARE(w.board().GetFileName(), dir.Path("played.SUD"));
         QCOMPARE(w.ModePane(), std::string("Playing - 0:04"));
         QVERIFY(w.Pressed(ID_MODE_PLAY));
     }

@@ -2,9 +2,9 @@
 // with nothing to redo, emptied by a new change and by every command that empties the undo
 // history, and the main window showing the mode each step brings back.
 #include "MainDlgFixture.h"
+#include "support/ScratchDir.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
@@ -166,8 +166,8 @@ private slots:
     void commandsThatEmptyTheHistory()
     {
         QFETCH(EEmptying, command);
-        QTemporaryDir dir;
-        const std::string strPath = dir.filePath(QStringLiteral("p.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("p.SUD");
         {
             std::ofstream out(strPath, std::ios::binary);
             out << "[GENERAL]\r\nMODE=1\r\nTIME=0\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";

@@ -4,11 +4,11 @@
 #include "MainDlgFixture.h"
 
 #include "app/StartFolder.h"
+#include "support/ScratchDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
@@ -22,13 +22,13 @@ class StartFolderTest : public QObject
 
 private:
     // Each case has a home, a settings folder and a working folder of its own.
-    std::unique_ptr<QTemporaryDir> m_pRoot;
+    std::unique_ptr<CScratchDir> m_pRoot;
     QByteArray m_oldHome;
     QString m_strOldCurrent;
 
     QString Root(const char* pszPath) const
     {
-        return m_pRoot->filePath(QString::fromLatin1(pszPath));
+        return QString::fromStdString(m_pRoot->Path(pszPath));
     }
     std::string Folder(const char* pszPath) const { return Root(pszPath).toStdString(); }
     std::string MakeFolder(const char* pszPath) const
@@ -62,8 +62,7 @@ private:
 private slots:
     void init()
     {
-        m_pRoot = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_pRoot->isValid());
+        m_pRoot = std::make_unique<CScratchDir>();
         QVERIFY(QDir().mkpath(Root("home/Documents")));
         QVERIFY(QDir().mkpath(Root("work")));
         m_oldHome = qgetenv("HOME");

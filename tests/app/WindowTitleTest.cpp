@@ -1,12 +1,12 @@
 // The main window's title: "Cellwick" without a file, the file's name once the board has one,
 // with the mark of unsaved changes while it is modified, kept current through every command.
 #include "MainDlgFixture.h"
+#include "support/ScratchDir.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
@@ -24,9 +24,9 @@ QString Shown(CMainDlg& dlg)
 }
 
 // A puzzle file of the solved grid with every cell given but the last, in play.
-std::string WriteNearlySolved(const QTemporaryDir& dir, const char* pszName)
+std::string WriteNearlySolved(const CScratchDir& dir, const char* pszName)
 {
-    const std::string strPath = dir.filePath(QString::fromLatin1(pszName)).toStdString();
+    const std::string strPath = dir.Path(pszName);
     std::ofstream out(strPath, std::ios::binary);
     out << "[GENERAL]\r\nMODE=1\r\nTIME=0\r\n";
     for (int n = 0; n < 80; ++n)
@@ -56,8 +56,8 @@ class WindowTitleTest : public QObject
 private slots:
     void titleFollowsTheFileAndItsChanges()
     {
-        QTemporaryDir dir;
-        const std::string strA = dir.filePath(QStringLiteral("a.SUD")).toStdString();
+        const CScratchDir dir;
+        const std::string strA = dir.Path("a.SUD");
         CWindow w;
         EXPECT_TITLE(w, "Cellwick", false);
         QCOMPARE(w.dlg().windowFilePath(), QString());
@@ -117,7 +117,7 @@ private slots:
         // Restart play and a pasted puzzle leave the board without a file.
         w.Command(ID_BOARD_RESTART);
         EXPECT_TITLE(w, "Cellwick", false);
-        w.prompt.AnswerSave(dir.filePath(QStringLiteral("b.SUD")).toStdString());
+        w.prompt.AnswerSave(dir.Path("b.SUD"));
         w.Command(ID_BOARD_SAVEAS);
         EXPECT_TITLE(w, "b.SUD - Cellwick", false);
         QGuiApplication::clipboard()->setText(QString(81, QLatin1Char('.')));
@@ -127,9 +127,9 @@ private slots:
 
     void placeholderInAFileNameIsShownAsItStands()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         CWindow w;
-        w.prompt.AnswerSave(dir.filePath(QStringLiteral("odd[*]name.SUD")).toStdString());
+        w.prompt.AnswerSave(dir.Path("odd[*]name.SUD"));
         w.Command(ID_BOARD_SAVEAS);
         EXPECT_TITLE(w, "odd[*]name.SUD - Cellwick", false);
         w.Place(0, 0);

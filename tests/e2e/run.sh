@@ -5,6 +5,7 @@
 #
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
+#   The sanitizer build works too: scripts/e2e.sh build-asan/src/cellwick
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
 #   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
@@ -18,6 +19,9 @@ set -uo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
+# A sanitizer build (build-asan/src/cellwick) reports leaks at exit; those inside system
+# libraries (the D-Bus connection of a real display) are not ours.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"

@@ -1,6 +1,7 @@
 // The undo and redo histories: what a snapshot carries, order, redo, and clearing.
 #include "model/BoardWnd.h"
 #include "support/FakePort.h"
+#include "support/ScratchDir.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,8 @@ TEST(Undo, PopsNewestFirstAndRestoresTheModifiedFlag)
 
 TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
 {
-    char szDir[] = "/tmp/cellwick-undo-XXXXXX";
-    ASSERT_NE(::mkdtemp(szDir), nullptr);
-    const std::string strPath = std::string(szDir) + "/board.SUD";
+    const CScratchDir dir("cellwick-undo");
+    const std::string strPath = dir.Path("board.SUD");
 
     CBoardWnd board;
     board.PushUndo();
@@ -74,8 +74,6 @@ TEST(Undo, UndoLeavesFileNameAndClockAndClearingEmptiesIt)
     board.PopUndo();
     EXPECT_EQ(board.GetTime(), 99u);
     EXPECT_EQ(board.GetFileName(), strPath);
-    std::remove(strPath.c_str());
-    ::rmdir(szDir);
     EXPECT_EQ(board.GetUndoCount(), 1);
     board.ClearUndo();
     EXPECT_EQ(board.GetUndoCount(), 0);

@@ -1,6 +1,7 @@
 // The real prompts: message box answers and Escape, and the puzzle file dialogs' start folder,
 // suffix, filter and overwrite question.
 #include "platform/qt/Prompt.h"
+#include "support/ScratchDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -63,9 +63,9 @@ private slots:
 
     void saveDialogAddsTheSuffix()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         CQtPrompt prompt;
-        const QString folder = dir.path();
+        const QString folder = QString::fromStdString(dir.Root());
         OnNextDialog<QFileDialog>(
             [folder](QFileDialog& dialog)
             {
@@ -88,14 +88,14 @@ private slots:
 
     void openDialogListsPuzzlesInAnyCase()
     {
-        QTemporaryDir dir;
+        const CScratchDir dir;
         for (const char* pszName : {"a.SUD", "b.sud", "c.Sud", "d.txt"})
         {
-            QFile file(dir.filePath(QString::fromLatin1(pszName)));
+            QFile file(QString::fromStdString(dir.Path(pszName)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         CQtPrompt prompt;
-        const QString folder = dir.path();
+        const QString folder = QString::fromStdString(dir.Root());
         QStringList listed;
         OnNextDialog<QFileDialog>(
             [folder, &listed](QFileDialog& dialog)

@@ -2,6 +2,7 @@
 // parse cache, and the in-memory text that the puzzle save builds.
 #include "StorageTestUtil.h"
 
+#include "platform/IniGrammar.h"
 #include "platform/ProfileApi.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -294,4 +296,110 @@ TEST(ProfileText, SameBytesAsWritesThroughTheFile)
         }
         ASSERT_EQ(text.ToBytes(), ReadBytes(strPath)) << "seed " << nSeed << " run " << nRun;
     }
+}
+
+TEST(ProfileWrite, NullValueDeletesTheKeyAndNullKeyTheSection)
+{
+    struct CCase
+    {
+        const char* pszName;
+        std::string strBefore;
+        const char* pszSection;
+        const char* pszKey; // null: the section goes
+        std::string strAfter;
+    };
+    const CCase kCases[] = {
+        {"every line of the key in the first section, in any case",
+         "[A]\r\nk=1\r\nx=3\r\n K =2\r\n[B]\r\nk=4\r\n", "a", "k", "[A]\r\nx=3\r\n[B]\r\nk=4\r\n"},
+        {"a key the section does not have: nothing changes", "[A]\nx=1\n[a]\nk=2\n", "A", "k",
+         "[A]\nx=1\n[a]\nk=2\n"},
+        {"a comment that looks like the key stays", "[A]\n;k=1\nk=2\n", "A", "k", "[A]\n;k=1\n"},
+        {"the last line, without a line end", "[A]\r\nx=1\r\nk=2", "A", "k", "[A]\r\nx=1\r\n"},
+        {"every section of the name, with comments and blank lines in it",
+         "; top\n[A]\nk=1\n; c\n\n[B]\ny=2\n[ a ]\nz=3", "A", nullptr, "; top\n[B]\ny=2\n"},
+        {"the first section, byte order mark and all", "\xEF\xBB\xBF[A]\r\nk=1\r\n[B]\r\n", "A",
+         nullptr, "[B]\r\n"},
+        {"a section that is not there: nothing changes", "[A]\nk=1\n", "B", nullptr, "[A]\nk=1\n"},
+    };
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        CScratchDir dir;
+        const std::string strPath = dir.Path("d.ini");
+        WriteBytes(strPath, test.strBefore);
+        ASSERT_TRUE(
+            WritePrivateProfileString(test.pszSection, test.pszKey, nullptr, strPath.c_str()));
+        EXPECT_EQ(ReadBytes(strPath), test.strAfter);
+        if (test.pszKey != nullptr)
+        {
+            EXPECT_EQ(GetValue(strPath, test.pszSection, test.pszKey), "<none>");
+        }
+        else
+        {
+            EXPECT_FALSE(PrivateProfileHasSection(test.pszSection, strPath.c_str()));
+        }
+        EXPECT_EQ(dir.List().size(), 1u);
+    }
+    // Deleting from a file that is not there creates none.
+    CScratchDir dir;
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", nullptr, dir.Path("none.ini").c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("A", nullptr, nullptr, dir.Path("none.ini").c_str()));
+    EXPECT_TRUE(dir.List().empty());
+}
+
+TEST(ProfileText, EditsAfterADeletionSeeTheLinesAReaderSees)
+{
+    // Without "k=1", the CR of "[A]" and the LF of the blank line are one CR LF: the text holds
+    // a bare header, under which a new key goes.
+    const std::string strStart = "[A]\rk=1\n\n";
+    CProfileText text(strStart);
+    text.DeleteKey("A", "k");
+    EXPECT_EQ(text.ToBytes(), "[A]\r\n");
+    text.SetValue("A", "y", "2");
+    CProfileText reread(std::string("[A]\r\n"));
+    reread.SetValue("A", "y", "2");
+    EXPECT_EQ(text.ToBytes(), reread.ToBytes());
+    EXPECT_EQ(text.ToBytes(), "[A]\r\ny=2\r\n");
+}
+
+TEST(ProfileIndex, NamesWithTheSameHashAreToldApart)
+{
+    // Find two section names that share a hash under this process's seed; among half a million
+    // random names two almost surely do (the chance that none do is below 1e-12).
+    const unsigned nSeed = std::random_device{}();
+    std::printf("ProfileIndex seed %u\n", nSeed);
+    std::mt19937 rng(nSeed);
+    std::unordered_map<std::uint32_t, std::string> seen;
+    std::string strFirst;
+    std::string strSecond;
+    for (int i = 0; i < 500000 && strSecond.empty(); ++i)
+    {
+        std::string strName(10, 'a');
+        for (char& ch : strName)
+        {
+            ch = static_cast<char>('a' + rng() % 26);
+        }
+        const std::uint32_t h =
+            ini::HashName(ini::CSpan{strName.data(), strName.size()}, ini::ProcessHashSeed());
+        const auto result = seen.emplace(h, strName);
+        if (!result.second && result.first->second != strName)
+        {
+            strFirst = result.first->second;
+            strSecond = strName;
+        }
+    }
+    ASSERT_FALSE(strSecond.empty());
+
+    const CProfileIndex both("[" + strFirst + "]\nk=first\n[" + strSecond + "]\nk=second\n[" +
+                             strFirst + "]\nk=later\n");
+    std::string strValue;
+    ASSERT_TRUE(both.Find(strFirst, "k", &strValue));
+    EXPECT_EQ(strValue, "first");
+    ASSERT_TRUE(both.Find(strSecond, "K", &strValue));
+    EXPECT_EQ(strValue, "second");
+
+    const CProfileIndex onlyFirst("[" + strFirst + "]\nk=first\n");
+    EXPECT_TRUE(onlyFirst.HasSection(strFirst));
+    EXPECT_FALSE(onlyFirst.HasSection(strSecond));
+    EXPECT_FALSE(onlyFirst.Find(strSecond, "k", &strValue));
 }

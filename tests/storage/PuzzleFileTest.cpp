@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <random>
 #include <sys/resource.h>
@@ -475,4 +478,171 @@ TEST(PuzzleSave, FailedSaveKeepsTheOldFileAndTheUnsavedBoard)
         EXPECT_TRUE(board.IsModified());
         EXPECT_EQ(board.GetFileName(), dir.Path("first.SUD"));
     }
+}
+
+TEST(PuzzleLoad, ReadsTheFileOnceWhateverItsDate)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("dated.SUD");
+    CBoardWnd saved;
+    MakeExampleBoard(saved);
+    ASSERT_TRUE(saved.SaveToFile(strPath));
+    const std::time_t now = std::time(nullptr);
+    // Just written, an hour ahead (a clock set wrong, a copy from elsewhere), long ago.
+    for (const std::time_t t : {std::time_t{0}, now + 3600, now - 86400 * 365})
+    {
+        SCOPED_TRACE(t);
+        if (t != 0)
+        {
+            const struct timespec times[2] = {{t, 0}, {t, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, strPath.c_str(), times, 0), 0);
+        }
+        CBoardWnd board;
+        const CFileReadCounts before = FileReadCounts();
+        std::string strError;
+        ASSERT_TRUE(board.LoadFromFile(strPath, &strError, true)) << strError;
+        const CFileReadCounts after = FileReadCounts();
+        EXPECT_EQ(after.nOpens - before.nOpens, 1u);
+        EXPECT_LE(after.nReads - before.nReads, 2u);
+        EXPECT_TRUE(board.SameStateAs(saved));
+        EXPECT_EQ(board.GetTime(), 83400u);
+    }
+}
+
+TEST(PuzzleLoad, FileOverSixteenMebibytesIsRefusedUnread)
+{
+    CScratchDir dir;
+    const std::string strLarge = dir.Path("large.SUD");
+    {
+        // 17 MiB that begin like a puzzle, so only the size can refuse them.
+        WriteBytes(strLarge, ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD"));
+        ASSERT_EQ(::truncate(strLarge.c_str(), 17 * 1024 * 1024), 0);
+    }
+    for (const bool bRequire : {true, false})
+    {
+        SCOPED_TRACE(bRequire);
+        CBusyBoard busy;
+        ASSERT_TRUE(busy.board.SaveToFile(dir.Path("busy.SUD")));
+        busy.board.SetCandidate(2, 2, 2, 0);
+        CBoardWnd before;
+        before.CopyFrom(busy.board);
+        const CFileReadCounts countsBefore = FileReadCounts();
+
+        std::string strError;
+        EXPECT_FALSE(busy.board.LoadFromFile(strLarge, &strError, bRequire));
+        EXPECT_EQ(strError, strLarge + " is too large to be a puzzle file");
+        EXPECT_EQ(FileReadCounts().nReads, countsBefore.nReads);
+        EXPECT_TRUE(busy.board.SameStateAs(before));
+        EXPECT_TRUE(busy.board.IsModified());
+        EXPECT_EQ(busy.board.GetFileName(), dir.Path("busy.SUD"));
+        EXPECT_EQ(busy.board.GetUndoCount(), 2);
+    }
+
+    // Exactly 16 MiB is read: here a hostile file of "[]" lines, which holds no puzzle.
+    const std::string strLimit = dir.Path("limit.SUD");
+    std::string bytes;
+    while (bytes.size() + 3 <= 16 * 1024 * 1024)
+    {
+        bytes += "[]\n";
+    }
+    bytes.append(16 * 1024 * 1024 - bytes.size(), '\n');
+    WriteBytes(strLimit, bytes);
+    CBoardWnd board;
+    std::string strError;
+    EXPECT_FALSE(board.LoadFromFile(strLimit, &strError, true));
+    EXPECT_EQ(strError, "The file " + strLimit + " holds no puzzle.");
+    EXPECT_TRUE(board.LoadFromFile(strLimit));
+    EXPECT_TRUE(IsEmptySetupBoard(board));
+}
+
+TEST(PuzzleLoad, NumbersBeyondThirtyTwoBitsAreNoNumbers)
+{
+    struct CCase
+    {
+        const char* pszFile;
+        int nMode;
+        std::uint32_t nTime;
+        int nDigit; // of DIGIT(0,0)
+        int nGiven;
+    };
+    const CCase kCases[] = {
+        // Wrapped, these would be the given 5 of the cell.
+        {"[DIGIT(0,0)]\nSELECTED=4294967301\nGIVEN=1\n", 0, 0, 0, 0},
+        {"[DIGIT(0,0)]\nSELECTED=-4294967291\nGIVEN=1\n", 0, 0, 0, 0},
+        {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=4294967297\n", 0, 0, 5, 0},
+        {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=99999999999999999999\n", 0, 0, 5, 0},
+        // At the edge of the range, and long only by its zeros: numbers.
+        {"[DIGIT(0,0)]\nSELECTED=0000000000000000005\nGIVEN=-2147483648\n", 0, 0, 5, 1},
+        {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483647\n", 0, 0, 5, 1},
+        {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483648\n", 0, 0, 5, 0},
+        // MODE=4294967297 would wrap to play; a mode outside the modes but in range is kept.
+        {"[GENERAL]\nMODE=4294967297\n", MODE_SETUP, 0, 0, 0},
+        {"[GENERAL]\nMODE=-2147483649\n", MODE_SETUP, 0, 0, 0},
+        {"[GENERAL]\nMODE=-2147483648\n", INT_MIN, 0, 0, 0},
+        // TIME keeps its wrap: other programs write times past 2^31 ms as unsigned text.
+        {"[GENERAL]\nTIME=4294967297\n", 0, 1, 0, 0},
+        {"[GENERAL]\nTIME=-1\n", 0, 4294967295u, 0, 0},
+    };
+    CScratchDir dir;
+    const std::string strPath = dir.Path("n.SUD");
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszFile);
+        WriteBytes(strPath, test.pszFile);
+        CBoardWnd board;
+        MakeExampleBoard(board);
+        ASSERT_TRUE(board.LoadFromFile(strPath, nullptr, true));
+        EXPECT_EQ(board.GetMode(), test.nMode);
+        EXPECT_EQ(board.GetTime(), test.nTime);
+        EXPECT_EQ(Cell(board, 0, 0).m_nDigit, test.nDigit);
+        EXPECT_EQ(Cell(board, 0, 0).m_bGiven, test.nGiven);
+    }
+}
+
+TEST(PuzzleSave, ReadOnlyFileStaysAndTheBoardStaysUnsaved)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("kept.SUD");
+    const std::string strOld = "[GENERAL]\r\nMODE=2\r\n";
+    WriteBytes(strPath, strOld);
+    ASSERT_EQ(::chmod(strPath.c_str(), 0444), 0);
+
+    CBoardWnd board;
+    ASSERT_TRUE(board.SaveToFile(dir.Path("first.SUD")));
+    MakeExampleBoard(board);
+    const auto namesBefore = dir.List();
+    std::string strError;
+    EXPECT_FALSE(board.SaveToFile(strPath, &strError));
+    EXPECT_EQ(strError, strPath + " is read-only");
+    EXPECT_EQ(ReadBytes(strPath), strOld);
+    struct stat st = {};
+    ASSERT_EQ(::stat(strPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(dir.List(), namesBefore);
+    EXPECT_TRUE(board.IsModified());
+    EXPECT_EQ(board.GetFileName(), dir.Path("first.SUD"));
+}
+
+TEST(PuzzleSave, DanglingLinkGetsTheFileItNames)
+{
+    CScratchDir dir;
+    ASSERT_EQ(::mkdir(dir.Path("boards").c_str(), 0755), 0);
+    const std::string strLink = dir.Path("current.SUD");
+    ASSERT_EQ(::symlink("boards/monday.SUD", strLink.c_str()), 0);
+
+    CBoardWnd board;
+    MakeExampleBoard(board);
+    std::string strError;
+    ASSERT_TRUE(board.SaveToFile(strLink, &strError)) << strError;
+    struct stat st = {};
+    ASSERT_EQ(::lstat(strLink.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadBytes(dir.Path("boards/monday.SUD")),
+              ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD"));
+    EXPECT_EQ(board.GetFileName(), strLink);
+    EXPECT_FALSE(board.IsModified());
+
+    CBoardWnd loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(strLink, nullptr, true));
+    EXPECT_TRUE(loaded.SameStateAs(board));
 }

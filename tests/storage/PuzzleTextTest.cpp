@@ -3,6 +3,7 @@
 #include "storage/PuzzleText.h"
 #include "model/BoardWnd.h"
 #include "support/PuzzleSample.h"
+#include "support/ScratchDir.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -176,9 +177,8 @@ TEST(PuzzleText, FormatWritesTheGivensAndReadsBack)
 
 TEST(PuzzleText, NewFromGivensMakesANewSetupBoard)
 {
-    char szDir[] = "/tmp/cellwick-text-XXXXXX";
-    ASSERT_NE(::mkdtemp(szDir), nullptr);
-    const std::string strPath = std::string(szDir) + "/old.SUD";
+    const CScratchDir dir("cellwick-text");
+    const std::string strPath = dir.Path("old.SUD");
 
     // A board in play with a file name, a clock, history both ways, a hover and hand strikes.
     CBoardWnd board;
@@ -195,8 +195,6 @@ TEST(PuzzleText, NewFromGivensMakesANewSetupBoard)
     ASSERT_GT(board.GetRedoCount(), 0);
 
     board.NewFromGivens(Digits(OneLine()));
-    std::remove(strPath.c_str());
-    ::rmdir(szDir);
 
     EXPECT_EQ(board.GetMode(), MODE_SETUP);
     EXPECT_EQ(board.GetFileName(), "");

@@ -1,69 +1,15 @@
-// Scratch folders and whole-file helpers for the storage tests.
+// Whole-file helpers for the storage tests, and the shared scratch folder.
 #pragma once
 
 #include "platform/ProfileApi.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
-
-// A fresh folder from mkdtemp, removed with everything in it at the end of the test.
-class CScratchDir
-{
-public:
-    CScratchDir()
-    {
-        const char* pszTmp = std::getenv("TMPDIR");
-        std::string strTemplate = std::string(pszTmp ? pszTmp : "/tmp") + "/cellwick-st-XXXXXX";
-        if (::mkdtemp(&strTemplate[0]) == nullptr)
-        {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        m_strPath = strTemplate;
-    }
-    ~CScratchDir()
-    {
-        const std::string strCommand = "rm -rf '" + m_strPath + "'";
-        if (std::system(strCommand.c_str()) != 0)
-        {
-            ADD_FAILURE() << "could not remove " << m_strPath;
-        }
-    }
-    CScratchDir(const CScratchDir&) = delete;
-    CScratchDir& operator=(const CScratchDir&) = delete;
-
-    std::string Path(const std::string& strName) const { return m_strPath + "/" + strName; }
-    const std::string& Root() const { return m_strPath; }
-
-    // Names in the folder, without "." and "..".
-    std::vector<std::string> List() const
-    {
-        std::vector<std::string> names;
-        if (DIR* pDir = ::opendir(m_strPath.c_str()))
-        {
-            while (const dirent* pEntry = ::readdir(pDir))
-            {
-                const std::string strName = pEntry->d_name;
-                if (strName != "." && strName != "..")
-                {
-                    names.push_back(strName);
-                }
-            }
-            ::closedir(pDir);
-        }
-        return names;
-    }
-
-private:
-    std::string m_strPath;
-};
 
 inline void WriteBytes(const std::string& strPath, const std::string& bytes)
 {

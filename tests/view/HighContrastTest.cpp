@@ -6,6 +6,7 @@
 #include "support/Contrast.h"
 #include "support/FakePort.h"
 #include "support/RecordingDC.h"
+#include "support/ScratchDir.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -339,10 +340,9 @@ TEST(HighContrast, NoSnapshotOrFileCarriesTheLook)
     EXPECT_FALSE(copy.IsHighContrast());
     EXPECT_TRUE(copy.SameStateAs(board));
 
-    char szDir[] = "/tmp/cellwick-look-XXXXXX";
-    ASSERT_NE(::mkdtemp(szDir), nullptr);
-    const std::string strHigh = std::string(szDir) + "/high.SUD";
-    const std::string strPlain = std::string(szDir) + "/plain.SUD";
+    const CScratchDir dir("cellwick-look");
+    const std::string strHigh = dir.Path("high.SUD");
+    const std::string strPlain = dir.Path("plain.SUD");
     ASSERT_TRUE(board.SaveToFile(strHigh));
     board.SetHighContrast(false);
     ASSERT_TRUE(board.SaveToFile(strPlain));
@@ -356,9 +356,6 @@ TEST(HighContrast, NoSnapshotOrFileCarriesTheLook)
     EXPECT_TRUE(copy.IsHighContrast());
     copy.Reset();
     EXPECT_TRUE(copy.IsHighContrast());
-    std::remove(strHigh.c_str());
-    std::remove(strPlain.c_str());
-    ::rmdir(szDir);
 }
 
 TEST(HighContrast, SwitchingRepaintsOnlyOnAChange)
