@@ -113,9 +113,11 @@ public:
 
     // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
     // one only when complete: on failure it returns false with the reason in *pError, and the
-    // old file, the modified flag and the file name stay as they were. LoadFromFile returns
-    // false, leaving the board untouched, when the file exists but cannot be read, or, with
-    // bRequirePuzzle, when it holds no puzzle at all (neither GENERAL nor any DIGIT section).
+    // old file, the modified flag and the file name stay as they were (a file its owner made
+    // read-only is one such failure). LoadFromFile returns false, leaving the board untouched,
+    // when the file exists but cannot be read or is too large to be a puzzle file (over 16 MiB,
+    // refused unread), or, with bRequirePuzzle, when it holds no puzzle at all (neither GENERAL
+    // nor any DIGIT section).
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
