@@ -100,24 +100,25 @@ bool CProfile::WriteInt(const std::string& strSection, const std::string& strKey
 void CProfile::ReadInt(const std::string& strSection, const std::string& strKey, int& nValue,
                        int nDefault)
 {
-    char szDefault[16];
-    std::snprintf(szDefault, sizeof szDefault, "%d", nDefault);
-    std::string strText;
-    ReadString(strSection, strKey, strText, szDefault);
-    if (!ParseInt(strText, &nValue))
-    {
-        nValue = nDefault;
-    }
+    ReadNumber(strSection, strKey, nValue, nDefault, &CProfile::ParseInt);
 }
 
 void CProfile::ReadIntInRange(const std::string& strSection, const std::string& strKey, int& nValue,
                               int nDefault)
 {
+    ReadNumber(strSection, strKey, nValue, nDefault, &CProfile::ParseIntInRange);
+}
+
+void CProfile::ReadNumber(const std::string& strSection, const std::string& strKey, int& nValue,
+                          int nDefault, bool (*pParse)(const std::string&, int*))
+{
+    // The default goes through the text, as the old program's reader did: a missing key and a
+    // key that holds no number both give it.
     char szDefault[16];
     std::snprintf(szDefault, sizeof szDefault, "%d", nDefault);
     std::string strText;
     ReadString(strSection, strKey, strText, szDefault);
-    if (!ParseIntInRange(strText, &nValue))
+    if (!pParse(strText, &nValue))
     {
         nValue = nDefault;
     }

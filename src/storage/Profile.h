@@ -54,6 +54,8 @@ public:
     static bool ParseIntInRange(const std::string& strText, int* pValue);
 
 private:
+    void ReadNumber(const std::string& strSection, const std::string& strKey, int& nValue,
+                    int nDefault, bool (*pParse)(const std::string&, int*));
     std::string m_strPath;
     std::unique_ptr<CProfileText> m_pNewFile; // set between StartNewFile and CommitNewFile
     std::unique_ptr<CProfileIndex> m_pRead;   // the file as Probe read it
