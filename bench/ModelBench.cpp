@@ -1,5 +1,6 @@
 // Speed of the model's hot paths and the memory one undo snapshot takes.
 #include "model/BoardWnd.h"
+#include "support/SolvedBoard.h"
 #include "support/SolvedGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -9,19 +10,6 @@
 
 namespace
 {
-void FillBoard(CBoardWnd& board)
-{
-    for (int y = 0; y < 9; ++y)
-    {
-        for (int x = 0; x < 9; ++x)
-        {
-            int b = 0, c = 0;
-            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
-        }
-    }
-}
-
 void BM_PlaceDigit(benchmark::State& state)
 {
     CBoardWnd board;
@@ -40,7 +28,7 @@ void BM_RecomputeCandidatesFullBoard(benchmark::State& state)
 {
     CBoardWnd board;
     board.SetMode(MODE_PLAY);
-    FillBoard(board);
+    solved_grid::PlaceAll(board);
     for (auto _ : state)
     {
         board.RecomputeCandidates();
@@ -52,7 +40,7 @@ BENCHMARK(BM_RecomputeCandidatesFullBoard);
 void BM_PushPopUndo(benchmark::State& state)
 {
     CBoardWnd board;
-    FillBoard(board);
+    solved_grid::PlaceAll(board);
     for (auto _ : state)
     {
         board.PushUndo();

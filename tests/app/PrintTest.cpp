@@ -4,6 +4,7 @@
 #include "model/BoardWnd.h"
 #include "model/Modes.h"
 #include "support/ScratchDir.h"
+#include "support/SolvedBoard.h"
 #include "support/SolvedGrid.h"
 
 #include <QAbstractButton>
@@ -276,16 +277,7 @@ private slots:
         const CScratchDir dir;
         CBoardWnd board;
         board.SetMode(MODE_PLAY);
-        for (int y = 0; y < 9; ++y)
-        {
-            for (int x = 0; x < 9; ++x)
-            {
-                int b = 0;
-                int c = 0;
-                CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-                board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
-            }
-        }
+        solved_grid::PlaceAll(board);
         QVERIFY(board.IsComplete());
         board.SetMode(MODE_COMPLETE);
         CBoardWnd before;

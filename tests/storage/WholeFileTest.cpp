@@ -4,6 +4,7 @@
 
 #include "model/BoardWnd.h"
 #include "platform/WholeFile.h"
+#include "support/SolvedBoard.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -205,16 +206,7 @@ namespace
 void FillBoard(CBoardWnd& board, int nMode)
 {
     board.SetMode(MODE_SETUP);
-    for (int y = 0; y < 9; ++y)
-    {
-        for (int x = 0; x < 9; ++x)
-        {
-            int b = 0;
-            int c = 0;
-            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            board.PlaceDigit(b, c, solved_grid::IndexAt(x, y));
-        }
-    }
+    solved_grid::PlaceAll(board);
     board.SetMode(nMode);
 }
 } // namespace
