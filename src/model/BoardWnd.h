@@ -140,6 +140,9 @@ private:
     void MoveCursorTo(int x, int y);
     void TypeDigit(int i);
     void ClearCursorCell();
+    // Setup's removal, by right click or key: records the step, empties the pointer cell, given
+    // or not, and rebuilds the candidates (which makes every digit a given).
+    void ClearPointerCellInSetup();
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y) const;
 

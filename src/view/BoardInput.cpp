@@ -38,13 +38,7 @@ void CBoardWnd::OnRButtonDown(UINT /*nFlags*/, POINT point)
     if (m_nMode == MODE_SETUP)
     {
         // Removes the digit of the pointer cell; the slot under the point plays no part.
-        PushUndo();
-        m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, '.', m_nMode);
-        if (m_nHoverBox != -1)
-        {
-            m_boxes[m_nHoverBox].SetHighlight(m_nHoverCell, 1);
-        }
-        RecomputeCandidates();
+        ClearPointerCellInSetup();
     }
     else if (m_nMode == MODE_PLAY)
     {
@@ -274,6 +268,18 @@ void CBoardWnd::TypeDigit(int i)
     }
 }
 
+void CBoardWnd::ClearPointerCellInSetup()
+{
+    PushUndo();
+    m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, '.', m_nMode);
+    // The emptied cell under the pointer shows its possible digits again.
+    if (m_nHoverBox != -1)
+    {
+        m_boxes[m_nHoverBox].SetHighlight(m_nHoverCell, 1);
+    }
+    RecomputeCandidates();
+}
+
 void CBoardWnd::ClearCursorCell()
 {
     const int b = m_nPointerBox;
@@ -285,13 +291,7 @@ void CBoardWnd::ClearCursorCell()
     }
     if (m_nMode == MODE_SETUP)
     {
-        PushUndo();
-        m_boxes[b].EnterChar(c, '.', m_nMode);
-        if (m_nHoverBox != -1)
-        {
-            m_boxes[m_nHoverBox].SetHighlight(m_nHoverCell, 1);
-        }
-        RecomputeCandidates();
+        ClearPointerCellInSetup();
         FinishChange(false);
     }
     else if (m_nMode == MODE_PLAY)
