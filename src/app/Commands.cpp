@@ -50,11 +50,11 @@ const std::vector<CCommand> kCommands = {
      nullptr, ""},
     {ID_HELP_ABOUT, M::Help, "About", true, nullptr, 0, 0, false, &D::OnHelpAbout, nullptr, ""},
     {ID_MODE_SETUP, M::Mode, "Setup", false, "Setup", IDB_SETUP, 1, true, &D::OnModeSetup,
-     &D::CanEnterSetup, "F2"},
+     &D::CanEnterSetup, "F2", QKeySequence::UnknownKey, nullptr, &D::IsInSetup},
     {ID_MODE_PLAY, M::Mode, "Play", false, "Play", IDB_PLAY, 2, false, &D::OnModePlay, &D::CanPlay,
-     "F5"},
+     "F5", QKeySequence::UnknownKey, nullptr, &D::IsPlaying},
     {ID_MODE_PAUSE, M::Mode, "Pause", false, "Pause", IDB_PAUSE, 3, false, &D::OnModePause,
-     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause"},
+     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause", &D::IsPaused},
 };
 } // namespace
 

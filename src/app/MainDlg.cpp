@@ -49,19 +49,6 @@ const CModeTexts kModeTexts[] = {
     {"Complete", "Press setup to setup a new board"},
 };
 
-// The mode each item of the "&Mode" popup enters and shows checked.
-struct CModeItem
-{
-    UINT nID;
-    int nMode;
-};
-
-const CModeItem kModeItems[] = {
-    {ID_MODE_SETUP, MODE_SETUP},
-    {ID_MODE_PLAY, MODE_PLAY},
-    {ID_MODE_PAUSE, MODE_PAUSED},
-};
-
 std::string PlayingText(std::uint32_t nTime)
 {
     const std::uint32_t s = nTime / 1000;
@@ -227,7 +214,8 @@ void CMainDlg::BuildMenus()
                         {
                             OnCommand(nID);
                         }
-                        CheckModeItems(m_board.GetMode());
+                        // Choosing a checkable item toggles it; what the command did decides.
+                        UpdateCommandStates();
                     });
             m_menuActions[nID] = pAction;
         }
@@ -249,22 +237,11 @@ void CMainDlg::BuildModeItems()
     // Optional: a complete board is in none of the three modes.
     auto* pGroup = new QActionGroup(&m_modeMenu); // owned by the menu
     pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const CModeItem& item : kModeItems)
+    for (const CCommand& command : GetCommands())
     {
-        QAction* pAction = GetMenuAction(item.nID);
-        pAction->setCheckable(true);
-        pGroup->addAction(pAction);
-    }
-}
-
-void CMainDlg::CheckModeItems(int nMode)
-{
-    // Set here only: choosing an item toggles it, and the mode it leads to decides.
-    for (const CModeItem& item : kModeItems)
-    {
-        if (QAction* pAction = GetMenuAction(item.nID))
+        if (command.eMenu == ECommandMenu::Mode && command.pIsChecked != nullptr)
         {
-            pAction->setChecked(nMode == item.nMode);
+            pGroup->addAction(GetMenuAction(command.nID));
         }
     }
 }
@@ -532,7 +509,6 @@ void CMainDlg::SetPlayMode(int nMode)
     m_toolBar.PressButton(ID_MODE_SETUP, nMode == MODE_SETUP);
     m_toolBar.PressButton(ID_MODE_PLAY, nMode == MODE_PLAY);
     m_toolBar.PressButton(ID_MODE_PAUSE, nMode == MODE_PAUSED);
-    CheckModeItems(nMode);
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
     {
         const CModeTexts& texts = kModeTexts[nMode];
@@ -590,6 +566,21 @@ bool CMainDlg::CanPlay() const
 bool CMainDlg::CanPause() const
 {
     return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::IsInSetup() const
+{
+    return m_board.GetMode() == MODE_SETUP;
+}
+
+bool CMainDlg::IsPlaying() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::IsPaused() const
+{
+    return m_board.GetMode() == MODE_PAUSED;
 }
 
 void CMainDlg::UpdateCommandStates()

@@ -76,6 +76,10 @@ public:
     bool CanEnterSetup() const;
     bool CanPlay() const;
     bool CanPause() const;
+    // Which mode the Mode menu marks (none on a complete board).
+    bool IsInSetup() const;
+    bool IsPlaying() const;
+    bool IsPaused() const;
 
     // Board and help commands.
     bool QuerySaveBoard();
@@ -144,7 +148,6 @@ private:
     void BuildMenus();
     // The "&Mode" popup's items are radio items that show the current mode.
     void BuildModeItems();
-    void CheckModeItems(int nMode);
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
