@@ -27,6 +27,12 @@ void DrawCentred(CDC& dc, int left, int top, int width, int height, const std::s
     const CSize extent = dc.GetTextExtent(str);
     dc.TextOut(left + (width - extent.cx) / 2, top + (height - extent.cy) / 2, str);
 }
+
+// A solid bar of one colour: the rectangle filled and outlined in it.
+void FillBar(CDC& dc, int left, int top, int right, int bottom, COLORREF cr)
+{
+    dc.Rectangle(left, top, right, bottom, cr, cr, 1);
+}
 } // namespace
 
 void CBoardWnd::OnPaint()
@@ -105,9 +111,8 @@ void CBoardWnd::DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) co
     }
     const int right = x + 3 * m_nBoxWidth;
     const int bottom = y + 3 * m_nBoxHeight;
-    // Solid bars, each a rectangle filled and outlined in the line's colour.
     auto bar = [&dc, &style](int left, int top, int barRight, int barBottom)
-    { dc.Rectangle(left, top, barRight, barBottom, style.crBoxLine, style.crBoxLine, 1); };
+    { FillBar(dc, left, top, barRight, barBottom, style.crBoxLine); };
     const int w = style.nBoxLineWidth;
     if (w > 0)
     {
@@ -152,11 +157,10 @@ void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y) const
     const int innerTop = std::min(top + kCursorOverhang, top + m_nCellHeight / 2);
     const int innerRight = std::max(right - kCursorOverhang, innerLeft);
     const int innerBottom = std::max(bottom - kCursorOverhang, innerTop);
-    // Four solid bars: each a rectangle filled and outlined in the frame's colour.
-    dc.Rectangle(outerLeft, outerTop, outerRight, innerTop, kCursor, kCursor, 1);
-    dc.Rectangle(outerLeft, innerBottom, outerRight, outerBottom, kCursor, kCursor, 1);
-    dc.Rectangle(outerLeft, innerTop, innerLeft, innerBottom, kCursor, kCursor, 1);
-    dc.Rectangle(innerRight, innerTop, outerRight, innerBottom, kCursor, kCursor, 1);
+    FillBar(dc, outerLeft, outerTop, outerRight, innerTop, kCursor);
+    FillBar(dc, outerLeft, innerBottom, outerRight, outerBottom, kCursor);
+    FillBar(dc, outerLeft, innerTop, innerLeft, innerBottom, kCursor);
+    FillBar(dc, innerRight, innerTop, outerRight, innerBottom, kCursor);
 }
 
 int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
