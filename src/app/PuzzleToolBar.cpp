@@ -1,6 +1,8 @@
 // The toolbar: its buttons, their shared size, their pressed and enabled states and pictures.
 #include "app/PuzzleToolBar.h"
 
+#include "platform/qt/Resources.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -21,18 +23,6 @@ std::string HexKey(UINT nID)
 }
 } // namespace
 
-// The resources live in a static library, whose resources are not registered by themselves;
-// registering them twice is harmless.
-static void RegisterResources()
-{
-    static const bool bDone = []()
-    {
-        Q_INIT_RESOURCE(cellwick);
-        return true;
-    }();
-    (void)bDone;
-}
-
 CPuzzleToolBar::CPuzzleToolBar(QWidget* pParent)
     : QWidget(pParent), m_pLayout(new QHBoxLayout(this))
 {
@@ -47,7 +37,7 @@ CPuzzleToolBar::~CPuzzleToolBar() = default;
 QIcon CPuzzleToolBar::LoadPicture(UINT nBitmapID)
 {
     // The resource list names each picture by its id, at both sizes.
-    RegisterResources();
+    RegisterCellwickResources();
     QIcon icon;
     for (const int nSize : {kPictureSize, 2 * kPictureSize})
     {

@@ -1,22 +1,12 @@
 // The program icon from the resources, decoded once for the life of the application.
 #include "platform/qt/AppIcon.h"
 
+#include "platform/qt/Resources.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <optional>
-
-// The resources live in a static library, whose resources are not registered by themselves.
-// Outside any namespace: the registration function it declares is the library's.
-static void RegisterResources()
-{
-    static const bool bDone = []()
-    {
-        Q_INIT_RESOURCE(cellwick);
-        return true;
-    }();
-    (void)bDone;
-}
 
 namespace
 {
@@ -35,7 +25,7 @@ void ReleaseIcon()
 
 QIcon DecodeIcon()
 {
-    RegisterResources();
+    RegisterCellwickResources();
     QIcon icon;
     for (const int nSize : {16, 32, 48, 64, 128, 256})
     {
