@@ -42,15 +42,26 @@ void FillBoard(CBoardWnd& board)
 std::atomic<std::size_t> g_nLive{0};
 std::atomic<std::size_t> g_nPeak{0};
 
-// The file's size in MiB, and the most heap memory that body() held at once beyond what was held
-// before, in MiB and as a multiple of the file's size.
-template <typename F> void ReportPeak(benchmark::State& state, const std::string& strPath, F body)
+// Loads the file, which must be refused, once per iteration, and reports the file's size in MiB
+// and the most heap memory a load held at once beyond what was held before, in MiB and as a
+// multiple of the file's size.
+void MeasureRefusedLoads(benchmark::State& state, const std::string& strPath,
+                         const char* pszWhenLoaded)
 {
     struct stat st = {};
     ::stat(strPath.c_str(), &st);
+    CBoardWnd board;
+    std::string strError;
     const std::size_t nBefore = g_nLive.load();
     g_nPeak = nBefore;
-    body();
+    for (auto _ : state)
+    {
+        if (board.LoadFromFile(strPath, &strError, true))
+        {
+            state.SkipWithError(pszWhenLoaded);
+            break;
+        }
+    }
     const double dFileMiB = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
     const double dPeakMiB = static_cast<double>(g_nPeak.load() - nBefore) / (1024.0 * 1024.0);
     state.counters["file_MiB"] = dFileMiB;
@@ -154,20 +165,7 @@ void BM_LoadSixteenMebibyteNonPuzzle(benchmark::State& state)
     }
     }
     WriteFile(strPath, strBlock, kMaxProfileFileSize);
-    CBoardWnd board;
-    std::string strError;
-    ReportPeak(state, strPath,
-               [&]
-               {
-                   for (auto _ : state)
-                   {
-                       if (board.LoadFromFile(strPath, &strError, true))
-                       {
-                           state.SkipWithError("a file of no puzzle loaded");
-                           break;
-                       }
-                   }
-               });
+    MeasureRefusedLoads(state, strPath, "a file of no puzzle loaded");
 }
 BENCHMARK(BM_LoadSixteenMebibyteNonPuzzle)
     ->Arg(0)
@@ -187,20 +185,7 @@ void BM_RefuseOneGibibyteFile(benchmark::State& state)
         state.SkipWithError("truncate failed");
         return;
     }
-    CBoardWnd board;
-    std::string strError;
-    ReportPeak(state, strPath,
-               [&]
-               {
-                   for (auto _ : state)
-                   {
-                       if (board.LoadFromFile(strPath, &strError, true))
-                       {
-                           state.SkipWithError("a file of 1 GiB loaded");
-                           break;
-                       }
-                   }
-               });
+    MeasureRefusedLoads(state, strPath, "a file of 1 GiB loaded");
 }
 BENCHMARK(BM_RefuseOneGibibyteFile)->Unit(benchmark::kMicrosecond);
 } // namespace
