@@ -2,12 +2,20 @@
 // givens, and the undo and redo histories.
 #include "model/BoardWnd.h"
 
+#include "solve/Units.h"
+
 #include <algorithm>
 
 namespace
 {
 // The board window's rectangle at creation; the main window lays it out at once.
 constexpr CRect kInitialRect{10, 10, 300, 200};
+
+// The place within its box of the cell numbered n.
+int BoxCellOf(int n)
+{
+    return 3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3;
+}
 } // namespace
 
 CBoardWnd::CBoardWnd()
@@ -78,81 +86,65 @@ void CBoardWnd::SetMode(int nMode)
 
 void CBoardWnd::PlaceDigit(int b, int c, int i)
 {
-    int x = 0;
-    int y = 0;
-    BoxCellToColRow(b, c, &x, &y);
     m_boxes[b].SetDigit(c, i, m_nMode);
-
-    // Row, column, box; the cell itself is in all three and loses its own candidate too.
-    for (int x2 = 0; x2 < 9; ++x2)
+    // The cell loses its own candidate too, and every peer loses it.
+    const int n = CellOf(b, c);
+    SetCandidate(b, c, i, 0);
+    for (int m : solve::kPeers[static_cast<std::size_t>(n)])
     {
-        int b2 = 0;
-        int c2 = 0;
-        ColRowToBoxCell(x2, y, &b2, &c2);
-        SetCandidate(b2, c2, i, 0);
-    }
-    for (int y2 = 0; y2 < 9; ++y2)
-    {
-        int b2 = 0;
-        int c2 = 0;
-        ColRowToBoxCell(x, y2, &b2, &c2);
-        SetCandidate(b2, c2, i, 0);
-    }
-    for (int c2 = 0; c2 < 9; ++c2)
-    {
-        SetCandidate(b, c2, i, 0);
+        CellAt(m).SetCandidate(i, 0);
     }
     m_bModified = 1;
 }
 
 bool CBoardWnd::CanPlace(int b, int c, int i) const
 {
-    int x = 0;
-    int y = 0;
-    BoxCellToColRow(b, c, &x, &y);
-    return !RowHasDigit(y, i) && !ColumnHasDigit(x, i) && !BoxHasDigit(b, i);
+    const int n = CellOf(b, c);
+    const auto& peers = solve::kPeers[static_cast<std::size_t>(n)];
+    // The cell itself counts as well: a digit never stands twice in one place.
+    return CellAt(n).GetDigit() != i + 1 &&
+           std::none_of(peers.begin(), peers.end(),
+                        [&](int m) { return CellAt(m).GetDigit() == i + 1; });
+}
+
+bool CBoardWnd::UnitHasDigit(int u, int i) const
+{
+    const auto& cells = solve::kUnits[static_cast<std::size_t>(u)];
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](int m) { return CellAt(m).GetDigit() == i + 1; });
 }
 
 bool CBoardWnd::RowHasDigit(int y, int i) const
 {
-    for (int x = 0; x < 9; ++x)
-    {
-        int b = 0;
-        int c = 0;
-        ColRowToBoxCell(x, y, &b, &c);
-        if (m_boxes[b].HasDigitAt(c, i))
-        {
-            return true;
-        }
-    }
-    return false;
+    return UnitHasDigit(solve::RowUnit(y), i);
 }
 
 bool CBoardWnd::ColumnHasDigit(int x, int i) const
 {
-    for (int y = 0; y < 9; ++y)
-    {
-        int b = 0;
-        int c = 0;
-        ColRowToBoxCell(x, y, &b, &c);
-        if (m_boxes[b].HasDigitAt(c, i))
-        {
-            return true;
-        }
-    }
-    return false;
+    return UnitHasDigit(solve::ColumnUnit(x), i);
 }
 
 bool CBoardWnd::BoxHasDigit(int b, int i) const
 {
-    for (int c = 0; c < 9; ++c)
-    {
-        if (m_boxes[b].HasDigitAt(c, i))
-        {
-            return true;
-        }
-    }
-    return false;
+    return UnitHasDigit(solve::BoxUnit(b), i);
+}
+
+int CBoardWnd::CellOf(int b, int c)
+{
+    int x = 0;
+    int y = 0;
+    BoxCellToColRow(b, c, &x, &y);
+    return solve::CellAt(x, y);
+}
+
+const CCell& CBoardWnd::CellAt(int n) const
+{
+    return m_boxes[solve::BoxOf(n)].m_cells[BoxCellOf(n)];
+}
+
+CCell& CBoardWnd::CellAt(int n)
+{
+    return m_boxes[solve::BoxOf(n)].m_cells[BoxCellOf(n)];
 }
 
 void CBoardWnd::RecomputeCandidates()

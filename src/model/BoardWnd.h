@@ -58,6 +58,11 @@ public:
     bool RowHasDigit(int y, int i) const;
     bool ColumnHasDigit(int x, int i) const;
     bool BoxHasDigit(int b, int i) const;
+    // The cell numbered n = 9 * y + x (solve/Units.h numbers cells so), and the number of the
+    // cell c of box b.
+    const CCell& CellAt(int n) const;
+    CCell& CellAt(int n);
+    static int CellOf(int b, int c);
     void RecomputeCandidates();
     void RestartPlay();
     // Makes the board a new puzzle in setup mode whose givens are digits, row by row from the
@@ -126,6 +131,8 @@ public:
     bool SameStateAs(const CBoardWnd& other) const;
 
 private:
+    // Whether unit u of solve/Units.h holds the digit of index i.
+    bool UnitHasDigit(int u, int i) const;
     // Repaints, tells the owner that the board changed and, when bMayComplete and every cell is
     // filled, completes the board.
     void FinishChange(bool bMayComplete);

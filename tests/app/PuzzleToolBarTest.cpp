@@ -109,13 +109,17 @@ private slots:
         {
             for (const int nSize : {16, 32})
             {
-                const QImage file(QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmap).arg(nSize));
+                // Compared premultiplied, as a pixmap holds them: going back to straight alpha
+                // rounds differently with the processor's instruction set.
+                const QImage file =
+                    QImage(QStringLiteral(":/toolbar/%1-%2.png").arg(nBitmap).arg(nSize))
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 QCOMPARE(file.size(), QSize(nSize, nSize));
                 const QImage shown = bar.GetButton(nID)
                                          ->icon()
                                          .pixmap(QSize(nSize, nSize), 1.0)
                                          .toImage()
-                                         .convertToFormat(file.format());
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 QVERIFY2(shown == file, qPrintable(QStringLiteral("button %1 at %2 px")
                                                        .arg(QString::number(nID, 16))
                                                        .arg(nSize)));
