@@ -1,0 +1,211 @@
+// The main window's board commands: New, Restart play, Open, Save, Save As, Print, Undo, Redo
+// and Exit, with the save question and the title that names the board's file.
+#include "app/MainDlg.h"
+
+#include "app/BoardPrinter.h"
+#include "app/StartFolder.h"
+#include "platform/qt/WaitCursor.h"
+
+#include <QFileInfo>
+
+namespace
+{
+// "Cellwick" for a board without a file; else the file's name, with the placeholder where Qt
+// puts the mark of unsaved changes, and the program's name.
+QString WindowTitle(const std::string& strFileName)
+{
+    if (strFileName.empty())
+    {
+        return QStringLiteral("Cellwick");
+    }
+    QString strName = QFileInfo(QString::fromStdString(strFileName)).fileName();
+    // A "[*]" of the name itself is doubled, which Qt shows as it stands.
+    strName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return strName + QStringLiteral("[*] - Cellwick");
+}
+} // namespace
+
+void CMainDlg::UpdateTitle()
+{
+    const std::string strFileName = m_board.GetFileName();
+    setWindowFilePath(QString::fromStdString(strFileName));
+    setWindowTitle(WindowTitle(strFileName));
+    // After the title, so that the placeholder is there for the mark; a board without a file
+    // shows no mark, its title having no place for one.
+    setWindowModified(!strFileName.empty() && m_board.IsModified());
+}
+
+bool CMainDlg::QuerySaveBoard()
+{
+    if (!m_board.IsModified())
+    {
+        return true;
+    }
+    const int nAnswer = Prompt().MessageBox("Shall I save this board first", "Save",
+                                            MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (nAnswer == IDYES)
+    {
+        OnBoardSave();
+        // A save that was cancelled or failed leaves the board modified: keep it then.
+        return !m_board.IsModified();
+    }
+    return nAnswer == IDNO;
+}
+
+void CMainDlg::OnBoardNew()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    m_board.Reset();
+    ShowReplacedBoard();
+}
+
+void CMainDlg::OnBoardRestart()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    m_board.RestartPlay();
+    ShowReplacedBoard();
+}
+
+void CMainDlg::OnBoardOpen()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    std::string strPath;
+    if (!Prompt().GetOpenFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
+    {
+        return;
+    }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::OpenBoardFile(const std::string& strPath)
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    LoadBoard(strPath);
+}
+
+void CMainDlg::LoadBoard(const std::string& strPath)
+{
+    const std::uint32_t nOldTime = m_board.GetTime();
+    m_board.ResetTime();
+    std::string strError;
+    if (!m_board.LoadFromFile(strPath, &strError, true))
+    {
+        m_board.SetTime(nOldTime);
+        const std::string strText =
+            "Cellwick could not open the file\n" + strPath + "\n\n" + strError;
+        Prompt().MessageBox(strText, "Open", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // The history belongs to the board that was replaced; undoing into it would put that
+    // board under the opened file's name.
+    m_board.ClearUndo();
+    RememberDialogFolder(strPath);
+    ShowReplacedBoard();
+}
+
+void CMainDlg::ShowReplacedBoard()
+{
+    // SetPlayMode repaints the board and brings the toolbar and the status line into line.
+    SetPlayMode(m_board.GetMode());
+    update();
+}
+
+bool CMainDlg::SaveBoardTo(const std::string& strPath)
+{
+    std::string strError;
+    bool bSaved = false;
+    {
+        CWaitCursor wait;
+        bSaved = m_board.SaveToFile(strPath, &strError);
+    }
+    if (!bSaved)
+    {
+        const std::string strText = "Cellwick could not save the board to the file\n" + strPath +
+                                    "\n\n" + strError + "\n\nThe board has not been saved.";
+        Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    RememberDialogFolder(strPath);
+    UpdateTitle();
+    return true;
+}
+
+void CMainDlg::OnBoardSaveAs()
+{
+    std::string strPath;
+    if (!Prompt().GetSaveFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
+    {
+        return;
+    }
+    SaveBoardTo(strPath);
+}
+
+void CMainDlg::OnBoardSave()
+{
+    const std::string strName = m_board.GetFileName();
+    if (strName.empty())
+    {
+        OnBoardSaveAs();
+        return;
+    }
+    SaveBoardTo(strName);
+}
+
+void CMainDlg::OnBoardPrint()
+{
+    if (m_pPrinter == nullptr)
+    {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    RunPrintCommand(
+        this, m_board, *m_pPrinter,
+        [this](const QString& strMessage)
+        { Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION); });
+}
+
+void CMainDlg::OnBoardUndo()
+{
+    if (m_board.GetUndoCount() == 0)
+    {
+        return;
+    }
+    m_board.PopUndo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardRedo()
+{
+    if (m_board.GetRedoCount() == 0)
+    {
+        return;
+    }
+    // The step comes back with the mode it left the board in, a completion included.
+    m_board.PopRedo();
+    SetPlayMode(m_board.GetMode());
+}
+
+void CMainDlg::OnBoardExit()
+{
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    EndDialog(0);
+}
+
+void CMainDlg::OnClose()
+{
+    OnBoardExit();
+}

@@ -1,0 +1,238 @@
+// The main window's play modes and clock: Setup, Play and Pause, the status line, the
+// commands' enabling rules and the completion's report.
+#include "app/MainDlg.h"
+
+#include "app/Commands.h"
+
+#include <QAction>
+
+#include <cstdio>
+
+namespace
+{
+struct CModeTexts
+{
+    const char* pszMode;
+    const char* pszHint;
+};
+
+// Status texts of modes 0 to 3; the play mode's pane shows the clock instead of its text.
+const CModeTexts kModeTexts[] = {
+    {"Setup", "Left-click to select, Right-click to remove"},
+    {nullptr, "Left-click to select, Right-click to toggle"},
+    {"Paused", "Press Play to Continue"},
+    {"Complete", "Press setup to setup a new board"},
+};
+
+std::string PlayingText(std::uint32_t nTime)
+{
+    const std::uint32_t s = nTime / 1000;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "Playing - %u:%02u", s / 60, s % 60);
+    return buffer;
+}
+
+// Sets a flag for its lifetime.
+class CFlagScope
+{
+public:
+    explicit CFlagScope(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
+    ~CFlagScope() { m_bFlag = false; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& m_bFlag;
+};
+} // namespace
+
+std::string CMainDlg::GetPaneText(int nPane) const
+{
+    const QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
+    return pane.text().toStdString();
+}
+
+void CMainDlg::SetPaneText(int nPane, const char* pszText)
+{
+    QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
+    pane.setText(QString::fromLatin1(pszText));
+    m_pAccessibility->PaneChanged(pane);
+}
+
+void CMainDlg::SetPlayingText(std::uint32_t nTime)
+{
+    SetPaneText(0, PlayingText(nTime).c_str());
+}
+
+void CMainDlg::SetPlayMode(int nMode)
+{
+    m_board.SetMode(nMode);
+    m_toolBar.PressButton(ID_MODE_SETUP, nMode == MODE_SETUP);
+    m_toolBar.PressButton(ID_MODE_PLAY, nMode == MODE_PLAY);
+    m_toolBar.PressButton(ID_MODE_PAUSE, nMode == MODE_PAUSED);
+    if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
+    {
+        const CModeTexts& texts = kModeTexts[nMode];
+        if (nMode == MODE_PLAY)
+        {
+            SetPlayingText(m_board.GetTime());
+        }
+        else
+        {
+            SetPaneText(0, texts.pszMode);
+        }
+        SetPaneText(1, texts.pszHint);
+    }
+    UpdateCommandStates();
+    UpdateTitle();
+}
+
+bool CMainDlg::CanRestartPlay() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::CanUndo() const
+{
+    return m_board.GetUndoCount() != 0;
+}
+
+bool CMainDlg::CanRedo() const
+{
+    return m_board.GetRedoCount() != 0;
+}
+
+bool CMainDlg::CanEnterSetup() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode == MODE_SETUP || nMode == MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPlay() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode != MODE_PLAY && nMode != MODE_COMPLETE;
+}
+
+bool CMainDlg::CanPause() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::IsInSetup() const
+{
+    return m_board.GetMode() == MODE_SETUP;
+}
+
+bool CMainDlg::IsPlaying() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+bool CMainDlg::IsPaused() const
+{
+    return m_board.GetMode() == MODE_PAUSED;
+}
+
+void CMainDlg::UpdateCommandStates()
+{
+    // The menu items too, so that a shortcut never runs a command whose item would be greyed.
+    for (const CCommand& command : GetCommands())
+    {
+        const bool bEnabled = IsCommandEnabled(command.nID);
+        if (command.nToolBarPlace != 0)
+        {
+            m_toolBar.EnableButton(command.nID, bEnabled);
+        }
+        if (QAction* pAction = GetMenuAction(command.nID))
+        {
+            pAction->setEnabled(bEnabled);
+            if (command.pIsChecked != nullptr)
+            {
+                pAction->setChecked((this->*command.pIsChecked)());
+            }
+        }
+    }
+}
+
+void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
+{
+    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
+                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
+                               : pPopup == &m_viewMenu ? ECommandMenu::View
+                               : pPopup == &m_helpMenu ? ECommandMenu::Help
+                                                       : ECommandMenu::None;
+    for (const CCommand& command : GetCommands())
+    {
+        if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
+        {
+            GetMenuAction(command.nID)->setEnabled(IsCommandEnabled(command.nID));
+        }
+    }
+}
+
+void CMainDlg::OnTimer(UINT /*nIDEvent*/)
+{
+    if (m_board.GetMode() != MODE_PLAY)
+    {
+        return;
+    }
+    const std::uint32_t nOld = m_board.GetTime();
+    m_board.SetTime(nOld + 100);
+    const std::uint32_t nNew = m_board.GetTime();
+    if (nOld / 1000 != nNew / 1000)
+    {
+        // The pane shows every second; screen readers hear the clock only now and then.
+        m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
+        m_pAccessibility->ClockChanged();
+    }
+}
+
+void CMainDlg::OnModeSetup()
+{
+    if (m_board.IsComplete())
+    {
+        m_board.Reset();
+    }
+    m_board.ClearUndo();
+    SetPlayMode(MODE_SETUP);
+}
+
+void CMainDlg::OnModePlay()
+{
+    if (m_board.GetMode() == MODE_SETUP)
+    {
+        m_board.ResetTime();
+    }
+    m_board.ClearUndo();
+    SetPlayMode(MODE_PLAY);
+}
+
+void CMainDlg::OnModePause()
+{
+    SetPlayMode(MODE_PAUSED);
+}
+
+void CMainDlg::OnBoardChanged()
+{
+    UpdateCommandStates();
+    UpdateTitle();
+}
+
+void CMainDlg::OnBoardSolved()
+{
+    // A completion undone before its notice arrived is gone; and while the "Done" box is open
+    // its nested loop may deliver the notice of a repeated completion, which is not shown on
+    // top of the first.
+    if (m_board.GetMode() != MODE_COMPLETE || m_bReportingSolved)
+    {
+        return;
+    }
+    const CFlagScope reporting(m_bReportingSolved);
+    SetPlayMode(MODE_COMPLETE);
+    const std::uint32_t s = m_board.GetTime() / 1000;
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "You solved it in %u minutes and %u seconds!", s / 60,
+                  s % 60);
+    Prompt().MessageBox(buffer, "Done", MB_OK | MB_ICONEXCLAMATION);
+}
