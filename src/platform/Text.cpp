@@ -1,0 +1,57 @@
+// Run-time translation of the user's texts, and filling in their numbered arguments.
+#include "platform/Text.h"
+
+#include <atomic>
+#include <vector>
+
+namespace
+{
+// Read from any thread that makes texts (the engine may run beside the window).
+std::atomic<CTextTranslator> g_pTranslator{nullptr};
+} // namespace
+
+void SetTextTranslator(CTextTranslator pTranslator)
+{
+    g_pTranslator.store(pTranslator);
+}
+
+std::string Tr(const char* pszContext, const char* pszSource)
+{
+    if (const CTextTranslator pTranslator = g_pTranslator.load())
+    {
+        std::string strText = pTranslator(pszContext, pszSource);
+        if (!strText.empty())
+        {
+            return strText;
+        }
+    }
+    return pszSource;
+}
+
+std::string FormatText(const std::string& strTemplate, std::initializer_list<std::string> args)
+{
+    const std::vector<std::string> values(args);
+    std::string str;
+    str.reserve(strTemplate.size() + 16);
+    for (std::size_t k = 0; k < strTemplate.size(); ++k)
+    {
+        const char ch = strTemplate[k];
+        const char next = k + 1 < strTemplate.size() ? strTemplate[k + 1] : '\0';
+        if (ch == '%' && next == '%')
+        {
+            str += '%';
+            ++k;
+        }
+        else if (ch == '%' && next >= '1' && next <= '9' &&
+                 static_cast<std::size_t>(next - '1') < values.size())
+        {
+            str += values[static_cast<std::size_t>(next - '1')];
+            ++k;
+        }
+        else
+        {
+            str += ch;
+        }
+    }
+    return str;
+}
