@@ -186,14 +186,12 @@ void CBoardWnd::RestartPlay()
 void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
 {
     Reset();
-    for (int n = 0; n < 81; ++n)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        if (digits[n] >= 1 && digits[n] <= 9)
+        const int d = digits[static_cast<std::size_t>(n)];
+        if (d >= 1 && d <= 9)
         {
-            int b = 0;
-            int c = 0;
-            ColRowToBoxCell(n % 9, n / 9, &b, &c);
-            m_boxes[b].SetDigit(c, digits[n] - 1, MODE_SETUP);
+            CellAt(n).SetDigit(d - 1, MODE_SETUP);
         }
     }
     RecomputeCandidates();
