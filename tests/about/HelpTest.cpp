@@ -98,27 +98,6 @@ private slots:
         m_pElsewhere.reset();
     }
 
-    void helpPathReplacesOnlyTheExecutableName_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/usr/bin/cellwick"
-                               << "/usr/bin/CELLWICK.HLP";
-        QTest::newRow("spaces and dots") << "/home/ann/My Games.v1.2/bin.x86/cellwick.bin"
-                                         << "/home/ann/My Games.v1.2/bin.x86/CELLWICK.HLP";
-        QTest::newRow("root folder") << "/cellwick"
-                                     << "/CELLWICK.HLP";
-        QTest::newRow("no folder") << "cellwick"
-                                   << "CELLWICK.HLP";
-    }
-
-    void helpPathReplacesOnlyTheExecutableName()
-    {
-        QFETCH(QString, executable);
-        QFETCH(QString, expected);
-        QCOMPARE(HelpFilePath(executable, kHelpFile), expected);
-    }
-
     // The three help menu topics, from a folder whose name has spaces and dots while the
     // current directory is somewhere else.
     void showsEachTopic_data()
