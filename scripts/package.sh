@@ -45,9 +45,11 @@ else
     tar -xf - -C "$src"
 fi
 
-# The upstream tarball is the tree without debian/, with fixed owners, order and times, so
-# that the same tree gives the same tarball.
+# Every file gets the time of the newest changelog entry, as a tree unpacked from the source
+# package has, so that a build from the source package elsewhere gives the same package. The
+# upstream tarball is the tree without debian/, with fixed owners and order as well.
 epoch=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
+find "$src" -exec touch -h -d "@$epoch" {} +
 tar -C "$work" --exclude="cellwick-$upstream/debian" --sort=name --mtime="@$epoch" \
   --owner=0 --group=0 --numeric-owner -cJf "$work/cellwick_$upstream.orig.tar.xz" \
   "cellwick-$upstream"

@@ -2,10 +2,12 @@
 # Installs the package into a fresh, minimal Debian 12 system as a user would
 # (`apt-get install ./cellwick_*.deb`), checks that the program runs there and that the
 # package's triggers registered the .SUD file type, then purges it and checks that nothing of
-# it is left. The system is a debootstrap chroot in a scratch folder, removed at the end; the
-# machine itself is not touched. Needs root and Debian's archive (about 200 MB are fetched),
-# so it is not part of scripts/test.sh.
-# Usage: install-check.sh [DEB]   (default: build one with scripts/package.sh)
+# it is left. Then builds the source package in that system with nothing but build-essential
+# and the declared Build-Depends, and says whether the result is the same package, bit for bit.
+# The system is a debootstrap chroot in a scratch folder, removed at the end; the machine itself
+# is not touched. Needs root and Debian's archive (about 250 MB are fetched) and takes a few
+# minutes, so it is not part of scripts/test.sh.
+# Usage: install-check.sh [DIST_DIR]   a folder made by scripts/package.sh (default: make one)
 #        MIRROR=http://deb.debian.org/debian by default
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -26,12 +28,16 @@ cleanup()
 }
 trap cleanup EXIT
 
-deb=${1:-}
-if [ -z "$deb" ]; then
-  "$root/scripts/package.sh" "$scratch/dist" >/dev/null || { echo "FAIL: scripts/package.sh" >&2; exit 1; }
-  deb=$(ls "$scratch"/dist/cellwick_*_"$(dpkg-architecture -qDEB_HOST_ARCH)".deb)
+dist=${1:-}
+if [ -z "$dist" ]; then
+  dist=$scratch/dist
+  "$root/scripts/package.sh" "$dist" >/dev/null || { echo "FAIL: scripts/package.sh" >&2; exit 1; }
 fi
-[ -s "$deb" ] || { echo "install check: no package $deb" >&2; exit 1; }
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+name=cellwick_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+deb=$dist/$name
+dsc=$dist/cellwick_$version.dsc
+[ -s "$deb" ] && [ -s "$dsc" ] || { echo "install check: $dist lacks $name or $(basename "$dsc")" >&2; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -53,7 +59,6 @@ EOF
 in_system apt-get update -qq || { echo "install check: apt-get update failed" >&2; exit 1; }
 
 cp "$deb" "$system/tmp/"
-name=$(basename "$deb")
 echo "install check: apt-get install ./$name"
 if ! in_system sh -c "cd /tmp && apt-get install -y -q ./$name" >"$scratch/install.log" 2>&1; then
   tail -n 30 "$scratch/install.log" >&2
@@ -99,8 +104,36 @@ for file in /usr/share/mime/globs2 /usr/share/applications/mimeinfo.cache \
   [ -f "$system$file" ] && grep -aq cellwick "$system$file" && fail "$file still names Cellwick after the purge"
 done
 
+# The source package, built where only build-essential and its Build-Depends are installed.
+echo "install check: building the source package from its Build-Depends alone"
+mkdir "$system/build"
+for file in "$dsc" $(awk '/^Files:/{f=1; next} /^[^ ]/{f=0} f{print $3}' "$dsc"); do
+  cp "$(dirname "$dsc")/$(basename "$file")" "$system/build/"
+done
+if in_system sh -c "cd /build && apt-get install -y -q --no-install-recommends build-essential dpkg-dev &&
+    apt-get build-dep -y -q --no-install-recommends ./$(basename "$dsc") &&
+    dpkg-source -x $(basename "$dsc") src && cd src && dpkg-checkbuilddeps &&
+    DEB_BUILD_OPTIONS=parallel=8 dpkg-buildpackage -b -us -uc" >"$scratch/build.log" 2>&1; then
+  if cmp -s "$deb" "$system/build/$name"; then
+    echo "install check: built from source there, the package is the same, bit for bit"
+  else
+    # The new system has the latest point release's compiler, libraries and dpkg, which may be
+    # newer than this machine's: they can change the archive's bits, or the program's.
+    dpkg-deb -R "$deb" "$scratch/here" && dpkg-deb -R "$system/build/$name" "$scratch/there"
+    if differences=$(diff -rq "$scratch/here" "$scratch/there"); then
+      echo "install check: built from source there: the same files and control data, other archive bits"
+    else
+      echo "install check: built from source there; these files differ from $deb's (other tools?):"
+      sed "s|$scratch/||g" <<<"$differences"
+    fi
+  fi
+else
+  tail -n 30 "$scratch/build.log" >&2
+  fail "the source package does not build from its Build-Depends alone"
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures install check(s) failed" >&2
   exit 1
 fi
-echo "installed, ran and purged cleanly on Debian 12"
+echo "installed, ran, purged cleanly and built from source on Debian 12"
