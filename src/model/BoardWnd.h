@@ -121,8 +121,10 @@ public:
     // old file, the modified flag and the file name stay as they were (a file its owner made
     // read-only is one such failure). LoadFromFile returns false, leaving the board untouched,
     // when the file exists but cannot be read or is too large to be a puzzle file (over 16 MiB,
-    // refused unread), or, with bRequirePuzzle, when it holds no puzzle at all (neither GENERAL
-    // nor any DIGIT section).
+    // refused unread), when the board it holds breaks the rules (a digit twice in a row, column
+    // or box, a mode other than 0-3, complete with an empty cell, in play or paused a candidate
+    // shown that a peer's digit forbids), or, with bRequirePuzzle, when it holds no puzzle at
+    // all (neither GENERAL nor any DIGIT section).
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);

@@ -4,6 +4,7 @@
 #include "MainDlgFixture.h"
 
 #include "app/CommandLine.h"
+#include "support/BoardFile.h"
 #include "support/ScratchDir.h"
 
 #include <QDir>
@@ -162,8 +163,7 @@ private slots:
     {
         const CScratchDir dir;
         const std::string strPath = dir.Path("p.SUD");
-        std::ofstream(strPath, std::ios::binary)
-            << "[GENERAL]\r\nMODE=2\r\nTIME=61000\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
+        QVERIFY(board_file::WriteOneGiven(strPath, MODE_PAUSED, 61000));
         CWindow w;
         w.dlg().OpenBoardFile(strPath);
         QVERIFY(w.prompt.m_asked.empty());
