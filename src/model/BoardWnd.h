@@ -4,6 +4,7 @@
 #include "model/Box.h"
 #include "model/Modes.h"
 #include "platform/DC.h"
+#include "platform/WholeFile.h"
 #include "platform/Wnd.h"
 
 #include <array>
@@ -128,6 +129,10 @@ public:
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
+    // Whether another program has written the board's file since the board last loaded it or
+    // saved to it: it holds other bytes, or is there where it was not. False without a file
+    // name, and for a file that has gone since.
+    bool HasFileChangedOnDisk() const;
 
     // The stored state (cells without highlights, mode, modified flag) equals other's.
     bool SameStateAs(const CBoardWnd& other) const;
@@ -171,6 +176,7 @@ private:
 
     BOOL m_bModified = 0;
     std::string m_strFileName;
+    CFileStamp m_fileStamp; // what m_strFileName held at the last load or save; no snapshot has it
     std::int32_t m_nMode = MODE_SETUP;
     std::int32_t m_nHoverBox = -1;
     std::int32_t m_nHoverCell = -1;

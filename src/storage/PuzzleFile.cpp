@@ -182,7 +182,8 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
         m_boxes[b].SaveToProfile(profile, b);
     }
     std::string strError;
-    if (!profile.CommitNewFile(&strError))
+    CFileStamp stamp;
+    if (!profile.CommitNewFile(&strError, &stamp))
     {
         if (pError != nullptr)
         {
@@ -192,7 +193,13 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
     }
     m_bModified = 0;
     m_strFileName = strPath;
+    m_fileStamp = stamp;
     return true;
+}
+
+bool CBoardWnd::HasFileChangedOnDisk() const
+{
+    return !m_strFileName.empty() && FileChangedSince(m_strFileName, m_fileStamp);
 }
 
 bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bool bRequirePuzzle)
@@ -200,7 +207,8 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     // One read of the file answers every value below; the copy goes with the profile.
     CProfile profile(strPath);
     std::string strError;
-    const EFileState state = profile.Probe(&strError);
+    CFileStamp stamp;
+    const EFileState state = profile.Probe(&strError, &stamp);
     if (state == EFileState::TooLarge)
     {
         strError = strPath + " is too large to be a puzzle file";
@@ -259,5 +267,6 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     m_nTime = static_cast<std::uint32_t>(nTime);
     m_bModified = 0;
     m_strFileName = strPath;
+    m_fileStamp = stamp;
     return true;
 }
