@@ -1,6 +1,8 @@
 // Whole-file I/O over POSIX calls: one read of a file, and replacement through an unnamed file.
 #include "platform/WholeFile.h"
 
+#include "platform/Paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -25,6 +27,11 @@ std::atomic<std::uint64_t> g_nReads{0};
 std::string Reason(const std::string& strVerb, const std::string& strPath, int nErr)
 {
     return "Could not " + strVerb + " " + strPath + ": " + std::strerror(nErr);
+}
+
+std::string TooLargeReason(const std::string& strPath, std::uint64_t nMaxSize)
+{
+    return strPath + " is too large: more than " + std::to_string(nMaxSize) + " bytes";
 }
 
 bool Fail(std::string* pError, const std::string& str)
@@ -65,21 +72,6 @@ private:
     int m_fd;
 };
 
-std::string FolderOf(const std::string& strPath)
-{
-    const std::size_t n = strPath.rfind('/');
-    if (n == std::string::npos)
-    {
-        return ".";
-    }
-    return n == 0 ? "/" : strPath.substr(0, n);
-}
-
-std::string NameOf(const std::string& strPath)
-{
-    return strPath.substr(strPath.rfind('/') + 1);
-}
-
 // The path of the file that strPath names once every symbolic link on the way is followed; the
 // file itself need not exist. False with *pErr when a link cannot be read or links loop.
 bool FollowLinks(const std::string& strPath, std::string* pTarget, int* pErr)
@@ -101,7 +93,7 @@ bool FollowLinks(const std::string& strPath, std::string* pTarget, int* pErr)
             return false;
         }
         const std::string strLink(szLink, static_cast<std::size_t>(n));
-        str = (!strLink.empty() && strLink[0] == '/') ? strLink : FolderOf(str) + "/" + strLink;
+        str = (!strLink.empty() && strLink[0] == '/') ? strLink : FolderOfPath(str) + "/" + strLink;
     }
     *pErr = ELOOP;
     return false;
@@ -152,7 +144,7 @@ bool CheckTarget(const std::string& strPath, CTarget* pTarget, std::string* pErr
     {
         return Fail(pError, Reason("write", strPath, nErr));
     }
-    pTarget->strFolder = FolderOf(pTarget->strFile);
+    pTarget->strFolder = FolderOfPath(pTarget->strFile);
     if (::stat(pTarget->strFile.c_str(), &pTarget->st) != 0)
     {
         if (errno == ENOENT)
@@ -326,7 +318,7 @@ constexpr std::size_t kTempRandomLength = 6;
 // alone is, for one, what rsync leaves).
 std::string TempPrefix(const CTarget& target)
 {
-    return "." + NameOf(target.strFile).substr(0, 200) + ".cellwick-";
+    return "." + NameOfPath(target.strFile).substr(0, 200) + ".cellwick-";
 }
 
 // A hidden name beside the target that nothing has yet.
@@ -495,13 +487,17 @@ bool ReplaceThroughNamedFile(const CTarget& target, const std::string& bytes, st
 }
 } // namespace
 
-EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::string* pError,
-                         std::uint64_t nMaxSize)
+namespace
 {
-    ++g_nOpens;
-    const CFileDescriptor file(
+// Opens the file at path for reading without waiting (a FIFO or a device would block a plain
+// open) and checks that it is a regular file within the limit. On Readable, *pFile holds it and
+// *pSt its status.
+EFileState OpenRegularFile(const std::string& strPath, std::uint64_t nMaxSize, std::string* pError,
+                           std::unique_ptr<CFileDescriptor>* pFile, struct stat* pSt)
+{
+    auto pOpened = std::make_unique<CFileDescriptor>(
         ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0)
+    if (pOpened->Get() < 0)
     {
         const int nErr = errno;
         if (nErr == ENOENT || nErr == ENOTDIR)
@@ -511,31 +507,55 @@ EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::s
         Fail(pError, Reason("read", strPath, nErr));
         return EFileState::Unreadable;
     }
-    struct stat st = {};
-    if (::fstat(file.Get(), &st) != 0)
+    if (::fstat(pOpened->Get(), pSt) != 0)
     {
         Fail(pError, Reason("read", strPath, errno));
         return EFileState::Unreadable;
     }
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(pSt->st_mode))
     {
         Fail(pError, Reason("read", strPath, EISDIR));
         return EFileState::Unreadable;
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(pSt->st_mode))
     {
         Fail(pError, "Could not read " + strPath + ": it is not a regular file");
         return EFileState::Unreadable;
     }
+    if (static_cast<std::uint64_t>(pSt->st_size) > nMaxSize)
+    {
+        Fail(pError, TooLargeReason(strPath, nMaxSize));
+        return EFileState::TooLarge;
+    }
+    *pFile = std::move(pOpened);
+    return EFileState::Readable;
+}
+} // namespace
+
+EFileState ProbeFile(const std::string& strPath, std::uint64_t nMaxSize, std::string* pError)
+{
+    std::unique_ptr<CFileDescriptor> pFile;
+    struct stat st = {};
+    return OpenRegularFile(strPath, nMaxSize, pError, &pFile, &st);
+}
+
+EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::string* pError,
+                         std::uint64_t nMaxSize)
+{
+    ++g_nOpens;
+    std::unique_ptr<CFileDescriptor> pFile;
+    struct stat st = {};
+    const EFileState state = OpenRegularFile(strPath, nMaxSize, pError, &pFile, &st);
+    if (state != EFileState::Readable)
+    {
+        return state;
+    }
+    const CFileDescriptor& file = *pFile;
     const auto tooLarge = [&]
     {
-        Fail(pError, strPath + " is too large: more than " + std::to_string(nMaxSize) + " bytes");
+        Fail(pError, TooLargeReason(strPath, nMaxSize));
         return EFileState::TooLarge;
     };
-    if (static_cast<std::uint64_t>(st.st_size) > nMaxSize)
-    {
-        return tooLarge();
-    }
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t nHave = 0;

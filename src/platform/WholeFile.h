@@ -22,6 +22,10 @@ enum class EFileState
 EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::string* pError,
                          std::uint64_t nMaxSize = kMaxProfileFileSize);
 
+// What ReadWholeFile would find at path, without reading the file: opened without waiting (a
+// FIFO or a device would make a plain open wait for ever) and examined, then closed.
+EFileState ProbeFile(const std::string& strPath, std::uint64_t nMaxSize, std::string* pError);
+
 // How often ReadWholeFile has opened a file and called read on one, in this process: a load
 // that reads its file more than once shows here. For tests and benchmarks.
 struct CFileReadCounts
