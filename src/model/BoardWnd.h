@@ -80,6 +80,10 @@ public:
     // PushUndo records the present state before a new change and empties the redo history;
     // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
     // undo history (and repaints and tells the owner, as a change does). ClearUndo empties both.
+    // After PopUndo and PopRedo the board is modified unless it is the state last saved,
+    // opened or started afresh (Reset, RestartPlay), or a completed one (a completion counts as
+    // saved). PopRedo keeps the present choice between play and pause: a step comes back in
+    // the mode it left the board in only when that mode or the present one is neither.
     void CopyFrom(const CBoardWnd& src);
     void PushUndo();
     void PopUndo();
@@ -147,6 +151,14 @@ private:
     // Whether unit u of solve/Units.h holds the digit of index i.
     bool UnitHasDigit(int u, int i) const;
     std::unique_ptr<CBoardWnd> Snapshot() const;
+    // Every change of the cells sets the modified flag and numbers the new state; a save, an
+    // open or a fresh start makes the present state the saved one, which Undo and Redo compare
+    // their state with.
+    void MarkModified();
+    void MarkSaved();
+    void NewState() { m_nState = ++m_nLastState; }
+    // The modified flag after Undo or Redo.
+    void ModifiedFromState();
 
     // ---- view/ (BoardInput.cpp, BoardPaint.cpp) ----
 
@@ -172,6 +184,11 @@ private:
 
     CBox m_boxes[9];
     BOOL m_bModified = 0;
+    // The number of the cells' present state, which snapshots carry; of the state last saved
+    // or opened (0 for none); and the last number given out, which only grows.
+    std::uint64_t m_nState = 0;
+    std::uint64_t m_nSavedState = 0;
+    std::uint64_t m_nLastState = 0;
     // Set by Open and Save (storage/), cleared by Reset and RestartPlay.
     std::string m_strFileName;
     std::int32_t m_nMode = MODE_SETUP;

@@ -272,6 +272,11 @@ void CBoardWnd::TypeDigit(int i)
 void CBoardWnd::ClearPointerCellInSetup()
 {
     PushUndo();
+    if (GetDigit(m_nPointerBox, m_nPointerCell) != 0)
+    {
+        // Not left to the rebuilding, which marks nothing when no digit is left on the board.
+        MarkModified();
+    }
     m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, '.', m_nMode);
     // The emptied cell under the pointer shows its possible digits again.
     if (m_nHoverBox != -1)
@@ -303,6 +308,7 @@ void CBoardWnd::ClearCursorCell()
         }
         PushUndo();
         m_boxes[b].EnterChar(c, '.', m_nMode);
+        MarkModified();
         // The removed digit comes back wherever no other digit forbids it; no other candidate
         // is touched, so the player's strikes survive.
         const int i = d - 1;
