@@ -191,7 +191,7 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
         }
         return false;
     }
-    m_bModified = 0;
+    MarkSaved();
     m_strFileName = strPath;
     m_fileStamp = stamp;
     return true;
@@ -265,7 +265,8 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     }
     m_nMode = nMode;
     m_nTime = static_cast<std::uint32_t>(nTime);
-    m_bModified = 0;
+    NewState();
+    MarkSaved();
     m_strFileName = strPath;
     m_fileStamp = stamp;
     return true;

@@ -206,18 +206,12 @@ std::string FindDigitClash(const std::array<int, 81>& digits)
 std::string FormatPuzzleText(const CBoardWnd& board)
 {
     std::string str(81, '.');
-    for (int y = 0; y < 9; ++y)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int x = 0; x < 9; ++x)
+        const CCell& cell = board.CellAt(n);
+        if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
         {
-            int b = 0;
-            int c = 0;
-            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            const CCell& cell = board.GetBox(b).m_cells[c];
-            if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
-            {
-                str[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + cell.m_nDigit);
-            }
+            str[static_cast<std::size_t>(n)] = static_cast<char>('0' + cell.m_nDigit);
         }
     }
     return str;
