@@ -102,6 +102,11 @@ grep -q GNU_RELRO <<<"$elf_segments" || fail "the program lacks RELRO"
 grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$elf_dynamic" || fail "the program is not linked with -z now"
 grep -q '__stack_chk_fail' <<<"$elf_symbols" || fail "the program lacks the stack protector"
 grep -Eq '__[a-z0-9_]+_chk@' <<<"$elf_symbols" || fail "the program calls no fortified function"
+# The program finds its data folder from its own (a path built in, as a UTF-16 Qt string):
+# from /usr/games it must lead to the folder where the package puts the help file.
+data_path=$(strings -el "$program" | grep -m 1 -E '^/(\.\./)+share/cellwick$')
+[ "$(realpath -m "$unpacked/usr/games$data_path")" = "$unpacked/usr/share/cellwick" ] ||
+  fail "the program looks for its data in usr/games${data_path:-(none found)}, not usr/share/cellwick"
 got=$(QT_QPA_PLATFORM=offscreen "$program" --version 2>/dev/null)
 [ "$got" = "Cellwick 1.00" ] || fail "the unpacked program's --version says: $got"
 
