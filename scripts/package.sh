@@ -34,14 +34,18 @@ src=$work/cellwick-$upstream
 mkdir "$src"
 
 # The tree as it is: the files git tracks and the new ones it does not ignore (so no build
-# folders), or, without a git checkout, everything but the build folders.
+# folders), or, without a git checkout, everything but the folders and files .gitignore names.
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$root" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do
       [ -e "$file" ] || [ -L "$file" ] && printf '%s\0' "$file"
     done | tar --null --files-from=- -cf -) | tar -xf - -C "$src"
 else
-  tar -C "$root" --exclude='./build*' --exclude=./fuzz-out --exclude=./tests/e2e/out -cf - . |
+  tar -C "$root" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./fuzz-out \
+    --exclude=./tests/e2e/out --exclude='*.swp' --exclude=./debian/.debhelper \
+    --exclude=./debian/cellwick --exclude=./debian/tmp --exclude=./debian/files \
+    --exclude='./debian/*.debhelper.log' --exclude='./debian/*.substvars' \
+    --exclude=./debian/debhelper-build-stamp -cf - . |
     tar -xf - -C "$src"
 fi
 

@@ -5,7 +5,7 @@
 # it is left. Then builds the source package in that system with nothing but build-essential
 # and the declared Build-Depends, and says whether the result is the same package, bit for bit.
 # The system is a debootstrap chroot in a scratch folder, removed at the end; the machine itself
-# is not touched. Needs root and Debian's archive (about 250 MB are fetched) and takes a few
+# is not touched. Needs root and Debian's archive (a few hundred MB are fetched) and takes a few
 # minutes, so it is not part of scripts/test.sh.
 # Usage: install-check.sh [DIST_DIR]   a folder made by scripts/package.sh (default: make one)
 #        MIRROR=http://deb.debian.org/debian by default
