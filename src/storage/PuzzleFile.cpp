@@ -115,7 +115,7 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
         }
         return false;
     }
-    m_bModified = 0;
+    MarkSaved();
     m_strFileName = strPath;
     return true;
 }
@@ -171,7 +171,8 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     }
     m_nMode = nMode;
     m_nTime = static_cast<std::uint32_t>(nTime);
-    m_bModified = 0;
+    NewState();
+    MarkSaved();
     m_strFileName = strPath;
     return true;
 }

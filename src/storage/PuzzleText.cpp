@@ -2,6 +2,7 @@
 #include "storage/PuzzleText.h"
 
 #include "model/BoardWnd.h"
+#include "solve/Units.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -131,37 +132,20 @@ int RepeatedDigit(const int (&cells)[9])
 
 std::string FindClash(const std::array<int, 81>& digits)
 {
+    // Rows, then columns, then boxes: the units' own order.
     const char* const names[] = {"row", "column", "box"};
-    for (int nKind = 0; nKind < 3; ++nKind)
+    for (int u = 0; u < solve::kUnitCount; ++u)
     {
-        for (int u = 0; u < 9; ++u)
+        int cells[9] = {};
+        const auto& unit = solve::kUnits[static_cast<std::size_t>(u)];
+        for (std::size_t j = 0; j < unit.size(); ++j)
         {
-            int cells[9] = {};
-            for (int n = 0; n < 9; ++n)
-            {
-                int x = 0;
-                int y = 0;
-                if (nKind == 0)
-                {
-                    x = n;
-                    y = u;
-                }
-                else if (nKind == 1)
-                {
-                    x = u;
-                    y = n;
-                }
-                else
-                {
-                    CBoardWnd::BoxCellToColRow(u, n, &x, &y);
-                }
-                cells[n] = digits[9 * y + x];
-            }
-            if (const int d = RepeatedDigit(cells))
-            {
-                return std::to_string(d) + " appears twice in " + names[nKind] + " " +
-                       std::to_string(u + 1);
-            }
+            cells[j] = digits[static_cast<std::size_t>(unit[j])];
+        }
+        if (const int d = RepeatedDigit(cells))
+        {
+            return std::to_string(d) + " appears twice in " + names[u / 9] + " " +
+                   std::to_string(u % 9 + 1);
         }
     }
     return std::string();
@@ -236,18 +220,12 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
 std::string FormatPuzzleText(const CBoardWnd& board)
 {
     std::string str(81, '.');
-    for (int y = 0; y < 9; ++y)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int x = 0; x < 9; ++x)
+        const CCell& cell = board.CellAt(n);
+        if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
         {
-            int b = 0;
-            int c = 0;
-            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            const CCell& cell = board.GetBox(b).m_cells[c];
-            if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
-            {
-                str[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + cell.m_nDigit);
-            }
+            str[static_cast<std::size_t>(n)] = static_cast<char>('0' + cell.m_nDigit);
         }
     }
     return str;

@@ -113,7 +113,8 @@ private slots:
     }
 
     // The step's mode comes back with it, and the window shows that mode: a redone completion
-    // shows "Complete" (with no second "Done" box), a step undone while paused comes back paused.
+    // shows "Complete" (with no second "Done" box). Play or pause stays as chosen: a step undone
+    // while paused (which plays again) comes back in play.
     void redoShowsTheModeItBringsBack()
     {
         CWindow w;
@@ -136,7 +137,7 @@ private slots:
         w.Ticks(20);
         QCOMPARE(w.board().GetTime(), nTime); // the clock stands, as on completion
 
-        // Undo while paused goes back to play; Redo returns to the pause it came from.
+        // Undo while paused goes back to play; Redo stays in play and shows the board.
         CWindow paused;
         paused.Command(ID_MODE_PLAY);
         paused.Place(0, 0);
@@ -145,11 +146,22 @@ private slots:
         QCOMPARE(paused.board().GetMode(), MODE_PLAY);
         QCOMPARE(paused.board().GetDigit(0, 0), 0);
         paused.Command(ID_BOARD_REDO);
+        QCOMPARE(paused.board().GetMode(), MODE_PLAY);
+        QVERIFY(paused.board().GetDigit(0, 0) != 0);
+        QCOMPARE(paused.ModePane(), std::string("Playing - 0:00"));
+        QVERIFY(paused.Pressed(ID_MODE_PLAY));
+        QVERIFY(paused.Enabled(ID_MODE_PAUSE));
+        paused.Ticks(10);
+        QCOMPARE(paused.board().GetTime(), 1000u);
+
+        // Paused after the Undo: the redone step stays hidden, and the clock stands.
+        paused.Command(ID_BOARD_UNDO);
+        paused.Command(ID_MODE_PAUSE);
+        paused.Command(ID_BOARD_REDO);
         QCOMPARE(paused.board().GetMode(), MODE_PAUSED);
         QVERIFY(paused.board().GetDigit(0, 0) != 0);
         QCOMPARE(paused.ModePane(), std::string("Paused"));
         QVERIFY(paused.Pressed(ID_MODE_PAUSE));
-        QVERIFY(paused.Enabled(ID_MODE_PLAY));
     }
 
     // Restart play, Setup, Play, New and Open empty the redo history as they empty the undo

@@ -14,7 +14,6 @@ constexpr UINT MB_YESNOCANCEL = 0x0003;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_ICONMASK = 0x00F0;
@@ -42,12 +41,11 @@ public:
     virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
 
-// The real dialogs, owned by a window (null until the owner is known).
+// The real dialogs, owned by a window (none: they stand on their own).
 class CQtPrompt : public IPrompt
 {
 public:
     explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
-    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
     bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;
