@@ -1,7 +1,7 @@
-// The board's look between runs, through QSettings.
+// The board's look between runs, through the settings.
 #include "app/ViewSettings.h"
 
-#include <QSettings>
+#include "app/Settings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,35 +22,33 @@ const struct
     {EAppearance::Dark, "dark"},
 };
 
-QSettings::Status Save(const char* pszKey, const QVariant& value, QString* pFile)
+bool Save(const char* pszKey, const QVariant& value, QString* pFile)
 {
-    QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    settings.setValue(QLatin1String(pszKey), value);
-    // Written now, not when the program ends, so that a failure can still be told.
-    settings.sync();
-    if (settings.status() != QSettings::NoError && pFile != nullptr)
+    if (CSettings().SetValue(pszKey, value))
     {
-        *pFile = settings.fileName();
+        return true;
     }
-    return settings.status();
+    if (pFile != nullptr)
+    {
+        *pFile = CSettings::FileName();
+    }
+    return false;
 }
 } // namespace
 
 bool LoadHighContrast()
 {
-    const QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    return settings.value(QLatin1String(kHighContrastKey), false).toBool();
+    return CSettings().Value(kHighContrastKey, false).toBool();
 }
 
 bool SaveHighContrast(bool bHighContrast, QString* pFile)
 {
-    return Save(kHighContrastKey, bHighContrast, pFile) == QSettings::NoError;
+    return Save(kHighContrastKey, bHighContrast, pFile);
 }
 
 EAppearance LoadAppearance()
 {
-    const QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    const QString strValue = settings.value(QLatin1String(kAppearanceKey)).toString();
+    const QString strValue = CSettings().Value(kAppearanceKey).toString();
     for (const auto& appearance : kAppearances)
     {
         if (strValue.compare(QLatin1String(appearance.pszValue), Qt::CaseInsensitive) == 0)
@@ -66,5 +64,5 @@ bool SaveAppearance(EAppearance eAppearance, QString* pFile)
     const auto it = std::find_if(std::begin(kAppearances), std::end(kAppearances),
                                  [eAppearance](const auto& appearance)
                                  { return appearance.eAppearance == eAppearance; });
-    return Save(kAppearanceKey, QLatin1String(it->pszValue), pFile) == QSettings::NoError;
+    return Save(kAppearanceKey, QLatin1String(it->pszValue), pFile);
 }

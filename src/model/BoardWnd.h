@@ -4,6 +4,7 @@
 #include "model/Box.h"
 #include "model/Modes.h"
 #include "platform/DC.h"
+#include "platform/WholeFile.h"
 #include "platform/Wnd.h"
 
 #include <array>
@@ -141,11 +142,17 @@ public:
     // modified flag and the file name stay as they were (a file its owner made read-only is one
     // such failure). LoadFromFile returns false, leaving the board untouched, when the file
     // exists but cannot be read or is too large to be a puzzle file (over 16 MiB, refused
-    // unread), or, with bRequirePuzzle, when it holds no puzzle at all (neither GENERAL nor any
-    // DIGIT section).
+    // unread), when the board it holds breaks the rules (a digit twice in a row, column or box,
+    // a mode other than 0-3, complete with an empty cell, in play or paused a candidate shown
+    // that a peer's digit forbids), or, with bRequirePuzzle, when it holds no puzzle at all
+    // (neither GENERAL nor any DIGIT section).
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
+    // Whether another program has written the board's file since the board last loaded it or
+    // saved to it: it holds other bytes, or is there where it was not. False without a file
+    // name, and for a file that has gone since.
+    bool HasFileChangedOnDisk() const;
 
 private:
     // ---- model/ (BoardWnd.cpp) ----
@@ -193,6 +200,8 @@ private:
     std::uint64_t m_nLastState = 0;
     // Set by Open and Save (storage/), cleared by Reset and RestartPlay.
     std::string m_strFileName;
+    // What m_strFileName held at the last open or save (storage/); no snapshot has it.
+    CFileStamp m_fileStamp;
     std::int32_t m_nMode = MODE_SETUP;
     std::uint32_t m_nTime = 0;
     // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the

@@ -84,8 +84,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
         m_lightPalette = QApplication::palette();
         QVERIFY2(m_lightPalette.color(QPalette::Window).lightnessF() > 0.5,
                  "the test platform's own palette is a light desktop's");
@@ -239,11 +238,10 @@ private slots:
             QFile file(strBlocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, strBlocker);
+        qputenv("XDG_CONFIG_HOME", strBlocker.toUtf8());
         CWindow w;
         w.Command(ID_VIEW_APPEARANCE_DARK);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
         QVERIFY(w.board().IsDark());
         QCOMPARE(Checked(w), QStringLiteral("dark"));
         QCOMPARE(w.prompt.m_asked.size(), size_t{1});

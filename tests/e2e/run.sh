@@ -11,8 +11,10 @@
 #   off, the dark look on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
 #   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
-#   theme), where the board is dark from the first frame.
-#   E2E_SCENARIO=basic only starts and closes the program.
+#   theme), where the board is dark from the first frame; then starts it in hostile
+#   surroundings (stages-hostile.sh).
+#   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
+#   the hostile stages.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -34,6 +36,7 @@ source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
+source "$E2E_DIR/stages-hostile.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -342,6 +345,16 @@ else
     stage "close box" stage_close_box
 fi
 stage "program ended" stage_program_ended
+if [ "$SCENARIO" = full ] || [ "$SCENARIO" = hostile ]; then
+    # Hostile surroundings: each stage starts the program anew and ends it.
+    stage "hostile: a FIFO as the settings file" stage_hostile_fifo_settings
+    stage "hostile: a 300 MB settings file" stage_hostile_huge_settings
+    stage "hostile: a name that is not UTF-8, UTF-8 locale" stage_hostile_odd_name_utf8
+    stage "hostile: a name that is not UTF-8, Latin-1 locale" stage_hostile_odd_name_latin1
+    stage "hostile: Save over a file changed on disk asks" stage_hostile_changed_on_disk
+    stage "hostile: boards that break the rules are refused" stage_hostile_rule_breakers
+    stage "hostile: an access list survives a save" stage_hostile_acl_survives
+fi
 
 echo "screenshots in $OUT"
 [ "$not_run" -gt 0 ] && echo "$not_run stage(s) not run after \"$stopped\" failed"

@@ -248,9 +248,7 @@ stage_view_dark_desktop_start()
     [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] \
         || [ -n "$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' 2>/dev/null)" ] \
         || { log "Qt's gtk3 platform theme is missing (qt6-gtk-platformtheme)"; return 1; }
-    PROGRAM_ENV=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
-    start_program "$SAVED.SUD"
-    PROGRAM_ENV=()
+    start_program_with "$WORK/home" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark -- "$SAVED.SUD"
     wait_for_window "About Cellwick" 20 || return 1
 }
 
