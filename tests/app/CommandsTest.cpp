@@ -1,7 +1,7 @@
 // The command table: each command once, complete rows, toolbar places without holes, a picture
-// in the resources for every button; and in the window built from it, every row reachable from
-// its menu item, its shortcut and its toolbar button, each way running that row's own handler,
-// with no id or key shared by two rows.
+// in the resources for every button, a menu table whose submenus hang in menus that exist; and
+// in the window built from it, every row reachable from its menu item, its shortcut and its
+// toolbar button, each way running that row's own handler, with no id or key shared by two rows.
 #include "app/Commands.h"
 #include "MainDlgFixture.h"
 #include "about/AboutDlg.h"
@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -165,6 +166,16 @@ const std::map<UINT, CEffect>& Effects()
          {[](CWindow& w, const CScratchDir&)
           { g_bHighContrastBefore = w.board().IsHighContrast(); },
           [](CWindow& w) { return w.board().IsHighContrast() != g_bHighContrastBefore; }}},
+        // Each appearance from another one.
+        {ID_VIEW_APPEARANCE_DESKTOP,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_DARK); },
+          [](CWindow& w) { return w.dlg().IsAppearanceDesktop(); }}},
+        {ID_VIEW_APPEARANCE_LIGHT,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_DARK); },
+          [](CWindow& w) { return w.dlg().IsAppearanceLight(); }}},
+        {ID_VIEW_APPEARANCE_DARK,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_LIGHT); },
+          [](CWindow& w) { return w.dlg().IsAppearanceDark(); }}},
         {ID_HELP_OVERVIEW,
          {[](CWindow&, const CScratchDir&) {},
           [](CWindow& w) { return HelpShown(w, QStringLiteral("context-8")); }}},
@@ -199,23 +210,6 @@ const std::map<UINT, CEffect>& Effects()
     return effects;
 }
 
-QMenu* MenuOf(CMainDlg& dlg, ECommandMenu eMenu)
-{
-    switch (eMenu)
-    {
-    case ECommandMenu::Board:
-        return &dlg.GetBoardMenu();
-    case ECommandMenu::Mode:
-        return &dlg.GetModeMenu();
-    case ECommandMenu::View:
-        return &dlg.GetViewMenu();
-    case ECommandMenu::Help:
-        return &dlg.GetHelpMenu();
-    case ECommandMenu::None:
-        break;
-    }
-    return nullptr;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(EWay)
@@ -253,8 +247,58 @@ private slots:
             // A command that can be given neither from a menu nor from the toolbar is dead.
             QVERIFY2(command.eMenu != ECommandMenu::None || command.nToolBarPlace != 0,
                      name.constData());
+            // A radio item shows a check mark; its menu is in the menu table.
+            QVERIFY2(!command.bRadio || command.pIsChecked != nullptr, name.constData());
+            QVERIFY2(command.eMenu == ECommandMenu::None ||
+                         FindCommandMenu(command.eMenu) != nullptr,
+                     name.constData());
         }
         QVERIFY(FindCommand(IDC_BOARD) == nullptr);
+    }
+
+    // Each menu once; the popups of the menu bar first, in their order; every submenu inside a
+    // menu of the table, reached from the menu bar without a loop, and holding commands.
+    void menusAndSubmenus()
+    {
+        const std::vector<CCommandMenu>& menus = GetCommandMenus();
+        QStringList bar;
+        std::set<ECommandMenu> seen;
+        for (const CCommandMenu& menu : menus)
+        {
+            QVERIFY2(seen.insert(menu.eMenu).second, menu.pszTitle);
+            QVERIFY(menu.eMenu != ECommandMenu::None);
+            QCOMPARE(FindCommandMenu(menu.eMenu), &menu);
+            if (menu.eParent == ECommandMenu::None)
+            {
+                QVERIFY2(seen.size() == static_cast<size_t>(bar.size() + 1), menu.pszTitle);
+                bar << QLatin1String(menu.pszTitle);
+                continue;
+            }
+            int nDepth = 0;
+            for (const CCommandMenu* pUp = FindCommandMenu(menu.eParent); pUp != nullptr;
+                 pUp = FindCommandMenu(pUp->eParent))
+            {
+                QVERIFY2(++nDepth < static_cast<int>(menus.size()), menu.pszTitle);
+            }
+            QVERIFY2(FindCommandMenu(menu.eParent) != nullptr, menu.pszTitle);
+            QCOMPARE(SubmenuLeadingTo(menu.eParent, menu.eMenu), menu.eMenu);
+            const bool bHoldsCommands = std::any_of(
+                GetCommands().begin(), GetCommands().end(),
+                [&menu](const CCommand& command)
+                {
+                    return command.eMenu == menu.eMenu ||
+                           SubmenuLeadingTo(menu.eMenu, command.eMenu) != ECommandMenu::None;
+                });
+            QVERIFY2(bHoldsCommands, menu.pszTitle);
+        }
+        QCOMPARE(bar.join(QLatin1Char(' ')), QStringLiteral("&Board &Mode &View &Help"));
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::Board, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::ViewAppearance, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::None, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::View, ECommandMenu::View), ECommandMenu::None);
     }
 
     // The toolbar holds the six buttons, left to right, from places 1 to 6.
@@ -284,7 +328,7 @@ private slots:
             if (command.eMenu != ECommandMenu::None)
             {
                 QVERIFY2(pAction != nullptr, name.constData());
-                QVERIFY2(MenuOf(w.dlg(), command.eMenu)->actions().contains(pAction),
+                QVERIFY2(w.dlg().GetMenu(command.eMenu).actions().contains(pAction),
                          name.constData());
                 QCOMPARE(pAction->text(), QString::fromLatin1(command.pszMenuText));
                 QCOMPARE(pAction->data().toUInt(), command.nID);
