@@ -126,11 +126,20 @@ public:
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
+    // Recovery copies (storage/RecoveryFile.cpp): the board as SaveToFile writes it, followed by
+    // a section of its own with the board's file name, which readers of puzzle files pass over;
+    // the bytes are made here and written by whoever keeps the copy. LoadRecoveryCopy refuses
+    // what LoadFromFile refuses with bRequirePuzzle, and a copy without that whole section (one
+    // cut short); otherwise the board is as loaded, with the copy's file name, and modified.
+    std::string RecoveryCopyBytes() const;
+    bool LoadRecoveryCopy(const std::string& strPath, std::string* pError = nullptr);
 
     // The stored state (cells without highlights, mode, modified flag) equals other's.
     bool SameStateAs(const CBoardWnd& other) const;
 
 private:
+    // The puzzle file's values (mode, time, the 81 cells) into a profile, for a save or a copy.
+    void SaveToProfile(CProfile& profile) const;
     // Whether unit u of solve/Units.h holds the digit of index i.
     bool UnitHasDigit(int u, int i) const;
     // Repaints, tells the owner that the board changed and, when bMayComplete and every cell is
