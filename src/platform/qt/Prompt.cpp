@@ -1,6 +1,7 @@
 // The Qt message boxes and puzzle file dialogs.
 #include "platform/qt/Prompt.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +34,16 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    }
+    else if ((nType & MB_TYPEMASK) == MB_YESNO)
+    {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Escape and the close box would otherwise answer No, and a No may throw something
+        // away: a hidden Cancel takes them, which is no answer.
+        QAbstractButton* pNoAnswer = box.addButton(QMessageBox::Cancel);
+        pNoAnswer->hide();
+        box.setEscapeButton(pNoAnswer);
     }
     else
     {
