@@ -84,6 +84,7 @@ BOOL CPuzzleApp::InitInstance()
                      [this, &pLive](int nSignal)
                      {
                          m_nEndSignal = nSignal;
+                         qCDebug(lcRecovery, "asked to end by signal %d", nSignal);
                          if (pLive != nullptr)
                          {
                              pLive->WriteRecoveryCopyNow();
