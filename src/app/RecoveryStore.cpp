@@ -203,16 +203,17 @@ void CRecoveryStore::Do(const CJob& job)
         break;
     }
     case CJob::EKind::Remove:
-        if (::unlink(strOwn.c_str()) != 0 && errno != ENOENT)
+        if (::unlink(strOwn.c_str()) == 0)
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_counts.nRemovals;
+            qCDebug(lcRecovery, "recovery copy %s removed", strOwn.c_str());
+        }
+        else if (errno != ENOENT)
         {
             Failed("Could not remove " + strOwn + ": " + std::strerror(errno));
             return;
         }
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_counts.nRemovals;
-        }
-        qCDebug(lcRecovery, "recovery copy %s removed", strOwn.c_str());
         break;
     case CJob::EKind::Adopt:
     {

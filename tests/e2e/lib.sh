@@ -50,10 +50,12 @@ start_xvfb()
 # program.log.
 start_program()
 {
-    # A home of its own keeps the file dialogs and the program's settings away from the user's.
+    # A home of its own keeps the file dialogs, the program's settings and its recovery copies
+    # away from the user's.
     mkdir -p "$WORK/home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
-    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+        XDG_RUNTIME_DIR=$WORK/runtime \
         QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
         "$PROGRAM" "$@" >>"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!

@@ -9,7 +9,10 @@
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, solve, undo,
 #   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
-#   puzzle, plays it and copies it back. E2E_SCENARIO=basic only starts and closes the program.
+#   puzzle, plays it and copies it back; then kills a game played by keys (SIGKILL, then SIGTERM)
+#   and takes it back from its recovery copy at the next starts, with a second copy running
+#   beside, Exit with No, and SIGTERM in the Exit question. E2E_SCENARIO=recovery runs only
+#   those last stages; E2E_SCENARIO=basic only starts and closes the program.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -31,6 +34,7 @@ source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
+source "$E2E_DIR/stages-recovery.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -263,8 +267,14 @@ stage_exit()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-stage "start" stage_start
-if [ "$SCENARIO" = full ]; then
+if [ "$SCENARIO" = recovery ]; then
+    stage "X server" start_xvfb
+else
+    stage "start" stage_start
+fi
+if [ "$SCENARIO" = recovery ]; then
+    recovery_stages
+elif [ "$SCENARIO" = full ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
@@ -298,6 +308,9 @@ if [ "$SCENARIO" = full ]; then
     stage "play the pasted puzzle to the end" stage_text_solve
     stage "copy the puzzle back" stage_text_copy
     stage "Exit the second run" stage_text_exit
+    stage "second run ended" stage_program_ended
+    # The recovery copy: killed runs taken back at the next starts.
+    recovery_stages
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box
