@@ -5,16 +5,16 @@
 
 #include "app/RecoveryKeeper.h"
 #include "app/RecoveryStore.h"
+#include "platform/qt/FilePath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace
 {
 QString Display(const std::string& strPath)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(strPath)));
+    return QDir::toNativeSeparators(PathToQString(strPath));
 }
 
 // The question, naming the board's file (or none) and its clock.
@@ -30,7 +30,7 @@ std::string RestoreQuestion(const CBoardWnd& left)
     }
     else
     {
-        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(left.GetFileName())));
+        const QFileInfo file(PathToQString(left.GetFileName()));
         strBoard =
             CMainDlg::tr("It is %1 in %2, with %3 on the clock.")
                 .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), strClock);

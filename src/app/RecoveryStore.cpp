@@ -3,6 +3,7 @@
 #include "app/RecoveryStore.h"
 
 #include "platform/WholeFile.h"
+#include "platform/qt/FilePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,16 +27,6 @@ namespace
 constexpr std::size_t kKeptCopies = 5;
 const QString kCopySuffix = QStringLiteral(".SUD");
 const QString kLockSuffix = QStringLiteral(".lock");
-
-std::string Bytes(const QString& strPath)
-{
-    return QFile::encodeName(strPath).toStdString();
-}
-
-QString Text(const std::string& strPath)
-{
-    return QFile::decodeName(QByteArray::fromStdString(strPath));
-}
 
 // The id of a run's copy or lock named strName, or an empty text for any other name.
 QString IdOf(const QString& strName)
@@ -108,7 +99,7 @@ QString CRecoveryStore::DefaultFolder()
 
 std::string CRecoveryStore::PathOf(const QString& strName) const
 {
-    return Bytes(m_strFolder + QLatin1Char('/') + strName);
+    return PathFromQString(m_strFolder + QLatin1Char('/') + strName);
 }
 
 std::string CRecoveryStore::OwnPath() const
@@ -254,14 +245,14 @@ bool CRecoveryStore::TakeLock(std::string* pError)
     }
     if (!QDir().mkpath(m_strFolder))
     {
-        *pError = "Could not make the folder " + Bytes(m_strFolder);
+        *pError = "Could not make the folder " + PathFromQString(m_strFolder);
         return false;
     }
     std::unique_ptr<QLockFile> pLock =
         MakeLock(m_strFolder + QLatin1Char('/') + m_strId + kLockSuffix);
     if (!pLock->tryLock(0))
     {
-        *pError = "Could not lock " + Bytes(pLock->fileName()) + ": " + LockError(*pLock);
+        *pError = "Could not lock " + PathFromQString(pLock->fileName()) + ": " + LockError(*pLock);
         return false;
     }
     m_pOwnLock = std::move(pLock);
@@ -323,7 +314,7 @@ std::vector<CRecoveryStore::CLeftCopy> CRecoveryStore::ClaimLeftCopies()
             continue; // a lock alone: the lock goes with pLock
         }
         CLeftCopy copy;
-        copy.strPath = Bytes(info.filePath());
+        copy.strPath = PathFromQString(info.filePath());
         copy.written = info.lastModified();
         copy.pLock = std::move(pLock);
         copies.push_back(std::move(copy));
@@ -352,7 +343,7 @@ void CRecoveryStore::Discard(CLeftCopy& copy)
 
 std::string CRecoveryStore::MoveAside(CLeftCopy& copy)
 {
-    const QFileInfo info(Text(copy.strPath));
+    const QFileInfo info(PathToQString(copy.strPath));
     const QString strStem = QStringLiteral("unreadable-") + info.completeBaseName();
     QString strName = strStem + kCopySuffix;
     for (int n = 2; QFileInfo::exists(info.dir().filePath(strName)) ||
@@ -361,7 +352,7 @@ std::string CRecoveryStore::MoveAside(CLeftCopy& copy)
     {
         strName = strStem + QLatin1Char('-') + QString::number(n) + kCopySuffix;
     }
-    const std::string strAside = Bytes(info.dir().filePath(strName));
+    const std::string strAside = PathFromQString(info.dir().filePath(strName));
     if (::rename(copy.strPath.c_str(), strAside.c_str()) != 0)
     {
         qCWarning(lcRecovery, "Could not move the unreadable recovery copy %s aside: %s",

@@ -10,12 +10,17 @@
 #include "platform/Text.h"
 #include "storage/Profile.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace
 {
 const char* const kRecovery = "RECOVERY";
 const char* const kParts = "FILEPARTS";
+// What the board's file held at the last open or save, so that Save still notices another
+// program's writes to it after a restore: "<there 0 or 1>,<size>,<hash in 16 hex digits>".
+const char* const kStamp = "STAMP";
 // The section's last value, so that a copy cut short anywhere lacks it (or holds it empty).
 const char* const kEnd = "END";
 
@@ -102,9 +107,61 @@ std::string PartKey(int n)
     return "FILE" + std::to_string(n);
 }
 
-// The file name kept in the copy's own section; false when the section is missing, cut short or
-// holds what no copy holds.
-bool ReadFileName(CProfile& profile, std::string* pFileName)
+std::string FormatStamp(const CFileStamp& stamp)
+{
+    char szHash[17];
+    std::snprintf(szHash, sizeof szHash, "%016llx", static_cast<unsigned long long>(stamp.nHash));
+    return std::string(stamp.bExists ? "1," : "0,") + std::to_string(stamp.nSize) + "," + szHash;
+}
+
+bool ParseStamp(const std::string& strText, CFileStamp* pStamp)
+{
+    // Exactly as FormatStamp writes it: "0," or "1,", decimal digits, ",", 16 hex digits.
+    const std::size_t nComma = strText.find(',', 2);
+    if (strText.size() < 20 ||
+        (strText.compare(0, 2, "0,") != 0 && strText.compare(0, 2, "1,") != 0) ||
+        nComma == std::string::npos || nComma == 2 || nComma > 22 || strText.size() != nComma + 17)
+    {
+        return false;
+    }
+    std::uint64_t nSize = 0;
+    for (std::size_t k = 2; k < nComma; ++k)
+    {
+        const char ch = strText[k];
+        if (ch < '0' || ch > '9' || nSize > (UINT64_MAX - 9) / 10)
+        {
+            return false;
+        }
+        nSize = 10 * nSize + static_cast<std::uint64_t>(ch - '0');
+    }
+    std::uint64_t nHash = 0;
+    for (std::size_t k = nComma + 1; k < strText.size(); ++k)
+    {
+        const char ch = strText[k];
+        int nDigit = -1;
+        if (ch >= '0' && ch <= '9')
+        {
+            nDigit = ch - '0';
+        }
+        else if (ch >= 'a' && ch <= 'f')
+        {
+            nDigit = ch - 'a' + 10;
+        }
+        if (nDigit < 0)
+        {
+            return false;
+        }
+        nHash = 16 * nHash + static_cast<std::uint64_t>(nDigit);
+    }
+    pStamp->bExists = strText[0] == '1';
+    pStamp->nSize = nSize;
+    pStamp->nHash = nHash;
+    return true;
+}
+
+// The file name and its file's stamp kept in the copy's own section; false when the section is
+// missing, cut short or holds what no copy holds.
+bool ReadFileName(CProfile& profile, std::string* pFileName, CFileStamp* pStamp)
 {
     std::string strEnd;
     profile.ReadString(kRecovery, kEnd, strEnd, "");
@@ -133,7 +190,9 @@ bool ReadFileName(CProfile& profile, std::string* pFileName)
         }
         strEncoded += strPart;
     }
-    return Decode(strEncoded, pFileName);
+    std::string strStamp;
+    profile.ReadString(kRecovery, kStamp, strStamp, "");
+    return ParseStamp(strStamp, pStamp) && Decode(strEncoded, pFileName);
 }
 } // namespace
 
@@ -151,6 +210,7 @@ std::string CBoardWnd::RecoveryCopyBytes() const
         profile.WriteString(kRecovery, PartKey(static_cast<int>(n) + 1),
                             strEncoded.substr(n * kPartLength, kPartLength));
     }
+    profile.WriteString(kRecovery, kStamp, FormatStamp(m_fileStamp));
     profile.WriteString(kRecovery, kEnd, "1");
     return profile.NewFileBytes();
 }
@@ -160,9 +220,11 @@ bool CBoardWnd::LoadRecoveryCopy(const std::string& strPath, std::string* pError
     // The copy's own section is read first, so that a copy that lacks it leaves the board as it
     // was; a file that is missing, unreadable or too large is left to LoadFromFile to explain.
     std::string strFileName;
+    CFileStamp stamp;
     {
         CProfile profile(strPath);
-        if (profile.Probe(nullptr) == EFileState::Readable && !ReadFileName(profile, &strFileName))
+        if (profile.Probe(nullptr) == EFileState::Readable &&
+            !ReadFileName(profile, &strFileName, &stamp))
         {
             if (pError != nullptr)
             {
@@ -176,7 +238,11 @@ bool CBoardWnd::LoadRecoveryCopy(const std::string& strPath, std::string* pError
     {
         return false;
     }
+    // The board as the run that kept it left it: its file, and unsaved, with no state of it
+    // the one last saved.
     m_strFileName = strFileName;
+    m_fileStamp = stamp;
     m_bModified = 1;
+    m_nSavedState = 0;
     return true;
 }

@@ -61,7 +61,8 @@ private slots:
             });
         QCOMPARE(prompt.MessageBox("done", "Done", MB_OK | MB_ICONEXCLAMATION), IDOK);
 
-        // Yes or No, with Yes the default; Escape and the close box answer neither.
+        // Yes and No only, Yes the default; Escape and the close box answer neither (IDCANCEL),
+        // so that no caller takes them for a Yes, nor, where No throws something away, for a No.
         OnNextDialog<QMessageBox>(
             [](QMessageBox& box)
             {
@@ -77,7 +78,7 @@ private slots:
                 QCOMPARE(box.standardButton(box.defaultButton()), QMessageBox::Yes);
                 QTest::keyClick(&box, Qt::Key_Escape);
             });
-        QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDCANCEL);
+        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDCANCEL);
         OnNextDialog<QMessageBox>([](QMessageBox& box) { box.close(); });
         QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDCANCEL);
         OnNextDialog<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });

@@ -4,10 +4,12 @@
 #include "StorageTestUtil.h"
 
 #include "model/BoardWnd.h"
+#include "platform/ProfileApi.h"
 #include "support/SolvedBoard.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +74,15 @@ void ExpectSameBoard(const CBoardWnd& loaded, const CBoardWnd& kept)
     EXPECT_EQ(loaded.GetTime(), kept.GetTime());
     EXPECT_EQ(loaded.GetFileName(), kept.GetFileName());
     EXPECT_TRUE(loaded.IsModified());
+}
+
+// A value as an older reader gets it, through the profile function.
+std::string GetValue(const std::string& strPath, const char* pszSection, const char* pszKey)
+{
+    char szBuffer[128];
+    GetPrivateProfileString(pszSection, pszKey, "<none>", szBuffer, sizeof szBuffer,
+                            strPath.c_str());
+    return szBuffer;
 }
 
 std::string Replace(std::string str, const std::string& strOld, const std::string& strNew)
@@ -144,8 +155,12 @@ TEST(RecoveryCopy, IsAPuzzleFileThatOpenAndOlderReadersRead)
     const std::string saved = ReadBytes(dir.Path("saved.SUD"));
     ASSERT_GT(bytes.size(), saved.size());
     EXPECT_EQ(bytes.substr(0, saved.size()), saved);
+    const CFileStamp stamp = StampOf(ReadBytes(dir.Path("puzzle.SUD")));
+    char szHash[17];
+    std::snprintf(szHash, sizeof szHash, "%016llx", static_cast<unsigned long long>(stamp.nHash));
     EXPECT_EQ(bytes.substr(saved.size()),
-              "[RECOVERY]\r\nFILEPARTS=1\r\nFILE1=" + dir.Path("puzzle.SUD") + "\r\nEND=1\r\n");
+              "[RECOVERY]\r\nFILEPARTS=1\r\nFILE1=" + dir.Path("puzzle.SUD") + "\r\nSTAMP=1," +
+                  std::to_string(stamp.nSize) + "," + szHash + "\r\nEND=1\r\n");
 
     // Open takes it as the board it holds, as does the profile function an older reader calls.
     const std::string strCopy = dir.Path("copy.SUD");
@@ -159,6 +174,22 @@ TEST(RecoveryCopy, IsAPuzzleFileThatOpenAndOlderReadersRead)
     EXPECT_EQ(GetValue(strCopy, "GENERAL", "MODE"), "1");
     EXPECT_EQ(GetValue(strCopy, "DIGIT(8,8)", "VISIBLE"),
               GetValue(dir.Path("saved.SUD"), "DIGIT(8,8)", "VISIBLE"));
+}
+
+TEST(RecoveryCopy, SaveStillTellsAnotherProgramsWritesAfterARestore)
+{
+    CScratchDir dir;
+    const std::string strFile = dir.Path("puzzle.SUD");
+    CBoardWnd kept;
+    MakePlayedBoard(kept);
+    NameAndChange(kept, strFile);
+    WriteBytes(dir.Path("copy.SUD"), kept.RecoveryCopyBytes());
+
+    CBoardWnd restored;
+    ASSERT_TRUE(restored.LoadRecoveryCopy(dir.Path("copy.SUD")));
+    EXPECT_FALSE(restored.HasFileChangedOnDisk());
+    WriteBytes(strFile, ReadBytes(strFile) + "; another program's line\r\n");
+    EXPECT_TRUE(restored.HasFileChangedOnDisk());
 }
 
 TEST(RecoveryCopy, CutShortAnywhereIsRefusedAndTheBoardStays)
@@ -216,7 +247,9 @@ TEST(RecoveryCopy, WhatNoCopyHoldsIsRefused)
     NameAndChange(kept, dir.Path("p.SUD"));
     const std::string bytes = kept.RecoveryCopyBytes();
     const std::string strName = "FILE1=" + dir.Path("p.SUD");
-    const std::string strOwn = "[RECOVERY]\r\nFILEPARTS=1\r\n" + strName + "\r\nEND=1\r\n";
+    const std::string strOwn = bytes.substr(bytes.find("[RECOVERY]"));
+    const std::size_t nStamp = bytes.find("STAMP=");
+    const std::string strStamp = bytes.substr(nStamp, bytes.find('\r', nStamp) - nStamp);
     struct CCase
     {
         const char* pszName;
@@ -239,6 +272,14 @@ TEST(RecoveryCopy, WhatNoCopyHoldsIsRefused)
         {"an escape cut short", Replace(bytes, strName, "FILE1=/a%4")},
         {"a small-letter escape", Replace(bytes, strName, "FILE1=/a%2f")},
         {"a NUL byte", Replace(bytes, strName, "FILE1=/a%00b")},
+        {"no stamp", Replace(bytes, strStamp + "\r\n", "")},
+        {"a stamp in capitals", Replace(bytes, strStamp, "STAMP=1,4400,ABCDEF0123456789")},
+        {"a stamp of two fields", Replace(bytes, strStamp, "STAMP=1,0123456789abcdef")},
+        {"a stamp neither there nor not",
+         Replace(bytes, strStamp, "STAMP=2,4400,0123456789abcdef")},
+        {"a short hash", Replace(bytes, strStamp, "STAMP=1,4400,0123456789abcde")},
+        {"a size beyond 64 bits",
+         Replace(bytes, strStamp, "STAMP=1,99999999999999999999,0123456789abcdef")},
         {"hostile bytes", std::string("\0\xff[RECOVERY\n=\n\x80\r[", 16) + bytes.substr(0, 300)},
     };
     for (const CCase& test : cases)
