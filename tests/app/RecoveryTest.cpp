@@ -244,9 +244,9 @@ private slots:
     void removedOnceTheChangesAreSavedThrownAwayOrReplaced_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* psz :
-             {"save as", "save after save as", "no at new", "yes at new", "open", "paste puzzle",
-              "restart play", "completing the board", "no at exit", "yes at exit"})
+        for (const char* psz : {"save as", "save after save as", "undo back to the save",
+                                "no at new", "yes at new", "open", "paste puzzle", "restart play",
+                                "completing the board", "no at exit", "yes at exit"})
         {
             QTest::newRow(psz) << QString::fromLatin1(psz);
         }
@@ -269,6 +269,7 @@ private slots:
         w.Command(ID_MODE_PLAY);
         w.Place(4, 0);
         if (how == QLatin1String("save after save as") ||
+            how == QLatin1String("undo back to the save") ||
             how == QLatin1String("completing the board"))
         {
             w.prompt.AnswerSave(strSaved);
@@ -288,6 +289,13 @@ private slots:
         else if (how == QLatin1String("save after save as"))
         {
             w.Command(ID_BOARD_SAVE);
+        }
+        else if (how == QLatin1String("undo back to the save"))
+        {
+            // The board is the one saved again: the next tick removes the copy.
+            w.Command(ID_BOARD_UNDO);
+            QVERIFY(!w.board().IsModified());
+            w.Ticks(1);
         }
         else if (how == QLatin1String("no at new") || how == QLatin1String("yes at new"))
         {
@@ -570,7 +578,7 @@ private slots:
         QTest::newRow("a folder") << "a folder"
                                   << "Is a directory";
         QTest::newRow("breaks the rules") << "breaks the rules"
-                                          << "";
+                                          << "The puzzle breaks the rules";
     }
     void anUnreadableCopyIsPutAsideAndTheNextOneOffered()
     {
@@ -595,9 +603,7 @@ private slots:
         }
         else if (kind == QLatin1String("breaks the rules"))
         {
-            // A copy any older Cellwick could have left: two fives in the top row. Whether
-            // the board is refused is for the puzzle file's reader to say; either way the
-            // start goes on.
+            // A copy with one digit twice in the top row, as no Cellwick writes.
             const std::string strFrom = "[DIGIT(0,1)]\r\nSELECTED=";
             bytes.replace(bytes.find(strFrom) + strFrom.size(), 1, 1, solved_grid::kDigits[0]);
         }
@@ -620,20 +626,13 @@ private slots:
         const std::string strAside =
             (r.strFolder + QStringLiteral("/unreadable-") + strBase + QStringLiteral(".SUD"))
                 .toStdString();
-        if (reason.isEmpty() && w.prompt.m_asked.size() == 1)
-        {
-            // Read as a board: offered as any other.
-            QVERIFY(w.prompt.m_asked[0].strText.find(kRestoreLead) == 0);
-            return;
-        }
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(2));
         const CScriptedPrompt::CAsked& refused = w.prompt.m_asked[0];
         QCOMPARE(refused.nType, MB_OK | MB_ICONEXCLAMATION);
         QCOMPARE(refused.strCaption, std::string("Restore"));
         QVERIFY2(refused.strText.find(kRefusedLead + strNewer + "\n\n") == 0,
                  refused.strText.c_str());
-        QVERIFY2(reason.isEmpty() ||
-                     refused.strText.find(reason.toStdString()) != std::string::npos,
+        QVERIFY2(refused.strText.find(reason.toStdString()) != std::string::npos,
                  refused.strText.c_str());
         QVERIFY(refused.strText.find("The copy has been put aside as\n" + strAside) !=
                 std::string::npos);
