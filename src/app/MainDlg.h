@@ -114,10 +114,13 @@ public:
     // nothing without a store. OfferRecoveredBoard asks whether to put back the newest board a
     // run that did not close properly left, once the window shows. WriteRecoveryCopyNow keeps
     // the board's unsaved changes on disk at once, and returns when they are there: for when
-    // the program is asked to end.
+    // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
+    // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
+    // answer.
     void KeepRecoveryCopies(CRecoveryStore& store);
     void OfferRecoveredBoard();
     void WriteRecoveryCopyNow();
+    void EndKeepingRecoveryCopy();
     CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
 
     // Runs the handler of a command id of the command table; other ids do nothing.

@@ -92,7 +92,7 @@ BOOL CPuzzleApp::InitInstance()
                          qCDebug(lcRecovery, "asked to end by signal %d", nSignal);
                          if (pLive != nullptr)
                          {
-                             pLive->WriteRecoveryCopyNow();
+                             pLive->EndKeepingRecoveryCopy();
                          }
                          QCoreApplication::exit(0);
                      });

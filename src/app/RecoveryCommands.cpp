@@ -77,6 +77,15 @@ void CMainDlg::WriteRecoveryCopyNow()
     }
 }
 
+void CMainDlg::EndKeepingRecoveryCopy()
+{
+    if (m_pRecovery)
+    {
+        m_pRecovery->WriteNow(true);
+        m_pRecovery->Freeze();
+    }
+}
+
 void CMainDlg::OfferRecoveredBoard()
 {
     if (!m_pRecovery)

@@ -34,6 +34,10 @@ std::string CRecoveryKeeper::StateKey() const
 
 void CRecoveryKeeper::OnTick()
 {
+    if (m_bFrozen)
+    {
+        return;
+    }
     if (!m_board.IsModified())
     {
         // Saved, completed, or undone back to the state last saved: nothing is left to lose.
@@ -61,6 +65,10 @@ void CRecoveryKeeper::OnTick()
 
 void CRecoveryKeeper::WriteNow(bool bWait)
 {
+    if (m_bFrozen)
+    {
+        return;
+    }
     if (!m_board.IsModified())
     {
         if (m_bHaveCopy)
@@ -81,6 +89,10 @@ void CRecoveryKeeper::WriteNow(bool bWait)
 
 void CRecoveryKeeper::Discard()
 {
+    if (m_bFrozen)
+    {
+        return;
+    }
     m_store.Remove();
     m_bHaveCopy = false;
     m_strKeptKey = StateKey();

@@ -35,6 +35,9 @@ public:
     void Adopted();
     // Returns once every write and removal asked for is done.
     void Flush();
+    // The program ends now: from here on the copy stays as it is, whatever the dialogs that
+    // close on the way out answer.
+    void Freeze() { m_bFrozen = true; }
 
     CRecoveryStore& GetStore() { return m_store; }
     // How many writes the keeper has asked for.
@@ -53,4 +56,5 @@ private:
     bool m_bHaveCopy = false;
     int m_nTicksLeft = -1; // ticks until the pending write; -1 when none is pending
     int m_nWrites = 0;
+    bool m_bFrozen = false;
 };

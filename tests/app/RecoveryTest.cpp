@@ -392,6 +392,25 @@ private slots:
         QCOMPARE(copy.GetTime(), 5700u);
     }
 
+    void endingKeepsTheCopyWhateverTheDialogsClosingOnTheWayOutAnswer()
+    {
+        CRecoveryWindow r;
+        CWindow& w = r.w();
+        w.Place(0, 0);
+        // A signal: the copy on disk when the call returns...
+        w.dlg().EndKeepingRecoveryCopy();
+        QVERIFY(Exists(r.store().OwnPath()));
+        // ...and the question that was open as it came ends answered, here with No: the copy
+        // stays, and so does what it holds.
+        w.prompt.AnswerBox(IDNO);
+        w.Command(ID_BOARD_NEW);
+        w.Ticks(100);
+        QVERIFY(r.HasCopy());
+        CBoardWnd copy;
+        QVERIFY(copy.LoadRecoveryCopy(r.store().OwnPath()));
+        QCOMPARE(copy.GetDigit(0, 0), solved_grid::IndexAt(0, 0) + 1);
+    }
+
     void aCleanExitLeavesNothingBehind()
     {
         CScratchDir dir;
