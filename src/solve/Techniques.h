@@ -22,6 +22,12 @@ struct CView
 
     explicit CView(const CGrid& grid);
 
+    // Keep the view up to date with a move, as the grader does between its steps: Place fills
+    // the empty cell n with d and strikes d from its peers; Strike takes candidate d out of n.
+    void Place(int n, int d);
+    void Strike(int n, int d);
+    void Apply(const CStep& step);
+
     CMask Candidates(int n) const { return m_candidates[static_cast<std::size_t>(n)]; }
     bool Has(int n, int d) const { return (Candidates(n) & DigitBit(d)) != 0; }
     CMask Places(int u, int d) const
@@ -40,6 +46,24 @@ constexpr bool Sees(int a, int b)
 inline int UnitCell(int u, int j)
 {
     return kUnits[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
+}
+
+// The simplest step of the techniques up to eHardest.
+std::optional<CStep> FindInView(const CView& view, ETechnique eHardest);
+
+// The place of cell n within each of its units: its column in its row, its row in its column,
+// 3 * row + column within its box.
+constexpr int PlaceInRow(int n)
+{
+    return ColumnOf(n);
+}
+constexpr int PlaceInColumn(int n)
+{
+    return RowOf(n);
+}
+constexpr int PlaceInBox(int n)
+{
+    return 3 * (RowOf(n) % 3) + ColumnOf(n) % 3;
 }
 
 // Each finder fills step (technique, pattern, result) and returns true when it found one.
