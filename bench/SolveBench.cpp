@@ -218,7 +218,7 @@ BENCHMARK(GenerateBench)
     ->Name("Generate")
     ->ArgName("level")
     ->DenseRange(0, 3)
-    ->Iterations(50)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 // Each puzzle's count time alone, one line each: the fastest of three calls, in microseconds.
