@@ -95,8 +95,9 @@ void CView::Apply(const CStep& step)
 
 bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d, CStep& step)
 {
+    // Only the first cell's peers can see them all.
     bool bAny = false;
-    for (int n = 0; n < kCellCount; ++n)
+    for (int n : kPeers[static_cast<std::size_t>(*cells.begin())])
     {
         if (view.Has(n, d) &&
             std::all_of(cells.begin(), cells.end(), [n](int m) { return Sees(n, m); }))
