@@ -3,6 +3,7 @@
 
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Units.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -86,8 +87,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_nIndex % 9; }
-    int rowIndex() const override { return m_nIndex / 9; }
+    int columnIndex() const override { return solve::ColumnOf(m_nIndex); }
+    int rowIndex() const override { return solve::RowOf(m_nIndex); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -119,10 +120,7 @@ const CBoardWnd* HostedBoard(const QObject* pObject)
 
 int CursorIndex(const CBoardWnd& board)
 {
-    int x = 0;
-    int y = 0;
-    CBoardWnd::BoxCellToColRow(board.GetPointerBox(), board.GetPointerCell(), &x, &y);
-    return CellIndex(x, y);
+    return CBoardWnd::CellOf(board.GetPointerBox(), board.GetPointerCell());
 }
 
 void InstallBoardAccessibleFactory()
@@ -175,12 +173,12 @@ QString CBoardAccessible::text(QAccessible::Text t) const
 
 int CBoardAccessible::childCount() const
 {
-    return isValid() ? 81 : 0;
+    return isValid() ? solve::kCellCount : 0;
 }
 
 QAccessibleInterface* CBoardAccessible::child(int nIndex) const
 {
-    if (nIndex < 0 || nIndex >= 81 || !isValid())
+    if (nIndex < 0 || nIndex >= solve::kCellCount || !isValid())
     {
         return nullptr;
     }
@@ -249,7 +247,7 @@ QAccessibleInterface* CBoardAccessible::cellAt(int nRow, int nColumn) const
     {
         return nullptr;
     }
-    return child(CellIndex(nColumn, nRow));
+    return child(solve::CellAt(nColumn, nRow));
 }
 
 // Nothing on the board is selected: the cursor is the focus, not a selection.

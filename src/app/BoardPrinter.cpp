@@ -154,9 +154,3 @@ bool RunPrintCommand(QWidget* pOwner, const CBoardWnd& board, QPrinter& printer,
     }
     return true;
 }
-
-bool RunPrintCommand(QWidget* pOwner, const CBoardWnd& board, const PrintErrorReporter& reportError)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    return RunPrintCommand(pOwner, board, printer, reportError);
-}

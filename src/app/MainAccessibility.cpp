@@ -6,6 +6,7 @@
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Units.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -23,12 +24,10 @@ CMainAccessibility::CMainAccessibility(CBoardWnd& board, CWndHost& boardHost, QL
     : m_board(board), m_pBoardHost(&boardHost), m_modePane(modePane)
 {
     InstallBoardAccessibleFactory();
-    for (int y = 0; y < 9; ++y)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int x = 0; x < 9; ++x)
-        {
-            m_names[static_cast<std::size_t>(CellIndex(x, y))] = m_board.DescribeCell(x, y);
-        }
+        m_names[static_cast<std::size_t>(n)] =
+            m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
     }
     m_nCursor = CursorIndex(m_board);
 
@@ -102,24 +101,20 @@ void CMainAccessibility::CheckBoard()
         return;
     }
     const bool bListened = IsListened();
-    for (int y = 0; y < 9; ++y)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int x = 0; x < 9; ++x)
+        std::string strName = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
+        std::string& strHeard = m_names[static_cast<std::size_t>(n)];
+        if (strName == strHeard)
         {
-            const int nIndex = CellIndex(x, y);
-            std::string strName = m_board.DescribeCell(x, y);
-            std::string& strHeard = m_names[static_cast<std::size_t>(nIndex)];
-            if (strName == strHeard)
-            {
-                continue;
-            }
-            strHeard = std::move(strName);
-            if (bListened)
-            {
-                QAccessibleEvent event(m_pBoardHost.data(), QAccessible::NameChanged);
-                event.setChild(nIndex);
-                Send(event, false);
-            }
+            continue;
+        }
+        strHeard = std::move(strName);
+        if (bListened)
+        {
+            QAccessibleEvent event(m_pBoardHost.data(), QAccessible::NameChanged);
+            event.setChild(n);
+            Send(event, false);
         }
     }
     // The names first: the focus then lands on a cell whose name is already the new one.

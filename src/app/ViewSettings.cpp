@@ -1,7 +1,7 @@
-// The board's look between runs, through QSettings.
+// The board's look between runs, through the settings.
 #include "app/ViewSettings.h"
 
-#include <QSettings>
+#include "app/Settings.h"
 
 namespace
 {
@@ -10,23 +10,18 @@ const char* const kKey = "View/HighContrast";
 
 bool LoadHighContrast()
 {
-    const QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    return settings.value(QLatin1String(kKey), false).toBool();
+    return CSettings().Value(kKey, false).toBool();
 }
 
 bool SaveHighContrast(bool bHighContrast, QString* pFile)
 {
-    QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    settings.setValue(QLatin1String(kKey), bHighContrast);
-    // Written now, not when the program ends, so that a failure can still be told.
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (CSettings().SetValue(kKey, bHighContrast))
     {
         return true;
     }
     if (pFile != nullptr)
     {
-        *pFile = settings.fileName();
+        *pFile = CSettings::FileName();
     }
     return false;
 }

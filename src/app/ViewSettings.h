@@ -1,5 +1,5 @@
-// The board's look kept between runs in the user's settings ("Cellwick" for organisation and
-// program, so ~/.config/Cellwick/Cellwick.conf on Linux).
+// The board's look kept between runs in the user's settings (app/Settings.h:
+// ~/.config/Cellwick/Cellwick.conf).
 #pragma once
 
 #include <QString>

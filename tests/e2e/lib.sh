@@ -48,13 +48,24 @@ start_xvfb()
 
 # start_program [ARGUMENT...]: the program with the command line given, its output appended to
 # program.log.
-start_program()
+start_program() { start_program_with "$WORK/home" -- "$@"; }
+
+# start_program_with HOME [NAME=VALUE...] -- [ARGUMENT...]: the same in another home (its
+# settings in HOME/.config), with more variables in its environment.
+start_program_with()
 {
+    local home=$1 vars=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        vars+=("$1")
+        shift
+    done
+    shift
     # A home of its own keeps the file dialogs and the program's settings away from the user's.
-    mkdir -p "$WORK/home" "$WORK/runtime"
+    mkdir -p "$home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
-    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
-        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$WORK/runtime" \
+        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= "${vars[@]}" \
         "$PROGRAM" "$@" >>"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
