@@ -5,6 +5,7 @@
 //   build/bench/solve_bench --benchmark_counters_tabular=true
 //   CELLWICK_PUZZLES=expert.txt build/bench/solve_bench --benchmark_filter=CountSolutions
 //   build/bench/solve_bench --per-puzzle-times     (each puzzle's count, for a side-by-side)
+//   build/bench/solve_bench --generated-puzzles N  (N puzzles of each level, seeds 1 to N)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
 // the largest time of one call, from a separate timed pass over the puzzles (one call each,
@@ -167,6 +168,32 @@ void CountSolutionsBench(benchmark::State& state)
 }
 BENCHMARK(CountSolutionsBench)->Name("CountSolutions");
 
+// Inputs made to take long: Norvig's "impossible" puzzle (no solution, which plain searches
+// take minutes to find out) and his "hard1" (several solutions, the second deep in the search).
+// The budget ends each with "unknown".
+void CountHostileBench(benchmark::State& state)
+{
+    static const CGrid hostile[] = {
+        *CGrid::FromString(
+            ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."),
+        *CGrid::FromString(
+            ".....6....59.....82....8....45........3........6..3.54...325..6.................."),
+    };
+    std::size_t k = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(CountSolutions(hostile[k]));
+        k = (k + 1) % 2;
+    }
+    std::vector<double> samples;
+    for (const CGrid& grid : hostile)
+    {
+        samples.push_back(TimeOne([&](std::size_t) { CountSolutions(grid); }, 0));
+    }
+    ReportSpread(state, samples);
+}
+BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile")->Unit(benchmark::kMillisecond);
+
 void SolveBench(benchmark::State& state)
 {
     PerPuzzle(state, [](std::size_t k) { benchmark::DoNotOptimize(Solve(Puzzles()[k])); });
@@ -231,6 +258,21 @@ int PrintPerPuzzleTimes()
     }
     return 0;
 }
+// N generated puzzles of each level from Easy to Fiendish, one a line: the level and the puzzle.
+int PrintGeneratedPuzzles(int nCount)
+{
+    for (int nLevel = 0; nLevel < 4; ++nLevel)
+    {
+        for (int nSeed = 1; nSeed <= nCount; ++nSeed)
+        {
+            const std::optional<CPuzzle> puzzle =
+                Generate(static_cast<ELevel>(nLevel), static_cast<std::uint64_t>(nSeed));
+            std::printf("%s %s\n", LevelName(static_cast<ELevel>(nLevel)).c_str(),
+                        puzzle->m_givens.ToString().c_str());
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,6 +282,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--per-puzzle-times") == 0)
         {
             return PrintPerPuzzleTimes();
+        }
+        if (std::strcmp(argv[k], "--generated-puzzles") == 0 && k + 1 < argc)
+        {
+            return PrintGeneratedPuzzles(std::atoi(argv[k + 1]));
         }
     }
     benchmark::Initialize(&argc, argv);
