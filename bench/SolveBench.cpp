@@ -1,4 +1,4 @@
-// Speed of the solving engine: counting to two, solving, grading and the first hint, one puzzle
+// Speed of the solving engine: counting to two, solving, grading and hints, one puzzle
 // per iteration from the file named by CELLWICK_PUZZLES (one puzzle of 81 characters a line,
 // '.' or '0' empty) or a built-in set, and generating a puzzle of each level.
 //
@@ -213,6 +213,41 @@ void FirstHintBench(benchmark::State& state)
               { benchmark::DoNotOptimize(FindStep(Puzzles()[k], Solutions()[k])); });
 }
 BENCHMARK(FirstHintBench)->Name("FirstHint");
+
+// The hint where it takes longest: on each puzzle, the board the simplest steps lead to just
+// before the first step of the puzzle's hardest technique (or where they stop, for a puzzle
+// they cannot finish), so that every simpler technique is tried in vain first.
+const std::vector<CGrid>& HardestBoards()
+{
+    static const std::vector<CGrid> boards = []
+    {
+        std::vector<CGrid> all;
+        for (const CGrid& puzzle : Puzzles())
+        {
+            const CGrade grade = Grade(puzzle);
+            CGrid grid = puzzle;
+            while (const std::optional<CStep> step = FindTechniqueStep(grid))
+            {
+                if (step->m_eTechnique == grade.m_eHardest)
+                {
+                    break;
+                }
+                ApplyStep(grid, *step);
+            }
+            all.push_back(grid);
+        }
+        return all;
+    }();
+    return boards;
+}
+
+void HardestHintBench(benchmark::State& state)
+{
+    HardestBoards();
+    PerPuzzle(state, [](std::size_t k)
+              { benchmark::DoNotOptimize(FindStep(HardestBoards()[k], Solutions()[k])); });
+}
+BENCHMARK(HardestHintBench)->Name("FirstHint/hardest");
 
 // One puzzle of the level per iteration, each from the next seed.
 void GenerateBench(benchmark::State& state)

@@ -108,3 +108,44 @@ TEST(Check, FindsWrongDigitsAndStruckCandidatesThatBelong)
     const std::vector<CMistake> one = {{EMistake::WrongDigit, Cell(1, 4), 9}};
     EXPECT_EQ(FindMistakes(forbidding, solution), one);
 }
+
+TEST(Check, DeadEndsNeedNoSolution)
+{
+    CGrid grid = *CGrid::FromString(kPuzzle);
+    EXPECT_TRUE(FindDeadEnds(grid).IsEmpty());
+    // Row 1, column 3 shows 1, 2 and 4: striking them all leaves it no candidate.
+    grid.Strike(Cell(1, 3), 1);
+    grid.Strike(Cell(1, 3), 2);
+    EXPECT_TRUE(FindDeadEnds(grid).m_cells.empty());
+    grid.Strike(Cell(1, 3), 4);
+    EXPECT_EQ(FindDeadEnds(grid).m_cells, std::vector<int>{Cell(1, 3)});
+
+    // 4 struck from the whole of row 2 (where it is not placed): the row is a dead end for 4,
+    // and so is any other unit whose last places of 4 were there.
+    CGrid row = *CGrid::FromString(kPuzzle);
+    for (int c = 1; c <= 9; ++c)
+    {
+        row.Strike(Cell(2, c), 4);
+    }
+    const CDeadEnds ends = FindDeadEnds(row);
+    EXPECT_TRUE(ends.m_cells.empty());
+    ASSERT_FALSE(ends.m_digits.empty());
+    EXPECT_EQ(ends.m_digits.front(), (CDeadEnds::CUnitDigit{RowUnit(1), 4}));
+    for (const CDeadEnds::CUnitDigit& end : ends.m_digits)
+    {
+        EXPECT_EQ(end.m_nDigit, 4);
+        for (int n : kUnits[end.m_nUnit])
+        {
+            EXPECT_TRUE(row.GetDigit(n) != 4 &&
+                        (row.GetDigit(n) != 0 ||
+                         !(row.GetCandidates(n) & row.RuleCandidates(n) & DigitBit(4))));
+        }
+    }
+    // Row 1 holds a 5: 5 struck from its empty cells is no dead end there.
+    CGrid placed = *CGrid::FromString(kPuzzle);
+    for (int c = 3; c <= 9; ++c)
+    {
+        placed.Strike(Cell(1, c), 5);
+    }
+    EXPECT_TRUE(FindDeadEnds(placed).IsEmpty());
+}
