@@ -434,6 +434,26 @@ std::vector<CCase> Cases()
          "Simple colouring with the 7s.",
          "Simple colouring with the 7s: 7 is struck from row 2, column 2, row 3, column 2, row "
          "4, column 1 and row 6, column 1."},
+        {"simple colouring, two of one colour in one box",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .OnlyIn(2, ColumnUnit(4), {Cell(1, 5), Cell(4, 5)})
+                 .OnlyIn(2, RowUnit(3), {Cell(4, 5), Cell(4, 2)})
+                 .OnlyIn(2, ColumnUnit(1), {Cell(4, 2), Cell(2, 2)})
+                 .Grid();
+         },
+         ETechnique::SimpleColouring,
+         {RowUnit(0), ColumnUnit(4), RowUnit(3), ColumnUnit(1)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 2), Cell(4, 2), Cell(4, 5)},
+         "2",
+         {},
+         {{Cell(1, 1), 2}, {Cell(2, 2), 2}, {Cell(4, 5), 2}},
+         "Look at the 2s.",
+         "Simple colouring with the 2s.",
+         "Simple colouring with the 2s: 2 is struck from row 1, column 1, row 2, column 2 and row "
+         "4, column 5."},
         {"jellyfish",
          []
          {
