@@ -43,7 +43,7 @@ constexpr std::array<std::array<std::uint32_t, 3>, kCellCount> kPeerBands = Make
 // (pointing and claiming) in one table look-up.
 struct CBandTables
 {
-    // kBoxesOf[row]: the boxes (bit k) where a row's nine bits are not empty.
+    // m_boxesOf[row]: the boxes (bit k) where a row's nine bits are not empty.
     std::uint8_t m_boxesOf[512];
     // The mini-rows that some permutation matrix within the non-empty ones uses (0: none fits).
     std::uint16_t m_fitting[512];
@@ -101,7 +101,7 @@ constexpr CBandTables MakeBandTables()
     }
     return t;
 }
-constexpr CBandTables kBand3 = MakeBandTables();
+constexpr CBandTables kBandTables = MakeBandTables();
 
 // The bits of x that are alone in their group of three (a mini-row).
 std::uint32_t AloneInMiniRow(std::uint32_t x)
@@ -226,14 +226,15 @@ bool CSearch::Propagate(CState& state)
                     continue;
                 }
                 const std::uint32_t x = places[b];
-                const int s = kBand3.m_boxesOf[x & kRow] | kBand3.m_boxesOf[(x >> 9) & kRow] << 3 |
-                              kBand3.m_boxesOf[x >> 18] << 6;
-                const int fitting = kBand3.m_fitting[s];
+                const int s = kBandTables.m_boxesOf[x & kRow] |
+                              kBandTables.m_boxesOf[(x >> 9) & kRow] << 3 |
+                              kBandTables.m_boxesOf[x >> 18] << 6;
+                const int fitting = kBandTables.m_fitting[s];
                 if (fitting == 0)
                 {
                     return false;
                 }
-                const std::uint32_t kept = x & kBand3.m_cells[fitting];
+                const std::uint32_t kept = x & kBandTables.m_cells[fitting];
                 if (kept != x)
                 {
                     places[b] = kept;
@@ -242,7 +243,7 @@ bool CSearch::Propagate(CState& state)
                     state.m_changed[e] |= 1u << b;
                 }
                 for (std::uint32_t singles = AloneInMiniRow(kept) &
-                                             kBand3.m_cells[kBand3.m_alone[fitting]] &
+                                             kBandTables.m_cells[kBandTables.m_alone[fitting]] &
                                              state.m_empty[b];
                      singles != 0; singles &= singles - 1)
                 {

@@ -6,6 +6,8 @@
 #include "solve/Step.h"
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace solve
 {
