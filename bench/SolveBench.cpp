@@ -228,7 +228,7 @@ const std::vector<CGrid>& HardestBoards()
             CGrid grid = puzzle;
             while (const std::optional<CStep> step = FindTechniqueStep(grid))
             {
-                if (step->m_eTechnique == grade.m_eHardest)
+                if (grade.m_eLevel != ELevel::Beyond && step->m_eTechnique == grade.m_eHardest)
                 {
                     break;
                 }
