@@ -115,7 +115,7 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
         }
         const CDigits solution = RandomFullGrid(random);
         std::iota(order.begin(), order.end(), 0);
-        std::shuffle(order.begin(), order.end(), random);
+        Shuffle(order.data(), order.size(), random);
         CDigits digits = solution;
         std::vector<int> removed;
         if (!Thin(digits, order, ELevel::Beyond, &removed, pCancel))

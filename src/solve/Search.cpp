@@ -364,7 +364,7 @@ void CSearch::Recurse(const CState& state)
     }
     if (m_pRandom != nullptr)
     {
-        std::shuffle(digits, digits + nDigits, *m_pRandom);
+        Shuffle(digits, static_cast<std::size_t>(nDigits), *m_pRandom);
     }
     for (int k = 0; k < nDigits && m_nFound < m_nLimit && !m_bOutOfBudget; ++k)
     {

@@ -11,11 +11,24 @@
 
 #include "solve/Grid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace solve
 {
+// Shuffles the items in place from the generator's numbers, the same way with every standard
+// library (std::shuffle may differ between them), so that a seed means the same puzzle
+// everywhere.
+template <typename T> void Shuffle(T* pFirst, std::size_t nCount, std::mt19937_64& random)
+{
+    for (std::size_t k = nCount; k > 1; --k)
+    {
+        std::swap(pFirst[k - 1], pFirst[random() % k]);
+    }
+}
+
 class CSearch
 {
 public:
