@@ -190,6 +190,7 @@ void CheckBoard(const CGrid& grid, const CDigits& solution, bool bEveryTechnique
 {
     const CHint hint = FindStep(grid, solution);
     Check(hint.m_eResult != EHint::Mistake, "a mistake reported on a board without one");
+    Check(FindDeadEnds(grid).IsEmpty(), "a dead end on a board without a mistake");
     Check((hint.m_eResult == EHint::Solved) == grid.IsFull(), "solved when not full");
     if (hint.m_eResult == EHint::Step)
     {

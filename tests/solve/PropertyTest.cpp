@@ -211,6 +211,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
             SCOPED_TRACE("seed " + std::to_string(nSeed) + ", board " + grid.ToString());
             const CHint hint = FindStep(grid, solution);
             ASSERT_NE(hint.m_eResult, EHint::Mistake);
+            ASSERT_TRUE(FindDeadEnds(grid).IsEmpty());
             ASSERT_EQ(hint.m_eResult == EHint::Solved, grid.IsFull());
             if (hint.m_eResult == EHint::Step)
             {
