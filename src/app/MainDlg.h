@@ -1,6 +1,8 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Appearance.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
@@ -93,9 +95,16 @@ public:
     void OnBoardRedo();
     void OnBoardExit();
     void OnClose();
-    // The look of the board (View menu), kept between runs.
+    // The look of the board (View menu), kept between runs: high contrast, and the appearance,
+    // light, dark or the desktop's, which follows the window's palette as it changes.
     void OnViewHighContrast();
     bool IsHighContrast() const;
+    void OnViewAppearanceDesktop();
+    void OnViewAppearanceLight();
+    void OnViewAppearanceDark();
+    bool IsAppearanceDesktop() const;
+    bool IsAppearanceLight() const;
+    bool IsAppearanceDark() const;
     void OnHelpOverview();
     void OnHelpTopics();
     void OnHelpWhatsNew();
@@ -122,10 +131,12 @@ public:
     CWndHost* GetClientArea() { return &m_client; }
     CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
-    QMenu& GetBoardMenu() { return m_boardMenu; }
-    QMenu& GetModeMenu() { return m_modeMenu; }
-    QMenu& GetViewMenu() { return m_viewMenu; }
-    QMenu& GetHelpMenu() { return m_helpMenu; }
+    // A menu of the command table, a popup of the menu bar or a submenu.
+    QMenu& GetMenu(ECommandMenu eMenu) const { return *m_menus.at(eMenu); }
+    QMenu& GetBoardMenu() { return GetMenu(ECommandMenu::Board); }
+    QMenu& GetModeMenu() { return GetMenu(ECommandMenu::Mode); }
+    QMenu& GetViewMenu() { return GetMenu(ECommandMenu::View); }
+    QMenu& GetHelpMenu() { return GetMenu(ECommandMenu::Help); }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     bool IsClockRunning() const { return m_clock.isActive(); }
@@ -142,12 +153,20 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
+    // The menus of the command table: every menu's items and submenus in the table's order, the
+    // popups on the menu bar, and the radio items of each menu in one group.
     void BuildMenus();
-    // The "&Mode" popup's items are radio items that show the current mode.
-    void BuildModeItems();
+    void FillMenu(ECommandMenu eMenu);
+    void AddMenuItem(QMenu& menu, const CCommand& command);
+    void BuildRadioGroups();
+    // Keeps the appearance chosen and shows the board in it.
+    void SetAppearance(EAppearance eAppearance);
+    // Gives the board the shade of the appearance under the window's palette now.
+    void ApplyAppearance();
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
@@ -175,15 +194,15 @@ private:
 
     CBoardWnd m_board;
     QMenuBar m_menu;
-    QMenu m_boardMenu;
-    QMenu m_modeMenu;
-    QMenu m_viewMenu;
-    QMenu m_helpMenu;
+    // Every menu and submenu, each a child of this window; the menu bar and the parents only
+    // show them.
+    std::map<ECommandMenu, std::unique_ptr<QMenu>> m_menus;
     CPuzzleToolBar m_toolBar;
     QStatusBar m_statusBar;
     QLabel m_modePane;
     QLabel m_hintPane;
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
+    EAppearance m_eAppearance = EAppearance::FollowDesktop;
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open

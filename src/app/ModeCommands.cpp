@@ -6,6 +6,7 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -157,11 +158,10 @@ void CMainDlg::UpdateCommandStates()
 
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
-    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
-                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
-                               : pPopup == &m_viewMenu ? ECommandMenu::View
-                               : pPopup == &m_helpMenu ? ECommandMenu::Help
-                                                       : ECommandMenu::None;
+    const auto it =
+        std::find_if(m_menus.begin(), m_menus.end(),
+                     [pPopup](const auto& menu) { return menu.second.get() == pPopup; });
+    const ECommandMenu eMenu = it == m_menus.end() ? ECommandMenu::None : it->first;
     for (const CCommand& command : GetCommands())
     {
         if (command.eMenu == eMenu && eMenu != ECommandMenu::None)

@@ -109,11 +109,13 @@ public:
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
     // How many font-size searches FitFontSize has run, that is calls its results did not answer.
     int GetFontSearchCount() const { return m_nFontSearches; }
-    // The look the board is drawn in: the standard one or high contrast (view/BoardStyle.h).
-    // A choice of whoever shows the board, not part of the puzzle: no snapshot, undo step or
-    // file carries it. Setting it repaints.
+    // The look the board is drawn in (view/BoardStyle.h): light or dark, each standard or in
+    // high contrast. A choice of whoever shows the board, not part of the puzzle: no snapshot,
+    // undo step or file carries it. Setting either part repaints when it changes.
     void SetHighContrast(bool bHighContrast);
     bool IsHighContrast() const { return m_bHighContrast; }
+    void SetDark(bool bDark);
+    bool IsDark() const { return m_bDark; }
 
     // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
@@ -185,7 +187,7 @@ private:
     // or not, and rebuilds the candidates (which makes every digit a given).
     void ClearPointerCellInSetup();
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
-    void DrawCursorFrame(CDC& dc, int x, int y) const;
+    void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
 
     // ---- model/ fields: the puzzle state, its history and its owner ----
 
@@ -235,7 +237,8 @@ private:
     bool m_bCursorFrame = false;
     bool m_bHaveMousePoint = false;
     POINT m_ptLastMouse;
-    bool m_bHighContrast = false; // the look; never copied into a snapshot
+    bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
+    bool m_bDark = false;
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of

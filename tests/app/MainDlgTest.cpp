@@ -114,7 +114,12 @@ private slots:
                                 "Undo=2315|Redo=2340|-|Exit=2314"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
-        QCOMPARE(describe(w.dlg().GetViewMenu()), QStringLiteral("&High contrast=2343"));
+        QCOMPARE(describe(w.dlg().GetViewMenu()),
+                 QStringLiteral("&High contrast=2343|&Appearance=0"));
+        QCOMPARE(w.dlg().GetViewMenu().actions()[1]->menu(),
+                 &w.dlg().GetMenu(ECommandMenu::ViewAppearance));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewAppearance)),
+                 QStringLiteral("&Follow the desktop=2350|-|&Light=2351|&Dark=2352"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),
                  QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
     }

@@ -143,11 +143,12 @@ window_shot()
     convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/$1.png"
 }
 
-# Board geometry on the screen, found by the tint of its corner boxes.
+# Board geometry on the screen, found by the tint of its corner boxes (of the dark look's with
+# "dark").
 locate_board()
 {
     grab || return 1
-    read -r BOARD_X BOARD_Y BOARD_W BOARD_H < <($XTOOL board "$WORK/frame.ppm") || return 1
+    read -r BOARD_X BOARD_Y BOARD_W BOARD_H < <($XTOOL board "$WORK/frame.ppm" "$@") || return 1
     [ "${BOARD_W:-0}" -ge 243 ] && [ "${BOARD_H:-0}" -ge 243 ] || return 1
     SLOT_W=$((BOARD_W / 27))
     SLOT_H=$((BOARD_H / 27))
