@@ -107,8 +107,7 @@ TEST(Count, EdgeCases)
 
 // Puzzles that take plain searches minutes: the budget ends them in milliseconds with
 // "unknown", never a wrong answer. Norvig's "impossible" puzzle has no solution (qqwing took
-// 89 s to say so); his "hard1" has several, since it holds no 1 and no 7: swapping them in a
-// solution gives another.
+// 89 s to say so); his "hard1" has 148,357,268 (qqwing counted them in 48 minutes).
 TEST(Count, HostileInputsEndWithinTheBudget)
 {
     struct Row
