@@ -93,8 +93,8 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
-    m_pAccessibility =
-        std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
+    m_pAccessibility = std::make_unique<CMainAccessibility>(*this, m_board, *GetBoardHost(),
+                                                            m_modePane, m_toolBar);
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -407,6 +407,11 @@ LRESULT CMainDlg::WindowProc(UINT nMsg, WPARAM /*wParam*/, LPARAM /*lParam*/)
     if (nMsg == WM_BOARDSOLVED)
     {
         OnBoardSolved();
+        return 1;
+    }
+    if (nMsg == WM_BOARDSAYS)
+    {
+        m_pAccessibility->Announce(m_board.TakeSaid());
         return 1;
     }
     return 0;
