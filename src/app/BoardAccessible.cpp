@@ -2,6 +2,7 @@
 #include "app/BoardAccessible.h"
 
 #include "app/Announcer.h"
+#include "app/MenuItemAccessible.h"
 
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
@@ -116,7 +117,7 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& strClassName, QObjec
     {
         return NewWindowAccessible(static_cast<QWidget*>(pObject));
     }
-    return nullptr;
+    return NewMenuItemAccessible(pObject);
 }
 } // namespace
 

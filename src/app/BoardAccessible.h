@@ -50,6 +50,7 @@ inline int CellIndex(int x, int y)
 int CursorIndex(const CBoardWnd& board);
 
 // Lets Qt's accessibility layer make a CBoardAccessible for every widget that hosts a board, and
-// read the main window (a dialog by design) as the application's window, a frame. Call it
+// read the main window (a dialog by design) as the application's window, a frame, and the
+// menus' items with their shortcuts (MenuItemAccessible.h). Call it
 // before such a widget is first shown; calling it again does nothing.
 void InstallBoardAccessibleFactory();

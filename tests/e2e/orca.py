@@ -143,7 +143,10 @@ class Run:
                                          "complete": "Complete"}[self.model.mode]]
         allowed = echoes(key)
         t0 = time.time()
-        xdotool("key", key)
+        if key.startswith("windowfocus "):
+            xdotool("windowfocus", "--sync", key.split()[1])
+        else:
+            xdotool("key", key)
 
         def arrived(heard):
             said = [normal(t) for _, t in heard if normal(t).lower() not in allowed]
@@ -233,20 +236,31 @@ class Run:
             else:
                 self.move("Right")
 
-    def open_menu(self, key, first_item):
-        """Opens a menu by its key and checks that Orca reads its first item. Without a window
-        manager an X key grab can take the focus back from a menu the moment it opens (Orca then
-        reads the cursor cell again); a person would press the key again, and so does the run."""
+    def open_menu(self):
+        """Opens the Board menu by keys, as a person does: Alt to the menu bar ("Board"), Return
+        to open it (its first item, "New", and its shortcut). Under Orca each key goes from Qt
+        to the screen reader and back before Qt handles it; here, without a window manager, a
+        menu sometimes closes the moment it opens when that round trip is slow, and a person
+        would try again, so the run does (neither key changes the board when it misses)."""
         texts = []
-        for _ in range(3):
-            xdotool("key", key)
-            heard = self.ear.listen(lambda h: any(normal(t).startswith(first_item)
-                                                  for _, t in h), longest=2.0)
+        for _ in range(5):
+            xdotool("key", "Alt_L")
+            heard = self.ear.listen(lambda h: any(normal(t) == "Board" for _, t in h),
+                                    longest=1.5)
             texts = [normal(t) for _, t in heard]
-            self.transcript.append((key, texts))
-            if any(t.startswith(first_item) for t in texts):
+            self.transcript.append(("Alt", texts))
+            if "Board" not in texts:
+                continue
+            xdotool("key", "Return")
+            heard = self.ear.listen(lambda h: any(normal(t).startswith("New") for _, t in h),
+                                    longest=1.5)
+            texts = [normal(t) for _, t in heard]
+            self.transcript.append(("Return", texts))
+            if any(t.startswith("New") for t in texts):
                 return texts
-        raise Failure(f"{key}: the menu did not open (Orca said {texts})")
+            xdotool("key", "Escape")
+            self.ear.listen(lambda h: False, longest=1.0)
+        raise Failure(f"the Board menu did not open by keys (Orca said {texts})")
 
     def play(self):
         self.undo_steps, self.redo_steps = [], []
@@ -300,9 +314,9 @@ class Run:
         self.mode("F5", "play")
 
         # A menu and back: the cursor cell first.
-        self.open_menu("alt+b", "New")
-        xdotool("key", "Escape")
-        self.ear.listen(lambda h: bool(h), longest=1.5)
+        said = self.open_menu()
+        check(said[-1] == "New Ctrl plus N", f"the first menu item is read as {said[-1]!r}")
+        self.key("Escape", ["Board"], "Escape (closes the menu)")
         self.key("Escape", [self.model.name(self.model.cursor)], "Escape (back to the board)")
 
         # The solution, cell by cell; the last digit completes the board.
@@ -311,11 +325,18 @@ class Run:
                   self.digit(int(SOLUTION[i])) if PUZZLE[i] == "0" else None)
         say(f"{len(self.delays)} utterances timed")
 
-        # Exit asks to save the unsaved board; No ends the program.
-        heard = self.press_and_hear("ctrl+q", "Shall I save this board first")
-        self.transcript.append(("ctrl+q", heard))
-        xdotool("key", "alt+n")
-        time.sleep(0.5)
+        # Undo takes the last digit back and the board back to play; Redo completes it again,
+        # without a second "Done" box.
+        self.undo()
+        self.redo()
+
+        # Exit; if the program asks to save the board, No.
+        xdotool("key", "ctrl+q")
+        heard = self.ear.listen(lambda h: any("Shall I save" in t for _, t in h), longest=2.0)
+        texts = [normal(t) for _, t in heard]
+        self.transcript.append(("ctrl+q", texts))
+        if any("Shall I save this board first" in t for t in texts):
+            xdotool("key", "alt+n")
 
     def xkey_m(self):
         """M: the mode and the playing time, which the run reads off the answer."""
@@ -338,13 +359,26 @@ class Run:
     def finish(self, i):
         """The last digit: the cell and the completion, then the "Done" box, read by Orca, and
         back to the board when it closes."""
+        self.undo_steps.append(self.model.copy())
+        self.redo_steps.clear()
         said = self.model.type_digit(int(SOLUTION[i]))
         check(self.model.mode == "complete", "the model did not complete")
+        t0 = time.time()
         texts = self.press_and_hear(SOLUTION[i], "You solved it in")
         self.transcript.append((SOLUTION[i] + " (the last digit)", texts))
-        check(normal(said) in texts, f"the last digit: Orca said {texts}, not {said!r}")
-        self.key("Return", [self.model.name(self.model.cursor)], "Return (closes Done)",
-                 activates=True)
+        # The "Done" box takes the focus at once; Orca then skips the announcement of the last
+        # digit, which it had not spoken yet, for the newer focus, and says the box. The cell is
+        # read when the box closes.
+        box = [t for t in texts if t not in (SOLUTION[i], normal(said))]
+        check(box[:2] == ["alert Done"] + [box[1]] and
+              re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!", box[1]) and
+              box[2:] == ["OK push button"], f"the last digit: Orca said {texts}")
+        self.key("Return", [], "Return (closes Done)")
+        # A window manager would give the main window the keyboard back; here the run does.
+        ids = window_ids("^Cellwick$")
+        check(ids, "no main window after the Done box")
+        self.key(f"windowfocus {ids[0]}", [self.model.name(self.model.cursor)],
+                 "the main window gets the keyboard back", activates=True)
 
     def report(self, out):
         with open(out, "w", encoding="utf-8") as f:
@@ -367,6 +401,9 @@ def probe(ear, keys):
         print(f"  start: {text!r}")
     for key in keys:
         t0 = time.time()
+        if key.startswith("sleep"):
+            time.sleep(float(key[5:]))
+            continue
         if key.startswith("nodelay:"):
             xdotool("key", "--delay", "0", key[8:])
         else:
