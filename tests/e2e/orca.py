@@ -152,7 +152,7 @@ class Run:
             said = [normal(t) for _, t in heard if normal(t).lower() not in allowed]
             return len(said) >= len(expected) and (not expected or said[-1] == expected[-1])
 
-        heard = self.ear.listen(arrived, quiet=0.35 if expected else 0.6)
+        heard = self.ear.listen(arrived, quiet=0.25 if expected else 0.5)
         said = [(s, normal(t)) for s, t in heard if normal(t).lower() not in allowed]
         if activates and [t for _, t in said[:2]] == window:
             said = said[2:]
