@@ -657,6 +657,37 @@ private slots:
         QCOMPARE(w.Announced(), std::vector<QString>{"Setup. Row 9, column 9, empty"});
     }
 
+    void menuItemsOfferTheirShortcuts()
+    {
+        CListenedWindow w;
+        struct CItem
+        {
+            UINT nID;
+            const char* pszName;
+            const char* pszBinding; // mnemonic;path;accelerator, as GTK spells accelerators
+        } items[] = {
+            {ID_BOARD_NEW, "New", ";;<Control>n"},
+            {ID_BOARD_SAVEAS, "Save As...", ";;<Control><Shift>s"},
+            {ID_MODE_PLAY, "Play", ";;F5"},
+            {ID_VIEW_HIGHCONTRAST, "High contrast", "h;;"},
+            {ID_HELP_ABOUT, "About", ""},
+        };
+        for (const CItem& item : items)
+        {
+            QAction* pAction = w.dlg().GetMenuAction(item.nID);
+            QAccessibleInterface* pItem = QAccessible::queryAccessibleInterface(pAction);
+            QVERIFY(pItem != nullptr);
+            QCOMPARE(pItem->role(), QAccessible::MenuItem);
+            QCOMPARE(pItem->text(QAccessible::Name), QString::fromLatin1(item.pszName));
+            QAccessibleActionInterface* pPress = pItem->actionInterface();
+            QVERIFY(pPress != nullptr);
+            const QStringList bindings =
+                pPress->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(bindings.join(QLatin1Char(';')), QString::fromLatin1(item.pszBinding));
+            QCOMPARE(pItem->parent()->object(), pAction->parent());
+        }
+    }
+
     void toolbarButtonsSayTheirCaptionsAndShortcuts()
     {
         CListenedWindow w;
