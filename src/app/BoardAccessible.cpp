@@ -6,6 +6,7 @@
 
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Units.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -89,8 +90,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_nIndex % 9; }
-    int rowIndex() const override { return m_nIndex / 9; }
+    int columnIndex() const override { return solve::ColumnOf(m_nIndex); }
+    int rowIndex() const override { return solve::RowOf(m_nIndex); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
@@ -129,10 +130,7 @@ const CBoardWnd* HostedBoard(const QObject* pObject)
 
 int CursorIndex(const CBoardWnd& board)
 {
-    int x = 0;
-    int y = 0;
-    CBoardWnd::BoxCellToColRow(board.GetPointerBox(), board.GetPointerCell(), &x, &y);
-    return CellIndex(x, y);
+    return CBoardWnd::CellOf(board.GetPointerBox(), board.GetPointerCell());
 }
 
 void InstallBoardAccessibleFactory()
@@ -187,12 +185,12 @@ QString CBoardAccessible::text(QAccessible::Text t) const
 
 int CBoardAccessible::childCount() const
 {
-    return isValid() ? 81 : 0;
+    return isValid() ? solve::kCellCount : 0;
 }
 
 QAccessibleInterface* CBoardAccessible::child(int nIndex) const
 {
-    if (nIndex < 0 || nIndex >= 81 || !isValid())
+    if (nIndex < 0 || nIndex >= solve::kCellCount || !isValid())
     {
         return nullptr;
     }
@@ -242,5 +240,5 @@ QAccessibleInterface* CBoardAccessible::CellAt(int nRow, int nColumn) const
     {
         return nullptr;
     }
-    return child(CellIndex(nColumn, nRow));
+    return child(solve::CellAt(nColumn, nRow));
 }

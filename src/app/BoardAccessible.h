@@ -41,12 +41,8 @@ private:
 
 // The board of a host widget, or null when the widget hosts no board (any more).
 const CBoardWnd* HostedBoard(const QObject* pObject);
-// The index, row by row, of the cell at column x, row y.
-inline int CellIndex(int x, int y)
-{
-    return 9 * y + x;
-}
-// The index of the board's cursor cell.
+// The index of the board's cursor cell. A cell's index is its number in solve/Units.h, row by
+// row from the top left, which is also its child index in the table.
 int CursorIndex(const CBoardWnd& board);
 
 // Lets Qt's accessibility layer make a CBoardAccessible for every widget that hosts a board, and

@@ -27,9 +27,7 @@ QString PrintFailureMessage(const QString& strReason);
 // The Print command: shows the print dialog owned by pOwner (printing to a PDF file is always
 // offered), prints on OK and, when printing cannot start, hands PrintFailureMessage(reason) to
 // reportError. Returns true when the board was printed; false when the dialog was cancelled
-// or printing failed. The overload with a printer uses and keeps that printer's settings, so
-// a caller can remember them between prints.
-bool RunPrintCommand(QWidget* pOwner, const CBoardWnd& board,
-                     const PrintErrorReporter& reportError);
+// or printing failed. It uses and keeps printer's settings, so that a caller can remember them
+// between prints.
 bool RunPrintCommand(QWidget* pOwner, const CBoardWnd& board, QPrinter& printer,
                      const PrintErrorReporter& reportError);

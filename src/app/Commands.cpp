@@ -15,9 +15,18 @@ namespace
 using M = ECommandMenu;
 using D = CMainDlg;
 
+// Columns: menu, its parent menu, title, separator before.
+const std::vector<CCommandMenu> kMenus = {
+    {M::Board, M::None, "&Board", false},
+    {M::Mode, M::None, "&Mode", false},
+    {M::View, M::None, "&View", false},
+    {M::Help, M::None, "&Help", false},
+    {M::ViewAppearance, M::View, "&Appearance", false},
+};
+
 // Columns: id; menu, menu text, separator before; toolbar caption, picture, place, gap before;
 // handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key;
-// check mark.
+// check mark, radio item.
 const std::vector<CCommand> kCommands = {
     {ID_BOARD_NEW, M::Board, "New", false, nullptr, 0, 0, false, &D::OnBoardNew, nullptr, "Ctrl+N",
      QKeySequence::New},
@@ -43,6 +52,15 @@ const std::vector<CCommand> kCommands = {
      "Ctrl+Q", QKeySequence::Quit},
     {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
      &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsHighContrast},
+    {ID_VIEW_APPEARANCE_DESKTOP, M::ViewAppearance, "&Follow the desktop", false, nullptr, 0, 0,
+     false, &D::OnViewAppearanceDesktop, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsAppearanceDesktop, true},
+    {ID_VIEW_APPEARANCE_LIGHT, M::ViewAppearance, "&Light", true, nullptr, 0, 0, false,
+     &D::OnViewAppearanceLight, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsAppearanceLight, true},
+    {ID_VIEW_APPEARANCE_DARK, M::ViewAppearance, "&Dark", false, nullptr, 0, 0, false,
+     &D::OnViewAppearanceDark, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsAppearanceDark,
+     true},
     {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
      nullptr, "F1", QKeySequence::HelpContents},
     {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},
@@ -50,11 +68,11 @@ const std::vector<CCommand> kCommands = {
      nullptr, ""},
     {ID_HELP_ABOUT, M::Help, "About", true, nullptr, 0, 0, false, &D::OnHelpAbout, nullptr, ""},
     {ID_MODE_SETUP, M::Mode, "Setup", false, "Setup", IDB_SETUP, 1, true, &D::OnModeSetup,
-     &D::CanEnterSetup, "F2", QKeySequence::UnknownKey, nullptr, &D::IsInSetup},
+     &D::CanEnterSetup, "F2", QKeySequence::UnknownKey, nullptr, &D::IsInSetup, true},
     {ID_MODE_PLAY, M::Mode, "Play", false, "Play", IDB_PLAY, 2, false, &D::OnModePlay, &D::CanPlay,
-     "F5", QKeySequence::UnknownKey, nullptr, &D::IsPlaying},
+     "F5", QKeySequence::UnknownKey, nullptr, &D::IsPlaying, true},
     {ID_MODE_PAUSE, M::Mode, "Pause", false, "Pause", IDB_PAUSE, 3, false, &D::OnModePause,
-     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause", &D::IsPaused},
+     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause", &D::IsPaused, true},
 };
 } // namespace
 
@@ -63,11 +81,36 @@ const std::vector<CCommand>& GetCommands()
     return kCommands;
 }
 
+const std::vector<CCommandMenu>& GetCommandMenus()
+{
+    return kMenus;
+}
+
+const CCommandMenu* FindCommandMenu(ECommandMenu eMenu)
+{
+    const auto it = std::find_if(kMenus.begin(), kMenus.end(),
+                                 [eMenu](const CCommandMenu& menu) { return menu.eMenu == eMenu; });
+    return it == kMenus.end() ? nullptr : &*it;
+}
+
 const CCommand* FindCommand(UINT nID)
 {
     const auto it = std::find_if(kCommands.begin(), kCommands.end(),
                                  [nID](const CCommand& command) { return command.nID == nID; });
     return it == kCommands.end() ? nullptr : &*it;
+}
+
+ECommandMenu SubmenuLeadingTo(ECommandMenu eMenu, ECommandMenu eDescendant)
+{
+    for (const CCommandMenu* pMenu = FindCommandMenu(eDescendant); pMenu != nullptr;
+         pMenu = FindCommandMenu(pMenu->eParent))
+    {
+        if (pMenu->eParent == eMenu && eMenu != ECommandMenu::None)
+        {
+            return pMenu->eMenu;
+        }
+    }
+    return ECommandMenu::None;
 }
 
 std::vector<const CCommand*> GetToolBarCommands()

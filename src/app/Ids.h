@@ -1,4 +1,5 @@
-// Command, child-window, picture and timer identifiers of the main window.
+// Command, child-window, picture and timer identifiers of the main window. (The window and the
+// icon come from no numbered resource: the window is built in code, the icon is a file.)
 #pragma once
 
 #include "platform/Types.h"
@@ -23,13 +24,15 @@ constexpr UINT ID_BOARD_COPY = 2341;
 constexpr UINT ID_BOARD_PASTE = 2342;
 constexpr UINT ID_BOARD_REDO = 2340;
 constexpr UINT ID_VIEW_HIGHCONTRAST = 2343;
+// View › Appearance, a block of its own.
+constexpr UINT ID_VIEW_APPEARANCE_DESKTOP = 2350;
+constexpr UINT ID_VIEW_APPEARANCE_LIGHT = 2351;
+constexpr UINT ID_VIEW_APPEARANCE_DARK = 2352;
 
-constexpr UINT IDC_TOOLBAR = 2322;
-constexpr UINT IDC_STATUSBAR = 2323;
+// The board's window among the client area's children; the toolbar and the status bar are
+// widgets of their own, found by no id.
 constexpr UINT IDC_BOARD = 2324;
 
-constexpr UINT IDD_MAIN = 101;
-constexpr UINT IDI_MAIN = 102;
 constexpr UINT IDT_CLOCK = 1;
 
 // Toolbar pictures.

@@ -7,6 +7,7 @@
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Units.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -26,10 +27,10 @@ CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHo
       m_pAnnouncer(std::make_unique<CAnnouncer>(window))
 {
     InstallBoardAccessibleFactory();
-    for (int n = 0; n < 81; ++n)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
         const auto i = static_cast<std::size_t>(n);
-        m_names[i] = m_board.DescribeCell(n % 9, n / 9);
+        m_names[i] = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
         m_digits[i] = m_board.CellAt(n).GetDigit();
     }
     m_nCursor = CursorIndex(m_board);
@@ -166,7 +167,7 @@ void CMainAccessibility::CheckBoard()
     const bool bListened = IsListened();
     std::vector<int> renamed;
     std::vector<int> redigited;
-    for (int n = 0; n < 81; ++n)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
         const auto i = static_cast<std::size_t>(n);
         const int nDigit = m_board.CellAt(n).GetDigit();
@@ -175,7 +176,7 @@ void CMainAccessibility::CheckBoard()
             m_digits[i] = nDigit;
             redigited.push_back(n);
         }
-        std::string strName = m_board.DescribeCell(n % 9, n / 9);
+        std::string strName = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
         if (strName == m_names[i])
         {
             continue;

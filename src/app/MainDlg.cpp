@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
@@ -21,6 +22,8 @@
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -39,8 +42,7 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
     : QDialog(pParent),
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
-      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
-      m_modeMenu(this), m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client),
+      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_toolBar(&m_client),
       m_statusBar(&m_client)
 {
     OnInitDialog(bRunClock);
@@ -93,6 +95,9 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
+    // Before the first frame, which must already be in the shade the desktop asks for.
+    m_eAppearance = LoadAppearance();
+    ApplyAppearance();
     m_pAccessibility = std::make_unique<CMainAccessibility>(*this, m_board, *GetBoardHost(),
                                                             m_modePane, m_toolBar);
 
@@ -131,60 +136,94 @@ void CMainDlg::PrepareFirstFrame()
 
 void CMainDlg::BuildMenus()
 {
-    auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
+    for (const CCommandMenu& menu : GetCommandMenus())
     {
-        menu.setTitle(QString::fromLatin1(pszTitle));
-        for (const CCommand& command : GetCommands())
+        auto pMenu = std::make_unique<QMenu>(QString::fromLatin1(menu.pszTitle), this);
+        QMenu* pPopup = pMenu.get();
+        connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup]() { OnInitMenuPopup(pPopup); });
+        m_menus[menu.eMenu] = std::move(pMenu);
+    }
+    for (const CCommandMenu& menu : GetCommandMenus())
+    {
+        FillMenu(menu.eMenu);
+        if (menu.eParent == ECommandMenu::None)
         {
-            if (command.eMenu != eMenu)
-            {
-                continue;
-            }
-            if (command.bSeparatorBefore)
+            m_menu.addMenu(&GetMenu(menu.eMenu));
+        }
+    }
+    BuildRadioGroups();
+}
+
+void CMainDlg::FillMenu(ECommandMenu eMenu)
+{
+    QMenu& menu = GetMenu(eMenu);
+    std::vector<ECommandMenu> placed;
+    for (const CCommand& command : GetCommands())
+    {
+        if (command.eMenu == eMenu)
+        {
+            AddMenuItem(menu, command);
+            continue;
+        }
+        // A submenu goes where the first of its commands (or of its submenus') stands.
+        const ECommandMenu eSubmenu = SubmenuLeadingTo(eMenu, command.eMenu);
+        if (eSubmenu != ECommandMenu::None &&
+            std::find(placed.begin(), placed.end(), eSubmenu) == placed.end())
+        {
+            placed.push_back(eSubmenu);
+            if (FindCommandMenu(eSubmenu)->bSeparatorBefore)
             {
                 menu.addSeparator();
             }
-            // One action per command: a shortcut fires the menu item itself, greyed with it.
-            QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
-            pAction->setData(command.nID);
-            pAction->setShortcuts(CommandShortcuts(command));
-            pAction->setCheckable(command.pIsChecked != nullptr);
-            const UINT nID = command.nID;
-            connect(pAction, &QAction::triggered, this,
-                    [this, nID]()
-                    {
-                        // The item's state may lag behind the board by a posted notification.
-                        if (IsCommandEnabled(nID))
-                        {
-                            OnCommand(nID);
-                        }
-                        // Choosing a checkable item toggles it; what the command did decides.
-                        UpdateCommandStates();
-                    });
-            m_menuActions[nID] = pAction;
+            menu.addMenu(&GetMenu(eSubmenu));
         }
-        connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
-    };
-    fill(m_boardMenu, "&Board", ECommandMenu::Board);
-    fill(m_modeMenu, "&Mode", ECommandMenu::Mode);
-    fill(m_viewMenu, "&View", ECommandMenu::View);
-    fill(m_helpMenu, "&Help", ECommandMenu::Help);
-    m_menu.addMenu(&m_boardMenu);
-    m_menu.addMenu(&m_modeMenu);
-    m_menu.addMenu(&m_viewMenu);
-    m_menu.addMenu(&m_helpMenu);
-    BuildModeItems();
+    }
 }
 
-void CMainDlg::BuildModeItems()
+void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
 {
-    // Optional: a complete board is in none of the three modes.
-    auto* pGroup = new QActionGroup(&m_modeMenu); // owned by the menu
-    pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const CCommand& command : GetCommands())
+    if (command.bSeparatorBefore)
     {
-        if (command.eMenu == ECommandMenu::Mode && command.pIsChecked != nullptr)
+        menu.addSeparator();
+    }
+    // One action per command: a shortcut fires the menu item itself, greyed with it.
+    QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+    pAction->setData(command.nID);
+    pAction->setShortcuts(CommandShortcuts(command));
+    pAction->setCheckable(command.pIsChecked != nullptr);
+    const UINT nID = command.nID;
+    connect(pAction, &QAction::triggered, this,
+            [this, nID]()
+            {
+                // The item's state may lag behind the board by a posted notification.
+                if (IsCommandEnabled(nID))
+                {
+                    OnCommand(nID);
+                }
+                // Choosing a checkable item toggles it; what the command did decides.
+                UpdateCommandStates();
+            });
+    m_menuActions[nID] = pAction;
+}
+
+void CMainDlg::BuildRadioGroups()
+{
+    for (const auto& [eMenu, pMenu] : m_menus)
+    {
+        QActionGroup* pGroup = nullptr;
+        for (const CCommand& command : GetCommands())
         {
+            if (command.eMenu != eMenu || !command.bRadio)
+            {
+                continue;
+            }
+            if (pGroup == nullptr)
+            {
+                pGroup = new QActionGroup(pMenu.get()); // owned by the menu
+                // Optional: a complete board is in none of the three modes. The rows' check
+                // rules, not the group, decide which item is checked.
+                pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
             pGroup->addAction(GetMenuAction(command.nID));
         }
     }
@@ -277,6 +316,23 @@ void CMainDlg::paintEvent(QPaintEvent* pEvent)
         // Queued, so that the board and the bars have painted and the frame is on the screen.
         QMetaObject::invokeMethod(
             this, []() { LogStartupEvent("main window painted"); }, Qt::QueuedConnection);
+    }
+}
+
+void CMainDlg::changeEvent(QEvent* pEvent)
+{
+    QDialog::changeEvent(pEvent);
+    switch (pEvent->type())
+    {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+        // The desktop's style changed while Cellwick runs, or a style sheet gave the window
+        // a palette of its own: a board that follows the desktop changes with it at once.
+        ApplyAppearance();
+        break;
+    default:
+        break;
     }
 }
 

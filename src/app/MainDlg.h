@@ -1,6 +1,8 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Appearance.h"
+#include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
@@ -23,6 +25,8 @@
 
 class QAction;
 class QKeyEvent;
+class CRecoveryKeeper;
+class CRecoveryStore;
 
 class CMainDlg : public QDialog
 {
@@ -93,9 +97,16 @@ public:
     void OnBoardRedo();
     void OnBoardExit();
     void OnClose();
-    // The look of the board (View menu), kept between runs.
+    // The look of the board (View menu), kept between runs: high contrast, and the appearance,
+    // light, dark or the desktop's, which follows the window's palette as it changes.
     void OnViewHighContrast();
     bool IsHighContrast() const;
+    void OnViewAppearanceDesktop();
+    void OnViewAppearanceLight();
+    void OnViewAppearanceDark();
+    bool IsAppearanceDesktop() const;
+    bool IsAppearanceLight() const;
+    bool IsAppearanceDark() const;
     void OnHelpOverview();
     void OnHelpTopics();
     void OnHelpWhatsNew();
@@ -106,6 +117,20 @@ public:
     // Opens the puzzle file at strPath as Open does with the file its dialog chose: asks first
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
+
+    // The recovery copy (RecoveryCommands.cpp). From KeepRecoveryCopies on, the board is kept
+    // in store while it has unsaved changes; store must outlive the window. The others do
+    // nothing without a store. OfferRecoveredBoard asks whether to put back the newest board a
+    // run that did not close properly left, once the window shows. WriteRecoveryCopyNow keeps
+    // the board's unsaved changes on disk at once, and returns when they are there: for when
+    // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
+    // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
+    // answer.
+    void KeepRecoveryCopies(CRecoveryStore& store);
+    void OfferRecoveredBoard();
+    void WriteRecoveryCopyNow();
+    void EndKeepingRecoveryCopy();
+    CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
 
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
@@ -122,10 +147,12 @@ public:
     CWndHost* GetClientArea() { return &m_client; }
     CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
-    QMenu& GetBoardMenu() { return m_boardMenu; }
-    QMenu& GetModeMenu() { return m_modeMenu; }
-    QMenu& GetViewMenu() { return m_viewMenu; }
-    QMenu& GetHelpMenu() { return m_helpMenu; }
+    // A menu of the command table, a popup of the menu bar or a submenu.
+    QMenu& GetMenu(ECommandMenu eMenu) const { return *m_menus.at(eMenu); }
+    QMenu& GetBoardMenu() { return GetMenu(ECommandMenu::Board); }
+    QMenu& GetModeMenu() { return GetMenu(ECommandMenu::Mode); }
+    QMenu& GetViewMenu() { return GetMenu(ECommandMenu::View); }
+    QMenu& GetHelpMenu() { return GetMenu(ECommandMenu::Help); }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     bool IsClockRunning() const { return m_clock.isActive(); }
@@ -142,12 +169,20 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
+    // The menus of the command table: every menu's items and submenus in the table's order, the
+    // popups on the menu bar, and the radio items of each menu in one group.
     void BuildMenus();
-    // The "&Mode" popup's items are radio items that show the current mode.
-    void BuildModeItems();
+    void FillMenu(ECommandMenu eMenu);
+    void AddMenuItem(QMenu& menu, const CCommand& command);
+    void BuildRadioGroups();
+    // Keeps the appearance chosen and shows the board in it.
+    void SetAppearance(EAppearance eAppearance);
+    // Gives the board the shade of the appearance under the window's palette now.
+    void ApplyAppearance();
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
@@ -158,8 +193,12 @@ private:
     void LoadBoard(const std::string& strPath);
     // The title names the board's file, marked while the board is modified.
     void UpdateTitle();
-    // Shows a board that New, Restart play or Open has just put in place, in its own mode.
+    // Shows a board that New, Restart play, Open or Paste puzzle has just put in place, in its
+    // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
+    // board calls it.
     void ShowReplacedBoard();
+    // The board's changes are saved or thrown away: its recovery copy goes.
+    void DiscardRecoveryCopy();
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }
@@ -175,21 +214,23 @@ private:
 
     CBoardWnd m_board;
     QMenuBar m_menu;
-    QMenu m_boardMenu;
-    QMenu m_modeMenu;
-    QMenu m_viewMenu;
-    QMenu m_helpMenu;
+    // Every menu and submenu, each a child of this window; the menu bar and the parents only
+    // show them.
+    std::map<ECommandMenu, std::unique_ptr<QMenu>> m_menus;
     CPuzzleToolBar m_toolBar;
     QStatusBar m_statusBar;
     QLabel m_modePane;
     QLabel m_hintPane;
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
+    EAppearance m_eAppearance = EAppearance::FollowDesktop;
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // Keeps the board's recovery copy; goes before the board it watches.
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.
     std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

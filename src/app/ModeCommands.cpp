@@ -3,9 +3,11 @@
 #include "app/MainDlg.h"
 
 #include "app/Commands.h"
+#include "app/RecoveryKeeper.h"
 
 #include <QAction>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -157,11 +159,10 @@ void CMainDlg::UpdateCommandStates()
 
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
-    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
-                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
-                               : pPopup == &m_viewMenu ? ECommandMenu::View
-                               : pPopup == &m_helpMenu ? ECommandMenu::Help
-                                                       : ECommandMenu::None;
+    const auto it =
+        std::find_if(m_menus.begin(), m_menus.end(),
+                     [pPopup](const auto& menu) { return menu.second.get() == pPopup; });
+    const ECommandMenu eMenu = it == m_menus.end() ? ECommandMenu::None : it->first;
     for (const CCommand& command : GetCommands())
     {
         if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
@@ -173,18 +174,22 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
 {
-    if (m_board.GetMode() != MODE_PLAY)
+    if (m_board.GetMode() == MODE_PLAY)
     {
-        return;
+        const std::uint32_t nOld = m_board.GetTime();
+        m_board.SetTime(nOld + 100);
+        const std::uint32_t nNew = m_board.GetTime();
+        if (nOld / 1000 != nNew / 1000)
+        {
+            // The pane shows every second; screen readers hear the clock only now and then.
+            m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
+            m_pAccessibility->ClockChanged();
+        }
     }
-    const std::uint32_t nOld = m_board.GetTime();
-    m_board.SetTime(nOld + 100);
-    const std::uint32_t nNew = m_board.GetTime();
-    if (nOld / 1000 != nNew / 1000)
+    // After the clock, so that a copy written now has the clock as the window shows it.
+    if (m_pRecovery)
     {
-        // The pane shows every second; screen readers hear the clock only now and then.
-        m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
-        m_pAccessibility->ClockChanged();
+        m_pRecovery->OnTick();
     }
 }
 

@@ -5,14 +5,22 @@
 #include "about/AboutDlg.h"
 #include "app/CommandLine.h"
 #include "app/MainDlg.h"
+#include "app/RecoveryStore.h"
+#include "platform/qt/EndSignals.h"
 
 #include <QCoreApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace
 {
+std::vector<std::string> RawArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 // Prints a command line's answer: help and version on standard output, errors on standard
 // error. Returns whether the program goes on.
 bool Answer(const CCommandLine& commandLine, int* pExitCode)
@@ -48,7 +56,7 @@ bool CPuzzleApp::ReadCommandLine()
     // they print in a terminal without any window system.
     {
         QCoreApplication core(m_argc, m_argv);
-        const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+        const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));
         if (commandLine.m_eAction == CCommandLine::EAction::Print)
         {
             return Answer(commandLine, &m_nExitCode);
@@ -59,7 +67,7 @@ bool CPuzzleApp::ReadCommandLine()
     m_pApp = std::make_unique<QApplication>(m_argc, m_argv);
     // The splash screen is the only window for a moment; its closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));
     m_strFile = commandLine.m_strFile;
     return Answer(commandLine, &m_nExitCode);
 }
@@ -70,23 +78,61 @@ BOOL CPuzzleApp::InitInstance()
     {
         return 0;
     }
+    CRecoveryStore recovery(CRecoveryStore::DefaultFolder());
+    CMainDlg* pLive = nullptr;
+    // Asked to end: the board's unsaved changes go to its recovery copy, and every modal loop
+    // ends, the innermost first, each dialog answering as if cancelled (a save question keeps
+    // the board, a file dialog chooses nothing): no one may be there to answer. Loops that
+    // start after this end at once. The copy stays for the next start to offer.
+    CEndSignals endSignals;
+    QObject::connect(&endSignals, &CEndSignals::Received,
+                     [this, &pLive](int nSignal)
+                     {
+                         m_nEndSignal = nSignal;
+                         qCDebug(lcRecovery, "asked to end by signal %d", nSignal);
+                         if (pLive != nullptr)
+                         {
+                             pLive->EndKeepingRecoveryCopy();
+                         }
+                         QCoreApplication::exit(0);
+                     });
     // The main window is built while the splash is up, so that it shows as the splash goes.
-    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000);
-    OpenCommandLineFile(*pMainDlg);
-    pMainDlg->exec();
+    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000,
+                                                         [&recovery, &pLive]()
+                                                         {
+                                                             auto pDlg =
+                                                                 std::make_unique<CMainDlg>();
+                                                             pDlg->KeepRecoveryCopies(recovery);
+                                                             pLive = pDlg.get();
+                                                             return pDlg;
+                                                         });
+    if (m_nEndSignal == 0)
+    {
+        // The desktop session is ending: the copy goes to disk at once, whatever comes next.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, pMainDlg.get(),
+                         [&mainDlg = *pMainDlg](QSessionManager&)
+                         { mainDlg.WriteRecoveryCopyNow(); });
+        StartMainDlg(*pMainDlg);
+        pMainDlg->exec();
+    }
+    pLive = nullptr;
     return 0;
 }
 
-void CPuzzleApp::OpenCommandLineFile(CMainDlg& mainDlg)
+void CPuzzleApp::StartMainDlg(CMainDlg& mainDlg)
 {
-    if (m_strFile.empty())
-    {
-        return;
-    }
-    // Once the main window's modal run has begun and shown it, so that a failure's message
-    // stands over the window and the board it leaves as it was.
+    // Once the main window's modal run has begun and shown it, so that the questions and a
+    // failure's message stand over the window. The file opens as Open opens one, asking first
+    // to save a board that was put back.
     QTimer::singleShot(0, &mainDlg,
-                       [&mainDlg, strFile = m_strFile]() { mainDlg.OpenBoardFile(strFile); });
+                       [&mainDlg, strFile = m_strFile]()
+                       {
+                           mainDlg.OfferRecoveredBoard();
+                           if (!strFile.empty())
+                           {
+                               mainDlg.OpenBoardFile(strFile);
+                           }
+                       });
 }
 
 std::unique_ptr<CMainDlg>

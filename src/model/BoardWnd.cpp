@@ -40,12 +40,14 @@ void CBoardWnd::Reset()
     {
         box.Reset();
     }
-    m_bModified = 0;
     m_strFileName.clear();
     m_nMode = MODE_SETUP;
     m_nHoverBox = -1;
     m_nHoverCell = -1;
     ClearUndo();
+    // An empty board is what New gives: nothing to save.
+    NewState();
+    MarkSaved();
 }
 
 void CBoardWnd::ClearUndo()
@@ -57,7 +59,19 @@ void CBoardWnd::ClearUndo()
 void CBoardWnd::SetCandidate(int b, int c, int i, BOOL bValue)
 {
     m_boxes[b].SetCandidate(c, i, bValue);
+    MarkModified();
+}
+
+void CBoardWnd::MarkModified()
+{
     m_bModified = 1;
+    NewState();
+}
+
+void CBoardWnd::MarkSaved()
+{
+    m_bModified = 0;
+    m_nSavedState = m_nState;
 }
 
 void CBoardWnd::BoxCellToColRow(int b, int c, int* pX, int* pY)
@@ -94,7 +108,7 @@ void CBoardWnd::PlaceDigit(int b, int c, int i)
     {
         CellAt(m).SetCandidate(i, 0);
     }
-    m_bModified = 1;
+    MarkModified();
 }
 
 bool CBoardWnd::CanPlace(int b, int c, int i) const
@@ -180,25 +194,25 @@ void CBoardWnd::RestartPlay()
     m_nTime = 0;
     ClearUndo();
     RecomputeCandidates();
-    m_bModified = 0;
+    // The puzzle from its givens is a fresh start, as New is.
+    NewState();
+    MarkSaved();
 }
 
 void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
 {
     Reset();
-    for (int n = 0; n < 81; ++n)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        if (digits[n] >= 1 && digits[n] <= 9)
+        const int d = digits[static_cast<std::size_t>(n)];
+        if (d >= 1 && d <= 9)
         {
-            int b = 0;
-            int c = 0;
-            ColRowToBoxCell(n % 9, n / 9, &b, &c);
-            m_boxes[b].SetDigit(c, digits[n] - 1, MODE_SETUP);
+            CellAt(n).SetDigit(d - 1, MODE_SETUP);
         }
     }
     RecomputeCandidates();
     m_nTime = 0;
-    m_bModified = 1;
+    MarkModified();
     InvalidateRect(true);
 }
 
@@ -210,6 +224,8 @@ void CBoardWnd::CopyFrom(const CBoardWnd& src)
     }
     m_nMode = src.m_nMode;
     m_bModified = src.m_bModified;
+    // The state's number goes with its cells, so that a state brought back is known again.
+    m_nState = src.m_nState;
 }
 
 std::unique_ptr<CBoardWnd> CBoardWnd::Snapshot() const
@@ -239,6 +255,7 @@ void CBoardWnd::PopUndo()
     CopyFrom(*m_undo.back());
     m_undo.pop_back();
     m_redo.push_back(std::move(pPresent));
+    ModifiedFromState();
 }
 
 void CBoardWnd::PopRedo()
@@ -247,14 +264,31 @@ void CBoardWnd::PopRedo()
     {
         return;
     }
+    const int nPresentMode = m_nMode;
     std::unique_ptr<CBoardWnd> pPresent = Snapshot();
     m_undo.reserve(m_undo.size() + 1);
     CopyFrom(*m_redo.back());
     m_redo.pop_back();
     m_undo.push_back(std::move(pPresent));
+    // Play or pause is the player's choice of the moment, not part of the step: a step undone
+    // in play (Undo always plays) comes back in play, one redone while paused stays hidden.
+    auto playOrPause = [](int nMode) { return nMode == MODE_PLAY || nMode == MODE_PAUSED; };
+    if (playOrPause(m_nMode) && playOrPause(nPresentMode))
+    {
+        m_nMode = nPresentMode;
+    }
+    ModifiedFromState();
     // A redone completion shows as complete but is not reported again: no WM_BOARDSOLVED.
     InvalidateRect(true);
     Notify(WM_BOARDCHANGED);
+}
+
+void CBoardWnd::ModifiedFromState()
+{
+    // The flag a snapshot carries is that of its time, before any later save: the truth is
+    // whether its cells are those last saved. A completed board counts as saved, as on
+    // completion.
+    m_bModified = m_nState != m_nSavedState && m_nMode != MODE_COMPLETE ? 1 : 0;
 }
 
 bool CBoardWnd::SameStateAs(const CBoardWnd& other) const

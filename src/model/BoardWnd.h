@@ -4,6 +4,7 @@
 #include "model/Box.h"
 #include "model/Modes.h"
 #include "platform/DC.h"
+#include "platform/WholeFile.h"
 #include "platform/Wnd.h"
 
 #include <array>
@@ -20,9 +21,15 @@
 // The live board is a member of the main window and gets a window through Create. Undo
 // snapshots are further CBoardWnd objects that never get one: for them every repaint request
 // and notification does nothing.
+//
+// The class is defined in three folders: model/ (the state, its rules and its history), view/
+// (the window: geometry, painting, mouse and keys) and storage/ (the puzzle files). Each group
+// of members below names the folder, and the files, that define it.
 class CBoardWnd : public CWnd
 {
 public:
+    // ---- model/ (BoardWnd.cpp): the puzzle state and its rules ----
+
     CBoardWnd();
     ~CBoardWnd() override;
 
@@ -74,12 +81,22 @@ public:
     // PushUndo records the present state before a new change and empties the redo history;
     // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
     // undo history (and repaints and tells the owner, as a change does). ClearUndo empties both.
+    // After PopUndo and PopRedo the board is modified unless it is the state last saved,
+    // opened or started afresh (Reset, RestartPlay), or a completed one (a completion counts as
+    // saved). PopRedo keeps the present choice between play and pause: a step comes back in
+    // the mode it left the board in only when that mode or the present one is neither.
     void CopyFrom(const CBoardWnd& src);
     void PushUndo();
     void PopUndo();
     void PopRedo();
     int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
     int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
+
+    // The stored state (cells without highlights, mode, modified flag) equals other's.
+    bool SameStateAs(const CBoardWnd& other) const;
+
+    // ---- view/ (BoardGeometry.cpp, BoardPaint.cpp, BoardInput.cpp, BoardDescription.cpp):
+    // the board window ----
 
     // Geometry and hit testing, in client coordinates of the board window.
     void UpdateGeometry(int x, int y, int cx, int cy);
@@ -92,11 +109,13 @@ public:
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
     // How many font-size searches FitFontSize has run, that is calls its results did not answer.
     int GetFontSearchCount() const { return m_nFontSearches; }
-    // The look the board is drawn in: the standard one or high contrast (view/BoardStyle.h).
-    // A choice of whoever shows the board, not part of the puzzle: no snapshot, undo step or
-    // file carries it. Setting it repaints.
+    // The look the board is drawn in (view/BoardStyle.h): light or dark, each standard or in
+    // high contrast. A choice of whoever shows the board, not part of the puzzle: no snapshot,
+    // undo step or file carries it. Setting either part repaints when it changes.
     void SetHighContrast(bool bHighContrast);
     bool IsHighContrast() const { return m_bHighContrast; }
+    void SetDark(bool bDark);
+    bool IsDark() const { return m_bDark; }
 
     // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
@@ -136,29 +155,57 @@ public:
     // changed nothing: the board posts WM_BOARDSAYS, and the owner takes the text (once).
     std::string TakeSaid();
 
-    // Puzzle files. SaveToFile writes the whole board through a new file that replaces the old
-    // one only when complete: on failure it returns false with the reason in *pError, and the
-    // old file, the modified flag and the file name stay as they were (a file its owner made
-    // read-only is one such failure). LoadFromFile returns false, leaving the board untouched,
-    // when the file exists but cannot be read or is too large to be a puzzle file (over 16 MiB,
-    // refused unread), or, with bRequirePuzzle, when it holds no puzzle at all (neither GENERAL
-    // nor any DIGIT section).
+    // ---- storage/ (PuzzleFile.cpp): puzzle files ----
+
+    // SaveToFile writes the whole board through a new file that replaces the old one only when
+    // complete: on failure it returns false with the reason in *pError, and the old file, the
+    // modified flag and the file name stay as they were (a file its owner made read-only is one
+    // such failure). LoadFromFile returns false, leaving the board untouched, when the file
+    // exists but cannot be read or is too large to be a puzzle file (over 16 MiB, refused
+    // unread), when the board it holds breaks the rules (a digit twice in a row, column or box,
+    // a mode other than 0-3, complete with an empty cell, in play or paused a candidate shown
+    // that a peer's digit forbids), or, with bRequirePuzzle, when it holds no puzzle at all
+    // (neither GENERAL nor any DIGIT section).
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
+    // Whether another program has written the board's file since the board last loaded it or
+    // saved to it: it holds other bytes, or is there where it was not. False without a file
+    // name, and for a file that has gone since.
+    bool HasFileChangedOnDisk() const;
 
-    // The stored state (cells without highlights, mode, modified flag) equals other's.
-    bool SameStateAs(const CBoardWnd& other) const;
+    // ---- storage/ (RecoveryFile.cpp): recovery copies ----
+
+    // The board as SaveToFile writes it, followed by a section of its own with the board's file
+    // name and what that file held at the last open or save, which readers of puzzle files pass
+    // over; the bytes are made here and written by whoever keeps the copy. LoadRecoveryCopy
+    // refuses what LoadFromFile refuses with bRequirePuzzle, and a copy without that whole
+    // section (one cut short); otherwise the board is as loaded, with the copy's file name and
+    // that file's record, and modified: no state it can reach is the one saved.
+    std::string RecoveryCopyBytes() const;
+    bool LoadRecoveryCopy(const std::string& strPath, std::string* pError = nullptr);
 
 private:
+    // ---- model/ (BoardWnd.cpp) ----
+
     // Whether unit u of solve/Units.h holds the digit of index i.
     bool UnitHasDigit(int u, int i) const;
+    std::unique_ptr<CBoardWnd> Snapshot() const;
+    // Every change of the cells sets the modified flag and numbers the new state; a save, an
+    // open or a fresh start makes the present state the saved one, which Undo and Redo compare
+    // their state with.
+    void MarkModified();
+    void MarkSaved();
+    void NewState() { m_nState = ++m_nLastState; }
+    // The modified flag after Undo or Redo.
+    void ModifiedFromState();
+
+    // ---- view/ (BoardInput.cpp, BoardPaint.cpp) ----
+
     // Repaints, tells the owner that the board changed and, when bMayComplete and every cell is
     // filled, completes the board.
     void FinishChange(bool bMayComplete);
     void Notify(UINT nMsg);
-    std::unique_ptr<CBoardWnd> Snapshot() const;
-
     // What a right click or Ctrl+digit does to candidate k of an empty cell in play: strikes
     // it, or puts it back where no digit forbids it, recording the step. False when nothing
     // changed (and nothing was recorded).
@@ -183,9 +230,36 @@ private:
     // The keys that ask questions (R, C, B, M, D and a digit); true when ch was one of them.
     bool AnswerQuestionKey(UINT ch);
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
-    void DrawCursorFrame(CDC& dc, int x, int y) const;
+    void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
+
+    // ---- storage/ (PuzzleFile.cpp) ----
+
+    // The puzzle file's values (mode, time, the 81 cells) into a profile, for a save or a copy.
+    void SaveToProfile(CProfile& profile) const;
+
+    // ---- model/ fields: the puzzle state, its history and its owner ----
 
     CBox m_boxes[9];
+    BOOL m_bModified = 0;
+    // The number of the cells' present state, which snapshots carry; of the state last saved
+    // or opened (0 for none); and the last number given out, which only grows.
+    std::uint64_t m_nState = 0;
+    std::uint64_t m_nSavedState = 0;
+    std::uint64_t m_nLastState = 0;
+    // Set by Open and Save (storage/), cleared by Reset and RestartPlay.
+    std::string m_strFileName;
+    // What m_strFileName held at the last open or save (storage/); no snapshot has it.
+    CFileStamp m_fileStamp;
+    std::int32_t m_nMode = MODE_SETUP;
+    std::uint32_t m_nTime = 0;
+    // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
+    // order in which PopUndo hands snapshots back.
+    std::vector<std::unique_ptr<CBoardWnd>> m_undo;
+    // The redo history, in the same order.
+    std::vector<std::unique_ptr<CBoardWnd>> m_redo;
+    CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
+
+    // ---- view/ fields: geometry, hover, cursor, look and fitted fonts ----
 
     // Board geometry, from the most recent drawing; all zero before the first one.
     std::int32_t m_nBoardLeft = 0;
@@ -199,18 +273,10 @@ private:
     std::int32_t m_nCandWidth = 0;
     std::int32_t m_nCandHeight = 0;
 
-    BOOL m_bModified = 0;
-    std::string m_strFileName;
-    std::int32_t m_nMode = MODE_SETUP;
+    // The hover (setup's highlighted cell; cleared by the model's Reset and RestartPlay) and
+    // the pointer cell, which is also the keyboard cursor.
     std::int32_t m_nHoverBox = -1;
     std::int32_t m_nHoverCell = -1;
-    // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
-    // order in which PopUndo hands snapshots back.
-    std::vector<std::unique_ptr<CBoardWnd>> m_undo;
-    // The redo history, in the same order.
-    std::vector<std::unique_ptr<CBoardWnd>> m_redo;
-    CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
-    std::uint32_t m_nTime = 0;
     std::int32_t m_nPointerBox = 0;
     std::int32_t m_nPointerCell = 0;
     // Keyboard cursor frame: shown while a key moved the cursor last. The point of the last
@@ -219,7 +285,8 @@ private:
     bool m_bCursorFrame = false;
     bool m_bHaveMousePoint = false;
     POINT m_ptLastMouse;
-    bool m_bHighContrast = false; // the look; never copied into a snapshot
+    bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
+    bool m_bDark = false;
     // What the board has to say to a screen reader (TakeSaid), and whether the last key was the D
     // that asks for a digit's count; neither is part of the puzzle, and no snapshot copies them.
     std::string m_strSaid;
@@ -239,4 +306,6 @@ private:
     };
     std::vector<CFittedSize> m_fittedSizes;
     int m_nFontSearches = 0;
+
+    // ---- storage/ fields: what the puzzle files remember of the file (none so far) ----
 };

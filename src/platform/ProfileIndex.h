@@ -20,8 +20,6 @@ public:
     // surrounding quotes. False when the section or the key is missing.
     bool Find(const std::string& strSection, const std::string& strKey, std::string* pValue) const;
 
-    const std::string& Bytes() const { return m_bytes; }
-
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 

@@ -2,6 +2,7 @@
 #include "storage/PuzzleText.h"
 
 #include "model/BoardWnd.h"
+#include "solve/Units.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -110,62 +111,6 @@ std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLi
     return "it holds the character \"" + strText.substr(nPos, nLength) + "\" (" + CodePoint(nCode) +
            ")" + Where(nLine, nColumn);
 }
-
-// The first digit that repeats in the nine cells, in their order; 0 when none does.
-int RepeatedDigit(const int (&cells)[9])
-{
-    bool seen[10] = {};
-    for (int d : cells)
-    {
-        if (d != 0)
-        {
-            if (seen[d])
-            {
-                return d;
-            }
-            seen[d] = true;
-        }
-    }
-    return 0;
-}
-
-std::string FindClash(const std::array<int, 81>& digits)
-{
-    const char* const names[] = {"row", "column", "box"};
-    for (int nKind = 0; nKind < 3; ++nKind)
-    {
-        for (int u = 0; u < 9; ++u)
-        {
-            int cells[9] = {};
-            for (int n = 0; n < 9; ++n)
-            {
-                int x = 0;
-                int y = 0;
-                if (nKind == 0)
-                {
-                    x = n;
-                    y = u;
-                }
-                else if (nKind == 1)
-                {
-                    x = u;
-                    y = n;
-                }
-                else
-                {
-                    CBoardWnd::BoxCellToColRow(u, n, &x, &y);
-                }
-                cells[n] = digits[9 * y + x];
-            }
-            if (const int d = RepeatedDigit(cells))
-            {
-                return std::to_string(d) + " appears twice in " + names[nKind] + " " +
-                       std::to_string(u + 1);
-            }
-        }
-    }
-    return std::string();
-}
 } // namespace
 
 CPuzzleText ParsePuzzleText(const std::string& strText)
@@ -225,7 +170,7 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
                                                    : std::to_string(nCells) + " cells";
         return refuse(PUZZLE_TEXT_NO_PUZZLE, "it has " + strCount + ", a puzzle has 81");
     }
-    std::string strClash = FindClash(result.m_digits);
+    std::string strClash = FindDigitClash(result.m_digits);
     if (!strClash.empty())
     {
         return refuse(PUZZLE_TEXT_BREAKS_RULES, std::move(strClash));
@@ -233,21 +178,40 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
     return result;
 }
 
+std::string FindDigitClash(const std::array<int, 81>& digits)
+{
+    // The units come rows first, then columns, then boxes, each in reading order.
+    const char* const names[] = {"row", "column", "box"};
+    for (int u = 0; u < solve::kUnitCount; ++u)
+    {
+        bool seen[10] = {};
+        for (int n : solve::kUnits[static_cast<std::size_t>(u)])
+        {
+            const int d = digits[static_cast<std::size_t>(n)];
+            if (d < 1 || d > 9)
+            {
+                continue;
+            }
+            if (seen[d])
+            {
+                return std::to_string(d) + " appears twice in " + names[u / 9] + " " +
+                       std::to_string(u % 9 + 1);
+            }
+            seen[d] = true;
+        }
+    }
+    return std::string();
+}
+
 std::string FormatPuzzleText(const CBoardWnd& board)
 {
     std::string str(81, '.');
-    for (int y = 0; y < 9; ++y)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int x = 0; x < 9; ++x)
+        const CCell& cell = board.CellAt(n);
+        if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
         {
-            int b = 0;
-            int c = 0;
-            CBoardWnd::ColRowToBoxCell(x, y, &b, &c);
-            const CCell& cell = board.GetBox(b).m_cells[c];
-            if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
-            {
-                str[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + cell.m_nDigit);
-            }
+            str[static_cast<std::size_t>(n)] = static_cast<char>('0' + cell.m_nDigit);
         }
     }
     return str;

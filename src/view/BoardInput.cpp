@@ -2,6 +2,7 @@
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
 #include "platform/Text.h"
+#include "solve/Units.h"
 
 #include <algorithm>
 
@@ -361,6 +362,11 @@ void CBoardWnd::TypeDigit(int i)
 void CBoardWnd::ClearPointerCellInSetup()
 {
     PushUndo();
+    if (GetDigit(m_nPointerBox, m_nPointerCell) != 0)
+    {
+        // Not left to the rebuilding, which marks nothing when no digit is left on the board.
+        MarkModified();
+    }
     m_boxes[m_nPointerBox].EnterChar(m_nPointerCell, '.', m_nMode);
     // The emptied cell under the pointer shows its possible digits again.
     if (m_nHoverBox != -1)
@@ -399,28 +405,25 @@ void CBoardWnd::ClearCursorCell()
         }
         PushUndo();
         m_boxes[b].EnterChar(c, '.', m_nMode);
+        MarkModified();
         // The removed digit comes back wherever no other digit forbids it; no other candidate
         // is touched, so the player's strikes survive.
         const int i = d - 1;
-        int x = 0;
-        int y = 0;
-        BoxCellToColRow(b, c, &x, &y);
-        auto restore = [this, i](int b2, int c2)
+        const int n = CellOf(b, c);
+        auto restore = [this, i](int m)
         {
+            int b2 = 0;
+            int c2 = 0;
+            ColRowToBoxCell(solve::ColumnOf(m), solve::RowOf(m), &b2, &c2);
             if (CanPlace(b2, c2, i))
             {
                 SetCandidate(b2, c2, i, 1);
             }
         };
-        for (int n = 0; n < 9; ++n)
+        restore(n);
+        for (int m : solve::kPeers[static_cast<std::size_t>(n)])
         {
-            int b2 = 0;
-            int c2 = 0;
-            ColRowToBoxCell(n, y, &b2, &c2);
-            restore(b2, c2);
-            ColRowToBoxCell(x, n, &b2, &c2);
-            restore(b2, c2);
-            restore(b, n);
+            restore(m);
         }
         FinishChange(false);
     }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -24,6 +25,28 @@ inline int SolutionIndex(int x, int y)
 inline void DeliverPosted()
 {
     QCoreApplication::sendPostedEvents();
+}
+
+// Two clicks of button at the points first and second of target (a shown widget), as quick as
+// a window system sends them: press, release, press, release, 10 ms apart, through Qt's own
+// input handling, which makes the second press a double click when the points are close.
+inline void QuickPair(QWidget* pTarget, Qt::MouseButton button, QPoint first, QPoint second)
+{
+    QWindow* pWindow = pTarget->window()->windowHandle();
+    auto send = [&](QPoint point, QEvent::Type type, Qt::MouseButtons state)
+    {
+        const QPoint local = pWindow->mapFromGlobal(pTarget->mapToGlobal(point));
+        QTest::lastMouseTimestamp += 10;
+        qt_handleMouseEvent(pWindow, local, pWindow->mapToGlobal(local), state, button, type,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+    };
+    send(first, QEvent::MouseButtonPress, button);
+    send(first, QEvent::MouseButtonRelease, Qt::NoButton);
+    send(second, QEvent::MouseButtonPress, button);
+    send(second, QEvent::MouseButtonRelease, Qt::NoButton);
+    // As QTest does after a release, so that the next click of a test is no double click.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
 }
 
 // The main window with a scripted prompt and its clock left to the test.

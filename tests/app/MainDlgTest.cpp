@@ -114,7 +114,12 @@ private slots:
                                 "Undo=2315|Redo=2340|-|Exit=2314"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
-        QCOMPARE(describe(w.dlg().GetViewMenu()), QStringLiteral("&High contrast=2343"));
+        QCOMPARE(describe(w.dlg().GetViewMenu()),
+                 QStringLiteral("&High contrast=2343|&Appearance=0"));
+        QCOMPARE(w.dlg().GetViewMenu().actions()[1]->menu(),
+                 &w.dlg().GetMenu(ECommandMenu::ViewAppearance));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewAppearance)),
+                 QStringLiteral("&Follow the desktop=2350|-|&Light=2351|&Dark=2352"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),
                  QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
     }
@@ -525,19 +530,69 @@ private slots:
         ExpectState(w, kSetup);
     }
 
-    void theSecondPressOfADoubleClickIsNoClick()
+    // Two quick clicks through the window system, the second of which Qt reports as a double
+    // click: each is a click. The first lands in slot 2 of cell (0, 0) (digit 3), 2 pixels
+    // from its right edge; the second on the same spot or 2 pixels across the edge, in slot 0
+    // of cell (1, 0) (digit 1), near enough to make a double click.
+    void everyClickOfAQuickPairCounts_data()
     {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("play");
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<int>("undoSteps");
+        QTest::addColumn<int>("digit00");
+        QTest::addColumn<int>("digit10");
+        QTest::addColumn<int>("candidate3At00");
+        QTest::newRow("right in play: strike, then put back")
+            << int(Qt::RightButton) << true << false << 2 << 0 << 0 << 1;
+        QTest::newRow("right in setup: two removals")
+            << int(Qt::RightButton) << false << false << 2 << 0 << 0 << 1;
+        QTest::newRow("left in play, then on the filled cell")
+            << int(Qt::LeftButton) << true << false << 1 << 3 << 0 << 0;
+        QTest::newRow("left in play, then on the next cell")
+            << int(Qt::LeftButton) << true << true << 2 << 3 << 1 << 0;
+        QTest::newRow("left in setup, then on the next cell")
+            << int(Qt::LeftButton) << false << true << 2 << 3 << 1 << 0;
+    }
+
+    void everyClickOfAQuickPairCounts()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, play);
+        QFETCH(bool, across);
+        QFETCH(int, undoSteps);
+        QFETCH(int, digit00);
+        QFETCH(int, digit10);
+        QFETCH(int, candidate3At00);
         CWindow w;
-        w.Command(ID_MODE_PLAY);
-        const QPoint slot = w.SlotPoint(4, 4, 2);
-        QTest::mouseClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
-        QTest::mouseDClick(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
-        QTest::mouseRelease(w.dlg().GetBoardHost(), Qt::RightButton, Qt::NoModifier, slot);
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
+        w.Layout();
+        if (play)
+        {
+            w.Command(ID_MODE_PLAY);
+        }
+        else if (button == Qt::RightButton)
+        {
+            // A given under the pointer for the right clicks to remove.
+            w.Place(0, 0);
+            w.Command(ID_MODE_SETUP);
+            w.Move(0, 0);
+        }
+        QCOMPARE(w.board().GetUndoCount(), 0);
+        const int nEdge = 3 * (w.dlg().GetBoardHost()->width() / 27);
+        const int nY = w.dlg().GetBoardHost()->height() / 54;
+        const QPoint first(nEdge - 2, nY);
+        const QPoint second = across ? QPoint(nEdge + 2, nY) : first;
+        fixture::QuickPair(w.dlg().GetBoardHost(), static_cast<Qt::MouseButton>(button), first,
+                           second);
         DeliverPosted();
         int b = 0, c = 0;
-        CBoardWnd::ColRowToBoxCell(4, 4, &b, &c);
-        QCOMPARE(w.board().GetCandidate(b, c, 2), 0); // struck once, not put back
-        QCOMPARE(w.board().GetUndoCount(), 1);
+        CBoardWnd::ColRowToBoxCell(1, 0, &b, &c);
+        QCOMPARE(w.board().GetUndoCount(), undoSteps);
+        QCOMPARE(w.board().GetDigit(0, 0), digit00);
+        QCOMPARE(w.board().GetDigit(b, c), digit10);
+        QCOMPARE(w.board().GetCandidate(0, 0, 2), candidate3At00);
     }
 
     void enterAndEscapeDoNothing()

@@ -2,6 +2,7 @@
 // with nothing to redo, emptied by a new change and by every command that empties the undo
 // history, and the main window showing the mode each step brings back.
 #include "MainDlgFixture.h"
+#include "support/BoardFile.h"
 #include "support/ScratchDir.h"
 
 #include <QAction>
@@ -113,7 +114,8 @@ private slots:
     }
 
     // The step's mode comes back with it, and the window shows that mode: a redone completion
-    // shows "Complete" (with no second "Done" box), a step undone while paused comes back paused.
+    // shows "Complete" (with no second "Done" box). Play or pause stays as chosen: a step undone
+    // while paused (which plays again) comes back in play.
     void redoShowsTheModeItBringsBack()
     {
         CWindow w;
@@ -136,7 +138,7 @@ private slots:
         w.Ticks(20);
         QCOMPARE(w.board().GetTime(), nTime); // the clock stands, as on completion
 
-        // Undo while paused goes back to play; Redo returns to the pause it came from.
+        // Undo while paused goes back to play; Redo stays in play and shows the board.
         CWindow paused;
         paused.Command(ID_MODE_PLAY);
         paused.Place(0, 0);
@@ -145,11 +147,22 @@ private slots:
         QCOMPARE(paused.board().GetMode(), MODE_PLAY);
         QCOMPARE(paused.board().GetDigit(0, 0), 0);
         paused.Command(ID_BOARD_REDO);
+        QCOMPARE(paused.board().GetMode(), MODE_PLAY);
+        QVERIFY(paused.board().GetDigit(0, 0) != 0);
+        QCOMPARE(paused.ModePane(), std::string("Playing - 0:00"));
+        QVERIFY(paused.Pressed(ID_MODE_PLAY));
+        QVERIFY(paused.Enabled(ID_MODE_PAUSE));
+        paused.Ticks(10);
+        QCOMPARE(paused.board().GetTime(), 1000u);
+
+        // Paused after the Undo: the redone step stays hidden, and the clock stands.
+        paused.Command(ID_BOARD_UNDO);
+        paused.Command(ID_MODE_PAUSE);
+        paused.Command(ID_BOARD_REDO);
         QCOMPARE(paused.board().GetMode(), MODE_PAUSED);
         QVERIFY(paused.board().GetDigit(0, 0) != 0);
         QCOMPARE(paused.ModePane(), std::string("Paused"));
         QVERIFY(paused.Pressed(ID_MODE_PAUSE));
-        QVERIFY(paused.Enabled(ID_MODE_PLAY));
     }
 
     // Restart play, Setup, Play, New and Open empty the redo history as they empty the undo
@@ -168,10 +181,7 @@ private slots:
         QFETCH(EEmptying, command);
         const CScratchDir dir;
         const std::string strPath = dir.Path("p.SUD");
-        {
-            std::ofstream out(strPath, std::ios::binary);
-            out << "[GENERAL]\r\nMODE=1\r\nTIME=0\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
-        }
+        QVERIFY(board_file::WriteOneGiven(strPath, MODE_PLAY, 0));
         CWindow w;
         w.Place(4, 4); // a given, so that Restart play keeps something
         if (command != EEmptying::Setup)

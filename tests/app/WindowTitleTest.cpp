@@ -37,6 +37,8 @@ std::string WriteNearlySolved(const CScratchDir& dir, const char* pszName)
         out << "[DIGIT(" << b << "," << c << ")]\r\nSELECTED=" << solved_grid::kDigits[n]
             << "\r\nGIVEN=1\r\nVISIBLE=000000000\r\n";
     }
+    // The empty cell shows only the digit its peers leave.
+    out << "[DIGIT(8,8)]\r\nVISIBLE=000000001\r\n";
     return strPath;
 }
 } // namespace
@@ -123,6 +125,84 @@ private slots:
         QGuiApplication::clipboard()->setText(QString(81, QLatin1Char('.')));
         w.Command(ID_BOARD_PASTE);
         EXPECT_TITLE(w, "Cellwick", false);
+    }
+
+    // Sequences of steps, by letter: p places the solved digit in the next cell (row by row)
+    // by a left click; d removes the last placed digit by a right click in setup; s saves
+    // (the first time to a new file); u, r Undo and Redo; P, Z Play and Pause. After each step
+    // the title carries the mark exactly while the board is modified, which the flags give;
+    // Exit then asks to save exactly when the last flag is set.
+    void markAfterUndoAndRedo_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("modified");
+        QTest::newRow("place, save, undo") << "psu"
+                                           << "101";
+        QTest::newRow("place, save, undo, redo") << "psur"
+                                                 << "1010";
+        QTest::newRow("place twice, save, undo twice, redo twice") << "ppsuurr"
+                                                                   << "1101110";
+        QTest::newRow("a saved given removed by a right click") << "psd"
+                                                                << "101";
+        QTest::newRow("the removal undone") << "psdu"
+                                            << "1010";
+        QTest::newRow("play, place, save, pause, undo") << "PpsZu"
+                                                        << "01001";
+    }
+
+    void markAfterUndoAndRedo()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, modified);
+        const CScratchDir dir;
+        CWindow w;
+        w.prompt.AnswerSave(dir.Path("marked.SUD"));
+        int nPlaced = 0;
+        QString strFlags;
+        for (const QChar step : steps)
+        {
+            switch (step.toLatin1())
+            {
+            case 'p':
+                w.Place(nPlaced % 9, nPlaced / 9);
+                ++nPlaced;
+                break;
+            case 'd':
+                QCOMPARE(w.board().GetMode(), MODE_SETUP);
+                w.Move((nPlaced - 1) % 9, (nPlaced - 1) / 9);
+                w.Click(Qt::RightButton, (nPlaced - 1) % 9, (nPlaced - 1) / 9, 0);
+                break;
+            case 's':
+                w.Command(ID_BOARD_SAVE);
+                break;
+            case 'u':
+                w.Command(ID_BOARD_UNDO);
+                break;
+            case 'r':
+                w.Command(ID_BOARD_REDO);
+                break;
+            case 'P':
+                w.Command(ID_MODE_PLAY);
+                break;
+            case 'Z':
+                w.Command(ID_MODE_PAUSE);
+                break;
+            default:
+                QFAIL("unknown step");
+            }
+            const bool bModified = w.board().IsModified();
+            strFlags += bModified ? QLatin1Char('1') : QLatin1Char('0');
+            if (!w.board().GetFileName().empty())
+            {
+                QCOMPARE(w.dlg().isWindowModified(), bModified);
+                QCOMPARE(Shown(w.dlg()).startsWith(QStringLiteral("marked.SUD*")), bModified);
+            }
+        }
+        QCOMPARE(strFlags, modified);
+        QVERIFY(w.prompt.m_asked.empty());
+        w.prompt.AnswerBox(IDCANCEL);
+        w.Command(ID_BOARD_EXIT);
+        QCOMPARE(w.prompt.m_asked.size(), size_t{modified.endsWith(QLatin1Char('1')) ? 1u : 0u});
     }
 
     void placeholderInAFileNameIsShownAsItStands()

@@ -1,14 +1,24 @@
 #!/usr/bin/python3
 """Screen analysis and window requests for the real-window run; standard library only.
 
-  xtool.py board SHOT.ppm               -> "LEFT TOP WIDTH HEIGHT" of the board in the picture
+  xtool.py board SHOT.ppm [dark]        -> "LEFT TOP WIDTH HEIGHT" of the board in the picture (of
+                                           the dark board with "dark")
+  xtool.py shade SHOT.ppm               -> "light", "dark", "both" or "none": which boards the
+                                           picture shows, by the tints of their corner boxes
   xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink, cursor) in the
                                            rectangle
   xtool.py cells SHOT.ppm X Y SW SH KIND -> the 81 cells' counts of KIND, row by row, for the board
                                            at X,Y with slots SW x SH (outlines left out)
   xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
   xtool.py close WINDOW_ID              -> asks the window to close, as its close box would
-  xtool.py sud FILE MODE PUZZLE BOARD   -> checks a saved puzzle file against the expected board
+  xtool.py slots SHOT.ppm X Y SW SH     -> the 729 candidate slots' ink counts, row by row, each
+                                           taken 3 pixels inside its slot (the cursor frame and
+                                           the lines stay out): what the board shows, cell by cell
+  xtool.py sud FILE MODE PUZZLE BOARD [STRIKES]
+                                        -> checks a saved puzzle file against the expected board;
+                                           with STRIKES ("ROW,COL,DIGIT;..." or "-" for none)
+                                           every empty cell's candidates too: those its row,
+                                           column and box allow, less the strikes
   xtool.py field FILE SECTION KEY       -> the value of KEY in [SECTION] of a saved puzzle file
   xtool.py solve PUZZLE                 -> the solution and the number of solutions (0, 1 or 2+)
 """
@@ -16,6 +26,7 @@ import ctypes
 import sys
 
 CYAN = (204, 255, 255)
+DARK_TINT = (18, 52, 60)  # the dark look's corner boxes
 WHITE = (255, 255, 255)
 CURSOR = (0, 0, 160)  # the keyboard cursor's frame
 
@@ -48,7 +59,7 @@ def pixel(img, x, y):
     return px[i], px[i + 1], px[i + 2]
 
 
-def board(img):
+def board(img, tint=CYAN):
     """The board is the only large area in the tint of its corner boxes: take the bounding box of
     long horizontal runs of that tint, then snap it to the 27-slot grid that the layout keeps."""
     width, height, _ = img
@@ -57,7 +68,7 @@ def board(img):
     for y in range(height):
         run = 0
         for x in range(width + 1):
-            if x < width and pixel(img, x, y) == CYAN:
+            if x < width and pixel(img, x, y) == tint:
                 run += 1
                 continue
             if run >= 20:
@@ -71,6 +82,23 @@ def board(img):
     slot_w = round((max_x - min_x + 3) / 27)
     slot_h = round((max_y - min_y + 3) / 27)
     return left, top, 27 * slot_w, 27 * slot_h
+
+
+def has_run(img, rgb, length=20):
+    """Whether the picture holds a row of length pixels of colour rgb; quick, for polling."""
+    _, _, data = img
+    needle = bytes(rgb) * length
+    pos = data.find(needle)
+    while pos >= 0:
+        if pos % 3 == 0:
+            return True
+        pos = data.find(needle, pos + 1)
+    return False
+
+
+def shade(img):
+    light, dark = has_run(img, CYAN), has_run(img, DARK_TINT)
+    return "both" if light and dark else "light" if light else "dark" if dark else "none"
 
 
 def count(img, x0, y0, w, h, kind):
@@ -92,6 +120,11 @@ def cells(img, left, top, slot_w, slot_h, kind):
     return [count(img, left + 3 * c * slot_w + 3, top + 3 * r * slot_h + 3,
                   3 * slot_w - 6, 3 * slot_h - 6, kind)
             for r in range(9) for c in range(9)]
+
+
+def slots(img, left, top, slot_w, slot_h):
+    return [count(img, left + x * slot_w + 3, top + y * slot_h + 3, slot_w - 6, slot_h - 6, "ink")
+            for y in range(27) for x in range(27)]
 
 
 def toolbar(img, board_top):
@@ -204,9 +237,23 @@ def read_sud(path):
     return sections, order, crlf
 
 
-def check_sud(path, mode, givens, board_digits):
+def allowed(board_digits, r, k):
+    """The digits that no other cell of the cell's row, column and box holds."""
+    taken = set()
+    for n in range(81):
+        rr, kk = divmod(n, 9)
+        if (rr, kk) != (r, k) and (rr == r or kk == k or (rr // 3, kk // 3) == (r // 3, k // 3)):
+            taken.add(board_digits[n])
+    return {str(d) for d in range(1, 10)} - taken
+
+
+def check_sud(path, mode, givens, board_digits, strikes=None):
     """Prints what differs between a saved puzzle file and the expected mode, givens and digits
-    (81-character strings, row by row, 0 for empty); prints nothing when they agree."""
+    (81-character strings, row by row, 0 for empty), and with strikes the candidates of every
+    empty cell; prints nothing when they agree."""
+    struck = set()
+    if strikes and strikes != "-":
+        struck = {tuple(part.split(",")) for part in strikes.split(";")}
     sections, order, crlf = read_sud(path)
     problems = []
     if not crlf:
@@ -230,6 +277,13 @@ def check_sud(path, mode, givens, board_digits):
             visible = cell.get("VISIBLE", "")
             if len(visible) != 9 or set(visible) - {"0", "1"}:
                 problems.append(f"{name}: VISIBLE={visible!r}")
+            elif strikes is not None and want_digit == "0":
+                want = "".join("1" if str(d) in allowed(board_digits, r, k)
+                               and (str(r), str(k), str(d)) not in struck else "0"
+                               for d in range(1, 10))
+                if visible != want:
+                    problems.append(f"{name} (row {r}, column {k}): VISIBLE={visible}, "
+                                    f"expected {want}")
     print("\n".join(problems))
 
 
@@ -241,7 +295,7 @@ def main(argv):
         close(int(argv[2]))
         return
     if cmd == "sud":
-        check_sud(argv[2], argv[3], argv[4], argv[5])
+        check_sud(argv[2], argv[3], argv[4], argv[5], argv[6] if len(argv) > 6 else None)
         return
     if cmd == "field":
         print(read_sud(argv[2])[0].get(argv[3], {}).get(argv[4], ""))
@@ -251,13 +305,18 @@ def main(argv):
         return
     img = read_ppm(argv[2])
     if cmd == "board":
-        print(*board(img))
+        print(*board(img, DARK_TINT if argv[3:] == ["dark"] else CYAN))
+    elif cmd == "shade":
+        print(shade(img))
     elif cmd == "count":
         x, y, w, h = (int(v) for v in argv[3:7])
         print(count(img, x, y, w, h, argv[7]))
     elif cmd == "cells":
         left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
         print(*cells(img, left, top, slot_w, slot_h, argv[7]))
+    elif cmd == "slots":
+        left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
+        print(*slots(img, left, top, slot_w, slot_h))
     elif cmd == "toolbar":
         print(*toolbar(img, int(argv[3])))
     else:

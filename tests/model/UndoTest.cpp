@@ -211,3 +211,136 @@ TEST(Redo, EveryOperationThatEmptiesTheUndoHistoryEmptiesRedo)
         EXPECT_EQ(board.GetUndoCount(), 0) << pszName;
     }
 }
+
+namespace
+{
+// One step of a sequence, by letter: p a placement by left click on the next empty cell (row by
+// row) with its solved digit, which completes the board at the last one; x a strike by right
+// click on a shown candidate of the next empty cell that is not its digit; s a save; o an open
+// of the saved file; u Undo; r Redo; P play; Z pause; F the solved grid placed directly, all but
+// its last cell, with an empty history.
+struct CSequence
+{
+    const char* pszName;
+    const char* pszSteps;
+    const char* pszModes;    // the mode after each step: S setup, P play, Z paused, C complete
+    const char* pszModified; // the modified flag after each step
+};
+
+const CSequence kSequences[] = {
+    {"place, save, undo: the file lacks the undone digit", "Ppsu", "PPPP", "0101"},
+    {"place, save, undo, redo: the saved state again", "Ppsur", "PPPPP", "01010"},
+    {"two placements, save, both undone and redone", "Pppsuurr", "PPPPPPPP", "01101110"},
+    {"undo past the save and back", "Ppspuurr", "PPPPPPPP", "01010101"},
+    {"save, place, undo: back to the saved state", "Pspu", "PPPP", "0010"},
+    {"a fresh board: place, undo", "pu", "SS", "10"},
+    {"a strike undone and redone after a save", "Psxur", "PPPPP", "00101"},
+    {"open, place, undo: back to the opened state", "Ppspopu", "PPPPPPP", "0101010"},
+    {"a completion counts as saved, and again when redone", "FPpur", "SPCPC", "11010"},
+    {"a completion undone to the saved state", "FPspur", "SPPCPC", "110000"},
+    {"Undo while paused plays; Redo keeps playing", "PpZur", "PPZPP", "01101"},
+    {"paused after Undo: Redo keeps the pause", "PpuZr", "PPPZZ", "01001"},
+    {"a redone completion is complete whatever was chosen", "FPpuZr", "SPCPZC", "110110"},
+};
+
+char ModeLetter(int nMode)
+{
+    return "SPZC"[nMode];
+}
+
+// The next empty cell, row by row, or -1.
+int NextEmpty(const CBoardWnd& board)
+{
+    for (int n = 0; n < 81; ++n)
+    {
+        if (!board.CellAt(n).HasDigit())
+        {
+            return n;
+        }
+    }
+    return -1;
+}
+
+// The middle of slot k of cell n on a 270-pixel board (slots of 10 pixels).
+POINT SlotOf(int n, int k)
+{
+    return POINT{(3 * (n % 9) + k % 3) * 10 + 5, (3 * (n / 9) + k / 3) * 10 + 5};
+}
+
+void RunStep(CBoardWnd& board, char chStep, const std::string& strPath)
+{
+    const int n = NextEmpty(board);
+    switch (chStep)
+    {
+    case 'p':
+        ASSERT_GE(n, 0);
+        board.OnLButtonDown(0, SlotOf(n, solved_grid::IndexOf(n)));
+        break;
+    case 'x':
+    {
+        ASSERT_GE(n, 0);
+        int k = 0;
+        while (k == solved_grid::IndexOf(n) || !board.CellAt(n).GetCandidate(k))
+        {
+            ++k;
+        }
+        ASSERT_LT(k, 9);
+        board.OnRButtonDown(0, SlotOf(n, k));
+        break;
+    }
+    case 's':
+        ASSERT_TRUE(board.SaveToFile(strPath));
+        break;
+    case 'o':
+        ASSERT_TRUE(board.LoadFromFile(strPath));
+        break;
+    case 'u':
+        board.PopUndo();
+        break;
+    case 'r':
+        board.PopRedo();
+        break;
+    case 'P':
+        board.SetMode(MODE_PLAY);
+        break;
+    case 'Z':
+        board.SetMode(MODE_PAUSED);
+        break;
+    case 'F':
+        for (int m = 0; m < 80; ++m)
+        {
+            int b = 0, c = 0;
+            CBoardWnd::ColRowToBoxCell(m % 9, m / 9, &b, &c);
+            board.PlaceDigit(b, c, solved_grid::IndexOf(m));
+        }
+        board.ClearUndo();
+        break;
+    default:
+        FAIL() << "no step " << chStep;
+    }
+}
+} // namespace
+
+// After Undo and Redo the modified flag says whether the board differs from what was last
+// saved or opened (a completion counting as saved), and Redo keeps play or pause as chosen.
+TEST(UndoSequence, ModifiedFlagAndModeAfterEachStep)
+{
+    for (const CSequence& sequence : kSequences)
+    {
+        SCOPED_TRACE(sequence.pszName);
+        const CScratchDir dir("cellwick-undo-sequence");
+        const std::string strPath = dir.Path("board.SUD");
+        CBoardWnd board;
+        board.UpdateGeometry(0, 0, 270, 270);
+        std::string strModes;
+        std::string strModified;
+        for (const char* p = sequence.pszSteps; *p != '\0'; ++p)
+        {
+            RunStep(board, *p, strPath);
+            strModes += ModeLetter(board.GetMode());
+            strModified += board.IsModified() ? '1' : '0';
+        }
+        EXPECT_EQ(strModes, sequence.pszModes);
+        EXPECT_EQ(strModified, sequence.pszModified);
+    }
+}

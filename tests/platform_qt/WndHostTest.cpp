@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -238,16 +239,49 @@ private slots:
         QVERIFY(Listed(pair.parent.Calls("move")).contains(QStringLiteral("move 0 150,120")));
     }
 
-    void theSecondPressOfADoubleClickIsNoClick()
+    // A quick pair of clicks is two presses, whichever way it comes: through the window system
+    // (the second press becomes Qt's double click) or as the widget's own events.
+    void bothPressesOfADoubleClickArePresses_data()
     {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("throughTheWindow");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left, window")
+            << int(Qt::LeftButton) << true << QStringLiteral("left %1 5,6").arg(MK_LBUTTON);
+        QTest::newRow("right, window")
+            << int(Qt::RightButton) << true << QStringLiteral("right %1 5,6").arg(MK_RBUTTON);
+        QTest::newRow("left, widget")
+            << int(Qt::LeftButton) << false << QStringLiteral("left %1 5,6").arg(MK_LBUTTON);
+        QTest::newRow("right, widget")
+            << int(Qt::RightButton) << false << QStringLiteral("right %1 5,6").arg(MK_RBUTTON);
+    }
+
+    void bothPressesOfADoubleClickArePresses()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, throughTheWindow);
+        QFETCH(QString, expected);
+        const auto eButton = static_cast<Qt::MouseButton>(button);
         CHostedPair pair;
         pair.top.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pair.top));
-        // The press, release, double-click and release of a quick double click.
-        QTest::mouseClick(pair.pChild, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
-        QTest::mouseDClick(pair.pChild, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
-        QTest::mouseRelease(pair.pChild, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
-        QCOMPARE(pair.child.Calls("right").size(), size_t{1});
+        if (throughTheWindow)
+        {
+            // Press, release, press, release at one spot, as quick as the window system sends
+            // them: Qt makes the second press a double click.
+            QWindow* pWindow = pair.top.windowHandle();
+            const QPoint point = pWindow->mapFromGlobal(pair.pChild->mapToGlobal(QPoint(5, 6)));
+            QTest::mouseDClick(pWindow, eButton, Qt::NoModifier, point);
+        }
+        else
+        {
+            QTest::mouseClick(pair.pChild, eButton, Qt::NoModifier, QPoint(5, 6));
+            QTest::mouseDClick(pair.pChild, eButton, Qt::NoModifier, QPoint(5, 6));
+            QTest::mouseRelease(pair.pChild, eButton, Qt::NoModifier, QPoint(5, 6));
+        }
+        const char* pszPrefix = eButton == Qt::LeftButton ? "left" : "right";
+        QCOMPARE(Listed(pair.child.Calls(pszPrefix)), (QStringList{expected, expected}));
+        QVERIFY(pair.parent.Calls("left").empty());
         QVERIFY(pair.parent.Calls("right").empty());
     }
 

@@ -1,6 +1,9 @@
 // The Qt message boxes and puzzle file dialogs.
 #include "platform/qt/Prompt.h"
 
+#include "platform/qt/FilePath.h"
+
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +36,16 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    }
+    else if ((nType & MB_TYPEMASK) == MB_YESNO)
+    {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        // Escape and the close box would otherwise answer No, and a No may throw something
+        // away: a hidden Cancel takes them, which is no answer.
+        QAbstractButton* pNoAnswer = box.addButton(QMessageBox::Cancel);
+        pNoAnswer->hide();
+        box.setEscapeButton(pNoAnswer);
     }
     else
     {
@@ -73,7 +86,7 @@ const char* CQtPrompt::FileFilter()
 bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath)
 {
     // An empty folder would show the working folder, which is seldom where the player works.
-    QFileDialog dialog(m_pOwner, QString(), QString::fromStdString(strFolder));
+    QFileDialog dialog(m_pOwner, QString(), PathToQString(strFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(QString::fromLatin1(FileFilter()).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
@@ -96,6 +109,6 @@ bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::str
     {
         return false;
     }
-    *pPath = files.front().toStdString();
+    *pPath = PathFromQString(files.front());
     return true;
 }

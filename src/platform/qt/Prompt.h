@@ -11,10 +11,10 @@ class QWidget;
 // Message box styles and answers, combined and compared as flags of one value.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_ICONMASK = 0x00F0;
@@ -30,24 +30,25 @@ public:
     virtual ~IPrompt() = default;
 
     // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
-    // Cancel button and IDOK in a box with only OK.
+    // Cancel button and IDOK in a box with only OK. A box of Yes and No closed without an
+    // answer (Escape, the close box, the program ending) answers IDCANCEL, which is neither:
+    // where No throws something away, Escape must not. Texts are UTF-8.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
 
     // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
     // which). They return false when the user cancels; otherwise *pPath is the chosen full
-    // path. The save dialog adds ".SUD" to a name typed without an extension and asks before
-    // an existing file is replaced.
+    // path. Both paths are the system's bytes (platform/qt/FilePath.h). The save dialog adds ".SUD"
+    // to a name typed without an extension and asks before an existing file is replaced.
     virtual bool GetOpenFileName(const std::string& strFolder, std::string* pPath) = 0;
     virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
 
-// The real dialogs, owned by a window (null until the owner is known).
+// The real dialogs, owned by a window (none: they stand on their own).
 class CQtPrompt : public IPrompt
 {
 public:
     explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
-    void SetOwner(QWidget* pOwner) { m_pOwner = pOwner; }
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
     bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;

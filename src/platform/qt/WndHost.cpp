@@ -254,7 +254,10 @@ void CWndHost::mousePressEvent(QMouseEvent* pEvent)
 
 void CWndHost::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
-    pEvent->accept();
+    // Qt delivers the second press of a quick pair as this event instead of a press. A window
+    // here knows no double clicks, so it is a press like the first: a quick second right click
+    // puts back what the first struck, a quick click on the next candidate places it.
+    mousePressEvent(pEvent);
 }
 
 void CWndHost::mouseMoveEvent(QMouseEvent* pEvent)

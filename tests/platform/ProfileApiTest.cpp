@@ -1,12 +1,13 @@
 // The private-profile functions: reading files the Windows way, line-preserving writes, the
 // parse cache, and the in-memory text that the puzzle save builds.
-#include "StorageTestUtil.h"
-
-#include "platform/IniGrammar.h"
 #include "platform/ProfileApi.h"
+#include "platform/IniGrammar.h"
+#include "support/FileBytes.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -15,6 +16,18 @@
 
 namespace
 {
+// Reads through the profile function with a roomy buffer.
+std::string GetValue(const std::string& strPath, const std::string& strSection,
+                     const std::string& strKey, const std::string& strDefault = "<none>")
+{
+    char szBuffer[1024];
+    const std::uint32_t n =
+        GetPrivateProfileString(strSection.c_str(), strKey.c_str(), strDefault.c_str(), szBuffer,
+                                sizeof szBuffer, strPath.c_str());
+    EXPECT_EQ(n, std::string(szBuffer).size());
+    return szBuffer;
+}
+
 struct CLookup
 {
     const char* pszSection;

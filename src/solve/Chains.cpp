@@ -1,0 +1,345 @@
+// Patterns of chained inferences: simple colouring (the two colours of a digit's strong links),
+// the X-chain (one digit, strong and weak links in turn) and the XY-chain (two-candidate cells,
+// each forcing the next).
+#include "solve/Techniques.h"
+
+#include <algorithm>
+#include <array>
+
+namespace solve
+{
+namespace
+{
+// The other cell of each unit of n where d has exactly two places, n being one (-1: none).
+std::array<int, 3> StrongPartners(const CView& view, int n, int d)
+{
+    const int units[3] = {RowUnit(RowOf(n)), ColumnUnit(ColumnOf(n)), BoxUnit(BoxOf(n))};
+    std::array<int, 3> partners{-1, -1, -1};
+    for (int k = 0; k < 3; ++k)
+    {
+        const CMask places = view.Places(units[k], d);
+        if (CountDigits(places) == 2)
+        {
+            const int a = UnitCell(units[k], __builtin_ctz(places));
+            const int b = UnitCell(units[k], 31 - __builtin_clz(places));
+            partners[static_cast<std::size_t>(k)] = a == n ? b : a;
+        }
+    }
+    return partners;
+}
+
+// The unit two cells share, rows before columns before boxes.
+int SharedUnit(int a, int b)
+{
+    if (RowOf(a) == RowOf(b))
+    {
+        return RowUnit(RowOf(a));
+    }
+    if (ColumnOf(a) == ColumnOf(b))
+    {
+        return ColumnUnit(ColumnOf(a));
+    }
+    return BoxUnit(BoxOf(a));
+}
+
+void AddUnit(CStep& step, int u)
+{
+    if (std::find(step.m_units.begin(), step.m_units.end(), u) == step.m_units.end())
+    {
+        step.m_units.push_back(u);
+    }
+}
+} // namespace
+
+bool FindSimpleColouring(const CView& view, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        std::array<int, kCellCount> colour;
+        colour.fill(-1);
+        for (int nStart = 0; nStart < kCellCount; ++nStart)
+        {
+            if (colour[static_cast<std::size_t>(nStart)] >= 0 || !view.Has(nStart, d))
+            {
+                continue;
+            }
+            // Colour the component of nStart through strong links, 0 and 1 in turn.
+            std::vector<int> cells{nStart};
+            std::vector<int> units;
+            colour[static_cast<std::size_t>(nStart)] = 0;
+            bool bConsistent = true;
+            for (std::size_t k = 0; k < cells.size(); ++k)
+            {
+                const int n = cells[k];
+                for (int m : StrongPartners(view, n, d))
+                {
+                    if (m < 0)
+                    {
+                        continue;
+                    }
+                    const int nWant = 1 - colour[static_cast<std::size_t>(n)];
+                    if (colour[static_cast<std::size_t>(m)] < 0)
+                    {
+                        colour[static_cast<std::size_t>(m)] = nWant;
+                        cells.push_back(m);
+                        units.push_back(SharedUnit(n, m));
+                    }
+                    else if (colour[static_cast<std::size_t>(m)] != nWant)
+                    {
+                        bConsistent = false;
+                    }
+                }
+            }
+            if (!bConsistent || cells.size() < 3)
+            {
+                continue;
+            }
+            step.m_strikes.clear();
+            // Two cells of one colour that see each other: that colour is false everywhere.
+            for (int c = 0; c < 2 && step.m_strikes.empty(); ++c)
+            {
+                bool bClash = false;
+                for (std::size_t i = 0; i < cells.size() && !bClash; ++i)
+                {
+                    for (std::size_t j = i + 1; j < cells.size() && !bClash; ++j)
+                    {
+                        bClash = colour[static_cast<std::size_t>(cells[i])] == c &&
+                                 colour[static_cast<std::size_t>(cells[j])] == c &&
+                                 Sees(cells[i], cells[j]);
+                    }
+                }
+                for (int n : cells)
+                {
+                    if (bClash && colour[static_cast<std::size_t>(n)] == c)
+                    {
+                        step.m_strikes.push_back({n, d});
+                    }
+                }
+            }
+            // A cell outside the chain that sees both colours is false.
+            if (step.m_strikes.empty())
+            {
+                for (int n = 0; n < kCellCount; ++n)
+                {
+                    if (!view.Has(n, d) || std::find(cells.begin(), cells.end(), n) != cells.end())
+                    {
+                        continue;
+                    }
+                    bool bSees[2] = {false, false};
+                    for (int m : cells)
+                    {
+                        if (Sees(n, m))
+                        {
+                            bSees[colour[static_cast<std::size_t>(m)]] = true;
+                        }
+                    }
+                    if (bSees[0] && bSees[1])
+                    {
+                        step.m_strikes.push_back({n, d});
+                    }
+                }
+            }
+            if (!step.m_strikes.empty())
+            {
+                step.m_cells = cells;
+                std::sort(step.m_cells.begin(), step.m_cells.end());
+                step.m_units.clear();
+                for (int u : units)
+                {
+                    AddUnit(step, u);
+                }
+                step.m_digits = DigitBit(d);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindXChain(const CView& view, CStep& step)
+{
+    // The shortest chain over all digits and starts: states are (cell, holds d), the start
+    // taken as not holding it; an end that must hold d then, at three links or more, makes
+    // every cell that sees both the start and the end false.
+    std::size_t nBest = 0;
+    CStep best;
+    for (int d = 1; d <= 9; ++d)
+    {
+        for (int s = 0; s < kCellCount; ++s)
+        {
+            if (!view.Has(s, d))
+            {
+                continue;
+            }
+            std::array<int, 2 * kCellCount> parent;
+            std::array<int, 2 * kCellCount> depth;
+            parent.fill(-2);
+            depth.fill(0);
+            std::vector<int> queue{2 * s}; // state 2n: n off, 2n + 1: n on
+            parent[static_cast<std::size_t>(2 * s)] = -1;
+            for (std::size_t k = 0; k < queue.size(); ++k)
+            {
+                const int state = queue[k];
+                const int n = state / 2;
+                const bool bOn = (state & 1) != 0;
+                const int nDepth = depth[static_cast<std::size_t>(state)];
+                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                {
+                    break;
+                }
+                const auto visit = [&](int m, bool bNextOn)
+                {
+                    const int next = 2 * m + (bNextOn ? 1 : 0);
+                    if (parent[static_cast<std::size_t>(next)] != -2)
+                    {
+                        return;
+                    }
+                    parent[static_cast<std::size_t>(next)] = state;
+                    depth[static_cast<std::size_t>(next)] = nDepth + 1;
+                    queue.push_back(next);
+                };
+                if (bOn)
+                {
+                    for (int m : kPeers[static_cast<std::size_t>(n)])
+                    {
+                        if (view.Has(m, d))
+                        {
+                            visit(m, false);
+                        }
+                    }
+                    continue;
+                }
+                for (int m : StrongPartners(view, n, d))
+                {
+                    if (m < 0 || m == s)
+                    {
+                        continue;
+                    }
+                    visit(m, true);
+                    const int next = 2 * m + 1;
+                    if (depth[static_cast<std::size_t>(next)] < 3 ||
+                        parent[static_cast<std::size_t>(next)] != state)
+                    {
+                        continue;
+                    }
+                    CStep found;
+                    found.m_eTechnique = ETechnique::XChain;
+                    if (!StrikeSeenByAll(view, {s, m}, d, found))
+                    {
+                        continue;
+                    }
+                    for (int t = next; t >= 0; t = parent[static_cast<std::size_t>(t)])
+                    {
+                        found.m_cells.push_back(t / 2);
+                    }
+                    std::reverse(found.m_cells.begin(), found.m_cells.end());
+                    for (std::size_t j = 0; j + 1 < found.m_cells.size(); j += 2)
+                    {
+                        AddUnit(found, SharedUnit(found.m_cells[j], found.m_cells[j + 1]));
+                    }
+                    found.m_digits = DigitBit(d);
+                    nBest = found.m_cells.size();
+                    best = found;
+                    break;
+                }
+                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                {
+                    break;
+                }
+            }
+        }
+    }
+    if (nBest == 0)
+    {
+        return false;
+    }
+    step = best;
+    return true;
+}
+
+bool FindXYChain(const CView& view, CStep& step)
+{
+    // States are (two-candidate cell, the digit it must hold): the start cell taken as not
+    // holding z holds its other digit; a cell that sees a state's cell and shares that digit
+    // cannot hold it and so holds its own other one. An end forced to hold z, three cells on
+    // or more, makes z false in every cell that sees both the start and the end.
+    std::size_t nBest = 0;
+    CStep best;
+    const auto other = [&](int n, int d)
+    { return LowestDigit(static_cast<CMask>(view.Candidates(n) & ~DigitBit(d))); };
+    for (int s = 0; s < kCellCount; ++s)
+    {
+        if (CountDigits(view.Candidates(s)) != 2)
+        {
+            continue;
+        }
+        for (CMask zs = view.Candidates(s); zs != 0; zs &= static_cast<CMask>(zs - 1))
+        {
+            const int z = LowestDigit(zs);
+            std::array<int, kCellCount * 10> parent;
+            std::array<int, kCellCount * 10> depth;
+            parent.fill(-2);
+            depth.fill(0);
+            const int nFirst = 10 * s + other(s, z);
+            std::vector<int> queue{nFirst};
+            parent[static_cast<std::size_t>(nFirst)] = -1;
+            for (std::size_t k = 0; k < queue.size(); ++k)
+            {
+                const int state = queue[k];
+                const int n = state / 10;
+                const int v = state % 10;
+                const int nDepth = depth[static_cast<std::size_t>(state)];
+                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                {
+                    break;
+                }
+                for (int m : kPeers[static_cast<std::size_t>(n)])
+                {
+                    if (m == s || CountDigits(view.Candidates(m)) != 2 || !view.Has(m, v))
+                    {
+                        continue;
+                    }
+                    const int w = other(m, v);
+                    const int next = 10 * m + w;
+                    if (parent[static_cast<std::size_t>(next)] != -2)
+                    {
+                        continue;
+                    }
+                    parent[static_cast<std::size_t>(next)] = state;
+                    depth[static_cast<std::size_t>(next)] = nDepth + 1;
+                    queue.push_back(next);
+                    if (w != z || nDepth + 1 < 2)
+                    {
+                        continue;
+                    }
+                    CStep found;
+                    found.m_eTechnique = ETechnique::XYChain;
+                    if (!StrikeSeenByAll(view, {s, m}, z, found))
+                    {
+                        continue;
+                    }
+                    for (int t = next; t >= 0; t = parent[static_cast<std::size_t>(t)])
+                    {
+                        found.m_cells.push_back(t / 10);
+                        found.m_digits |= view.Candidates(t / 10);
+                    }
+                    std::reverse(found.m_cells.begin(), found.m_cells.end());
+                    nBest = found.m_cells.size();
+                    best = found;
+                    break;
+                }
+                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                {
+                    break;
+                }
+            }
+        }
+    }
+    if (nBest == 0)
+    {
+        return false;
+    }
+    step = best;
+    return true;
+}
+} // namespace solve

@@ -1,0 +1,216 @@
+// Single-digit patterns over lines: the fish (X-wing, swordfish, jellyfish: n lines whose places
+// of a digit lie on n cross lines), the skyscraper and the two-string kite.
+#include "solve/Techniques.h"
+
+namespace solve
+{
+namespace
+{
+// The line units of one direction: rows (bColumns false) or columns.
+int LineUnit(bool bColumns, int k)
+{
+    return bColumns ? ColumnUnit(k) : RowUnit(k);
+}
+
+bool FindFishOn(const CView& view, int nSize, int d, bool bColumns, CStep& step)
+{
+    // The base lines: two to nSize places of d.
+    int lines[9];
+    int nLines = 0;
+    for (int k = 0; k < 9; ++k)
+    {
+        const int nCount = CountDigits(view.Places(LineUnit(bColumns, k), d));
+        if (nCount >= 2 && nCount <= nSize)
+        {
+            lines[nLines++] = k;
+        }
+    }
+    int pick[4] = {0, 1, 2, 3};
+    if (nLines < nSize)
+    {
+        return false;
+    }
+    for (;;)
+    {
+        CMask cover = 0;
+        CMask base = 0;
+        for (int k = 0; k < nSize; ++k)
+        {
+            cover |= view.Places(LineUnit(bColumns, lines[pick[k]]), d);
+            base |= static_cast<CMask>(1u << lines[pick[k]]);
+        }
+        if (CountDigits(cover) == nSize)
+        {
+            step.m_strikes.clear();
+            for (CMask c = cover; c != 0; c &= static_cast<CMask>(c - 1))
+            {
+                const int v = LineUnit(!bColumns, __builtin_ctz(c));
+                for (int j = 0; j < 9; ++j)
+                {
+                    const int n = UnitCell(v, j);
+                    if ((base & (1u << j)) == 0 && view.Has(n, d))
+                    {
+                        step.m_strikes.push_back({n, d});
+                    }
+                }
+            }
+            if (!step.m_strikes.empty())
+            {
+                step.m_units.clear();
+                step.m_cells.clear();
+                for (int k = 0; k < nSize; ++k)
+                {
+                    const int u = LineUnit(bColumns, lines[pick[k]]);
+                    step.m_units.push_back(u);
+                    for (CMask p = view.Places(u, d); p != 0; p &= static_cast<CMask>(p - 1))
+                    {
+                        step.m_cells.push_back(UnitCell(u, __builtin_ctz(p)));
+                    }
+                }
+                step.m_digits = DigitBit(d);
+                return true;
+            }
+        }
+        int k = nSize - 1;
+        while (k >= 0 && pick[k] == nLines - nSize + k)
+        {
+            --k;
+        }
+        if (k < 0)
+        {
+            return false;
+        }
+        ++pick[k];
+        for (int j = k + 1; j < nSize; ++j)
+        {
+            pick[j] = pick[j - 1] + 1;
+        }
+    }
+}
+
+// The two cells of unit u holding d, when there are exactly two.
+bool TwoPlaces(const CView& view, int u, int d, int* pA, int* pB)
+{
+    const CMask places = view.Places(u, d);
+    if (CountDigits(places) != 2)
+    {
+        return false;
+    }
+    *pA = UnitCell(u, __builtin_ctz(places));
+    *pB = UnitCell(u, 31 - __builtin_clz(places));
+    return true;
+}
+} // namespace
+
+bool FindFish(const CView& view, int nSize, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        if (FindFishOn(view, nSize, d, false, step) || FindFishOn(view, nSize, d, true, step))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindSkyscraper(const CView& view, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        for (bool bColumns : {false, true})
+        {
+            // Cells in a line are in order, so a cell's place across is its column (rows) or
+            // its row (columns).
+            const auto across = [bColumns](int n) { return bColumns ? RowOf(n) : ColumnOf(n); };
+            for (int k1 = 0; k1 < 9; ++k1)
+            {
+                int a1 = 0;
+                int b1 = 0;
+                if (!TwoPlaces(view, LineUnit(bColumns, k1), d, &a1, &b1))
+                {
+                    continue;
+                }
+                for (int k2 = k1 + 1; k2 < 9; ++k2)
+                {
+                    int a2 = 0;
+                    int b2 = 0;
+                    if (!TwoPlaces(view, LineUnit(bColumns, k2), d, &a2, &b2))
+                    {
+                        continue;
+                    }
+                    // One end of each line on a common cross line (the base), the other two
+                    // (the tops) on different ones: one of the tops holds d.
+                    for (int nFlip = 0; nFlip < 4; ++nFlip)
+                    {
+                        const int base1 = nFlip & 1 ? b1 : a1;
+                        const int top1 = nFlip & 1 ? a1 : b1;
+                        const int base2 = nFlip & 2 ? b2 : a2;
+                        const int top2 = nFlip & 2 ? a2 : b2;
+                        if (across(base1) != across(base2) || across(top1) == across(top2))
+                        {
+                            continue;
+                        }
+                        step.m_strikes.clear();
+                        if (StrikeSeenByAll(view, {top1, top2}, d, step))
+                        {
+                            step.m_units = {LineUnit(bColumns, k1), LineUnit(bColumns, k2)};
+                            step.m_cells = {base1, top1, base2, top2};
+                            step.m_digits = DigitBit(d);
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool FindTwoStringKite(const CView& view, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        for (int y = 0; y < 9; ++y)
+        {
+            int r[2];
+            if (!TwoPlaces(view, RowUnit(y), d, &r[0], &r[1]))
+            {
+                continue;
+            }
+            for (int x = 0; x < 9; ++x)
+            {
+                int c[2];
+                if (!TwoPlaces(view, ColumnUnit(x), d, &c[0], &c[1]))
+                {
+                    continue;
+                }
+                // A row end and a column end share a box (other cells, outside the crossing);
+                // the row's other end or the column's other end holds d.
+                for (int i = 0; i < 2; ++i)
+                {
+                    for (int j = 0; j < 2; ++j)
+                    {
+                        const int nRowEnd = r[1 - i];
+                        const int nColumnEnd = c[1 - j];
+                        if (r[i] == c[j] || BoxOf(r[i]) != BoxOf(c[j]) ||
+                            BoxOf(nRowEnd) == BoxOf(r[i]) || BoxOf(nColumnEnd) == BoxOf(c[j]))
+                        {
+                            continue;
+                        }
+                        step.m_strikes.clear();
+                        if (StrikeSeenByAll(view, {nRowEnd, nColumnEnd}, d, step))
+                        {
+                            step.m_units = {RowUnit(y), ColumnUnit(x)};
+                            step.m_cells = {nRowEnd, r[i], c[j], nColumnEnd};
+                            step.m_digits = DigitBit(d);
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+} // namespace solve

@@ -1,0 +1,94 @@
+// Pointing (a box's places of a digit on one line clear the rest of the line) and claiming (a
+// line's places of a digit in one box clear the rest of the box).
+#include "solve/Techniques.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace solve
+{
+namespace
+{
+// The cells of unit u that show d.
+std::vector<int> CellsWith(const CView& view, int u, int d)
+{
+    std::vector<int> cells;
+    for (CMask places = view.Places(u, d); places != 0; places &= static_cast<CMask>(places - 1))
+    {
+        cells.push_back(UnitCell(u, __builtin_ctz(places)));
+    }
+    return cells;
+}
+
+// Where the places of d in unit u (at least two) all lie in unit v of the kind given by
+// unitOf, strikes d from v outside u. True when that struck anything.
+template <typename TUnitOf>
+bool StrikeFromOther(const CView& view, int u, int d, TUnitOf unitOf, CStep& step)
+{
+    const std::vector<int> cells = CellsWith(view, u, d);
+    if (cells.size() < 2)
+    {
+        return false;
+    }
+    const int v = unitOf(cells.front());
+    for (int n : cells)
+    {
+        if (unitOf(n) != v)
+        {
+            return false;
+        }
+    }
+    step.m_strikes.clear();
+    for (int n : kUnits[static_cast<std::size_t>(v)])
+    {
+        const bool bInU = std::find(cells.begin(), cells.end(), n) != cells.end();
+        if (!bInU && view.Has(n, d))
+        {
+            step.m_strikes.push_back({n, d});
+        }
+    }
+    if (step.m_strikes.empty())
+    {
+        return false;
+    }
+    step.m_units = {u};
+    step.m_cells = cells;
+    step.m_digits = DigitBit(d);
+    return true;
+}
+} // namespace
+
+bool FindPointing(const CView& view, CStep& step)
+{
+    for (int b = 0; b < 9; ++b)
+    {
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (StrikeFromOther(
+                    view, BoxUnit(b), d, [](int n) { return RowUnit(RowOf(n)); }, step) ||
+                StrikeFromOther(
+                    view, BoxUnit(b), d, [](int n) { return ColumnUnit(ColumnOf(n)); }, step))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindClaiming(const CView& view, CStep& step)
+{
+    for (int u = RowUnit(0); u < ColumnUnit(0) + 9; ++u)
+    {
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (StrikeFromOther(
+                    view, u, d, [](int n) { return BoxUnit(BoxOf(n)); }, step))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+} // namespace solve

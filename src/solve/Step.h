@@ -1,0 +1,103 @@
+// The human solving techniques and the steps they find on a player's candidates, and the next
+// step for a hint: the simplest step there is, unless the board holds a mistake.
+#pragma once
+
+#include "solve/Check.h"
+#include "solve/Grid.h"
+
+#include <optional>
+#include <vector>
+
+namespace solve
+{
+// The techniques, simplest first: the order in which they are tried.
+enum class ETechnique
+{
+    NakedSingle,        // a cell with one candidate left
+    HiddenSingleBox,    // a digit with one place left in a box
+    HiddenSingleRow,    // ... in a row
+    HiddenSingleColumn, // ... in a column
+    Pointing,           // a box's candidates of a digit on one line: the rest of the line loses it
+    Claiming,           // a line's candidates of a digit in one box: the rest of the box loses it
+    NakedPair,          // two cells of a unit with the same two candidates
+    HiddenPair,         // two digits with the same two places in a unit
+    NakedTriple,
+    HiddenTriple,
+    XWing, // a digit in two rows on the same two columns (or the other way round)
+    NakedQuad,
+    HiddenQuad,
+    Skyscraper,      // a digit twice in each of two parallel lines, one end of each aligned
+    TwoStringKite,   // a digit twice in a row and twice in a column, joined in a box
+    Swordfish,       // the X-wing of three lines
+    XYWing,          // a two-candidate pivot and two pincers that share its digits
+    XYZWing,         // the same with a three-candidate pivot
+    WWing,           // two equal two-candidate cells joined by a digit's strong link
+    SimpleColouring, // the two colours of a digit's chain of strong links
+    Jellyfish,       // the X-wing of four lines
+    XChain,          // a digit's alternating chain of strong and weak links
+    XYChain,         // a chain of two-candidate cells
+};
+constexpr int kTechniqueCount = static_cast<int>(ETechnique::XYChain) + 1;
+
+// One candidate: the digit nDigit (1-9) in cell n (0-80).
+struct CCandidate
+{
+    int m_nCell = 0;
+    int m_nDigit = 0;
+
+    bool operator==(const CCandidate& other) const
+    {
+        return m_nCell == other.m_nCell && m_nDigit == other.m_nDigit;
+    }
+};
+
+// What a technique found: the pattern and its result, which is either one placement or the
+// candidates it strikes (each one still shown; never none).
+struct CStep
+{
+    ETechnique m_eTechnique = ETechnique::NakedSingle;
+    // The units the pattern rests on (numbered as in solve/Units.h): where to look.
+    std::vector<int> m_units;
+    // The cells and digits that form the pattern; a chain's cells in the chain's order.
+    std::vector<int> m_cells;
+    CMask m_digits = 0;
+    // The placement: nDigit in cell m_nPlaceCell; m_nPlaceDigit is 0 for a step that strikes.
+    int m_nPlaceCell = -1;
+    int m_nPlaceDigit = 0;
+    // The candidates struck, by cell, then digit.
+    std::vector<CCandidate> m_strikes;
+
+    bool IsPlacement() const { return m_nPlaceDigit != 0; }
+};
+
+// The simplest step of the techniques up to eHardest, on the candidates shown in grid (a
+// candidate that a digit in its row, column or box forbids counts as struck). It assumes the
+// shown candidates hold the solution: on a board with a mistake a step can be false.
+std::optional<CStep> FindTechniqueStep(const CGrid& grid,
+                                       ETechnique eHardest = ETechnique::XYChain);
+// A step of technique eTechnique alone, if it applies anywhere.
+std::optional<CStep> FindStepOf(const CGrid& grid, ETechnique eTechnique);
+
+// Applies a step to grid: places its digit (striking it from the peers) or strikes its
+// candidates.
+void ApplyStep(CGrid& grid, const CStep& step);
+
+enum class EHint
+{
+    Step,    // m_step is the simplest step and true for the solution
+    Mistake, // the board holds mistakes (m_mistakes): no step is offered
+    NoStep,  // no technique the engine knows applies
+    Solved   // every cell is filled with the solution's digit
+};
+
+struct CHint
+{
+    EHint m_eResult = EHint::NoStep;
+    CStep m_step;
+    std::vector<CMistake> m_mistakes;
+};
+
+// The next step for a player on grid, whose puzzle has the solution given: the mistakes when
+// there are any, else the simplest step.
+CHint FindStep(const CGrid& grid, const CDigits& solution);
+} // namespace solve

@@ -1,0 +1,84 @@
+// The step finders of the techniques, each over one view of the shown candidates. Internal to
+// the engine: Step.cpp tries them in order.
+#pragma once
+
+#include "solve/Grid.h"
+#include "solve/Step.h"
+
+#include <array>
+
+namespace solve
+{
+// The candidates as the finders read them, with each unit's places of each digit.
+struct CView
+{
+    CDigits m_digits{};
+    // The shown candidates a digit in the row, column or box does not forbid; 0 when filled.
+    std::array<CMask, kCellCount> m_candidates{};
+    // m_places[u][d - 1]: bit j is set when cell kUnits[u][j] shows the candidate d.
+    std::array<std::array<CMask, 9>, kUnitCount> m_places{};
+    // The digits placed in each unit.
+    std::array<CMask, kUnitCount> m_placed{};
+
+    explicit CView(const CGrid& grid);
+
+    CMask Candidates(int n) const { return m_candidates[static_cast<std::size_t>(n)]; }
+    bool Has(int n, int d) const { return (Candidates(n) & DigitBit(d)) != 0; }
+    CMask Places(int u, int d) const
+    {
+        return m_places[static_cast<std::size_t>(u)][static_cast<std::size_t>(d - 1)];
+    }
+};
+
+// Whether cells a and b are different and share a row, a column or a box.
+constexpr bool Sees(int a, int b)
+{
+    return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b));
+}
+
+// The cell at place j of unit u.
+inline int UnitCell(int u, int j)
+{
+    return kUnits[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
+}
+
+// Each finder fills step (technique, pattern, result) and returns true when it found one.
+bool FindNakedSingle(const CView& view, CStep& step);
+bool FindHiddenSingle(const CView& view, ETechnique eTechnique, CStep& step);
+bool FindPointing(const CView& view, CStep& step);
+bool FindClaiming(const CView& view, CStep& step);
+bool FindNakedSubset(const CView& view, int nSize, CStep& step);
+bool FindHiddenSubset(const CView& view, int nSize, CStep& step);
+bool FindFish(const CView& view, int nSize, CStep& step);
+bool FindSkyscraper(const CView& view, CStep& step);
+bool FindTwoStringKite(const CView& view, CStep& step);
+bool FindXYWing(const CView& view, CStep& step);
+bool FindXYZWing(const CView& view, CStep& step);
+bool FindWWing(const CView& view, CStep& step);
+bool FindSimpleColouring(const CView& view, CStep& step);
+bool FindXChain(const CView& view, CStep& step);
+bool FindXYChain(const CView& view, CStep& step);
+
+// Adds to step the candidate d of every cell in cells where it is shown; true when it added
+// any.
+template <typename TCells>
+bool StrikeWhereShown(const CView& view, const TCells& cells, int d, CStep& step)
+{
+    bool bAny = false;
+    for (int n : cells)
+    {
+        if (view.Has(n, d))
+        {
+            step.m_strikes.push_back({n, d});
+            bAny = true;
+        }
+    }
+    return bAny;
+}
+
+// Strikes d from every cell that sees all the cells given (and is none of them).
+bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d, CStep& step);
+
+// Sorts the strikes by cell and digit.
+void SortStrikes(CStep& step);
+} // namespace solve
