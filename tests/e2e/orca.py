@@ -238,12 +238,18 @@ class Run:
 
     def open_menu(self):
         """Opens the Board menu by keys, as a person does: Alt to the menu bar ("Board"), Return
-        to open it (its first item, "New", and its shortcut). Under Orca each key goes from Qt
-        to the screen reader and back before Qt handles it; here, without a window manager, a
-        menu sometimes closes the moment it opens when that round trip is slow, and a person
-        would try again, so the run does (neither key changes the board when it misses)."""
+        to open it (its first item, "New", and its shortcut). Under a screen reader Qt 6.4 holds
+        each key until the reader has seen it, for 100 ms at most; when the reader answers later
+        (busy with a menu opening), Qt hands on the keys it holds and then pairs each later
+        answer with the next key, so keys arrive one late until another timeout. A person would
+        press Alt again; the run presses Shift (which does nothing) to let a held key through,
+        and tries again. Neither Alt nor Return changes the board when it misses."""
         texts = []
-        for _ in range(5):
+        for attempt in range(6):
+            if attempt:
+                xdotool("key", "Shift_L")
+                xdotool("key", "Shift_L")
+                self.ear.listen(lambda h: False, longest=1.5)
             xdotool("key", "Alt_L")
             heard = self.ear.listen(lambda h: any(normal(t) == "Board" for _, t in h),
                                     longest=1.5)
@@ -258,8 +264,6 @@ class Run:
             self.transcript.append(("Return", texts))
             if any(t.startswith("New") for t in texts):
                 return texts
-            xdotool("key", "Escape")
-            self.ear.listen(lambda h: False, longest=1.0)
         raise Failure(f"the Board menu did not open by keys (Orca said {texts})")
 
     def play(self):
