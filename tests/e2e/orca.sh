@@ -97,12 +97,26 @@ log "speech-dispatcher up"
 
 orca_args=()
 [ -n "${ORCA_DEBUG:-}" ] && orca_args=(--debug-file "$OUT/orca-debug.out")
-orca "${orca_args[@]}" >"$OUT/orca.log" 2>&1 &
-ORCA_PID=$!
+# Orca will not start while another Orca of the same user runs anywhere on the machine (it asks
+# pgrep), so a second run of this script beside this one, or a desktop's reader, would stop it.
+# In a process namespace of its own, with its own /proc, it sees no other. unshare ignores
+# SIGTERM while it waits, so the run ends Orca itself (ORCA_PID), and the namespace with it.
+if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+    unshare --pid --fork --mount-proc --kill-child orca "${orca_args[@]}" >"$OUT/orca.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    poll 10 pgrep -P "$!" >/dev/null || fail "Orca did not start in its process namespace"
+    ORCA_PID=$(pgrep -P "$!")
+else
+    log "no process namespace for Orca: another Orca running on this machine would stop it"
+    orca "${orca_args[@]}" >"$OUT/orca.log" 2>&1 &
+    ORCA_PID=$!
+fi
 STARTED_PIDS+=("$ORCA_PID")
-# Orca says so when it is ready.
-poll 60 grep -q 'Screen reader on' "$SPOKEN" ||
-    fail "Orca did not start or said nothing (see orca.log, speechd.log)"
+# Orca says so when it is ready; one that ended says why in its output.
+orca_ready_or_gone() { grep -q 'Screen reader on' "$SPOKEN" || ! kill -0 "$ORCA_PID"; }
+poll 60 orca_ready_or_gone
+grep -q 'Screen reader on' "$SPOKEN" ||
+    fail "Orca did not start or said nothing: $(tail -n 3 "$OUT/orca.log") (see orca.log, speechd.log)"
 log "Orca up: $(cut -f2 "$SPOKEN" | head -n 1)"
 
 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
