@@ -10,6 +10,7 @@
 #include "solve/Units.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QStringList>
@@ -87,6 +88,10 @@ bool CMainAccessibility::eventFilter(QObject* /*pWatched*/, QEvent* pEvent)
     {
         // Qt focuses the table itself once the focus has arrived; the cell's focus comes after.
         m_bAnnounceFocus = true;
+        if (static_cast<QFocusEvent*>(pEvent)->reason() == Qt::ActiveWindowFocusReason)
+        {
+            m_bWindowActivated = true;
+        }
         ScheduleCheck();
     }
     else if (pEvent->type() == QEvent::MouseMove)
@@ -211,6 +216,10 @@ void CMainAccessibility::CheckBoard()
         return;
     }
     m_bAnnounceFocus = false;
+    // A window that has just become active is read by its title and its description, the mode;
+    // what follows need not say the mode again.
+    const QString strModeRead = m_bWindowActivated ? m_pWindow->accessibleDescription() : QString();
+    m_bWindowActivated = false;
     if (!m_pending.empty())
     {
         // One utterance: a second focus would cut the first short. The cursor cell comes first
@@ -222,7 +231,7 @@ void CMainAccessibility::CheckBoard()
         }
         for (const QString& strPart : m_pending)
         {
-            if (!parts.contains(strPart))
+            if (!parts.contains(strPart) && strPart != strModeRead)
             {
                 parts << strPart;
             }

@@ -82,6 +82,7 @@ private:
     std::vector<QString> m_pending;      // what they are to hear next, in order
     int m_nCursor = 0;                   // the cell that has their focus while the board has it
     bool m_bAnnounceFocus = false;       // the board got the keyboard focus: focus the cursor
+    bool m_bWindowActivated = false;     // ... because the window became active again
     bool m_bCheckPending = false;
     std::uint32_t m_nSpokenTime = 0; // the playing time when readers last heard the mode pane
 };

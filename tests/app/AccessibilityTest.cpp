@@ -633,6 +633,54 @@ private slots:
         QCOMPARE(w.Announced(), (std::vector<QString>{"Row 1, column 2, empty. Later"}));
     }
 
+    // Back from another window (a dialog, the question before a new board), readers say the
+    // window's title and its description, the mode, as it becomes active; the change that waited
+    // follows with the cursor cell first and does not say the mode again. Back from a menu the
+    // window was active all along, and the new mode is said (above, "Later").
+    void backFromAnotherWindowTheModeIsSaidOnce()
+    {
+        using V = std::vector<QString>;
+        CListenedWindow w;
+        w.ShowWithFocus();
+        QWidget other;
+        auto leave = [&]()
+        {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            DeliverPosted();
+        };
+        auto comeBack = [&]()
+        {
+            w.dlg().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+            QTRY_VERIFY(w.Host()->hasFocus());
+        };
+        w.Key(Qt::Key_7);
+        w.Key(Qt::Key_Right);
+        leave();
+        w.heard.clear();
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.Announced(), V{});
+        comeBack();
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
+        QCOMPARE(w.Announced(), V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9"});
+
+        // A new board in the same mode (Restart play, after its question): the cursor cell.
+        w.Key(Qt::Key_1);
+        w.Key(Qt::Key_Right);
+        w.Key(Qt::Key_2);
+        w.Key(Qt::Key_Down);
+        leave();
+        w.heard.clear();
+        w.prompt.AnswerBox(IDNO);
+        w.Command(ID_BOARD_RESTART);
+        QCOMPARE(w.board().GetDigit(0, 1), 0);
+        QCOMPARE(w.Announced(), V{});
+        comeBack();
+        QCOMPARE(w.Announced(), V{"Row 2, column 3, empty, candidates 1 2 3 4 5 6 8 9"});
+    }
+
     void completionAndItsUndoAreAnnounced()
     {
         using solved_grid::DigitAt;
