@@ -7,6 +7,15 @@ namespace
 {
 constexpr COLORREF kTint = RGB(204, 255, 255); // 1.09:1 against white
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// The marks, the same in both looks. The tints are apart in hue from the box tint and from each
+// other: amber for a hint, violet for a picked digit, rose for a dead end. On every one of them
+// the grey of the standard look keeps at least 3.20:1 (3.63 on the box tint), the high-contrast
+// candidates 8.39:1, its placed digits 8.79:1 and givens 17.0:1; the error outline has at least
+// 4.76:1 against every tint and 5.89:1 against white.
+constexpr COLORREF kErrorOutline = RGB(204, 0, 0);
+constexpr COLORREF kHintTint = RGB(255, 236, 153);
+constexpr COLORREF kHighlightTint = RGB(240, 226, 255);
+constexpr COLORREF kDeadEndTint = RGB(255, 224, 224);
 
 const CBoardStyle kStandard{
     kTint,
@@ -23,6 +32,10 @@ const CBoardStyle kStandard{
     RGB(0, 0, 0),
     0, // no lines between boxes
     0,
+    kErrorOutline,
+    kHintTint,
+    kHighlightTint,
+    kDeadEndTint,
     false,
 };
 
@@ -43,6 +56,10 @@ const CBoardStyle kHighContrast{
     RGB(0, 0, 0), // box lines
     4,
     3,
+    kErrorOutline,
+    kHintTint,
+    kHighlightTint,
+    kDeadEndTint,
     true,
 };
 
