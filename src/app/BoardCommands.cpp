@@ -198,6 +198,9 @@ void CMainDlg::OnBoardRedo()
 
 void CMainDlg::OnBoardExit()
 {
+    // Before the question: a puzzle arriving while it is open would replace the board it asks
+    // about.
+    CancelNewPuzzle();
     if (!QuerySaveBoard())
     {
         return;

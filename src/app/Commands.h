@@ -12,13 +12,26 @@
 class CMainDlg;
 class CPuzzleToolBar;
 
+// The menus of the menu bar and their submenus; GetCommandMenus gives each its title and place.
 enum class ECommandMenu
 {
     None,
-    Board, // the "&Board" popup
-    Mode,  // the "&Mode" popup
-    View,  // the "&View" popup
-    Help,  // the "&Help" popup
+    Board,
+    Mode,
+    View,
+    Help,
+    BoardNewPuzzle, // Board › New puzzle
+    ViewHighlight,  // View › Highlight digit
+};
+
+// A menu: a popup of the menu bar, or a submenu of another menu. A submenu's item stands in its
+// parent where the first of the submenu's commands stands in the command table.
+struct CCommandMenu
+{
+    ECommandMenu eMenu;
+    ECommandMenu eParent; // None for a popup of the menu bar
+    const char* pszTitle;
+    bool bSeparatorBefore; // a separator above a submenu's item in its parent
 };
 
 struct CCommand
@@ -44,7 +57,20 @@ struct CCommand
     const char* pszOtherShortcut = nullptr;
     // For a menu item with a check mark: whether it is checked now. Null: no check mark.
     bool (CMainDlg::*pIsChecked)() const = nullptr;
+    // A radio item: one of the checked items of its menu that exclude each other.
+    bool bRadio = false;
+    // What the menu item does, in a few words, shown as its tool tip (null for none: the items
+    // whose text says it all).
+    const char* pszToolTip = nullptr;
 };
+
+// Every menu, the popups of the menu bar left to right, then the submenus.
+const std::vector<CCommandMenu>& GetCommandMenus();
+// The row of a menu, or null.
+const CCommandMenu* FindCommandMenu(ECommandMenu eMenu);
+// The submenu of eMenu that holds eDescendant or one of its parent menus; None when eDescendant
+// lies outside eMenu, or is eMenu itself.
+ECommandMenu SubmenuLeadingTo(ECommandMenu eMenu, ECommandMenu eDescendant);
 
 // Every command, menu items top to bottom within each menu.
 const std::vector<CCommand>& GetCommands();

@@ -3,12 +3,15 @@
 // HelpCommands and PuzzleTextCommands.
 #include "app/MainDlg.h"
 
+#include "app/AssistantSettings.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/PuzzleMaker.h"
 #include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/StartupLog.h"
+#include "platform/qt/WaitCursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,10 +20,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -39,8 +45,7 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
     : QDialog(pParent),
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
-      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_boardMenu(this),
-      m_modeMenu(this), m_viewMenu(this), m_helpMenu(this), m_toolBar(&m_client),
+      m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_toolBar(&m_client),
       m_statusBar(&m_client)
 {
     OnInitDialog(bRunClock);
@@ -48,6 +53,8 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
 
 CMainDlg::~CMainDlg()
 {
+    // No thread of the window's outlives it, and the busy pointer goes with it.
+    CancelNewPuzzle();
     qApp->removeEventFilter(this);
     m_clock.stop();
 }
@@ -93,6 +100,9 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
+    m_board.SetMarkDeadEnds(LoadMarkDeadEnds());
+    m_eNewPuzzleLevel = LoadNewPuzzleLevel();
+    InitPuzzleMaker();
     m_pAccessibility =
         std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
 
@@ -131,60 +141,99 @@ void CMainDlg::PrepareFirstFrame()
 
 void CMainDlg::BuildMenus()
 {
-    auto fill = [this](QMenu& menu, const char* pszTitle, ECommandMenu eMenu)
+    for (const CCommandMenu& menu : GetCommandMenus())
     {
-        menu.setTitle(QString::fromLatin1(pszTitle));
-        for (const CCommand& command : GetCommands())
+        auto pMenu = std::make_unique<QMenu>(QString::fromLatin1(menu.pszTitle), this);
+        QMenu* pPopup = pMenu.get();
+        connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup]() { OnInitMenuPopup(pPopup); });
+        m_menus[menu.eMenu] = std::move(pMenu);
+    }
+    for (const CCommandMenu& menu : GetCommandMenus())
+    {
+        FillMenu(menu.eMenu);
+        if (menu.eParent == ECommandMenu::None)
         {
-            if (command.eMenu != eMenu)
-            {
-                continue;
-            }
-            if (command.bSeparatorBefore)
+            m_menu.addMenu(&GetMenu(menu.eMenu));
+        }
+    }
+    BuildRadioGroups();
+}
+
+void CMainDlg::FillMenu(ECommandMenu eMenu)
+{
+    QMenu& menu = GetMenu(eMenu);
+    std::vector<ECommandMenu> placed;
+    for (const CCommand& command : GetCommands())
+    {
+        if (command.eMenu == eMenu)
+        {
+            AddMenuItem(menu, command);
+            continue;
+        }
+        // A submenu goes where the first of its commands (or of its submenus') stands.
+        const ECommandMenu eSubmenu = SubmenuLeadingTo(eMenu, command.eMenu);
+        if (eSubmenu != ECommandMenu::None &&
+            std::find(placed.begin(), placed.end(), eSubmenu) == placed.end())
+        {
+            placed.push_back(eSubmenu);
+            if (FindCommandMenu(eSubmenu)->bSeparatorBefore)
             {
                 menu.addSeparator();
             }
-            // One action per command: a shortcut fires the menu item itself, greyed with it.
-            QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
-            pAction->setData(command.nID);
-            pAction->setShortcuts(CommandShortcuts(command));
-            pAction->setCheckable(command.pIsChecked != nullptr);
-            const UINT nID = command.nID;
-            connect(pAction, &QAction::triggered, this,
-                    [this, nID]()
-                    {
-                        // The item's state may lag behind the board by a posted notification.
-                        if (IsCommandEnabled(nID))
-                        {
-                            OnCommand(nID);
-                        }
-                        // Choosing a checkable item toggles it; what the command did decides.
-                        UpdateCommandStates();
-                    });
-            m_menuActions[nID] = pAction;
+            menu.addMenu(&GetMenu(eSubmenu));
         }
-        connect(&menu, &QMenu::aboutToShow, this, [this, &menu]() { OnInitMenuPopup(&menu); });
-    };
-    fill(m_boardMenu, "&Board", ECommandMenu::Board);
-    fill(m_modeMenu, "&Mode", ECommandMenu::Mode);
-    fill(m_viewMenu, "&View", ECommandMenu::View);
-    fill(m_helpMenu, "&Help", ECommandMenu::Help);
-    m_menu.addMenu(&m_boardMenu);
-    m_menu.addMenu(&m_modeMenu);
-    m_menu.addMenu(&m_viewMenu);
-    m_menu.addMenu(&m_helpMenu);
-    BuildModeItems();
+    }
 }
 
-void CMainDlg::BuildModeItems()
+void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
 {
-    // Optional: a complete board is in none of the three modes.
-    auto* pGroup = new QActionGroup(&m_modeMenu); // owned by the menu
-    pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const CCommand& command : GetCommands())
+    if (command.bSeparatorBefore)
     {
-        if (command.eMenu == ECommandMenu::Mode && command.pIsChecked != nullptr)
+        menu.addSeparator();
+    }
+    // One action per command: a shortcut fires the menu item itself, greyed with it.
+    QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+    pAction->setData(command.nID);
+    pAction->setShortcuts(CommandShortcuts(command));
+    pAction->setCheckable(command.pIsChecked != nullptr);
+    if (command.pszToolTip != nullptr)
+    {
+        pAction->setToolTip(QString::fromLatin1(command.pszToolTip));
+        menu.setToolTipsVisible(true);
+    }
+    const UINT nID = command.nID;
+    connect(pAction, &QAction::triggered, this,
+            [this, nID]()
+            {
+                // The item's state may lag behind the board by a posted notification.
+                if (IsCommandEnabled(nID))
+                {
+                    OnCommand(nID);
+                }
+                // Choosing a checkable item toggles it; what the command did decides.
+                UpdateCommandStates();
+            });
+    m_menuActions[nID] = pAction;
+}
+
+void CMainDlg::BuildRadioGroups()
+{
+    for (const auto& [eMenu, pMenu] : m_menus)
+    {
+        QActionGroup* pGroup = nullptr;
+        for (const CCommand& command : GetCommands())
         {
+            if (command.eMenu != eMenu || !command.bRadio)
+            {
+                continue;
+            }
+            if (pGroup == nullptr)
+            {
+                pGroup = new QActionGroup(pMenu.get()); // owned by the menu
+                // Optional: a complete board is in none of the three modes. The rows' check
+                // rules, not the group, decide which item is checked.
+                pGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
             pGroup->addAction(GetMenuAction(command.nID));
         }
     }
@@ -282,6 +331,10 @@ void CMainDlg::paintEvent(QPaintEvent* pEvent)
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (IsMakingPuzzle() && FilterWhileMaking(pWatched, pEvent))
+    {
+        return true;
+    }
     switch (pEvent->type())
     {
     case QEvent::KeyPress:

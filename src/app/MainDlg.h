@@ -1,6 +1,7 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
@@ -8,6 +9,7 @@
 #include "model/BoardWnd.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Generate.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -16,13 +18,19 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+class CPuzzleMaker;
+class CWaitCursor;
 class QAction;
 class QKeyEvent;
+class QProgressDialog;
 
 class CMainDlg : public QDialog
 {
@@ -107,6 +115,41 @@ public:
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
 
+    // The puzzle assistant (NewPuzzleCommands.cpp, AssistantCommands.cpp).
+    // New puzzle asks to save a modified board, then makes a puzzle of the level off the
+    // window's thread, under a busy pointer (and a progress box with Cancel once it takes more
+    // than half a second; Escape cancels too); the window keeps answering, but its board and
+    // commands wait. The puzzle replaces the board in play, at 0:00. The level is kept for
+    // Same level again between runs.
+    void OnBoardNewPuzzle(solve::ELevel eLevel);
+    template <solve::ELevel eLevel> void OnBoardNewPuzzleAt() { OnBoardNewPuzzle(eLevel); }
+    void OnBoardNewPuzzleAgain();
+    template <solve::ELevel eLevel> bool IsNewPuzzleLevel() const
+    {
+        return m_eNewPuzzleLevel == eLevel;
+    }
+    bool IsMakingPuzzle() const;
+    // Stops the puzzle being made, if one is: the board stays as it was.
+    void CancelNewPuzzle();
+    // Where the puzzles' seeds come from: a random device, unless a test gives its own.
+    void SetPuzzleSeeds(std::function<std::uint64_t()> seeds);
+    CPuzzleMaker& GetPuzzleMaker() { return *m_pPuzzleMaker; }
+    QProgressDialog* GetPuzzleProgress() const { return m_pPuzzleProgress.get(); }
+    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play.
+    void OnBoardCheck();
+    bool CanCheck() const;
+    void OnBoardHint();
+    bool CanHint() const;
+    // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
+    void SetHighlightDigit(int nDigit);
+    template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
+    template <int nDigit> bool IsHighlightDigit() const
+    {
+        return m_board.GetHighlightDigit() == nDigit;
+    }
+    void OnViewMarkDeadEnds();
+    bool IsMarkingDeadEnds() const;
+
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
 
@@ -122,10 +165,12 @@ public:
     CWndHost* GetClientArea() { return &m_client; }
     CWndHost* GetBoardHost() const { return m_client.GetDlgItem(IDC_BOARD); }
     QMenuBar& GetMenuBar() { return m_menu; }
-    QMenu& GetBoardMenu() { return m_boardMenu; }
-    QMenu& GetModeMenu() { return m_modeMenu; }
-    QMenu& GetViewMenu() { return m_viewMenu; }
-    QMenu& GetHelpMenu() { return m_helpMenu; }
+    // A menu of the command table, a popup of the menu bar or a submenu.
+    QMenu& GetMenu(ECommandMenu eMenu) const { return *m_menus.at(eMenu); }
+    QMenu& GetBoardMenu() { return GetMenu(ECommandMenu::Board); }
+    QMenu& GetModeMenu() { return GetMenu(ECommandMenu::Mode); }
+    QMenu& GetViewMenu() { return GetMenu(ECommandMenu::View); }
+    QMenu& GetHelpMenu() { return GetMenu(ECommandMenu::Help); }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     bool IsClockRunning() const { return m_clock.isActive(); }
@@ -145,9 +190,12 @@ protected:
 
 private:
     void OnInitDialog(bool bRunClock);
+    // The menus of the command table: every menu's items and submenus in the table's order, the
+    // popups on the menu bar, and the radio items of each menu in one group.
     void BuildMenus();
-    // The "&Mode" popup's items are radio items that show the current mode.
-    void BuildModeItems();
+    void FillMenu(ECommandMenu eMenu);
+    void AddMenuItem(QMenu& menu, const CCommand& command);
+    void BuildRadioGroups();
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
@@ -160,6 +208,20 @@ private:
     void UpdateTitle();
     // Shows a board that New, Restart play or Open has just put in place, in its own mode.
     void ShowReplacedBoard();
+    // The assistant's parts: Play's question about the givens (true: play); a hint's text in
+    // the hint pane, told to screen readers; the pane back to its usual text once the hint's
+    // marks have gone.
+    bool AskAboutGivens();
+    void ShowHintText(const std::string& strText);
+    void RestoreHintPane();
+    // A puzzle made, or none after all; and the progress box once making it takes a while.
+    void OnPuzzleMade(const solve::CPuzzle& puzzle);
+    void OnPuzzleFailed();
+    void ShowPuzzleProgress();
+    void EndPuzzleWait();
+    // While a puzzle is made: the input to this window that is held back, and Escape.
+    bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
+    void InitPuzzleMaker();
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }
@@ -175,10 +237,9 @@ private:
 
     CBoardWnd m_board;
     QMenuBar m_menu;
-    QMenu m_boardMenu;
-    QMenu m_modeMenu;
-    QMenu m_viewMenu;
-    QMenu m_helpMenu;
+    // Every menu and submenu, each a child of this window; the menu bar and the parents only
+    // show them.
+    std::map<ECommandMenu, std::unique_ptr<QMenu>> m_menus;
     CPuzzleToolBar m_toolBar;
     QStatusBar m_statusBar;
     QLabel m_modePane;
@@ -190,6 +251,15 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // The assistant: the level of Same level again; the hint pane shows a hint; the puzzle
+    // being made, its seeds, the busy pointer and the progress box while it is made.
+    solve::ELevel m_eNewPuzzleLevel = solve::ELevel::Medium;
+    bool m_bHintInPane = false;
+    std::function<std::uint64_t()> m_puzzleSeeds;
+    std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
+    std::unique_ptr<CWaitCursor> m_pPuzzleWait;
+    std::unique_ptr<QTimer> m_pProgressDelay;
+    std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.
     std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

@@ -6,6 +6,7 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -55,7 +56,7 @@ std::string CMainDlg::GetPaneText(int nPane) const
 void CMainDlg::SetPaneText(int nPane, const char* pszText)
 {
     QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
-    pane.setText(QString::fromLatin1(pszText));
+    pane.setText(QString::fromUtf8(pszText));
     m_pAccessibility->PaneChanged(pane);
 }
 
@@ -82,6 +83,7 @@ void CMainDlg::SetPlayMode(int nMode)
             SetPaneText(0, texts.pszMode);
         }
         SetPaneText(1, texts.pszHint);
+        m_bHintInPane = false;
     }
     UpdateCommandStates();
     UpdateTitle();
@@ -157,17 +159,31 @@ void CMainDlg::UpdateCommandStates()
 
 void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 {
-    const ECommandMenu eMenu = pPopup == &m_boardMenu  ? ECommandMenu::Board
-                               : pPopup == &m_modeMenu ? ECommandMenu::Mode
-                               : pPopup == &m_viewMenu ? ECommandMenu::View
-                               : pPopup == &m_helpMenu ? ECommandMenu::Help
-                                                       : ECommandMenu::None;
+    const auto it =
+        std::find_if(m_menus.begin(), m_menus.end(),
+                     [pPopup](const auto& menu) { return menu.second.get() == pPopup; });
+    const ECommandMenu eMenu = it == m_menus.end() ? ECommandMenu::None : it->first;
     for (const CCommand& command : GetCommands())
     {
         if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
         {
             GetMenuAction(command.nID)->setEnabled(IsCommandEnabled(command.nID));
         }
+    }
+}
+
+void CMainDlg::RestoreHintPane()
+{
+    // A hint stays in the pane while its marks stay on the board, that is until the next change.
+    if (!m_bHintInPane || m_board.GetMarks().m_nHintRung != 0)
+    {
+        return;
+    }
+    m_bHintInPane = false;
+    const int nMode = m_board.GetMode();
+    if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
+    {
+        SetPaneText(1, kModeTexts[nMode].pszHint);
     }
 }
 
@@ -202,6 +218,11 @@ void CMainDlg::OnModePlay()
 {
     if (m_board.GetMode() == MODE_SETUP)
     {
+        // A typo in the givens found now, not after an evening's play.
+        if (!AskAboutGivens())
+        {
+            return;
+        }
         m_board.ResetTime();
     }
     m_board.ClearUndo();
@@ -215,6 +236,7 @@ void CMainDlg::OnModePause()
 
 void CMainDlg::OnBoardChanged()
 {
+    RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();
 }

@@ -34,6 +34,12 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
     }
+    else if ((nType & MB_TYPEMASK) == MB_YESNO)
+    {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
     else
     {
         box.setStandardButtons(QMessageBox::Ok);

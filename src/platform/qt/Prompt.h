@@ -11,6 +11,7 @@ class QWidget;
 // Message box styles and answers, combined and compared as flags of one value.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
@@ -29,7 +30,7 @@ public:
     virtual ~IPrompt() = default;
 
     // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
-    // Cancel button and IDOK in a box with only OK.
+    // Cancel button, IDNO in a box of Yes and No, and IDOK in a box with only OK.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
 
