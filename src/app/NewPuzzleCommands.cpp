@@ -162,6 +162,13 @@ void CMainDlg::EndPuzzleWait()
     if (m_pPuzzleProgress != nullptr && m_pPuzzleProgress->isVisible())
     {
         m_pPuzzleProgress->hide();
+        // The keyboard back to the board, where the player goes on; not every window system
+        // gives it back by itself when a box goes.
+        if (isVisible())
+        {
+            activateWindow();
+            FocusBoard();
+        }
     }
     m_pPuzzleWait.reset();
 }
