@@ -56,6 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     std::string strError;
     if (!boardA.LoadFromFile(strIn, &strError, true))
     {
+        // A board that breaks the rules is refused whether a puzzle is asked for or not, and
+        // leaves the board as it was.
+        if (strError.rfind("The puzzle breaks the rules: ", 0) == 0 ||
+            strError.rfind("The board's mode is ", 0) == 0 ||
+            strError.rfind("The board is marked complete, but ", 0) == 0)
+        {
+            Check(!boardA.LoadFromFile(strIn, &strError), "a refused board loaded");
+            Check(boardA.SameStateAs(CBoardWnd()) && boardA.GetFileName().empty(),
+                  "a refused load changed the board");
+            return 0;
+        }
         Check(strError.find("holds no puzzle") != std::string::npos, "a load failed otherwise");
         Check(boardA.LoadFromFile(strIn, &strError), "loading the input failed");
     }

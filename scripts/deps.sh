@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing (apt-get, as root or
-# through sudo). Does nothing when all are present.
+# Installs the Debian packages of the given lists in scripts/ that are missing (apt-get, as
+# root or through sudo); without arguments the list of scripts/packages.txt. Does nothing when
+# all are present.
+# Usage: deps.sh [LIST...]   e.g. deps.sh packages.txt packages-package.txt
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[ $# -gt 0 ] || set -- packages.txt
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/packages.txt" | grep -v '^$')
+wanted=()
+for list in "$@"; do
+  [ -f "$here/$list" ] || { echo "deps: no package list scripts/$list" >&2; exit 1; }
+  mapfile -t -O "${#wanted[@]}" wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/$list" | grep -v '^$')
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

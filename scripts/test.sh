@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
-# headless: the unit and widget tests under ctest, the fuzzer, the real-window run and the
-# screen-reader run. Fails when anything fails, is missing or no test ran.
+# headless: the unit and widget tests under ctest, the Debian package's build and checks, the
+# fuzzer, the real-window run and the screen-reader run. Fails when anything fails, is missing
+# or no test ran.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-"$here/deps.sh"
+"$here/deps.sh" packages.txt packages-package.txt
 "$here/check-format.sh"
 "$here/build.sh"
 cd "$here/.."
 QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
+"$here/../tests/package/check-package.sh"
 "$here/fuzz.sh"
 "$here/e2e.sh"
 "$here/../tests/e2e/a11y.sh"

@@ -1,6 +1,8 @@
-// ShowHelp: finds the help file beside the executable and opens the viewer at a topic.
+// ShowHelp: finds the help file beside the executable or in the installed data folder and opens
+// the viewer at a topic.
 #include "about/Help.h"
 
+#include "platform/qt/DataFiles.h"
 #include "platform/qt/HelpViewer.h"
 
 #include <QCoreApplication>
@@ -28,8 +30,7 @@ bool ShowHelpAt(QWidget* pOwner, const QString& strPath, UINT nCommand, quint32 
 
 QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile)
 {
-    return strExecutablePath.left(strExecutablePath.lastIndexOf(QLatin1Char('/')) + 1) +
-           strHelpFile;
+    return FindDataFile(strExecutablePath, strHelpFile);
 }
 
 bool ShowHelp(QWidget* pOwner, const QString& strHelpFile, UINT nCommand, quint32 dwData)

@@ -1,4 +1,5 @@
-// ShowHelp: opens the program's help file, found next to the executable, at a topic.
+// ShowHelp: opens the program's help file, found next to the executable or in the installed data
+// folder, at a topic.
 #pragma once
 
 #include "platform/Types.h"
@@ -16,13 +17,14 @@ constexpr UINT HELP_CONTENTS = 3; // show the contents topic; the data is ignore
 constexpr quint32 HELP_CONTEXT_OVERVIEW = 8;
 constexpr quint32 HELP_CONTEXT_WHATSNEW = 9;
 
-// The help file's full path: strExecutablePath cut after its last '/' (the separator kept),
-// followed by strHelpFile. Folder names with spaces or dots stay as they are.
+// The help file's full path: strHelpFile beside the executable strExecutablePath (the build
+// tree), else in the installed data folder (<prefix>/share/cellwick), and the latter when
+// neither holds it (see FindDataFile).
 QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile);
 
 // Opens the help viewer owned by pOwner (one per owner, reused and raised on later calls) on
-// the file strHelpFile that lies next to the program's executable, whatever the current
-// directory. nCommand is HELP_CONTEXT with a context number in dwData, or HELP_CONTENTS.
+// the file strHelpFile found by HelpFilePath for the program's executable, whatever the
+// current directory. nCommand is HELP_CONTEXT with a context number in dwData, or HELP_CONTENTS.
 // A help file that cannot be read shows a message in the viewer. Returns whether the topic
 // was shown.
 bool ShowHelp(QWidget* pOwner, const QString& strHelpFile, UINT nCommand, quint32 dwData);

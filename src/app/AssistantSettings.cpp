@@ -1,9 +1,8 @@
-// The assistant's settings, through QSettings. The level is kept by its English name, so that
-// a settings file stays readable and a new level never shifts the old ones.
+// The assistant's settings, through the settings. The level is kept by its English name, so
+// that a settings file stays readable and a new level never shifts the old ones.
 #include "app/AssistantSettings.h"
 
-#include <QSettings>
-#include <QVariant>
+#include "app/Settings.h"
 
 namespace
 {
@@ -13,23 +12,18 @@ const char* const kLevelNames[] = {"Easy", "Medium", "Hard", "Fiendish"};
 
 QVariant Load(const char* pszKey, const QVariant& fallback)
 {
-    const QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    return settings.value(QLatin1String(pszKey), fallback);
+    return CSettings().Value(pszKey, fallback);
 }
 
 bool Save(const char* pszKey, const QVariant& value, QString* pFile)
 {
-    QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    settings.setValue(QLatin1String(pszKey), value);
-    // Written now, not when the program ends, so that a failure can still be told.
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (CSettings().SetValue(pszKey, value))
     {
         return true;
     }
     if (pFile != nullptr)
     {
-        *pFile = settings.fileName();
+        *pFile = CSettings::FileName();
     }
     return false;
 }

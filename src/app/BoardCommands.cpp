@@ -4,12 +4,19 @@
 
 #include "app/BoardPrinter.h"
 #include "app/StartFolder.h"
+#include "platform/qt/FilePath.h"
 #include "platform/qt/WaitCursor.h"
 
 #include <QFileInfo>
 
 namespace
 {
+// The name of the file at strPath as the title shows it.
+QString ShownFileName(const std::string& strPath)
+{
+    return QFileInfo(PathToQString(strPath)).fileName();
+}
+
 // "Cellwick" for a board without a file; else the file's name, with the placeholder where Qt
 // puts the mark of unsaved changes, and the program's name.
 QString WindowTitle(const std::string& strFileName)
@@ -18,7 +25,7 @@ QString WindowTitle(const std::string& strFileName)
     {
         return QStringLiteral("Cellwick");
     }
-    QString strName = QFileInfo(QString::fromStdString(strFileName)).fileName();
+    QString strName = ShownFileName(strFileName);
     // A "[*]" of the name itself is doubled, which Qt shows as it stands.
     strName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return strName + QStringLiteral("[*] - Cellwick");
@@ -28,7 +35,7 @@ QString WindowTitle(const std::string& strFileName)
 void CMainDlg::UpdateTitle()
 {
     const std::string strFileName = m_board.GetFileName();
-    setWindowFilePath(QString::fromStdString(strFileName));
+    setWindowFilePath(PathToQString(strFileName));
     setWindowTitle(WindowTitle(strFileName));
     // After the title, so that the placeholder is there for the mark; a board without a file
     // shows no mark, its title having no place for one.
@@ -103,8 +110,9 @@ void CMainDlg::LoadBoard(const std::string& strPath)
     if (!m_board.LoadFromFile(strPath, &strError, true))
     {
         m_board.SetTime(nOldTime);
-        const std::string strText =
-            "Cellwick could not open the file\n" + strPath + "\n\n" + strError;
+        const std::string strText = tr("Cellwick could not open the file\n%1\n\n%2")
+                                        .arg(PathToQString(strPath), PathToQString(strError))
+                                        .toStdString();
         Prompt().MessageBox(strText, "Open", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -132,8 +140,11 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
     }
     if (!bSaved)
     {
-        const std::string strText = "Cellwick could not save the board to the file\n" + strPath +
-                                    "\n\n" + strError + "\n\nThe board has not been saved.";
+        const std::string strText =
+            tr("Cellwick could not save the board to the file\n%1\n\n%2\n\nThe board has not "
+               "been saved.")
+                .arg(PathToQString(strPath), PathToQString(strError))
+                .toStdString();
         Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -159,6 +170,19 @@ void CMainDlg::OnBoardSave()
     {
         OnBoardSaveAs();
         return;
+    }
+    // Another program, or Cellwick in another window, may have written the file since it was
+    // opened or saved here; replacing it unasked would lose that work without a word.
+    if (m_board.HasFileChangedOnDisk())
+    {
+        const std::string strText = tr("%1 has been changed by another program since you opened "
+                                       "it. Replace it with this board?")
+                                        .arg(ShownFileName(strName))
+                                        .toStdString();
+        if (Prompt().MessageBox(strText, "Save", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        {
+            return;
+        }
     }
     SaveBoardTo(strName);
 }

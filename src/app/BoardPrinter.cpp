@@ -67,11 +67,13 @@ bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError)
 {
     // Print a windowless copy in play mode: digits and candidates show whatever the board's
     // mode, pause stars never, and the live board is left exactly as it was. The copy takes
-    // the board's look, which no snapshot carries.
+    // the board's high-contrast choice, which no snapshot carries, but always the light shade:
+    // paper is white, and a dark board would print as a slab of ink.
     CBoardWnd copy;
     copy.CopyFrom(board);
     copy.SetMode(MODE_PLAY);
     copy.SetHighContrast(board.IsHighContrast());
+    copy.SetDark(false);
 
     printer.setFromTo(1, 1);
     if (printer.docName().isEmpty())

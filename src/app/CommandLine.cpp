@@ -1,11 +1,21 @@
 // Reading the command line with Qt's parser: help, version and at most one puzzle file.
 #include "app/CommandLine.h"
 
+#include "platform/Paths.h"
+#include "platform/qt/FilePath.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QStringList>
 
-CCommandLine ParseCommandLine(const QStringList& arguments)
+CCommandLine ParseCommandLine(const std::vector<std::string>& rawArguments)
 {
+    // Qt's parser reads text; the file's bytes are taken from the raw arguments afterwards.
+    QStringList arguments;
+    for (const std::string& strArgument : rawArguments)
+    {
+        arguments.append(PathToQString(strArgument));
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Cellwick keeps the pencil marks of a Sudoku puzzle you solve by hand."));
@@ -57,8 +67,17 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
     {
-        result.m_strFile =
-            QFileInfo(parser.positionalArguments().front()).absoluteFilePath().toStdString();
+        // The one argument that is no option, as the system gave it: the last raw argument that
+        // reads as it does (only a "--" or options can follow it, and neither reads so).
+        const QString strFile = parser.positionalArguments().front();
+        for (std::size_t n = rawArguments.size(); n-- > 1;)
+        {
+            if (PathToQString(rawArguments[n]) == strFile)
+            {
+                result.m_strFile = AbsolutePath(rawArguments[n]);
+                break;
+            }
+        }
     }
     return result;
 }

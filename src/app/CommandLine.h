@@ -1,9 +1,8 @@
 // The program's command line: cellwick [--help | --version | FILE].
 #pragma once
 
-#include <QStringList>
-
 #include <string>
+#include <vector>
 
 // The program's name and version, as --version prints them.
 constexpr const char* kProgramName = "Cellwick";
@@ -18,10 +17,12 @@ struct CCommandLine
         Fail,  // print m_strOutput on standard error and end with a failure
     };
     EAction m_eAction = EAction::Run;
-    std::string m_strFile;   // Run: the puzzle file to open, as an absolute path; or empty
+    // Run: the puzzle file to open, as an absolute path of the system's bytes; or empty.
+    std::string m_strFile;
     std::string m_strOutput; // Print and Fail: the text to print, ending in a line break
 };
 
-// Reads the program's arguments (the first is the program itself). Needs an application
-// object, whose first argument names the program in the usage text.
-CCommandLine ParseCommandLine(const QStringList& arguments);
+// Reads the program's arguments as the system gave them (the first is the program itself). The
+// file's name is kept as its bytes, so that one that is not UTF-8 opens. Needs an application
+// object.
+CCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -69,6 +69,7 @@ const std::vector<CCommandMenu> kMenus = {
     {M::View, M::None, "&View", false},
     {M::Help, M::None, "&Help", false},
     {M::BoardNewPuzzle, M::Board, "New puzzle", false},
+    {M::ViewAppearance, M::View, "&Appearance", false},
     {M::ViewHighlight, M::View, "Highlight &digit", false},
 };
 
@@ -114,6 +115,15 @@ const std::vector<CCommand> kCommands = {
      "Ctrl+Q", QKeySequence::Quit},
     {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
      &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsHighContrast},
+    {ID_VIEW_APPEARANCE_DESKTOP, M::ViewAppearance, "&Follow the desktop", false, nullptr, 0, 0,
+     false, &D::OnViewAppearanceDesktop, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsAppearanceDesktop, true},
+    {ID_VIEW_APPEARANCE_LIGHT, M::ViewAppearance, "&Light", true, nullptr, 0, 0, false,
+     &D::OnViewAppearanceLight, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsAppearanceLight, true},
+    {ID_VIEW_APPEARANCE_DARK, M::ViewAppearance, "&Dark", false, nullptr, 0, 0, false,
+     &D::OnViewAppearanceDark, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsAppearanceDark,
+     true},
     {ID_VIEW_HIGHLIGHT_NONE, M::ViewHighlight, "&None", false, nullptr, 0, 0, false,
      &D::OnViewHighlightDigit<0>, nullptr, "Alt+0", QKeySequence::UnknownKey, nullptr,
      &D::IsHighlightDigit<0>, true, "No digit picked out"},

@@ -22,6 +22,7 @@ enum class ECommandMenu
     Help,
     BoardNewPuzzle, // Board › New puzzle
     ViewHighlight,  // View › Highlight digit
+    ViewAppearance, // View › Appearance
 };
 
 // A menu: a popup of the menu bar, or a submenu of another menu. A submenu's item stands in its

@@ -24,6 +24,10 @@ constexpr UINT ID_BOARD_COPY = 2341;
 constexpr UINT ID_BOARD_PASTE = 2342;
 constexpr UINT ID_BOARD_REDO = 2340;
 constexpr UINT ID_VIEW_HIGHCONTRAST = 2343;
+// View › Appearance, a block of its own.
+constexpr UINT ID_VIEW_APPEARANCE_DESKTOP = 2350;
+constexpr UINT ID_VIEW_APPEARANCE_LIGHT = 2351;
+constexpr UINT ID_VIEW_APPEARANCE_DARK = 2352;
 // The puzzle assistant, a block of its own: new puzzles of the four levels (in the order of
 // solve::ELevel) and one more of the level chosen last, Check and Hint, the digit highlight
 // (ID_VIEW_HIGHLIGHT_NONE + d picks out the digit d) and the dead ends.

@@ -103,6 +103,9 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_board.SetMarkDeadEnds(LoadMarkDeadEnds());
     m_eNewPuzzleLevel = LoadNewPuzzleLevel();
     InitPuzzleMaker();
+    // Before the first frame, which must already be in the shade the desktop asks for.
+    m_eAppearance = LoadAppearance();
+    ApplyAppearance();
     m_pAccessibility =
         std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
 
@@ -326,6 +329,23 @@ void CMainDlg::paintEvent(QPaintEvent* pEvent)
         // Queued, so that the board and the bars have painted and the frame is on the screen.
         QMetaObject::invokeMethod(
             this, []() { LogStartupEvent("main window painted"); }, Qt::QueuedConnection);
+    }
+}
+
+void CMainDlg::changeEvent(QEvent* pEvent)
+{
+    QDialog::changeEvent(pEvent);
+    switch (pEvent->type())
+    {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+        // The desktop's style changed while Cellwick runs, or a style sheet gave the window
+        // a palette of its own: a board that follows the desktop changes with it at once.
+        ApplyAppearance();
+        break;
+    default:
+        break;
     }
 }
 

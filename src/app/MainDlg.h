@@ -1,6 +1,7 @@
 // CMainDlg: the main window: menu, toolbar, status line, the board, the clock and the commands.
 #pragma once
 
+#include "app/Appearance.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
@@ -101,9 +102,16 @@ public:
     void OnBoardRedo();
     void OnBoardExit();
     void OnClose();
-    // The look of the board (View menu), kept between runs.
+    // The look of the board (View menu), kept between runs: high contrast, and the appearance,
+    // light, dark or the desktop's, which follows the window's palette as it changes.
     void OnViewHighContrast();
     bool IsHighContrast() const;
+    void OnViewAppearanceDesktop();
+    void OnViewAppearanceLight();
+    void OnViewAppearanceDark();
+    bool IsAppearanceDesktop() const;
+    bool IsAppearanceLight() const;
+    bool IsAppearanceDark() const;
     void OnHelpOverview();
     void OnHelpTopics();
     void OnHelpWhatsNew();
@@ -187,6 +195,7 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void OnInitDialog(bool bRunClock);
@@ -196,6 +205,10 @@ private:
     void FillMenu(ECommandMenu eMenu);
     void AddMenuItem(QMenu& menu, const CCommand& command);
     void BuildRadioGroups();
+    // Keeps the appearance chosen and shows the board in it.
+    void SetAppearance(EAppearance eAppearance);
+    // Gives the board the shade of the appearance under the window's palette now.
+    void ApplyAppearance();
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
@@ -245,6 +258,7 @@ private:
     QLabel m_modePane;
     QLabel m_hintPane;
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
+    EAppearance m_eAppearance = EAppearance::FollowDesktop;
     QBasicTimer m_clock;
     QSize m_frameExtra;              // frame and title bar around the window, once known
     bool m_bReportingSolved = false; // the "Done" box is open

@@ -13,6 +13,11 @@
 
 namespace
 {
+std::vector<std::string> RawArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 // Prints a command line's answer: help and version on standard output, errors on standard
 // error. Returns whether the program goes on.
 bool Answer(const CCommandLine& commandLine, int* pExitCode)
@@ -48,7 +53,7 @@ bool CPuzzleApp::ReadCommandLine()
     // they print in a terminal without any window system.
     {
         QCoreApplication core(m_argc, m_argv);
-        const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+        const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));
         if (commandLine.m_eAction == CCommandLine::EAction::Print)
         {
             return Answer(commandLine, &m_nExitCode);
@@ -59,7 +64,7 @@ bool CPuzzleApp::ReadCommandLine()
     m_pApp = std::make_unique<QApplication>(m_argc, m_argv);
     // The splash screen is the only window for a moment; its closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    const CCommandLine commandLine = ParseCommandLine(QCoreApplication::arguments());
+    const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));
     m_strFile = commandLine.m_strFile;
     return Answer(commandLine, &m_nExitCode);
 }

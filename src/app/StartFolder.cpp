@@ -1,28 +1,22 @@
-// The start folder of the puzzle file dialogs, with the last one used kept in the settings.
+// The start folder of the puzzle file dialogs, with the last one used kept in the settings. The
+// folders are the system's bytes throughout, so that one whose name is not UTF-8 still counts.
 #include "app/StartFolder.h"
 
+#include "app/Settings.h"
+#include "platform/Paths.h"
+#include "platform/qt/FilePath.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace
 {
 constexpr const char* kLastFolderKey = "Dialogs/LastFolder";
 
-QSettings Settings()
+// The folder of strFile, a puzzle file's path, made absolute.
+std::string FolderOfFile(const std::string& strFile)
 {
-    return QSettings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-}
-
-bool IsFolder(const QString& strFolder)
-{
-    return !strFolder.isEmpty() && QFileInfo(strFolder).isDir();
-}
-
-std::string Absolute(const QString& strFolder)
-{
-    return QDir(strFolder).absolutePath().toStdString();
+    return AbsolutePath(FolderOfPath(strFile));
 }
 } // namespace
 
@@ -30,28 +24,27 @@ std::string DialogStartFolder(const std::string& strBoardFile)
 {
     if (!strBoardFile.empty())
     {
-        const QString strFolder = QFileInfo(QString::fromStdString(strBoardFile)).absolutePath();
-        if (IsFolder(strFolder))
+        const std::string strFolder = FolderOfFile(strBoardFile);
+        if (IsFolderPath(strFolder))
         {
-            return Absolute(strFolder);
+            return strFolder;
         }
     }
-    const QString strLast = Settings().value(QString::fromLatin1(kLastFolderKey)).toString();
-    if (IsFolder(strLast) && QDir::isAbsolutePath(strLast))
+    const std::string strLast = CSettings().Path(kLastFolderKey);
+    if (!strLast.empty() && strLast[0] == '/' && IsFolderPath(strLast))
     {
-        return Absolute(strLast);
+        return strLast;
     }
-    const QString strDocuments =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (IsFolder(strDocuments))
+    const std::string strDocuments =
+        PathFromQString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (IsFolderPath(strDocuments))
     {
-        return Absolute(strDocuments);
+        return AbsolutePath(strDocuments);
     }
-    return Absolute(QDir::homePath());
+    return PathFromQString(QDir::homePath());
 }
 
 void RememberDialogFolder(const std::string& strFile)
 {
-    const QString strFolder = QFileInfo(QString::fromStdString(strFile)).absolutePath();
-    Settings().setValue(QString::fromLatin1(kLastFolderKey), strFolder);
+    CSettings().SetPath(kLastFolderKey, FolderOfFile(strFile));
 }

@@ -1,4 +1,5 @@
-// The main window's View commands: the look of the board, kept between runs.
+// The main window's View commands: the look of the board, kept between runs, and the board's
+// shade following the window's palette.
 #include "app/MainDlg.h"
 
 #include "app/ViewSettings.h"
@@ -21,4 +22,56 @@ void CMainDlg::OnViewHighContrast()
 bool CMainDlg::IsHighContrast() const
 {
     return m_board.IsHighContrast();
+}
+
+void CMainDlg::OnViewAppearanceDesktop()
+{
+    SetAppearance(EAppearance::FollowDesktop);
+}
+
+void CMainDlg::OnViewAppearanceLight()
+{
+    SetAppearance(EAppearance::Light);
+}
+
+void CMainDlg::OnViewAppearanceDark()
+{
+    SetAppearance(EAppearance::Dark);
+}
+
+bool CMainDlg::IsAppearanceDesktop() const
+{
+    return m_eAppearance == EAppearance::FollowDesktop;
+}
+
+bool CMainDlg::IsAppearanceLight() const
+{
+    return m_eAppearance == EAppearance::Light;
+}
+
+bool CMainDlg::IsAppearanceDark() const
+{
+    return m_eAppearance == EAppearance::Dark;
+}
+
+void CMainDlg::SetAppearance(EAppearance eAppearance)
+{
+    m_eAppearance = eAppearance;
+    ApplyAppearance();
+    UpdateCommandStates();
+    QString strFile;
+    if (!SaveAppearance(eAppearance, &strFile))
+    {
+        const std::string strText =
+            "Cellwick could not keep the appearance for its next start in the file\n" +
+            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
+        Prompt().MessageBox(strText, "Appearance", MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void CMainDlg::ApplyAppearance()
+{
+    // The window's own palette: the desktop's, through the platform theme and the style, or a
+    // style sheet's where one gives the window its colours.
+    m_board.SetDark(ShadeFor(m_eAppearance, palette()) == EBoardShade::Dark);
 }

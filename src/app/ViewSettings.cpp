@@ -1,32 +1,68 @@
-// The board's look between runs, through QSettings.
+// The board's look between runs, through the settings.
 #include "app/ViewSettings.h"
 
-#include <QSettings>
+#include "app/Settings.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
-const char* const kKey = "View/HighContrast";
-} // namespace
+const char* const kHighContrastKey = "View/HighContrast";
+const char* const kAppearanceKey = "View/Appearance";
 
-bool LoadHighContrast()
+// The appearance's words in the settings file, where a person may read and edit them.
+const struct
 {
-    const QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    return settings.value(QLatin1String(kKey), false).toBool();
-}
+    EAppearance eAppearance;
+    const char* pszValue;
+} kAppearances[] = {
+    {EAppearance::FollowDesktop, "desktop"},
+    {EAppearance::Light, "light"},
+    {EAppearance::Dark, "dark"},
+};
 
-bool SaveHighContrast(bool bHighContrast, QString* pFile)
+bool Save(const char* pszKey, const QVariant& value, QString* pFile)
 {
-    QSettings settings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"));
-    settings.setValue(QLatin1String(kKey), bHighContrast);
-    // Written now, not when the program ends, so that a failure can still be told.
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (CSettings().SetValue(pszKey, value))
     {
         return true;
     }
     if (pFile != nullptr)
     {
-        *pFile = settings.fileName();
+        *pFile = CSettings::FileName();
     }
     return false;
+}
+} // namespace
+
+bool LoadHighContrast()
+{
+    return CSettings().Value(kHighContrastKey, false).toBool();
+}
+
+bool SaveHighContrast(bool bHighContrast, QString* pFile)
+{
+    return Save(kHighContrastKey, bHighContrast, pFile);
+}
+
+EAppearance LoadAppearance()
+{
+    const QString strValue = CSettings().Value(kAppearanceKey).toString();
+    for (const auto& appearance : kAppearances)
+    {
+        if (strValue.compare(QLatin1String(appearance.pszValue), Qt::CaseInsensitive) == 0)
+        {
+            return appearance.eAppearance;
+        }
+    }
+    return EAppearance::FollowDesktop;
+}
+
+bool SaveAppearance(EAppearance eAppearance, QString* pFile)
+{
+    const auto it = std::find_if(std::begin(kAppearances), std::end(kAppearances),
+                                 [eAppearance](const auto& appearance)
+                                 { return appearance.eAppearance == eAppearance; });
+    return Save(kAppearanceKey, QLatin1String(it->pszValue), pFile);
 }

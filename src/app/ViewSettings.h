@@ -1,6 +1,8 @@
-// The board's look kept between runs in the user's settings ("Cellwick" for organisation and
-// program, so ~/.config/Cellwick/Cellwick.conf on Linux).
+// The board's look kept between runs in the user's settings (app/Settings.h:
+// ~/.config/Cellwick/Cellwick.conf).
 #pragma once
+
+#include "app/Appearance.h"
 
 #include <QString>
 
@@ -9,3 +11,8 @@ bool LoadHighContrast();
 // Keeps the choice for the next start. False when it could not be written, with the settings
 // file's path in *pFile when pFile is given.
 bool SaveHighContrast(bool bHighContrast, QString* pFile = nullptr);
+
+// Light, dark or the desktop's; following the desktop when nothing, or nothing known, was kept.
+EAppearance LoadAppearance();
+// Keeps the choice for the next start, as SaveHighContrast does.
+bool SaveAppearance(EAppearance eAppearance, QString* pFile = nullptr);

@@ -5,6 +5,7 @@
 #include "model/Box.h"
 #include "model/Modes.h"
 #include "platform/DC.h"
+#include "platform/WholeFile.h"
 #include "platform/Wnd.h"
 
 #include <array>
@@ -115,11 +116,13 @@ public:
     int FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy);
     // How many font-size searches FitFontSize has run, that is calls its results did not answer.
     int GetFontSearchCount() const { return m_nFontSearches; }
-    // The look the board is drawn in: the standard one or high contrast (view/BoardStyle.h).
-    // A choice of whoever shows the board, not part of the puzzle: no snapshot, undo step or
-    // file carries it. Setting it repaints.
+    // The look the board is drawn in (view/BoardStyle.h): light or dark, each standard or in
+    // high contrast. A choice of whoever shows the board, not part of the puzzle: no snapshot,
+    // undo step or file carries it. Setting either part repaints when it changes.
     void SetHighContrast(bool bHighContrast);
     bool IsHighContrast() const { return m_bHighContrast; }
+    void SetDark(bool bDark);
+    bool IsDark() const { return m_bDark; }
 
     // What the board points out to the player, none of it part of the puzzle (no snapshot,
     // undo step, file or print has it; setting any of it repaints):
@@ -169,11 +172,17 @@ public:
     // modified flag and the file name stay as they were (a file its owner made read-only is one
     // such failure). LoadFromFile returns false, leaving the board untouched, when the file
     // exists but cannot be read or is too large to be a puzzle file (over 16 MiB, refused
-    // unread), or, with bRequirePuzzle, when it holds no puzzle at all (neither GENERAL nor any
-    // DIGIT section).
+    // unread), when the board it holds breaks the rules (a digit twice in a row, column or box,
+    // a mode other than 0-3, complete with an empty cell, in play or paused a candidate shown
+    // that a peer's digit forbids), or, with bRequirePuzzle, when it holds no puzzle at all
+    // (neither GENERAL nor any DIGIT section).
     bool SaveToFile(const std::string& strPath, std::string* pError = nullptr);
     bool LoadFromFile(const std::string& strPath, std::string* pError = nullptr,
                       bool bRequirePuzzle = false);
+    // Whether another program has written the board's file since the board last loaded it or
+    // saved to it: it holds other bytes, or is there where it was not. False without a file
+    // name, and for a file that has gone since.
+    bool HasFileChangedOnDisk() const;
 
 private:
     // ---- model/ (BoardWnd.cpp) ----
@@ -209,7 +218,7 @@ private:
     // or not, and rebuilds the candidates (which makes every digit a given).
     void ClearPointerCellInSetup();
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
-    void DrawCursorFrame(CDC& dc, int x, int y) const;
+    void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
     // The assistant's and the dead ends' marks over the cells: error outlines and the frames of
     // the candidates a hint's step concerns.
     void DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const;
@@ -230,6 +239,8 @@ private:
     std::uint64_t m_nLastState = 0;
     // Set by Open and Save (storage/), cleared by Reset and RestartPlay.
     std::string m_strFileName;
+    // What m_strFileName held at the last open or save (storage/); no snapshot has it.
+    CFileStamp m_fileStamp;
     std::int32_t m_nMode = MODE_SETUP;
     std::uint32_t m_nTime = 0;
     // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
@@ -265,7 +276,8 @@ private:
     bool m_bCursorFrame = false;
     bool m_bHaveMousePoint = false;
     POINT m_ptLastMouse;
-    bool m_bHighContrast = false; // the look; never copied into a snapshot
+    bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
+    bool m_bDark = false;
     // What the board points out (see SetMarks); never copied into a snapshot either. Dead ends
     // are off until the owner turns them on, so that a copy made for printing shows none.
     CBoardMarks m_marks;

@@ -1,16 +1,23 @@
 // Whole-file I/O over POSIX calls: one read of a file, and replacement through an unnamed file.
 #include "platform/WholeFile.h"
 
+#include "platform/Paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -20,6 +27,11 @@ std::atomic<std::uint64_t> g_nReads{0};
 std::string Reason(const std::string& strVerb, const std::string& strPath, int nErr)
 {
     return "Could not " + strVerb + " " + strPath + ": " + std::strerror(nErr);
+}
+
+std::string TooLargeReason(const std::string& strPath, std::uint64_t nMaxSize)
+{
+    return strPath + " is too large: more than " + std::to_string(nMaxSize) + " bytes";
 }
 
 bool Fail(std::string* pError, const std::string& str)
@@ -47,6 +59,8 @@ public:
     CFileDescriptor& operator=(const CFileDescriptor&) = delete;
 
     int Get() const { return m_fd; }
+    // Hands the descriptor to an owner that closes it.
+    void Release() { m_fd = -1; }
     bool Close()
     {
         const int fd = m_fd;
@@ -57,21 +71,6 @@ public:
 private:
     int m_fd;
 };
-
-std::string FolderOf(const std::string& strPath)
-{
-    const std::size_t n = strPath.rfind('/');
-    if (n == std::string::npos)
-    {
-        return ".";
-    }
-    return n == 0 ? "/" : strPath.substr(0, n);
-}
-
-std::string NameOf(const std::string& strPath)
-{
-    return strPath.substr(strPath.rfind('/') + 1);
-}
 
 // The path of the file that strPath names once every symbolic link on the way is followed; the
 // file itself need not exist. False with *pErr when a link cannot be read or links loop.
@@ -94,7 +93,7 @@ bool FollowLinks(const std::string& strPath, std::string* pTarget, int* pErr)
             return false;
         }
         const std::string strLink(szLink, static_cast<std::size_t>(n));
-        str = (!strLink.empty() && strLink[0] == '/') ? strLink : FolderOf(str) + "/" + strLink;
+        str = (!strLink.empty() && strLink[0] == '/') ? strLink : FolderOfPath(str) + "/" + strLink;
     }
     *pErr = ELOOP;
     return false;
@@ -145,7 +144,7 @@ bool CheckTarget(const std::string& strPath, CTarget* pTarget, std::string* pErr
     {
         return Fail(pError, Reason("write", strPath, nErr));
     }
-    pTarget->strFolder = FolderOf(pTarget->strFile);
+    pTarget->strFolder = FolderOfPath(pTarget->strFile);
     if (::stat(pTarget->strFile.c_str(), &pTarget->st) != 0)
     {
         if (errno == ENOENT)
@@ -172,8 +171,104 @@ bool CheckTarget(const std::string& strPath, CTarget* pTarget, std::string* pErr
     return true;
 }
 
-// Gives the new file the old one's owner and mode, writes the bytes and flushes them to disk.
-// Returns 0 or the errno of the step that failed.
+bool IsUnsupported(int nErr)
+{
+    return nErr == ENOTSUP || nErr == EOPNOTSUPP;
+}
+
+// The names of the extended attributes of the file at strPath, or false with *pErr. A file
+// system without them has none.
+bool ListAttributes(const std::string& strPath, std::vector<std::string>* pNames, int* pErr)
+{
+    std::vector<char> list;
+    for (;;)
+    {
+        const ssize_t nNeed = ::listxattr(strPath.c_str(), nullptr, 0);
+        if (nNeed < 0)
+        {
+            *pErr = errno;
+            return IsUnsupported(errno);
+        }
+        list.resize(static_cast<std::size_t>(nNeed));
+        const ssize_t n = ::listxattr(strPath.c_str(), list.data(), list.size());
+        if (n >= 0)
+        {
+            list.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        if (errno != ERANGE) // ERANGE: the list grew between the two calls
+        {
+            *pErr = errno;
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < list.size();)
+    {
+        const std::string strName(&list[i]);
+        pNames->push_back(strName);
+        i += strName.size() + 1;
+    }
+    return true;
+}
+
+// Gives the new file fd the extended attributes of the old file, its access control list
+// (system.posix_acl_access) among them, so that a board shared with others stays shared after a
+// save. A file system without extended attributes is no failure. The security and trusted
+// attributes belong to the system; where it does not let them be set, the new file keeps the
+// ones it was given. Returns 0 or the errno of the attribute that could not be copied.
+int CopyAttributes(int fd, const std::string& strFrom)
+{
+    std::vector<std::string> names;
+    int nErr = 0;
+    if (!ListAttributes(strFrom, &names, &nErr))
+    {
+        return nErr;
+    }
+    bool bHasAcl = false;
+    for (const std::string& strName : names)
+    {
+        std::vector<char> value;
+        ssize_t n = 0;
+        do
+        {
+            n = ::getxattr(strFrom.c_str(), strName.c_str(), nullptr, 0);
+            if (n >= 0)
+            {
+                value.resize(static_cast<std::size_t>(n));
+                n = ::getxattr(strFrom.c_str(), strName.c_str(), value.data(), value.size());
+            }
+        } while (n < 0 && errno == ERANGE);
+        if (n < 0)
+        {
+            if (errno == ENODATA) // removed since it was listed
+            {
+                continue;
+            }
+            return errno;
+        }
+        bHasAcl = bHasAcl || strName == "system.posix_acl_access";
+        if (::fsetxattr(fd, strName.c_str(), value.data(), static_cast<std::size_t>(n), 0) != 0)
+        {
+            const bool bSystems =
+                strName.rfind("security.", 0) == 0 || strName.rfind("trusted.", 0) == 0;
+            if (!IsUnsupported(errno) && !(bSystems && (errno == EPERM || errno == EACCES)))
+            {
+                return errno;
+            }
+        }
+    }
+    // A folder's default list gives a new file one; the old file had none, and so has its
+    // replacement.
+    if (!bHasAcl && ::fremovexattr(fd, "system.posix_acl_access") != 0 && errno != ENODATA &&
+        !IsUnsupported(errno))
+    {
+        return errno;
+    }
+    return 0;
+}
+
+// Gives the new file the old one's owner, mode and extended attributes, writes the bytes and
+// flushes them to disk. Returns 0 or the errno of the step that failed.
 int FillFile(int fd, const CTarget& target, const std::string& bytes, bool bSetMode)
 {
     if (target.bExists)
@@ -185,8 +280,19 @@ int FillFile(int fd, const CTarget& target, const std::string& bytes, bool bSetM
         }
     }
     const mode_t mode = target.bExists ? (target.st.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (((target.bExists || bSetMode) && ::fchmod(fd, mode) != 0) || !WriteAll(fd, bytes) ||
-        ::fsync(fd) != 0)
+    if ((target.bExists || bSetMode) && ::fchmod(fd, mode) != 0)
+    {
+        return errno;
+    }
+    // After the mode, which would otherwise change the access list's mask.
+    if (target.bExists)
+    {
+        if (const int nErr = CopyAttributes(fd, target.strFile))
+        {
+            return nErr;
+        }
+    }
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
     {
         return errno;
     }
@@ -203,19 +309,79 @@ void FlushFolder(const std::string& strFolder)
     }
 }
 
-// A hidden name beside the target that nothing has yet: ".<name>.XXXXXX".
+const char kTempChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempRandomLength = 6;
+
+// What the temporary files of a target's name begin with: ".<name>.cellwick-", the name cut to
+// 200 bytes so that the whole stays within a file name's 255. Six random letters and digits
+// follow. The word keeps the pattern apart from other programs' hidden files (".<name>.XXXXXX"
+// alone is, for one, what rsync leaves).
+std::string TempPrefix(const CTarget& target)
+{
+    return "." + NameOfPath(target.strFile).substr(0, 200) + ".cellwick-";
+}
+
+// A hidden name beside the target that nothing has yet.
 std::string TempName(const CTarget& target)
 {
-    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 rng(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-    const std::string strBase = NameOf(target.strFile);
-    std::string str =
-        target.strFolder + "/." + (strBase.size() <= 200 ? strBase : "cellwick") + ".";
-    for (int i = 0; i < 6; ++i)
+    std::string str = target.strFolder + "/" + TempPrefix(target);
+    for (std::size_t i = 0; i < kTempRandomLength; ++i)
     {
-        str += kChars[rng() % (sizeof kChars - 1)];
+        str += kTempChars[rng() % (sizeof kTempChars - 1)];
     }
     return str;
+}
+
+bool IsTempNameOf(const std::string& strName, const std::string& strPrefix)
+{
+    if (strName.size() != strPrefix.size() + kTempRandomLength ||
+        strName.compare(0, strPrefix.size(), strPrefix) != 0)
+    {
+        return false;
+    }
+    return strName.find_first_not_of(kTempChars, strPrefix.size()) == std::string::npos;
+}
+
+// A save killed while its file had a temporary name leaves that file behind, a whole board that
+// nothing else would remove. The next save of the same name removes such files once they are a
+// minute old: a younger one may belong to a save still under way in another process. Only
+// regular files of exactly the pattern TempName makes go, never a link, a folder or another
+// name; what cannot be removed stays, and the save succeeds all the same.
+void RemoveLeftovers(const CTarget& target)
+{
+    const CFileDescriptor folder(
+        ::open(target.strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0)
+    {
+        return;
+    }
+    // The listing takes a descriptor of its own and closes it.
+    CFileDescriptor listed(::dup(folder.Get()));
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        listed.Get() < 0 ? nullptr : ::fdopendir(listed.Get()), &::closedir);
+    if (!dir)
+    {
+        return;
+    }
+    listed.Release();
+    const std::string strPrefix = TempPrefix(target);
+    const std::time_t nOld = std::time(nullptr) - kLeftoverAgeSeconds;
+    std::vector<std::string> old;
+    while (const dirent* pEntry = ::readdir(dir.get()))
+    {
+        struct stat st = {};
+        if (IsTempNameOf(pEntry->d_name, strPrefix) &&
+            ::fstatat(folder.Get(), pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_mtime < nOld)
+        {
+            old.emplace_back(pEntry->d_name);
+        }
+    }
+    for (const std::string& strName : old)
+    {
+        ::unlinkat(folder.Get(), strName.c_str(), 0);
+    }
 }
 
 // Gives the unnamed file fd the name strName. Returns 0 or an errno (EEXIST when taken).
@@ -321,13 +487,17 @@ bool ReplaceThroughNamedFile(const CTarget& target, const std::string& bytes, st
 }
 } // namespace
 
-EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::string* pError,
-                         std::uint64_t nMaxSize)
+namespace
 {
-    ++g_nOpens;
-    const CFileDescriptor file(
+// Opens the file at path for reading without waiting (a FIFO or a device would block a plain
+// open) and checks that it is a regular file within the limit. On Readable, *pFile holds it and
+// *pSt its status.
+EFileState OpenRegularFile(const std::string& strPath, std::uint64_t nMaxSize, std::string* pError,
+                           std::unique_ptr<CFileDescriptor>* pFile, struct stat* pSt)
+{
+    auto pOpened = std::make_unique<CFileDescriptor>(
         ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.Get() < 0)
+    if (pOpened->Get() < 0)
     {
         const int nErr = errno;
         if (nErr == ENOENT || nErr == ENOTDIR)
@@ -337,31 +507,55 @@ EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::s
         Fail(pError, Reason("read", strPath, nErr));
         return EFileState::Unreadable;
     }
-    struct stat st = {};
-    if (::fstat(file.Get(), &st) != 0)
+    if (::fstat(pOpened->Get(), pSt) != 0)
     {
         Fail(pError, Reason("read", strPath, errno));
         return EFileState::Unreadable;
     }
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(pSt->st_mode))
     {
         Fail(pError, Reason("read", strPath, EISDIR));
         return EFileState::Unreadable;
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(pSt->st_mode))
     {
         Fail(pError, "Could not read " + strPath + ": it is not a regular file");
         return EFileState::Unreadable;
     }
+    if (static_cast<std::uint64_t>(pSt->st_size) > nMaxSize)
+    {
+        Fail(pError, TooLargeReason(strPath, nMaxSize));
+        return EFileState::TooLarge;
+    }
+    *pFile = std::move(pOpened);
+    return EFileState::Readable;
+}
+} // namespace
+
+EFileState ProbeFile(const std::string& strPath, std::uint64_t nMaxSize, std::string* pError)
+{
+    std::unique_ptr<CFileDescriptor> pFile;
+    struct stat st = {};
+    return OpenRegularFile(strPath, nMaxSize, pError, &pFile, &st);
+}
+
+EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::string* pError,
+                         std::uint64_t nMaxSize)
+{
+    ++g_nOpens;
+    std::unique_ptr<CFileDescriptor> pFile;
+    struct stat st = {};
+    const EFileState state = OpenRegularFile(strPath, nMaxSize, pError, &pFile, &st);
+    if (state != EFileState::Readable)
+    {
+        return state;
+    }
+    const CFileDescriptor& file = *pFile;
     const auto tooLarge = [&]
     {
-        Fail(pError, strPath + " is too large: more than " + std::to_string(nMaxSize) + " bytes");
+        Fail(pError, TooLargeReason(strPath, nMaxSize));
         return EFileState::TooLarge;
     };
-    if (static_cast<std::uint64_t>(st.st_size) > nMaxSize)
-    {
-        return tooLarge();
-    }
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t nHave = 0;
@@ -418,16 +612,60 @@ bool ReplaceFileContents(const std::string& strPath, const std::string& bytes, s
         return false;
     }
     const EUnnamed result = ReplaceThroughUnnamedFile(target, bytes, pError);
-    if (result == EUnnamed::Unsupported)
+    const bool bDone = result == EUnnamed::Unsupported
+                           ? ReplaceThroughNamedFile(target, bytes, pError)
+                           : result == EUnnamed::Done;
+    if (bDone)
     {
-        return ReplaceThroughNamedFile(target, bytes, pError);
+        RemoveLeftovers(target);
     }
-    return result == EUnnamed::Done;
+    return bDone;
 }
 
 bool ReplaceFileContentsThroughNamedFile(const std::string& strPath, const std::string& bytes,
                                          std::string* pError)
 {
     CTarget target;
-    return CheckTarget(strPath, &target, pError) && ReplaceThroughNamedFile(target, bytes, pError);
+    if (!CheckTarget(strPath, &target, pError) || !ReplaceThroughNamedFile(target, bytes, pError))
+    {
+        return false;
+    }
+    RemoveLeftovers(target);
+    return true;
+}
+
+std::uint64_t HashBytes(const std::string& bytes)
+{
+    // 64-bit FNV-1a.
+    std::uint64_t nHash = 14695981039346656037ull;
+    for (const char ch : bytes)
+    {
+        nHash = (nHash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    }
+    return nHash;
+}
+
+CFileStamp StampOf(const std::string& bytes)
+{
+    CFileStamp stamp;
+    stamp.bExists = true;
+    stamp.nSize = bytes.size();
+    stamp.nHash = HashBytes(bytes);
+    return stamp;
+}
+
+bool FileChangedSince(const std::string& strPath, const CFileStamp& stamp)
+{
+    std::string bytes;
+    switch (ReadWholeFile(strPath, &bytes, nullptr))
+    {
+    case EFileState::Missing:
+    case EFileState::Unreadable:
+        return false;
+    case EFileState::TooLarge:
+        return true;
+    case EFileState::Readable:
+        break;
+    }
+    return !stamp.bExists || stamp.nSize != bytes.size() || stamp.nHash != HashBytes(bytes);
 }

@@ -153,13 +153,17 @@ bool CProfile::HasSection(const std::string& strSection)
                    : PrivateProfileHasSection(strSection.c_str(), m_strPath.c_str());
 }
 
-EFileState CProfile::Probe(std::string* pError)
+EFileState CProfile::Probe(std::string* pError, CFileStamp* pStamp)
 {
     std::string bytes;
     const EFileState state = ReadWholeFile(m_strPath, &bytes, pError);
     if (state != EFileState::Readable)
     {
         bytes.clear(); // what reads find in a file that is not there or not read
+    }
+    if (pStamp != nullptr)
+    {
+        *pStamp = state == EFileState::Readable ? StampOf(bytes) : CFileStamp();
     }
     m_pRead = std::make_unique<CProfileIndex>(std::move(bytes));
     return state;
@@ -170,13 +174,18 @@ void CProfile::StartNewFile()
     m_pNewFile = std::make_unique<CProfileText>();
 }
 
-bool CProfile::CommitNewFile(std::string* pError)
+bool CProfile::CommitNewFile(std::string* pError, CFileStamp* pStamp)
 {
     if (!m_pNewFile)
     {
         return true;
     }
-    const bool bOk = ReplaceFileContents(m_strPath, m_pNewFile->ToBytes(), pError);
+    const std::string bytes = m_pNewFile->ToBytes();
+    const bool bOk = ReplaceFileContents(m_strPath, bytes, pError);
+    if (bOk && pStamp != nullptr)
+    {
+        *pStamp = StampOf(bytes);
+    }
     m_pNewFile.reset();
     m_pRead.reset();
     return bOk;

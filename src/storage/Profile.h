@@ -39,13 +39,15 @@ public:
 
     bool HasSection(const std::string& strSection);
     // Reads the file once for all the reads that follow; Missing is fine for a reader, since
-    // every value then takes its default. *pError says why for Unreadable and TooLarge.
-    EFileState Probe(std::string* pError);
+    // every value then takes its default. *pError says why for Unreadable and TooLarge; *pStamp
+    // (if given) records what the file held, for Readable and Missing.
+    EFileState Probe(std::string* pError, CFileStamp* pStamp = nullptr);
 
     // From now on writes build a new file in memory, starting empty; nothing of the old file
     // is kept. CommitNewFile replaces the file with it safely (see ReplaceFileContents).
     void StartNewFile();
-    bool CommitNewFile(std::string* pError);
+    // *pStamp (if given) records what the file holds after a successful commit.
+    bool CommitNewFile(std::string* pError, CFileStamp* pStamp = nullptr);
     std::string NewFileBytes() const;
 
     // The "%d" rules on a text; false when it holds no number. ParseInt wraps beyond 32 bits,

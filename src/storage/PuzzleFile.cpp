@@ -1,7 +1,11 @@
 // Puzzle (.SUD) files: the board, its boxes and its cells write and read their own values.
 #include "model/BoardWnd.h"
+#include "platform/Text.h"
+#include "solve/Units.h"
 #include "storage/Profile.h"
+#include "storage/PuzzleText.h"
 
+#include <array>
 #include <cstdio>
 
 namespace
@@ -19,6 +23,77 @@ std::string CellSection(int b, int c)
 bool IsDigit(int n)
 {
     return n >= 1 && n <= 9;
+}
+
+// The cell numbered n (row by row from the top left) of a board held as its nine boxes.
+const CCell& CellOf(const CBox (&boxes)[9], int n)
+{
+    return boxes[solve::BoxOf(n)].m_cells[3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3];
+}
+
+std::string RowColumn(int n)
+{
+    return FormatText(
+        Tr("CBoardWnd", "row %1, column %2"),
+        {std::to_string(solve::RowOf(n) + 1), std::to_string(solve::ColumnOf(n) + 1)});
+}
+
+// Why a board read from a file cannot be played, or empty when it can. Every board the program
+// itself saves passes: placing a digit strikes it from the peers, a struck candidate comes back
+// only where no peer holds it, and the last digit placed completes the board. The candidates
+// count only in play and while paused: in setup they are rebuilt from the digits by the first
+// change, and files that give a cell's digit alone (every candidate then shown) set boards up.
+std::string RuleBreak(const CBox (&boxes)[9], int nMode)
+{
+    if (nMode < MODE_SETUP || nMode > MODE_COMPLETE)
+    {
+        return FormatText(Tr("CBoardWnd", "The board's mode is %1, which is none of 0 (setup), 1 "
+                                          "(play), 2 (paused) and 3 (complete)."),
+                          {std::to_string(nMode)});
+    }
+    std::array<int, 81> digits{};
+    int nEmpty = 0;
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        digits[static_cast<std::size_t>(n)] = CellOf(boxes, n).m_nDigit;
+        nEmpty += CellOf(boxes, n).m_nDigit == 0 ? 1 : 0;
+    }
+    const std::string strClash = FindDigitClash(digits);
+    if (!strClash.empty())
+    {
+        return FormatText(Tr("CBoardWnd", "The puzzle breaks the rules: %1"), {strClash});
+    }
+    if (nMode == MODE_COMPLETE && nEmpty > 0)
+    {
+        return nEmpty == 1 ? Tr("CBoardWnd", "The board is marked complete, but 1 cell is empty.")
+                           : FormatText(Tr("CBoardWnd", "The board is marked complete, but %1 "
+                                                        "cells are empty."),
+                                        {std::to_string(nEmpty)});
+    }
+    if (nMode != MODE_PLAY && nMode != MODE_PAUSED)
+    {
+        return std::string();
+    }
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        const CCell& cell = CellOf(boxes, n);
+        if (cell.m_nDigit != 0)
+        {
+            continue;
+        }
+        for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+        {
+            const int d = digits[static_cast<std::size_t>(m)];
+            if (d != 0 && cell.m_bCandidate[d - 1])
+            {
+                return FormatText(Tr("CBoardWnd",
+                                     "The puzzle breaks the rules: %1 shows the candidate %2, "
+                                     "but %3 holds a %2"),
+                                  {RowColumn(n), std::to_string(d), RowColumn(m)});
+            }
+        }
+    }
+    return std::string();
 }
 
 // Whether the file holds any section of a puzzle; the test is only asked for when the user
@@ -107,7 +182,8 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
         m_boxes[b].SaveToProfile(profile, b);
     }
     std::string strError;
-    if (!profile.CommitNewFile(&strError))
+    CFileStamp stamp;
+    if (!profile.CommitNewFile(&strError, &stamp))
     {
         if (pError != nullptr)
         {
@@ -117,7 +193,13 @@ bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
     }
     MarkSaved();
     m_strFileName = strPath;
+    m_fileStamp = stamp;
     return true;
+}
+
+bool CBoardWnd::HasFileChangedOnDisk() const
+{
+    return !m_strFileName.empty() && FileChangedSince(m_strFileName, m_fileStamp);
 }
 
 bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bool bRequirePuzzle)
@@ -125,7 +207,8 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     // One read of the file answers every value below; the copy goes with the profile.
     CProfile profile(strPath);
     std::string strError;
-    const EFileState state = profile.Probe(&strError);
+    CFileStamp stamp;
+    const EFileState state = profile.Probe(&strError, &stamp);
     if (state == EFileState::TooLarge)
     {
         strError = strPath + " is too large to be a puzzle file";
@@ -164,6 +247,17 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
         boxes[b] = m_boxes[b];
         boxes[b].LoadFromProfile(profile, b);
     }
+    // A board that breaks the rules would play on as if it were sound (80 fives and a 4 would
+    // count as solved); it is refused as a pasted one is.
+    strError = RuleBreak(boxes, nMode);
+    if (!strError.empty())
+    {
+        if (pError != nullptr)
+        {
+            *pError = strError;
+        }
+        return false;
+    }
 
     for (int b = 0; b < 9; ++b)
     {
@@ -174,5 +268,6 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     NewState();
     MarkSaved();
     m_strFileName = strPath;
+    m_fileStamp = stamp;
     return true;
 }

@@ -111,45 +111,6 @@ std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLi
     return "it holds the character \"" + strText.substr(nPos, nLength) + "\" (" + CodePoint(nCode) +
            ")" + Where(nLine, nColumn);
 }
-
-// The first digit that repeats in the nine cells, in their order; 0 when none does.
-int RepeatedDigit(const int (&cells)[9])
-{
-    bool seen[10] = {};
-    for (int d : cells)
-    {
-        if (d != 0)
-        {
-            if (seen[d])
-            {
-                return d;
-            }
-            seen[d] = true;
-        }
-    }
-    return 0;
-}
-
-std::string FindClash(const std::array<int, 81>& digits)
-{
-    // Rows, then columns, then boxes: the units' own order.
-    const char* const names[] = {"row", "column", "box"};
-    for (int u = 0; u < solve::kUnitCount; ++u)
-    {
-        int cells[9] = {};
-        const auto& unit = solve::kUnits[static_cast<std::size_t>(u)];
-        for (std::size_t j = 0; j < unit.size(); ++j)
-        {
-            cells[j] = digits[static_cast<std::size_t>(unit[j])];
-        }
-        if (const int d = RepeatedDigit(cells))
-        {
-            return std::to_string(d) + " appears twice in " + names[u / 9] + " " +
-                   std::to_string(u % 9 + 1);
-        }
-    }
-    return std::string();
-}
 } // namespace
 
 CPuzzleText ParsePuzzleText(const std::string& strText)
@@ -209,12 +170,37 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
                                                    : std::to_string(nCells) + " cells";
         return refuse(PUZZLE_TEXT_NO_PUZZLE, "it has " + strCount + ", a puzzle has 81");
     }
-    std::string strClash = FindClash(result.m_digits);
+    std::string strClash = FindDigitClash(result.m_digits);
     if (!strClash.empty())
     {
         return refuse(PUZZLE_TEXT_BREAKS_RULES, std::move(strClash));
     }
     return result;
+}
+
+std::string FindDigitClash(const std::array<int, 81>& digits)
+{
+    // The units come rows first, then columns, then boxes, each in reading order.
+    const char* const names[] = {"row", "column", "box"};
+    for (int u = 0; u < solve::kUnitCount; ++u)
+    {
+        bool seen[10] = {};
+        for (int n : solve::kUnits[static_cast<std::size_t>(u)])
+        {
+            const int d = digits[static_cast<std::size_t>(n)];
+            if (d < 1 || d > 9)
+            {
+                continue;
+            }
+            if (seen[d])
+            {
+                return std::to_string(d) + " appears twice in " + names[u / 9] + " " +
+                       std::to_string(u % 9 + 1);
+            }
+            seen[d] = true;
+        }
+    }
+    return std::string();
 }
 
 std::string FormatPuzzleText(const CBoardWnd& board)

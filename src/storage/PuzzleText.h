@@ -40,5 +40,10 @@ struct CPuzzleText
 //    comes first in that unit's reading order.
 CPuzzleText ParsePuzzleText(const std::string& strText);
 
+// The first digit that repeats in a row, a column or a box of digits (row by row from the top
+// left, 1-9 a digit, anything else an empty cell), in the order ParsePuzzleText reports it, as
+// "5 appears twice in row 3"; empty when none does.
+std::string FindDigitClash(const std::array<int, 81>& digits);
+
 // The board's givens as one line of 81 characters, row by row, '.' for every other cell.
 std::string FormatPuzzleText(const CBoardWnd& board);

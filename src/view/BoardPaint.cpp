@@ -13,9 +13,8 @@
 namespace
 {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-// The cursor frame: a dark blue that stands out from the grey lines and digits on both tints,
-// four logical pixels wide over the cell's edge (at least two inside the board at its rim).
-constexpr COLORREF kCursor = RGB(0, 0, 160);
+// The cursor frame is four logical pixels wide over the cell's edge (at least two inside the
+// board at its rim), in the look's cursor colour.
 constexpr int kCursorOverhang = 2;
 constexpr std::size_t kMaxFittedSizes = 8;
 const char* const kFace = "Arial";
@@ -67,6 +66,15 @@ void CBoardWnd::SetHighContrast(bool bHighContrast)
     }
 }
 
+void CBoardWnd::SetDark(bool bDark)
+{
+    if (bDark != m_bDark)
+    {
+        m_bDark = bDark;
+        InvalidateRect(true);
+    }
+}
+
 void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
 {
     if (pDC == nullptr)
@@ -82,7 +90,7 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
         pDC->CreatePointFont(nCandidateSize, kFace, false);
     const std::unique_ptr<CFont> pDigitFont = pDC->CreatePointFont(nDigitSize, kFace, true);
     const CBoardStyle style =
-        (m_bHighContrast ? CBoardStyle::HighContrast() : CBoardStyle::Standard())
+        CBoardStyle::Get(m_bDark ? EBoardShade::Dark : EBoardShade::Light, m_bHighContrast)
             .AtResolution(pDC->GetLogPixelsY());
     // The fitted size was measured in the normal weight, so it fits placed digits drawn in it.
     const std::unique_ptr<CFont> pPlacedFont =
@@ -107,7 +115,7 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     if (m_bCursorFrame)
     {
         // Last, so that no later cell paints over the parts that reach into it.
-        DrawCursorFrame(*pDC, x, y);
+        DrawCursorFrame(*pDC, x, y, style.crCursor);
     }
 }
 
@@ -143,7 +151,7 @@ void CBoardWnd::DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) co
     }
 }
 
-void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y) const
+void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const
 {
     if (m_nCellWidth <= 0 || m_nCellHeight <= 0)
     {
@@ -165,10 +173,10 @@ void CBoardWnd::DrawCursorFrame(CDC& dc, int x, int y) const
     const int innerTop = std::min(top + kCursorOverhang, top + m_nCellHeight / 2);
     const int innerRight = std::max(right - kCursorOverhang, innerLeft);
     const int innerBottom = std::max(bottom - kCursorOverhang, innerTop);
-    FillBar(dc, outerLeft, outerTop, outerRight, innerTop, kCursor);
-    FillBar(dc, outerLeft, innerBottom, outerRight, outerBottom, kCursor);
-    FillBar(dc, outerLeft, innerTop, innerLeft, innerBottom, kCursor);
-    FillBar(dc, innerRight, innerTop, outerRight, innerBottom, kCursor);
+    FillBar(dc, outerLeft, outerTop, outerRight, innerTop, crCursor);
+    FillBar(dc, outerLeft, innerBottom, outerRight, outerBottom, crCursor);
+    FillBar(dc, outerLeft, innerTop, innerLeft, innerBottom, crCursor);
+    FillBar(dc, innerRight, innerTop, outerRight, innerBottom, crCursor);
 }
 
 int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)

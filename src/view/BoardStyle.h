@@ -1,8 +1,17 @@
-// CBoardStyle: the colours and line widths the board is painted with, in the standard look and
-// in the high-contrast look for players who see poorly and for boards printed in greyscale.
+// CBoardStyle: the colours and line widths the board is painted with, in four looks: light or
+// dark, each in the standard and in the high-contrast form for players who see poorly and for
+// boards printed in greyscale. The palette of BoardStyle.cpp is the one place the board's
+// colours are chosen, each role with its value in every look.
 #pragma once
 
 #include "platform/Types.h"
+
+// The board's backgrounds and inks: dark text on light cells, or light text on dark cells.
+enum class EBoardShade
+{
+    Light,
+    Dark,
+};
 
 struct CBoardStyle
 {
@@ -20,6 +29,7 @@ struct CBoardStyle
     COLORREF crBoxLine; // lines between boxes and round the board
     int nBoxLineWidth;  // between boxes, centred on the shared edge; 0 for none
     int nRimWidth;      // round the board, inside its edge; 0 for none
+    COLORREF crCursor;  // the keyboard cursor's frame
     // Marks that point the player at cells. Each look's text keeps its contrast on the three
     // tints, which stand in for the box's background in the cells marked.
     COLORREF crErrorOutline;  // round a cell in error: at least 3:1 against every background
@@ -30,11 +40,15 @@ struct CBoardStyle
     // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
     bool bWidthsFollowResolution;
 
-    // Boxes told apart by their tint alone, grey lines, givens and candidates in grey.
+    // The look of a shade in the standard or the high-contrast form.
+    static const CBoardStyle& Get(EBoardShade eShade, bool bHighContrast);
+    // The light standard look: boxes told apart by their tint alone, grey lines, givens and
+    // candidates in grey.
     static const CBoardStyle& Standard();
-    // Heavy black lines between boxes, dark outlines, candidates of at least 4.5:1 and digits
-    // of at least 7:1 against either tint; givens black and bold, placed digits dark blue in
-    // the normal weight, so that they differ in weight where colour is lost.
+    // The light high-contrast look: heavy black lines between boxes, dark outlines, candidates
+    // of at least 4.5:1 and digits of at least 7:1 against either tint; givens black and bold,
+    // placed digits dark blue in the normal weight, so that they differ in weight where colour
+    // is lost.
     static const CBoardStyle& HighContrast();
 
     // This style with its widths in device pixels of a target of nDpi dots per inch.

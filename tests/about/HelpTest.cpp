@@ -1,6 +1,6 @@
-// The help command: the file found beside the executable from any current directory, the
-// viewer on the right topic, links with back and forward, one viewer per owner, and the
-// message for a help file that cannot be read.
+// The help command: the file found beside the executable or in the installed data folder from
+// any current directory, the viewer on the right topic, links with back and forward, one viewer
+// per owner, and the message for a help file that cannot be read.
 #include "about/Help.h"
 #include "platform/qt/HelpViewer.h"
 #include "support/ScratchDir.h"
@@ -98,27 +98,6 @@ private slots:
         m_pElsewhere.reset();
     }
 
-    void helpPathReplacesOnlyTheExecutableName_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/usr/bin/cellwick"
-                               << "/usr/bin/CELLWICK.HLP";
-        QTest::newRow("spaces and dots") << "/home/ann/My Games.v1.2/bin.x86/cellwick.bin"
-                                         << "/home/ann/My Games.v1.2/bin.x86/CELLWICK.HLP";
-        QTest::newRow("root folder") << "/cellwick"
-                                     << "/CELLWICK.HLP";
-        QTest::newRow("no folder") << "cellwick"
-                                   << "CELLWICK.HLP";
-    }
-
-    void helpPathReplacesOnlyTheExecutableName()
-    {
-        QFETCH(QString, executable);
-        QFETCH(QString, expected);
-        QCOMPARE(HelpFilePath(executable, kHelpFile), expected);
-    }
-
     // The three help menu topics, from a folder whose name has spaces and dots while the
     // current directory is somewhere else.
     void showsEachTopic_data()
@@ -186,6 +165,31 @@ private slots:
                  QFileInfo(strBeside).canonicalFilePath());
         QVERIFY(FindHeading(browser, QStringLiteral("Overview")).isValid());
         QVERIFY(!FindHeading(browser, QStringLiteral("Decoy")).isValid());
+    }
+
+    // Installed, the program lies in <prefix>/bin or <prefix>/games and its help file in
+    // <prefix>/share/cellwick: with nothing beside the executable, the public entry point
+    // takes the file from there.
+    void findsTheFileInTheInstalledDataFolder()
+    {
+        QFile::remove(QCoreApplication::applicationDirPath() + "/" + kHelpFile);
+        QDir share(QCoreApplication::applicationDirPath() + "/../share");
+        QVERIFY(!share.exists()); // made here and removed again: nothing else lies there
+        QVERIFY(share.mkpath(QStringLiteral("cellwick")));
+        const QString strInstalled = share.filePath(QStringLiteral("cellwick/") + kHelpFile);
+        const bool bCopied = QFile::copy(SourceHelpFile(), strInstalled);
+
+        QWidget owner;
+        const bool bShown =
+            bCopied && ShowHelp(&owner, kHelpFile, HELP_CONTEXT, HELP_CONTEXT_WHATSNEW);
+        const QString strSource =
+            CHelpViewer::ForOwner(&owner)->GetBrowser()->source().toLocalFile();
+        const QString strShown = QFileInfo(strSource).canonicalFilePath();
+        const QString strExpected = QFileInfo(strInstalled).canonicalFilePath();
+        share.removeRecursively();
+        QVERIFY(bCopied);
+        QVERIFY(bShown);
+        QCOMPARE(strShown, strExpected);
     }
 
     // Every topic is listed in the contents and each link leads to its own heading.

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QtTest>
 
 #include <atomic>
@@ -180,8 +179,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
     }
 
     void init() { QFile::remove(SettingsFile()); }

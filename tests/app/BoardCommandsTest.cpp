@@ -3,6 +3,7 @@
 #include "MainDlgFixture.h"
 
 #include "platform/qt/HelpViewer.h"
+#include "support/BoardFile.h"
 #include "support/ScratchDir.h"
 
 #include <QDir>
@@ -50,9 +51,7 @@ bool BoardIsEmpty(CBoardWnd& board)
 std::string WritePuzzle(const CScratchDir& dir, const char* pszName, int nMode, int nTime)
 {
     const std::string strPath = dir.Path(pszName);
-    std::ofstream out(strPath, std::ios::binary);
-    out << "[GENERAL]\r\nMODE=" << nMode << "\r\nTIME=" << nTime << "\r\n"
-        << "[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
+    board_file::WriteOneGiven(strPath, nMode, static_cast<std::uint32_t>(nTime));
     return strPath;
 }
 

@@ -4,6 +4,7 @@
 #include "MainDlgFixture.h"
 
 #include "app/CommandLine.h"
+#include "support/BoardFile.h"
 #include "support/ScratchDir.h"
 
 #include <QDir>
@@ -99,8 +100,12 @@ private slots:
         QFETCH(CCommandLine::EAction, action);
         QFETCH(QString, file);
         QFETCH(QString, output);
-        const CCommandLine commandLine =
-            ParseCommandLine(QStringList{QStringLiteral("/usr/bin/cellwick")} + arguments);
+        std::vector<std::string> raw{"/usr/bin/cellwick"};
+        for (const QString& strArgument : arguments)
+        {
+            raw.push_back(strArgument.toStdString());
+        }
+        const CCommandLine commandLine = ParseCommandLine(raw);
         QCOMPARE(commandLine.m_eAction, action);
         QCOMPARE(QString::fromStdString(commandLine.m_strFile), file);
         const QString strOutput = QString::fromStdString(commandLine.m_strOutput);
@@ -158,12 +163,68 @@ private slots:
         }
     }
 
+    // A name that is not UTF-8 (as a Latin-1 system writes "cafe" with its accent) keeps its
+    // bytes from the command line to the file's opening.
+    void namesThatAreNotUtf8KeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray cwd = QFile::encodeName(QDir::currentPath());
+        const QByteArray name("\xff\xfe-caf\xe9.SUD");
+        QTest::newRow("relative") << QByteArrayList{name} << cwd + "/" + name;
+        QTest::newRow("absolute") << QByteArrayList{"/tmp/" + name} << "/tmp/" + name;
+        QTest::newRow("in a folder of such a name")
+            << QByteArrayList{"/tmp/\xe9t\xe9/p.SUD"} << QByteArray("/tmp/\xe9t\xe9/p.SUD");
+        QTest::newRow("after --") << QByteArrayList{"--", name} << cwd + "/" + name;
+        QTest::newRow("before --") << QByteArrayList{name, "--"} << cwd + "/" + name;
+        // Two names that read alike as text are still told apart by their bytes.
+        QTest::newRow("a name like an option after --")
+            << QByteArrayList{"--", "-\xff"} << cwd + "/-\xff";
+        QTest::newRow("dots") << QByteArrayList{"./a/../\xff.SUD"} << cwd + "/\xff.SUD";
+    }
+    void namesThatAreNotUtf8KeepTheirBytes()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, file);
+        std::vector<std::string> raw{"/usr/bin/cellwick"};
+        for (const QByteArray& argument : arguments)
+        {
+            raw.push_back(argument.toStdString());
+        }
+        const CCommandLine commandLine = ParseCommandLine(raw);
+        QCOMPARE(commandLine.m_eAction, CCommandLine::EAction::Run);
+        QCOMPARE(QByteArray::fromStdString(commandLine.m_strFile), file);
+    }
+
+    // Such a file opens, and the title shows its name as Qt reads it.
+    void fileNotNamedInUtf8Opens()
+    {
+        const CScratchDir dir;
+        const std::string strPath = dir.Path("\xff\xfe-caf\xe9.SUD");
+        QVERIFY(board_file::WriteOneGiven(strPath, MODE_PLAY, 2000));
+        CWindow w;
+        w.dlg().OpenBoardFile(strPath);
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.board().GetFileName(), strPath);
+        QCOMPARE(w.board().GetDigit(0, 0), 9);
+        QCOMPARE(w.dlg().windowTitle(),
+                 QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd-caf\xef\xbf\xbd.SUD[*] - Cellwick"));
+        // Save writes the same file, and the folder kept for the dialogs is its own folder.
+        w.Place(1, 0);
+        w.Command(ID_BOARD_SAVE);
+        QVERIFY(w.prompt.m_asked.empty());
+        QVERIFY(!w.board().IsModified());
+        QCOMPARE(dir.List().size(), size_t(1));
+        CBoardWnd saved;
+        QVERIFY(saved.LoadFromFile(strPath));
+        QCOMPARE(saved.GetDigit(0, 1), fixture::SolutionIndex(1, 0) + 1);
+    }
+
     void fileOfTheCommandLineOpensAsOpenWould()
     {
         const CScratchDir dir;
         const std::string strPath = dir.Path("p.SUD");
-        std::ofstream(strPath, std::ios::binary)
-            << "[GENERAL]\r\nMODE=2\r\nTIME=61000\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
+        QVERIFY(board_file::WriteOneGiven(strPath, MODE_PAUSED, 61000));
         CWindow w;
         w.dlg().OpenBoardFile(strPath);
         QVERIFY(w.prompt.m_asked.empty());

@@ -48,7 +48,7 @@ private slots:
                          FindCommandMenu(command.eMenu) != nullptr,
                      name.constData());
         }
-        QCOMPARE(ids.size(), size_t{37});
+        QCOMPARE(ids.size(), size_t{40});
         QVERIFY(FindCommand(IDC_BOARD) == nullptr);
     }
 
@@ -88,6 +88,12 @@ private slots:
             QVERIFY2(bHoldsCommands, menu.pszTitle);
         }
         QCOMPARE(bar.join(QLatin1Char(' ')), QStringLiteral("&Board &Mode &View &Help"));
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::Board, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::ViewAppearance, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::None, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::Board, ECommandMenu::ViewHighlight),
                  ECommandMenu::None);
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::View, ECommandMenu::ViewHighlight),

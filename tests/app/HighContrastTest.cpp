@@ -54,8 +54,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
     }
 
     void init() { QFile::remove(SettingsFile()); }
@@ -150,11 +149,10 @@ private slots:
             QFile file(strBlocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, strBlocker);
+        qputenv("XDG_CONFIG_HOME", strBlocker.toUtf8());
         CWindow w;
         w.Command(ID_VIEW_HIGHCONTRAST);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
         QVERIFY(w.board().IsHighContrast());
         QVERIFY(Item(w)->isChecked());
         QCOMPARE(w.prompt.m_asked.size(), size_t{1});

@@ -121,8 +121,13 @@ private slots:
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),
-                 QStringLiteral("&High contrast=2343|Highlight &digit=0|&Mark dead ends=2380"));
+                 QStringLiteral("&High contrast=2343|&Appearance=0|Highlight &digit=0|"
+                                "&Mark dead ends=2380"));
         QCOMPARE(w.dlg().GetViewMenu().actions()[1]->menu(),
+                 &w.dlg().GetMenu(ECommandMenu::ViewAppearance));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewAppearance)),
+                 QStringLiteral("&Follow the desktop=2350|-|&Light=2351|&Dark=2352"));
+        QCOMPARE(w.dlg().GetViewMenu().actions()[2]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::ViewHighlight));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewHighlight)),
                  QStringLiteral("&None=2370|-|&1=2371|&2=2372|&3=2373|&4=2374|&5=2375|&6=2376|"

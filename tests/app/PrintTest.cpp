@@ -363,6 +363,36 @@ private slots:
         QCOMPARE(Count(images[0], slot, IsDark), 0);
     }
 
+    // A board shown dark prints in the light look, the same pixels as the light board, in
+    // either contrast; the board on the screen stays dark.
+    void darkBoardPrintsLight()
+    {
+        const CScratchDir dir;
+        for (bool bHighContrast : {false, true})
+        {
+            QImage images[2];
+            for (bool bDark : {false, true})
+            {
+                CBoardWnd board;
+                SetUpPlayBoard(board);
+                board.SetHighContrast(bHighContrast);
+                board.SetDark(bDark);
+                QPrinter printer(QPrinter::HighResolution);
+                ConfigurePdf(printer,
+                             QString::fromStdString(dir.Path(bDark ? "dark.pdf" : "light.pdf")));
+                QVERIFY(PrintBoard(board, printer));
+                QCOMPARE(board.IsDark(), bDark);
+                images[bDark ? 1 : 0] = Rasterise(printer.outputFileName());
+                QVERIFY(!images[bDark ? 1 : 0].isNull());
+            }
+            const QRect rBoard = TintBounds(images[0]);
+            QVERIFY(rBoard.isValid());
+            QCOMPARE(TintBounds(images[1]), rBoard);
+            // The board only: the header's time may change between the two prints.
+            QVERIFY(images[0].copy(rBoard) == images[1].copy(rBoard));
+        }
+    }
+
     // Output into a "folder" that is a file: printing cannot start, the reason names the file,
     // and nothing is left behind.
     void unwritableOutputReportsFailure()

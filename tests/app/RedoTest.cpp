@@ -2,6 +2,7 @@
 // with nothing to redo, emptied by a new change and by every command that empties the undo
 // history, and the main window showing the mode each step brings back.
 #include "MainDlgFixture.h"
+#include "support/BoardFile.h"
 #include "support/ScratchDir.h"
 
 #include <QAction>
@@ -180,10 +181,7 @@ private slots:
         QFETCH(EEmptying, command);
         const CScratchDir dir;
         const std::string strPath = dir.Path("p.SUD");
-        {
-            std::ofstream out(strPath, std::ios::binary);
-            out << "[GENERAL]\r\nMODE=1\r\nTIME=0\r\n[DIGIT(0,0)]\r\nSELECTED=9\r\nGIVEN=1\r\n";
-        }
+        QVERIFY(board_file::WriteOneGiven(strPath, MODE_PLAY, 0));
         CWindow w;
         w.Place(4, 4); // a given, so that Restart play keeps something
         if (command != EEmptying::Setup)

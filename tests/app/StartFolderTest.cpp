@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 using fixture::CWindow;
 
@@ -24,8 +25,14 @@ private:
     // Each case has a home, a settings folder and a working folder of its own.
     std::unique_ptr<CScratchDir> m_pRoot;
     QByteArray m_oldHome;
+    QByteArray m_oldConfig;
     QString m_strOldCurrent;
 
+    // The settings file as the program finds it, written or read here directly.
+    QSettings Settings() const
+    {
+        return QSettings(Root("settings/Cellwick/Cellwick.conf"), QSettings::IniFormat);
+    }
     QString Root(const char* pszPath) const
     {
         return QString::fromStdString(m_pRoot->Path(pszPath));
@@ -69,14 +76,15 @@ private slots:
         qputenv("HOME", Root("home").toLocal8Bit());
         m_strOldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(Root("work")));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Root("settings"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Root("settings"));
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", Root("settings").toLocal8Bit());
     }
 
     void cleanup()
     {
         QDir::setCurrent(m_strOldCurrent);
         qputenv("HOME", m_oldHome);
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
         m_pRoot.reset();
     }
 
@@ -177,11 +185,34 @@ private slots:
         QCOMPARE(SaveAsFolder(w), Folder("home"));
     }
 
+    // The folder last used is kept as its bytes, so that one whose name is not UTF-8 comes back
+    // as it was; a folder kept as text by an earlier version still counts.
+    void foldersKeepTheirBytes()
+    {
+        const std::string strFolder = MakeFolder("saved") + "/\xe9t\xe9 \xff";
+        QCOMPARE(::mkdir(strFolder.c_str(), 0755), 0);
+        {
+            CWindow w;
+            w.Place(0, 0);
+            w.prompt.AnswerSave(strFolder + "/a.SUD");
+            w.Command(ID_BOARD_SAVEAS);
+            QVERIFY(!w.board().IsModified());
+            QCOMPARE(OpenFolder(w), strFolder);
+        }
+        QCOMPARE(Settings().value(QStringLiteral("Dialogs/LastFolder")).toByteArray(),
+                 QByteArray::fromStdString(strFolder));
+        QCOMPARE(DialogStartFolder(""), strFolder);
+
+        Settings().setValue(QStringLiteral("Dialogs/LastFolder"), Root("saved"));
+        QCOMPARE(Settings().value(QStringLiteral("Dialogs/LastFolder")).typeId(),
+                 QMetaType::QString);
+        QCOMPARE(DialogStartFolder(""), Folder("saved"));
+    }
+
     void neverTheWorkingFolderByAccident()
     {
         // A folder kept as a relative name would mean the working folder: it is passed over.
-        QSettings(QStringLiteral("Cellwick"), QStringLiteral("Cellwick"))
-            .setValue(QStringLiteral("Dialogs/LastFolder"), QStringLiteral("."));
+        Settings().setValue(QStringLiteral("Dialogs/LastFolder"), QStringLiteral("."));
         QCOMPARE(DialogStartFolder(""), Folder("home/Documents"));
         // So is a board file without a folder that exists.
         QCOMPARE(DialogStartFolder("gone/a.SUD"), Folder("home/Documents"));

@@ -37,6 +37,8 @@ std::string WriteNearlySolved(const CScratchDir& dir, const char* pszName)
         out << "[DIGIT(" << b << "," << c << ")]\r\nSELECTED=" << solved_grid::kDigits[n]
             << "\r\nGIVEN=1\r\nVISIBLE=000000000\r\n";
     }
+    // The empty cell shows only the digit its peers leave.
+    out << "[DIGIT(8,8)]\r\nVISIBLE=000000001\r\n";
     return strPath;
 }
 } // namespace

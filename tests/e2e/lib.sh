@@ -48,13 +48,24 @@ start_xvfb()
 
 # start_program [ARGUMENT...]: the program with the command line given, its output appended to
 # program.log.
-start_program()
+start_program() { start_program_with "$WORK/home" -- "$@"; }
+
+# start_program_with HOME [NAME=VALUE...] -- [ARGUMENT...]: the same in another home (its
+# settings in HOME/.config), with more variables in its environment.
+start_program_with()
 {
+    local home=$1 vars=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        vars+=("$1")
+        shift
+    done
+    shift
     # A home of its own keeps the file dialogs and the program's settings away from the user's.
-    mkdir -p "$WORK/home" "$WORK/runtime"
+    mkdir -p "$home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
-    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
-        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$WORK/runtime" \
+        QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= "${vars[@]}" \
         "$PROGRAM" "$@" >>"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!
     STARTED_PIDS+=("$PROGRAM_PID")
@@ -132,11 +143,12 @@ window_shot()
     convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/$1.png"
 }
 
-# Board geometry on the screen, found by the tint of its corner boxes.
+# Board geometry on the screen, found by the tint of its corner boxes (of the dark look's with
+# "dark").
 locate_board()
 {
     grab || return 1
-    read -r BOARD_X BOARD_Y BOARD_W BOARD_H < <($XTOOL board "$WORK/frame.ppm") || return 1
+    read -r BOARD_X BOARD_Y BOARD_W BOARD_H < <($XTOOL board "$WORK/frame.ppm" "$@") || return 1
     [ "${BOARD_W:-0}" -ge 243 ] && [ "${BOARD_H:-0}" -ge 243 ] || return 1
     SLOT_W=$((BOARD_W / 27))
     SLOT_H=$((BOARD_H / 27))

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Measures the board's look on a screenshot for the real-window run; standard library only.
 
-  looktool.py lines SHOT.ppm X Y W H
-      -> "between=N rim=M": the narrowest run of black pixels across the edges between boxes,
-         and across the board's rim, over a few rows and columns of each (0 when there is none)
-  looktool.py contrast SHOT.ppm X Y W H DIGITS GIVENS
+  looktool.py lines SHOT.ppm X Y W H [R,G,B]
+      -> "between=N rim=M": the narrowest run of black pixels (or of the colour R,G,B) across
+         the edges between boxes, and across the board's rim, over a few rows and columns of
+         each (0 when there is none)
+  looktool.py contrast SHOT.ppm X Y W H DIGITS GIVENS [R,G,B]
       -> "candidate=C placed=P given=G": the lowest WCAG contrast of each kind of text on the
          board against the background it sits on. DIGITS and GIVENS are 81 characters row by
-         row (0 for an empty cell, else the digit); empty cells are measured per candidate slot.
+         row (0 for an empty cell, else the digit); empty cells are measured per candidate slot,
+         leaving out the pixels of the lines between boxes (black, or R,G,B).
 """
 import sys
 
@@ -31,31 +33,38 @@ def black(rgb):
     return max(rgb) < 40
 
 
-def run(img, x, y, dx, dy):
-    """Black pixels through (x, y) along (dx, dy), both ways."""
+def near(colour):
+    """A test for pixels of colour, give or take the rounding of a screenshot."""
+    return lambda rgb: all(abs(a - b) <= 8 for a, b in zip(rgb, colour))
+
+
+def run(img, x, y, dx, dy, line=black):
+    """Pixels of the line's colour through (x, y) along (dx, dy), both ways."""
     width, height, _ = img
-    if not black(pixel(img, x, y)):
+    if not line(pixel(img, x, y)):
         return 0
     n = 1
     for sign in (1, -1):
         px, py = x + sign * dx, y + sign * dy
-        while 0 <= px < width and 0 <= py < height and black(pixel(img, px, py)):
+        while 0 <= px < width and 0 <= py < height and line(pixel(img, px, py)):
             n += 1
             px, py = px + sign * dx, py + sign * dy
     return n
 
 
-def lines(img, left, top, w, h):
+def lines(img, left, top, w, h, line=black):
     slot_w, slot_h = w // 27, h // 27
     # Points along each line in the middle of a slot, away from the lines that cross it.
     rows = [top + (3 * k + 1) * slot_h + slot_h // 2 for k in range(0, 9, 2)]
     cols = [left + (3 * k + 1) * slot_w + slot_w // 2 for k in range(0, 9, 2)]
     between = []
     for k in (1, 2):
-        between += [run(img, left + k * w // 3, y, 1, 0) for y in rows]
-        between += [run(img, x, top + k * h // 3, 0, 1) for x in cols]
-    rim = [run(img, left, y, 1, 0) for y in rows] + [run(img, left + w - 1, y, 1, 0) for y in rows]
-    rim += [run(img, x, top, 0, 1) for x in cols] + [run(img, x, top + h - 1, 0, 1) for x in cols]
+        between += [run(img, left + k * w // 3, y, 1, 0, line) for y in rows]
+        between += [run(img, x, top + k * h // 3, 0, 1, line) for x in cols]
+    rim = [run(img, left, y, 1, 0, line) for y in rows]
+    rim += [run(img, left + w - 1, y, 1, 0, line) for y in rows]
+    rim += [run(img, x, top, 0, 1, line) for x in cols]
+    rim += [run(img, x, top + h - 1, 0, 1, line) for x in cols]
     return min(between), min(rim)
 
 
@@ -73,7 +82,7 @@ def patch_contrast(img, x0, y0, w, h, skip=None):
     return max(ratio(rgb, background) for rgb in inks) if inks else None
 
 
-def contrast(img, left, top, w, h, digits, givens):
+def contrast(img, left, top, w, h, digits, givens, box_line=(0, 0, 0)):
     slot_w, slot_h = w // 27, h // 27
     worst = {"candidate": 21.0, "placed": 21.0, "given": 21.0}
     for i in range(81):
@@ -88,14 +97,18 @@ def contrast(img, left, top, w, h, digits, givens):
             worst[kind] = min(worst[kind], found)
             continue
         # A slot's first pixel row and column hold grid lines and outlines, its last the next
-        # cell's outline; the lines between boxes and the rim reach further in, but they are
-        # black, which no candidate is in either look.
+        # cell's outline; the lines between boxes and the rim reach further in, but they are in
+        # a colour of their own, which no candidate has in any look.
         for k in range(9):
             found = patch_contrast(img, x + (k % 3) * slot_w + 1, y + (k // 3) * slot_h + 1,
-                                   slot_w - 2, slot_h - 2, skip=(0, 0, 0))
+                                   slot_w - 2, slot_h - 2, skip=box_line)
             if found is not None:
                 worst["candidate"] = min(worst["candidate"], found)
     return worst
+
+
+def colour(text):
+    return tuple(int(v) for v in text.split(","))
 
 
 def main(argv):
@@ -103,11 +116,13 @@ def main(argv):
         raise SystemExit(__doc__)
     img = read_ppm(argv[2])
     left, top, w, h = (int(v) for v in argv[3:7])
-    if argv[1] == "lines":
-        between, rim = lines(img, left, top, w, h)
+    if argv[1] == "lines" and len(argv) in (7, 8):
+        line = near(colour(argv[7])) if len(argv) == 8 else black
+        between, rim = lines(img, left, top, w, h, line)
         print(f"between={between} rim={rim}")
-    elif argv[1] == "contrast" and len(argv) == 9:
-        worst = contrast(img, left, top, w, h, argv[7], argv[8])
+    elif argv[1] == "contrast" and len(argv) in (9, 10):
+        box_line = colour(argv[9]) if len(argv) == 10 else (0, 0, 0)
+        worst = contrast(img, left, top, w, h, argv[7], argv[8], box_line)
         print(" ".join(f"{kind}={value:.2f}" for kind, value in worst.items()))
     else:
         raise SystemExit(__doc__)

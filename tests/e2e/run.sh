@@ -7,10 +7,14 @@
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
 #   The sanitizer build works too: scripts/e2e.sh build-asan/src/cellwick
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, two quick right
-#   clicks (a double click) that strike and restore, solve, undo,
-#   redo, high contrast on and off, Save As, New, Open, Setup, then a second game with the
+#   clicks (a double click) that strike and restore, solve, undo, redo, high contrast on and
+#   off, the dark look on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
-#   puzzle, plays it and copies it back. E2E_SCENARIO=basic only starts and closes the program.
+#   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
+#   theme), where the board is dark from the first frame; then starts it in hostile
+#   surroundings (stages-hostile.sh).
+#   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
+#   the hostile stages.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -32,6 +36,7 @@ source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
+source "$E2E_DIR/stages-hostile.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -304,6 +309,9 @@ if [ "$SCENARIO" = full ]; then
     stage "undo more steps" stage_view_undo_steps
     stage "high contrast on by the View menu" stage_view_high_contrast_on
     stage "high contrast off again" stage_view_high_contrast_off
+    stage "Appearance: Dark on a light desktop" stage_view_dark_on_a_light_desktop
+    stage "dark board in high contrast" stage_view_dark_high_contrast
+    stage "Appearance: Light, then Follow the desktop" stage_view_light_again
     stage "redo the steps by both shortcuts" stage_view_redo_steps
     stage "Save As without extension" stage_save_as
     stage "saved file content" stage_saved_content
@@ -326,11 +334,27 @@ if [ "$SCENARIO" = full ]; then
     stage "play the pasted puzzle to the end" stage_text_solve
     stage "copy the puzzle back" stage_text_copy
     stage "Exit the second run" stage_text_exit
+    stage "second run ended" stage_program_ended
+    # GNOME's dark style: a third run, through the gtk3 platform theme.
+    stage "start on a dark desktop with the saved board" stage_view_dark_desktop_start
+    stage "dark desktop: the board dark from the first frame" stage_view_dark_from_the_first_frame
+    stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
+    stage "Exit the third run" stage_view_dark_desktop_exit
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box
 fi
 stage "program ended" stage_program_ended
+if [ "$SCENARIO" = full ] || [ "$SCENARIO" = hostile ]; then
+    # Hostile surroundings: each stage starts the program anew and ends it.
+    stage "hostile: a FIFO as the settings file" stage_hostile_fifo_settings
+    stage "hostile: a 300 MB settings file" stage_hostile_huge_settings
+    stage "hostile: a name that is not UTF-8, UTF-8 locale" stage_hostile_odd_name_utf8
+    stage "hostile: a name that is not UTF-8, Latin-1 locale" stage_hostile_odd_name_latin1
+    stage "hostile: Save over a file changed on disk asks" stage_hostile_changed_on_disk
+    stage "hostile: boards that break the rules are refused" stage_hostile_rule_breakers
+    stage "hostile: an access list survives a save" stage_hostile_acl_survives
+fi
 
 echo "screenshots in $OUT"
 [ "$not_run" -gt 0 ] && echo "$not_run stage(s) not run after \"$stopped\" failed"

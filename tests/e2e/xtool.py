@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Screen analysis and window requests for the real-window run; standard library only.
 
-  xtool.py board SHOT.ppm               -> "LEFT TOP WIDTH HEIGHT" of the board in the picture
+  xtool.py board SHOT.ppm [dark]        -> "LEFT TOP WIDTH HEIGHT" of the board in the picture (of
+                                           the dark board with "dark")
+  xtool.py shade SHOT.ppm               -> "light", "dark", "both" or "none": which boards the
+                                           picture shows, by the tints of their corner boxes
   xtool.py count SHOT.ppm X Y W H KIND  -> number of pixels of KIND (black, ink, cursor) in the
                                            rectangle
   xtool.py cells SHOT.ppm X Y SW SH KIND -> the 81 cells' counts of KIND, row by row, for the board
@@ -16,6 +19,7 @@ import ctypes
 import sys
 
 CYAN = (204, 255, 255)
+DARK_TINT = (18, 52, 60)  # the dark look's corner boxes
 WHITE = (255, 255, 255)
 CURSOR = (0, 0, 160)  # the keyboard cursor's frame
 
@@ -48,7 +52,7 @@ def pixel(img, x, y):
     return px[i], px[i + 1], px[i + 2]
 
 
-def board(img):
+def board(img, tint=CYAN):
     """The board is the only large area in the tint of its corner boxes: take the bounding box of
     long horizontal runs of that tint, then snap it to the 27-slot grid that the layout keeps."""
     width, height, _ = img
@@ -57,7 +61,7 @@ def board(img):
     for y in range(height):
         run = 0
         for x in range(width + 1):
-            if x < width and pixel(img, x, y) == CYAN:
+            if x < width and pixel(img, x, y) == tint:
                 run += 1
                 continue
             if run >= 20:
@@ -71,6 +75,23 @@ def board(img):
     slot_w = round((max_x - min_x + 3) / 27)
     slot_h = round((max_y - min_y + 3) / 27)
     return left, top, 27 * slot_w, 27 * slot_h
+
+
+def has_run(img, rgb, length=20):
+    """Whether the picture holds a row of length pixels of colour rgb; quick, for polling."""
+    _, _, data = img
+    needle = bytes(rgb) * length
+    pos = data.find(needle)
+    while pos >= 0:
+        if pos % 3 == 0:
+            return True
+        pos = data.find(needle, pos + 1)
+    return False
+
+
+def shade(img):
+    light, dark = has_run(img, CYAN), has_run(img, DARK_TINT)
+    return "both" if light and dark else "light" if light else "dark" if dark else "none"
 
 
 def count(img, x0, y0, w, h, kind):
@@ -251,7 +272,9 @@ def main(argv):
         return
     img = read_ppm(argv[2])
     if cmd == "board":
-        print(*board(img))
+        print(*board(img, DARK_TINT if argv[3:] == ["dark"] else CYAN))
+    elif cmd == "shade":
+        print(shade(img))
     elif cmd == "count":
         x, y, w, h = (int(v) for v in argv[3:7])
         print(count(img, x, y, w, h, argv[7]))

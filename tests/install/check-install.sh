@@ -28,6 +28,8 @@ expected=(
   share/applications/cellwick.desktop
   share/metainfo/io.github.cellwick.cellwick.metainfo.xml
   share/mime/packages/cellwick.xml
+  share/man/man6/cellwick.6
+  share/cellwick/CELLWICK.HLP
   share/icons/hicolor/scalable/apps/cellwick.svg
   share/icons/hicolor/scalable/mimetypes/application-x-cellwick-puzzle.svg
 )
@@ -40,8 +42,11 @@ for file in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/cellwick" ] || fail "bin/cellwick is not executable"
 
-# The help file sits beside the program.
-[ -s "$prefix/bin/CELLWICK.HLP" ] || fail "not installed: bin/CELLWICK.HLP"
+# Only programs go into bin/: the help file lies in the data folder, where the program looks
+# once installed.
+for extra in "$prefix"/bin/*; do
+  [ "$extra" = "$prefix/bin/cellwick" ] || fail "bin/ holds more than the program: ${extra#"$prefix"/}"
+done
 
 # Each PNG holds the size its folder names.
 if need_tool identify imagemagick; then
@@ -66,6 +71,13 @@ if need_tool appstreamcli appstream; then
     || fail "appstreamcli validate"
   # Cross-checks the metainfo against the installed desktop entry and icons.
   appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+fi
+
+# The manual page renders without a warning from man or groff.
+if need_tool man man-db; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+    "$share/man/man6/cellwick.6" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "cellwick.6: $warnings"
 fi
 
 # The MIME package must be well formed and must compile into a glob that ignores case.

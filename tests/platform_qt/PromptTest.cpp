@@ -52,6 +52,17 @@ private slots:
         OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         QCOMPARE(prompt.MessageBox("q", "Save", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
 
+        // Yes and No only: Escape is No.
+        OnNextDialog<QMessageBox>(
+            [](QMessageBox& box)
+            {
+                QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            });
+        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDNO);
+        OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDYES);
+
         OnNextDialog<QMessageBox>(
             [](QMessageBox& box)
             {

@@ -1,5 +1,5 @@
-// Puzzle saves killed at random moments: the file is always one whole board or the other, and
-// hardly any temporary file is left behind.
+// Puzzle saves killed at random moments: the file is always one whole board or the other, hardly
+// any temporary file is left behind, and the next save a minute later removes what was.
 #include "StorageTestUtil.h"
 
 #include "model/BoardWnd.h"
@@ -9,7 +9,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,4 +74,13 @@ TEST(PuzzleSave, KilledSavesLeaveNoTemporaryFilesAndNoPartialFile)
     std::printf("%d kills left %zu temporary files\n", kKills, nLeft);
     EXPECT_EQ(nPartial, 0);
     EXPECT_LE(nLeft, static_cast<std::size_t>(kKills / 10)) << "seed " << nSeed;
+
+    // A minute on (the files' times set back), the next save removes every one of them.
+    for (const std::string& strName : dir.List())
+    {
+        const timespec old[2] = {{std::time(nullptr) - 61, 0}, {std::time(nullptr) - 61, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path(strName).c_str(), old, 0), 0);
+    }
+    ASSERT_TRUE(boards[0].SaveToFile(strPath));
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"board.SUD"});
 }

@@ -27,16 +27,19 @@ void MakeExampleBoard(CBoardWnd& board)
     board.SetTime(83400);
 }
 
+// A board that play can reach: digits only where the rules allow them (givens and placed ones),
+// candidates struck at random, and any mode but complete, which needs a full board.
 void MakeRandomBoard(CBoardWnd& board, std::mt19937& rng)
 {
     for (int b = 0; b < 9; ++b)
     {
         for (int c = 0; c < 9; ++c)
         {
-            if (rng() % 3 == 0)
+            const int i = static_cast<int>(rng() % 9);
+            if (rng() % 3 == 0 && board.GetDigit(b, c) == 0 && board.CanPlace(b, c, i))
             {
                 board.SetMode(rng() % 2 ? MODE_SETUP : MODE_PLAY);
-                board.PlaceDigit(b, c, static_cast<int>(rng() % 9));
+                board.PlaceDigit(b, c, i);
             }
         }
     }
@@ -46,11 +49,14 @@ void MakeRandomBoard(CBoardWnd& board, std::mt19937& rng)
         {
             for (int i = 0; i < 9; ++i)
             {
-                board.SetCandidate(b, c, i, rng() % 2);
+                if (rng() % 2 == 0)
+                {
+                    board.SetCandidate(b, c, i, 0);
+                }
             }
         }
     }
-    board.SetMode(static_cast<int>(rng() % 4));
+    board.SetMode(static_cast<int>(rng() % 3));
     board.SetTime(static_cast<std::uint32_t>(rng()));
 }
 
@@ -241,13 +247,13 @@ TEST(PuzzleLoad, OddFilesLoadAsTheFormatSays)
          }},
         {"TIME beyond 31 bits as unsigned text", "[GENERAL]\r\nTIME=4294967295\r\n",
          [](const CBoardWnd& board) { EXPECT_EQ(board.GetTime(), 4294967295u); }},
-        {"MODE outside the modes is kept", "[GENERAL]\r\nMODE=7\r\n",
-         [](const CBoardWnd& board) { EXPECT_EQ(board.GetMode(), 7); }},
-        {"partial: the example cut in the middle of DIGIT(4,4)",
-         strExample.substr(0, strExample.find("[DIGIT(4,4)]") + 20),
+        {"partial: the example in setup, cut in the middle of DIGIT(4,4)",
+         "[GENERAL]\r\nMODE=0" +
+             strExample.substr(strExample.find("\r\nTIME="),
+                               strExample.find("[DIGIT(4,4)]") + 20 - strExample.find("\r\nTIME=")),
          [](const CBoardWnd& board)
          {
-             EXPECT_EQ(board.GetMode(), MODE_PLAY);
+             EXPECT_EQ(board.GetMode(), MODE_SETUP);
              EXPECT_EQ(board.GetTime(), 83400u);
              EXPECT_EQ(Cell(board, 0, 0).m_nDigit, 5);
              EXPECT_EQ(Visible(Cell(board, 3, 3)), "111101111");
@@ -270,12 +276,16 @@ TEST(PuzzleLoad, OddFilesLoadAsTheFormatSays)
         {"a VISIBLE of 200 characters is read for its first nine",
          "[DIGIT(0,0)]\r\nVISIBLE=10" + std::string(198, '1') + "\r\n",
          [](const CBoardWnd& board) { EXPECT_EQ(Visible(Cell(board, 0, 0)), "101111111"); }},
-        {"lower-case names", "[digit(0,0)]\r\nselected=3\r\n[general]\r\nmode=1\r\n",
+        {"lower-case names",
+         "[digit(0,0)]\r\nselected=3\r\n[general]\r\ntime=7\r\n[digit(8,8)]\r\nvisible=0\r\n",
          [](const CBoardWnd& board)
          {
              EXPECT_EQ(Cell(board, 0, 0).m_nDigit, 3);
-             EXPECT_EQ(board.GetMode(), MODE_PLAY);
+             EXPECT_EQ(board.GetTime(), 7u);
+             EXPECT_EQ(Visible(Cell(board, 8, 8)), "000000000");
          }},
+        {"lower-case mode", "[general]\r\nmode=1\r\n",
+         [](const CBoardWnd& board) { EXPECT_EQ(board.GetMode(), MODE_PLAY); }},
     };
     for (const CLoadCase& test : kCases)
     {
@@ -296,7 +306,7 @@ TEST(PuzzleLoad, HandWrittenWindowsFileInEveryLineEnd)
 {
     const char* const kLines[] = {
         "; typed by hand",       "",
-        "[ General ]",           "Mode = 1",
+        "[ General ]",           "Mode = 0",
         "  Time = 61000  ",      "[digit(8,8)]",
         "Selected = \"4\"",      "given = 1",
         "visible = '000100000'", "",
@@ -314,7 +324,7 @@ TEST(PuzzleLoad, HandWrittenWindowsFileInEveryLineEnd)
         WriteBytes(strPath, bytes);
         CBoardWnd board;
         ASSERT_TRUE(board.LoadFromFile(strPath, nullptr, true));
-        EXPECT_EQ(board.GetMode(), MODE_PLAY);
+        EXPECT_EQ(board.GetMode(), MODE_SETUP);
         EXPECT_EQ(board.GetTime(), 61000u);
         EXPECT_EQ(Cell(board, 8, 8).m_nDigit, 4);
         EXPECT_EQ(Cell(board, 8, 8).m_bGiven, 1);
@@ -575,10 +585,10 @@ TEST(PuzzleLoad, NumbersBeyondThirtyTwoBitsAreNoNumbers)
         {"[DIGIT(0,0)]\nSELECTED=0000000000000000005\nGIVEN=-2147483648\n", 0, 0, 5, 1},
         {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483647\n", 0, 0, 5, 1},
         {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483648\n", 0, 0, 5, 0},
-        // MODE=4294967297 would wrap to play; a mode outside the modes but in range is kept.
+        // MODE=4294967297 would wrap to play; a mode outside the modes but in range is refused
+        // (PuzzleLoad.BoardsThatBreakTheRulesAreRefused).
         {"[GENERAL]\nMODE=4294967297\n", MODE_SETUP, 0, 0, 0},
         {"[GENERAL]\nMODE=-2147483649\n", MODE_SETUP, 0, 0, 0},
-        {"[GENERAL]\nMODE=-2147483648\n", INT_MIN, 0, 0, 0},
         // TIME keeps its wrap: other programs write times past 2^31 ms as unsigned text.
         {"[GENERAL]\nTIME=4294967297\n", 0, 1, 0, 0},
         {"[GENERAL]\nTIME=-1\n", 0, 4294967295u, 0, 0},

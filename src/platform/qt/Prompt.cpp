@@ -1,6 +1,8 @@
 // The Qt message boxes and puzzle file dialogs.
 #include "platform/qt/Prompt.h"
 
+#include "platform/qt/FilePath.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,7 +81,7 @@ const char* CQtPrompt::FileFilter()
 bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath)
 {
     // An empty folder would show the working folder, which is seldom where the player works.
-    QFileDialog dialog(m_pOwner, QString(), QString::fromStdString(strFolder));
+    QFileDialog dialog(m_pOwner, QString(), PathToQString(strFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(QString::fromLatin1(FileFilter()).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
@@ -102,6 +104,6 @@ bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::str
     {
         return false;
     }
-    *pPath = files.front().toStdString();
+    *pPath = PathFromQString(files.front());
     return true;
 }

@@ -30,14 +30,15 @@ public:
     virtual ~IPrompt() = default;
 
     // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
-    // Cancel button, IDNO in a box of Yes and No, and IDOK in a box with only OK.
+    // Cancel button, IDNO in a box of Yes and No, and IDOK in a box with only OK. Texts are
+    // UTF-8.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
 
     // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
     // which). They return false when the user cancels; otherwise *pPath is the chosen full
-    // path. The save dialog adds ".SUD" to a name typed without an extension and asks before
-    // an existing file is replaced.
+    // path. Both paths are the system's bytes (platform/qt/FilePath.h). The save dialog adds ".SUD"
+    // to a name typed without an extension and asks before an existing file is replaced.
     virtual bool GetOpenFileName(const std::string& strFolder, std::string* pPath) = 0;
     virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
