@@ -9,9 +9,8 @@
 namespace
 {
 // The error outline lies inside the cell, next to its grey outline; the frame of a candidate
-// inside its slot.
+// inside its slot's grid lines, thin, so that it leaves the small digit room.
 constexpr int kErrorOutlineWidth = 3;
-constexpr int kCandidateFrameWidth = 2;
 
 // Four bars of width w along the inside of the rectangle.
 void Frame(CDC& dc, int left, int top, int right, int bottom, int w, COLORREF cr)
@@ -121,7 +120,7 @@ void CBoardWnd::DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const
     }
     const int nSlotWidth = m_nCellWidth / 3;
     const int nSlotHeight = m_nCellHeight / 3;
-    const int nFrame = std::max(kCandidateFrameWidth, style.nOutlineWidth);
+    const int nFrame = std::max(1, style.nGridWidth);
     for (int n = 0; n < solve::kCellCount; ++n)
     {
         const int left = x + solve::ColumnOf(n) * m_nCellWidth;

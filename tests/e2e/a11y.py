@@ -6,8 +6,8 @@
 
 Finds the application "Cellwick" on the accessibility bus, its board (a table of 81 cells), and
 plays a whole game with xdotool keys: givens in setup, Play and Pause through the toolbar
-buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo, then
-Exit with its question. After
+buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, digits, Delete,
+the completion message, Undo, then Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
 cursor. Prints what it heard; exits 1 on the first failure, with the reason.
@@ -87,8 +87,29 @@ class Model:
         if self.mode != "play":
             return head + "empty"
         if not self.cands[i]:
-            return head + "empty, no candidates"
-        return head + "empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i]))
+            return head + "empty, no candidates" + self.dead_ends(i)
+        return (head + "empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i])) +
+                self.dead_ends(i))
+
+    def dead_ends(self, i):
+        """The digits without a place left in the cell's row, column and box, as its name ends
+        with them while dead ends are marked (they are, at first)."""
+        r, c = divmod(i, 9)
+        b = 3 * (r // 3) + c // 3
+        units = (("row", r, [9 * r + k for k in range(9)]),
+                 ("column", c, [9 * k + c for k in range(9)]),
+                 ("box", b, [9 * (3 * (b // 3) + k // 3) + 3 * (b % 3) + k % 3 for k in range(9)]))
+        said = ""
+        for kind, n, cells in units:
+            found = set()
+            for j in cells:
+                found |= {self.digits[j]} if self.digits[j] else self.cands[j]
+            missing = [str(d) for d in range(1, 10) if d not in found]
+            if missing:
+                digits = missing[0] if len(missing) == 1 else \
+                    ", ".join(missing[:-1]) + " and " + missing[-1]
+                said += f", no place left for {digits} in {kind} {n + 1}"
+        return said
 
     def names(self):
         return [self.name(i) for i in range(81)]
@@ -394,14 +415,14 @@ class Run:
             self.heard_clock = seconds
             say(f"heard: mode pane {text!r}, a minute on")
 
-    def key(self, key, apply):
+    def key(self, key, apply, panes=()):
         before = self.model.names()
         cursor = self.model.cursor
         apply()
         changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
         focus = [self.model.cursor] if self.model.cursor != cursor else []
         xdotool("key", key)
-        return self.expect(f"key {key}", focus, changed)
+        return self.expect(f"key {key}", focus, changed, panes)
 
     def move(self, key):
         return self.key(key, lambda: self.model.move(key))
@@ -411,6 +432,31 @@ class Run:
 
     def strike(self, d):
         return self.key(f"ctrl+{d}", lambda: self.model.strike(d))
+
+    def hint(self):
+        """Ctrl+H: the first rung of a hint, heard from the hint pane, the board unchanged; the
+        next change of the board takes the pane back to its usual text."""
+        self.ear.take()
+        xdotool("key", "ctrl+h")
+        events = []
+        deadline = time.time() + 10
+        while time.time() < deadline and not any(e[1] == "pane" for e in events):
+            self.ear.pump(0.02)
+            events += self.ear.take()
+        self.ear.pump(0.3)
+        events += self.ear.take()
+        spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
+        check(len(spoken) == 1 and spoken[0].startswith("Look at ") and spoken[0].endswith("."),
+              f"after Ctrl+H: the panes said {spoken}, not where to look")
+        check(not cell_events(events, "name"), "a hint renamed cells")
+        check(self.hint_pane.name == spoken[0], f"the hint pane is {self.hint_pane.name!r}")
+        self.check_names("Ctrl+H")
+        self.steps += 1
+        say(f"heard: Ctrl+H -> hint pane {spoken[0]!r}")
+        d = min(self.model.cands[self.model.cursor])
+        self.key(f"ctrl+{d}", lambda: self.model.strike(d),
+                 ("Left-click to select, Right-click to toggle",))
+        self.strike(d)
 
     def delete(self, key="Delete"):
         return self.key(key, self.model.delete)
@@ -480,6 +526,7 @@ class Run:
         self.move("ctrl+Home")
         self.move("Right")
         self.move("Right")
+        self.hint()
         wrong = next(d for d in sorted(self.model.cands[2]) if str(d) != SOLUTION[2])
         self.strike(wrong)
         say(f"heard: Ctrl+{wrong} -> {self.cells[2].name!r}")
