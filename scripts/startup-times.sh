@@ -62,7 +62,8 @@ printf '%-4s %22s %22s %22s\n' run "start->splash painted" "splash shown->closed
 : >"$WORK/rows"
 for ((run = 1; run <= RUNS; run++)); do
     log=$WORK/run$run.log
-    HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+        XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
         QT_LOGGING_RULES="cellwick.startup.debug=true" \
         QT_MESSAGE_PATTERN='%{category}: %{message}' "$PROGRAM" >"$log" 2>&1 &
     PROGRAM_PID=$!

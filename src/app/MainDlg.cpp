@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/PuzzleMaker.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"

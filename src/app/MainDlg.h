@@ -32,6 +32,8 @@ class CWaitCursor;
 class QAction;
 class QKeyEvent;
 class QProgressDialog;
+class CRecoveryKeeper;
+class CRecoveryStore;
 
 class CMainDlg : public QDialog
 {
@@ -157,6 +159,19 @@ public:
     }
     void OnViewMarkDeadEnds();
     bool IsMarkingDeadEnds() const;
+    // The recovery copy (RecoveryCommands.cpp). From KeepRecoveryCopies on, the board is kept
+    // in store while it has unsaved changes; store must outlive the window. The others do
+    // nothing without a store. OfferRecoveredBoard asks whether to put back the newest board a
+    // run that did not close properly left, once the window shows. WriteRecoveryCopyNow keeps
+    // the board's unsaved changes on disk at once, and returns when they are there: for when
+    // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
+    // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
+    // answer.
+    void KeepRecoveryCopies(CRecoveryStore& store);
+    void OfferRecoveredBoard();
+    void WriteRecoveryCopyNow();
+    void EndKeepingRecoveryCopy();
+    CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
 
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
@@ -219,7 +234,9 @@ private:
     void LoadBoard(const std::string& strPath);
     // The title names the board's file, marked while the board is modified.
     void UpdateTitle();
-    // Shows a board that New, Restart play or Open has just put in place, in its own mode.
+    // Shows a board that New, Restart play, Open or Paste puzzle has just put in place, in its
+    // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
+    // board calls it.
     void ShowReplacedBoard();
     // The assistant's parts: Play's question about the givens (true: play); a hint's text in
     // the hint pane, told to screen readers; the pane back to its usual text once the hint's
@@ -235,6 +252,8 @@ private:
     // While a puzzle is made: the input to this window that is held back, and Escape.
     bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
     void InitPuzzleMaker();
+    // The board's changes are saved or thrown away: its recovery copy goes.
+    void DiscardRecoveryCopy();
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }
@@ -274,6 +293,8 @@ private:
     std::unique_ptr<CWaitCursor> m_pPuzzleWait;
     std::unique_ptr<QTimer> m_pProgressDelay;
     std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
+    // Keeps the board's recovery copy; goes before the board it watches.
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.
     std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

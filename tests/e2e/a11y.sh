@@ -60,7 +60,8 @@ log "AT-SPI bus up"
 
 mkdir -p "$WORK/home" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
-HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+    XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$OUT/program.log" 2>&1 &
 PROGRAM_PID=$!
 STARTED_PIDS+=("$PROGRAM_PID")

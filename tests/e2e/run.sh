@@ -14,9 +14,13 @@
 #   theme), where the board is dark from the first frame; then a fourth time with its
 #   accessibility on, where the assistant makes a new puzzle of each level, plays one through
 #   by hints alone and checks a board with mistakes (stages-assistant.sh, assistant.py); then
-#   starts it in hostile surroundings (stages-hostile.sh).
+#   kills a game played by keys (SIGKILL, then SIGTERM) and takes it back from its recovery
+#   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
+#   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
+#   (stages-hostile.sh).
 #   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
-#   the hostile stages; E2E_SCENARIO=assistant does that and the assistant's stages.
+#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages;
+#   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png and check.png there are the main window alone, as used in docs/.
@@ -38,6 +42,7 @@ source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
+source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
 trap cleanup EXIT
@@ -308,8 +313,14 @@ assistant_stages()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-stage "start" stage_start
-if [ "$SCENARIO" = full ]; then
+if [ "$SCENARIO" = recovery ]; then
+    stage "X server" start_xvfb
+else
+    stage "start" stage_start
+fi
+if [ "$SCENARIO" = recovery ]; then
+    recovery_stages
+elif [ "$SCENARIO" = full ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
@@ -356,6 +367,9 @@ if [ "$SCENARIO" = full ]; then
     stage "third run ended" stage_program_ended
     # The assistant: a fourth run, read through the accessibility bus as a screen reader reads it.
     assistant_stages
+    stage "fourth run ended" stage_program_ended
+    # The recovery copy: killed runs taken back at the next starts.
+    recovery_stages
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
     stage "close box" stage_close_box
