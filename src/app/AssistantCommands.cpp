@@ -5,11 +5,21 @@
 #include "app/AssistantSettings.h"
 #include "model/Assistant.h"
 
+#include <QCoreApplication>
+
+namespace
+{
+std::string Translated(const char* pszText)
+{
+    return QCoreApplication::translate("CMainDlg", pszText).toStdString();
+}
+} // namespace
+
 bool CMainDlg::AskAboutGivens()
 {
     const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
-    return strQuestion.empty() ||
-           Prompt().MessageBox(strQuestion, "Play", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return strQuestion.empty() || Prompt().MessageBox(strQuestion, Translated("Play"),
+                                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool CMainDlg::CanCheck() const
@@ -30,7 +40,7 @@ void CMainDlg::OnBoardCheck()
     // take the place of a hint's marks, and the hint pane goes back to its usual text.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
-    Prompt().MessageBox(answer.m_strText, "Check", MB_OK | MB_ICONINFORMATION);
+    Prompt().MessageBox(answer.m_strText, Translated("Check"), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainDlg::OnBoardHint()
@@ -63,9 +73,13 @@ void CMainDlg::OnViewMarkDeadEnds()
     if (!SaveMarkDeadEnds(bMark, &strFile))
     {
         const std::string strText =
-            "Cellwick could not keep the dead-ends setting for its next start in the file\n" +
-            strFile.toStdString() + "\n\nThe board keeps what you chose until Cellwick ends.";
-        Prompt().MessageBox(strText, "Mark dead ends", MB_OK | MB_ICONEXCLAMATION);
+            QCoreApplication::translate("CMainDlg",
+                                        "Cellwick could not keep the dead-ends setting for its "
+                                        "next start in the file\n%1\n\nThe board keeps what "
+                                        "you chose until Cellwick ends.")
+                .arg(strFile)
+                .toStdString();
+        Prompt().MessageBox(strText, Translated("Mark dead ends"), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

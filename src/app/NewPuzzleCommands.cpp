@@ -74,11 +74,13 @@ void CMainDlg::OnBoardNewPuzzle(solve::ELevel eLevel)
         QString strFile;
         if (!SaveNewPuzzleLevel(eLevel, &strFile))
         {
-            const std::string strText =
-                "Cellwick could not keep the level of the new puzzle for its next start in the "
-                "file\n" +
-                strFile.toStdString() + "\n\nSame level again keeps it until Cellwick ends.";
-            Prompt().MessageBox(strText, "New puzzle", MB_OK | MB_ICONEXCLAMATION);
+            const QString strText =
+                Translated("Cellwick could not keep the level of the new puzzle "
+                           "for its next start in the file\n%1\n\nSame "
+                           "level again keeps it until Cellwick ends.")
+                    .arg(strFile);
+            Prompt().MessageBox(strText.toStdString(), Translated("New puzzle").toStdString(),
+                                MB_OK | MB_ICONEXCLAMATION);
         }
     }
     // A puzzle still being made is replaced by this one.
@@ -122,8 +124,10 @@ void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
 void CMainDlg::OnPuzzleFailed()
 {
     EndPuzzleWait();
-    Prompt().MessageBox("Cellwick could not make a new puzzle.\n\nThe board stays as it was.",
-                        "New puzzle", MB_OK | MB_ICONEXCLAMATION);
+    Prompt().MessageBox(
+        Translated("Cellwick could not make a new puzzle.\n\nThe board stays as it was.")
+            .toStdString(),
+        Translated("New puzzle").toStdString(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMainDlg::ShowPuzzleProgress()
