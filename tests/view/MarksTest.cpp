@@ -258,29 +258,40 @@ TEST(Highlight, TintsEveryCellThatHoldsOrShowsTheDigit)
     EXPECT_EQ(board.GetHighlightDigit(), 5);
 }
 
-TEST(MarkColours, KeepTheirContrastsInBothLooks)
+TEST(MarkColours, KeepTheirContrastsInEveryLook)
 {
-    for (bool bHighContrast : {false, true})
+    for (EBoardShade eShade : {EBoardShade::Light, EBoardShade::Dark})
     {
-        const CBoardStyle& style =
-            bHighContrast ? CBoardStyle::HighContrast() : CBoardStyle::Standard();
-        const COLORREF backgrounds[] = {style.crTint, style.crPlain, style.crHintTint,
-                                        style.crHighlightTint, style.crDeadEndTint};
-        const COLORREF tints[] = {style.crHintTint, style.crHighlightTint, style.crDeadEndTint};
-        for (COLORREF cr : backgrounds)
+        for (bool bHighContrast : {false, true})
         {
-            EXPECT_GE(contrast::Ratio(style.crErrorOutline, cr), 3.0) << bHighContrast;
-        }
-        for (COLORREF cr : tints)
-        {
-            // Digits of 7:1 and more wherever they stood; the candidates of the high-contrast
-            // look 4.5:1, the standard look's grey no less than on its own tint minus 0.5.
-            EXPECT_GE(contrast::Ratio(style.crGiven, cr), bHighContrast ? 7.0 : 3.1);
-            EXPECT_GE(contrast::Ratio(style.crPlaced, cr), 7.0);
-            EXPECT_GE(contrast::Ratio(style.crCandidate, cr),
-                      bHighContrast ? 4.5 : contrast::Ratio(style.crCandidate, style.crTint) - 0.5);
-            // Each tint apart from the box tint it stands in for.
-            EXPECT_NE(cr, style.crTint);
+            const CBoardStyle& style = CBoardStyle::Get(eShade, bHighContrast);
+            // The light standard look keeps its grey givens and candidates; every other look
+            // promises 4.5:1 for candidates and 7:1 for digits.
+            const bool bGrey = eShade == EBoardShade::Light && !bHighContrast;
+            const std::string strLook =
+                std::string(eShade == EBoardShade::Dark ? "dark" : "light") +
+                (bHighContrast ? ", high contrast" : "");
+            const COLORREF backgrounds[] = {style.crTint, style.crPlain, style.crHintTint,
+                                            style.crHighlightTint, style.crDeadEndTint};
+            const COLORREF tints[] = {style.crHintTint, style.crHighlightTint, style.crDeadEndTint};
+            for (COLORREF cr : backgrounds)
+            {
+                EXPECT_GE(contrast::Ratio(style.crErrorOutline, cr), 3.0) << strLook;
+            }
+            for (COLORREF cr : tints)
+            {
+                EXPECT_GE(contrast::Ratio(style.crGiven, cr), bGrey ? 3.1 : 7.0) << strLook;
+                EXPECT_GE(contrast::Ratio(style.crPlaced, cr), 7.0) << strLook;
+                EXPECT_GE(contrast::Ratio(style.crCandidate, cr),
+                          bGrey ? contrast::Ratio(style.crCandidate, style.crTint) - 0.5 : 4.5)
+                    << strLook;
+                // Each tint apart from the box tints it stands in for, and from the others.
+                EXPECT_NE(cr, style.crTint);
+                EXPECT_NE(cr, style.crPlain);
+            }
+            EXPECT_NE(style.crHintTint, style.crHighlightTint);
+            EXPECT_NE(style.crHintTint, style.crDeadEndTint);
+            EXPECT_NE(style.crHighlightTint, style.crDeadEndTint);
         }
     }
 }
