@@ -2,7 +2,6 @@
 #include "model/BoardWnd.h"
 
 #include "platform/Text.h"
-#include "solve/StepText.h"
 #include "solve/Units.h"
 
 namespace
@@ -31,6 +30,21 @@ std::string DigitsSaid(unsigned nDigits)
         }
     }
     return str;
+}
+
+// "row 4", "column 2", "box 5" for unit u of solve/Units.h.
+std::string UnitSaid(int u)
+{
+    const std::string strNumber = std::to_string(u % 9 + 1);
+    switch (u / 9)
+    {
+    case 0:
+        return FormatText(Tr("Board", "row %1"), {strNumber});
+    case 1:
+        return FormatText(Tr("Board", "column %1"), {strNumber});
+    default:
+        return FormatText(Tr("Board", "box %1"), {strNumber});
+    }
 }
 } // namespace
 
@@ -103,7 +117,7 @@ std::string CBoardWnd::DescribeMarks(int n) const
             if (nDigits != 0)
             {
                 str += FormatText(Tr("Board", ", no place left for %1 in %2"),
-                                  {DigitsSaid(nDigits), solve::UnitName(u)});
+                                  {DigitsSaid(nDigits), UnitSaid(u)});
             }
         }
     }

@@ -61,15 +61,15 @@ const CRole kPalette[] = {
     {&S::crHintTint,          {kHintTint,           kHintTint,            kDarkHintTint,      kDarkHintTint}},
     {&S::crHighlightTint,     {kHighlightTint,      kHighlightTint,       kDarkHighlightTint, kDarkHighlightTint}},
     {&S::crDeadEndTint,       {kDeadEndTint,        kDeadEndTint,         kDarkDeadEndTint,   kDarkDeadEndTint}},
-    // Outlines: 3.20, 5.10 (5.78 on the boxes), 3.21, 4.90 (5.71 on the boxes). The grid has
+    // Outlines: 3.20, 5.09 (5.78 on the boxes), 3.21, 4.90 (5.71 on the boxes). The grid has
     // the outline's colour, so that the grid's outer lines do not lighten the outline below.
     {&S::crOutline,           {kGrey,               RGB(96, 96, 96),      RGB(136, 136, 136), RGB(170, 170, 170)}},
     {&S::crGrid,              {kGrey,               RGB(96, 96, 96),      RGB(136, 136, 136), RGB(170, 170, 170)}},
-    // Candidates: 3.20 (the light look's grey, 3.63 on the boxes), 8.41, 4.90, 7.09.
+    // Candidates: 3.20 (the light look's grey, 3.63 on the boxes), 8.39, 4.90, 7.09.
     {&S::crCandidate,         {kGrey,               RGB(64, 64, 64),      RGB(170, 170, 170), RGB(204, 204, 204)}},
     // Givens: 3.20 (grey, as the light look has them), 17.0, 9.55, 11.4; bold in every look.
     {&S::crGiven,             {kGrey,               kBlack,               RGB(235, 235, 235), kWhite}},
-    // Placed digits: 17.0, 8.81, 7.33, 7.76; bold in the light look, else in the normal weight.
+    // Placed digits: 17.0, 8.79, 7.33, 7.76; bold in the light look, else in the normal weight.
     {&S::crPlaced,            {kBlack,              RGB(0, 51, 153),      RGB(168, 212, 255), RGB(176, 218, 255)}},
     {&S::crStar,              {kBlack,              kBlack,               RGB(235, 235, 235), kWhite}},
     // Lines between boxes, which the light look has none of: 17.0, 5.74, 11.4.
