@@ -52,10 +52,10 @@ void CMainDlg::OnBoardHint()
 
 void CMainDlg::ShowHintText(const std::string& strText)
 {
-    // The hint pane's text is what screen readers are told: this is the one place where an
-    // announcement of the assistant goes.
     SetPaneText(1, strText.c_str());
     m_bHintInPane = true;
+    // Spoken at once: a reader hears no label's change of text.
+    m_pAccessibility->Announce(strText);
 }
 
 void CMainDlg::SetHighlightDigit(int nDigit)

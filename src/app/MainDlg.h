@@ -138,6 +138,7 @@ public:
     {
         return m_eNewPuzzleLevel == eLevel;
     }
+    solve::ELevel GetNewPuzzleLevel() const { return m_eNewPuzzleLevel; }
     bool IsMakingPuzzle() const;
     // Stops the puzzle being made, if one is: the board stays as it was.
     void CancelNewPuzzle();

@@ -466,6 +466,73 @@ private slots:
         QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
     }
 
+    // Readers hear a hint as it appears in the pane; marks that come or go with a change do not
+    // hide what the change did, which is still said of its one cell.
+    void readersHearTheHintAndEveryChangeBesideTheMarks()
+    {
+        CWindow w;
+        std::vector<QString> announced;
+        w.dlg().GetAccessibility().SetEventTap(
+            [&announced](QAccessibleEvent& event)
+            {
+                QAccessibleInterface* pIface = event.accessibleInterface();
+                if (event.type() == QAccessible::Focus && event.object() == nullptr &&
+                    pIface != nullptr)
+                {
+                    announced.push_back(pIface->text(QAccessible::Name));
+                }
+            });
+        auto take = [&announced]()
+        {
+            DeliverPosted();
+            DeliverPosted();
+            std::vector<QString> texts;
+            texts.swap(announced);
+            return texts;
+        };
+        ShowActive(w);
+        QTRY_VERIFY(w.dlg().GetBoardHost()->hasFocus());
+        LoadPlay(w);
+        take();
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(take(), std::vector<QString>{QString::fromStdString(w.HintPane())});
+
+        // Check marks two cells; a strike in a third then drops both marks, and is said.
+        const auto [nWrong, nWrongDigit] = WrongButAllowed(w);
+        KeyAt(w, nWrong, DigitKey(nWrongDigit));
+        int nStruck = 80;
+        while (GridOf(w.board()).GetDigit(nStruck) != 0 ||
+               !w.board().CellAt(nStruck).GetCandidate(Right(nStruck) - 1))
+        {
+            --nStruck;
+        }
+        KeyAt(w, nStruck, DigitKey(Right(nStruck)), Qt::ControlModifier);
+        w.Command(ID_BOARD_CHECK);
+        take();
+        int nOther = 0;
+        while (GridOf(w.board()).GetDigit(nOther) != 0 || nOther == nStruck)
+        {
+            ++nOther;
+        }
+        const int nDigit = [&]()
+        {
+            for (int d = 1; d <= 9; ++d)
+            {
+                if (w.board().CellAt(nOther).GetCandidate(d - 1))
+                {
+                    return d;
+                }
+            }
+            return 0;
+        }();
+        QVERIFY(nDigit != 0);
+        KeyAt(w, nOther, DigitKey(nDigit), Qt::ControlModifier);
+        QVERIFY(!CellName(w, nWrong).contains(QStringLiteral("marked")));
+        const std::vector<QString> heard = take();
+        QVERIFY2(!heard.empty() && heard.back().contains(CellName(w, nOther)),
+                 qPrintable(QStringList(heard.begin(), heard.end()).join(QStringLiteral(" | "))));
+    }
+
     void highlightDigitTintsItsCellsUntilChanged()
     {
         const CScratchDir dir;
@@ -526,7 +593,7 @@ private slots:
             }
             const CBoardStyle& style = CBoardStyle::Standard();
             QVERIFY(PixelsOf(w, n, style.crErrorOutline) > 0);
-            QCOMPARE(CellName(w, n), QStringLiteral("Row 1, column 3: empty, no candidates"));
+            QCOMPARE(CellName(w, n), QStringLiteral("Row 1, column 3, empty, no candidates"));
             w.Command(ID_VIEW_DEADENDS);
             QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
             QCOMPARE(PixelsOf(w, n, style.crErrorOutline), 0);

@@ -142,8 +142,8 @@ TEST(DeadEnds, MarkedInPlayWhileTurnedOn)
     EXPECT_TRUE(OutlinedAsError(painted, 0, 4));
     EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crErrorOutline), 4);
     EXPECT_EQ(board.DescribeCell(3, 0),
-              "Row 1, column 4: empty, candidates 1 2 3 4 6 7 8 9, no place left for 5 in row 1");
-    EXPECT_EQ(board.DescribeCell(0, 4), "Row 5, column 1: empty, no candidates");
+              "Row 1, column 4, empty, candidates 1 2 3 4 6 7 8 9, no place left for 5 in row 1");
+    EXPECT_EQ(board.DescribeCell(0, 4), "Row 5, column 1, empty, no candidates");
 
     // Only in play: setup and a paused board show none.
     for (int nMode : {MODE_SETUP, MODE_PAUSED})
@@ -182,14 +182,14 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
     EXPECT_EQ(BarsWithin(painted, style.crPlaced, 6 * 42 + 28, 2 * 42, 6 * 42 + 42, 2 * 42 + 14),
               4);
 
-    EXPECT_EQ(board.DescribeCell(4, 4), "Row 5, column 5: 7, marked wrong");
+    EXPECT_EQ(board.DescribeCell(4, 4), "Row 5, column 5, 7, marked wrong");
     EXPECT_EQ(board.DescribeCell(8, 8),
-              "Row 9, column 9: empty, candidates 1 2 3 4 5 6 7 8 9, a struck candidate "
+              "Row 9, column 9, empty, candidates 1 2 3 4 5 6 7 8 9, a struck candidate "
               "belongs here");
     EXPECT_EQ(board.DescribeCell(6, 2),
-              "Row 3, column 7: empty, candidates 1 2 3 4 5 6 7 8 9, in the hint");
+              "Row 3, column 7, empty, candidates 1 2 3 4 5 6 7 8 9, in the hint");
     // The place the first rungs name is told by the hint's text alone.
-    EXPECT_EQ(board.DescribeCell(2, 6), "Row 7, column 3: empty, candidates 1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(board.DescribeCell(2, 6), "Row 7, column 3, empty, candidates 1 2 3 4 5 6 7 8 9");
 
     // A snapshot has none; the next change of the cells drops them all.
     CBoardWnd copy;
@@ -200,7 +200,7 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
     painted = Paint(board);
     EXPECT_EQ(BarsOf(painted, style.crErrorOutline), 0);
     EXPECT_EQ(BarsOf(painted, style.crPlaced), 0);
-    EXPECT_EQ(board.DescribeCell(4, 4), "Row 5, column 5: 7");
+    EXPECT_EQ(board.DescribeCell(4, 4), "Row 5, column 5, 7");
 
     // So does a change of the mode, but not setting the same mode again.
     board.SetMarks(marks);
