@@ -115,15 +115,17 @@ class Window:
         self.app = wait_for(lambda: find_app("Cellwick"), 30,
                             "no application named Cellwick on the accessibility bus")
 
+        # The board is the window's one table, of 81 cells; the splash screen comes first.
         def main_window():
             for i in range(self.app.childCount):
                 window = self.app.getChildAtIndex(i)
-                if find(window, "table", "Board"):
+                table = find(window, "table")
+                if table is not None and table.childCount == 81:
                     return window
             return None
 
-        self.window = wait_for(main_window, 30, "no window with a table named Board")
-        self.table = find(self.window, "table", "Board")
+        self.window = wait_for(main_window, 30, "no window with a board of 81 cells")
+        self.table = find(self.window, "table")
         bar = find(self.window, "status bar")
         check(bar is not None and bar.childCount == 2, "no status bar with two panes")
         self.mode_pane, self.hint_pane = bar.getChildAtIndex(0), bar.getChildAtIndex(1)
@@ -192,8 +194,8 @@ class Window:
         for i, cell in enumerate(board):
             check(cell.given == (cell.digit != 0), f"cell {i}: {cell.name!r} in a new puzzle")
             check(cell.digit or cell.cands, f"cell {i} shows no candidates: {cell.name!r}")
-        check(self.table.description == "Playing - 0:00",
-              f"the table says {self.table.description!r}")
+        check(self.window.description == "Playing",
+              f"the window is described as {self.window.description!r}")
         return took
 
     def puzzle(self):
