@@ -596,6 +596,9 @@ private slots:
                                    << "is too large to be a puzzle file";
         QTest::newRow("a folder") << "a folder"
                                   << "Is a directory";
+        // Taken over, a link would lead this run's later copies to the file it names.
+        QTest::newRow("a link to a whole copy elsewhere") << "a link"
+                                                          << "is a symbolic link";
         QTest::newRow("breaks the rules") << "breaks the rules"
                                           << "The puzzle breaks the rules";
     }
@@ -636,6 +639,13 @@ private slots:
             QVERIFY(QFile::remove(QString::fromStdString(strNewer)));
             QVERIFY(QDir().mkdir(QString::fromStdString(strNewer)));
         }
+        const std::string strElsewhere = r.dir.Path("elsewhere.SUD");
+        if (kind == QLatin1String("a link"))
+        {
+            QVERIFY(QFile::rename(QString::fromStdString(strNewer),
+                                  QString::fromStdString(strElsewhere)));
+            QCOMPARE(::symlink(strElsewhere.c_str(), strNewer.c_str()), 0);
+        }
         const qint64 nSize = QFileInfo(QString::fromStdString(strNewer)).size();
         const QString strBase = QFileInfo(QString::fromStdString(strNewer)).completeBaseName();
 
@@ -666,6 +676,11 @@ private slots:
         // A later start asks about neither.
         w.dlg().OfferRecoveredBoard();
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(2));
+        if (kind == QLatin1String("a link"))
+        {
+            QVERIFY(QFileInfo(QString::fromStdString(strAside)).isSymLink());
+            QCOMPARE(QFileInfo(QString::fromStdString(strElsewhere)).size(), nSize);
+        }
     }
 
     void aFileFromTheCommandLineOpensAfterTheQuestion()
