@@ -7,18 +7,13 @@
 ASSISTANT_CLIENT="/usr/bin/python3 $E2E_DIR/assistant.py"
 ASSISTANT_OLD_BUS=${DBUS_SESSION_BUS_ADDRESS-}
 
-assistant_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-
 # A private session bus (never the desktop's) with the accessibility bus on it; the program and
-# the client of the following stages use it.
+# the client of the following stages use it. (The screen-reader runs start inside one of their
+# own; this run started on the desktop's, or none, and changes buses here.)
 stage_assistant_bus()
 {
-    local tool launcher=/usr/libexec/at-spi-bus-launcher
-    for tool in dbus-daemon dbus-send xclip qqwing "$launcher"; do
+    local tool
+    for tool in dbus-daemon dbus-send xclip qqwing "$A11Y_BUS_LAUNCHER"; do
         command -v "$tool" >/dev/null || { log "$tool is missing (see scripts/packages.txt)"; return 1; }
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
@@ -27,10 +22,8 @@ stage_assistant_bus()
         3>"$WORK/bus-address" 4>"$WORK/bus-pid" || { log "no session bus"; return 1; }
     STARTED_PIDS+=("$(cat "$WORK/bus-pid")")
     export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus-address")
-    "$launcher" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
-    STARTED_PIDS+=($!)
-    poll 20 assistant_bus_answers || { log "the AT-SPI bus did not come up"; return 1; }
-    log "session bus $DBUS_SESSION_BUS_ADDRESS with the AT-SPI bus"
+    log "session bus $DBUS_SESSION_BUS_ADDRESS"
+    start_a11y_bus
 }
 
 stage_assistant_start()
