@@ -14,6 +14,53 @@ namespace
 {
 using M = ECommandMenu;
 using D = CMainDlg;
+using solve::ELevel;
+
+// Board › New puzzle ▸ a level: radio items that mark the level the next puzzle of the same
+// level gets.
+template <ELevel eLevel> CCommand NewPuzzleRow(const char* pszText, const char* pszToolTip)
+{
+    return {ID_BOARD_NEWPUZZLE_EASY + static_cast<UINT>(eLevel),
+            M::BoardNewPuzzle,
+            pszText,
+            false,
+            nullptr,
+            0,
+            0,
+            false,
+            &D::OnBoardNewPuzzleAt<eLevel>,
+            nullptr,
+            "",
+            QKeySequence::UnknownKey,
+            nullptr,
+            &D::IsNewPuzzleLevel<eLevel>,
+            true,
+            pszToolTip};
+}
+
+// View › Highlight digit ▸ the digit nDigit, on Alt and the digit's key.
+template <int nDigit> CCommand HighlightRow(bool bSeparatorBefore = false)
+{
+    static const char kTexts[][3] = {"&1", "&2", "&3", "&4", "&5", "&6", "&7", "&8", "&9"};
+    static const char kShortcuts[][6] = {"Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5",
+                                         "Alt+6", "Alt+7", "Alt+8", "Alt+9"};
+    return {ID_VIEW_HIGHLIGHT_NONE + nDigit,
+            M::ViewHighlight,
+            kTexts[nDigit - 1],
+            bSeparatorBefore,
+            nullptr,
+            0,
+            0,
+            false,
+            &D::OnViewHighlightDigit<nDigit>,
+            nullptr,
+            kShortcuts[nDigit - 1],
+            QKeySequence::UnknownKey,
+            nullptr,
+            &D::IsHighlightDigit<nDigit>,
+            true,
+            "Tints every cell that holds this digit or still shows it as a candidate"};
+}
 
 // Columns: menu, its parent menu, title, separator before.
 const std::vector<CCommandMenu> kMenus = {
@@ -21,15 +68,25 @@ const std::vector<CCommandMenu> kMenus = {
     {M::Mode, M::None, "&Mode", false},
     {M::View, M::None, "&View", false},
     {M::Help, M::None, "&Help", false},
+    {M::BoardNewPuzzle, M::Board, "New puzzle", false},
     {M::ViewAppearance, M::View, "&Appearance", false},
+    {M::ViewHighlight, M::View, "Highlight &digit", false},
 };
 
 // Columns: id; menu, menu text, separator before; toolbar caption, picture, place, gap before;
 // handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key;
-// check mark, radio item.
+// check mark, radio item; tool tip.
 const std::vector<CCommand> kCommands = {
     {ID_BOARD_NEW, M::Board, "New", false, nullptr, 0, 0, false, &D::OnBoardNew, nullptr, "Ctrl+N",
      QKeySequence::New},
+    NewPuzzleRow<ELevel::Easy>("&Easy", "A new puzzle that singles solve"),
+    NewPuzzleRow<ELevel::Medium>("&Medium", "A new puzzle that needs pairs, pointing or claiming"),
+    NewPuzzleRow<ELevel::Hard>("&Hard", "A new puzzle that needs triples, quads or X-wings"),
+    NewPuzzleRow<ELevel::Fiendish>("&Fiendish",
+                                   "A new puzzle that needs swordfish, wings or chains"),
+    {ID_BOARD_NEWPUZZLE_AGAIN, M::BoardNewPuzzle, "&Same level again", true, nullptr, 0, 0, false,
+     &D::OnBoardNewPuzzleAgain, nullptr, "Ctrl+Shift+N", QKeySequence::UnknownKey, nullptr, nullptr,
+     false, "Another new puzzle of the level marked above"},
     {ID_BOARD_RESTART, M::Board, "Restart play", false, nullptr, 0, 0, false, &D::OnBoardRestart,
      &D::CanRestartPlay, "Ctrl+R"},
     {ID_BOARD_OPEN, M::Board, "Open...", true, nullptr, 0, 0, false, &D::OnBoardOpen, nullptr,
@@ -48,6 +105,12 @@ const std::vector<CCommand> kCommands = {
      "Ctrl+Z", QKeySequence::Undo},
     {ID_BOARD_REDO, M::Board, "Redo", false, nullptr, 0, 0, false, &D::OnBoardRedo, &D::CanRedo,
      "Ctrl+Shift+Z", QKeySequence::Redo, "Ctrl+Y"},
+    {ID_BOARD_CHECK, M::Board, "Check", true, nullptr, 0, 0, false, &D::OnBoardCheck, &D::CanCheck,
+     "Ctrl+K", QKeySequence::UnknownKey, nullptr, nullptr, false,
+     "Says how many digits are wrong and how many struck candidates belong, and marks their cells"},
+    {ID_BOARD_HINT, M::Board, "Hint", false, nullptr, 0, 0, false, &D::OnBoardHint, &D::CanHint,
+     "Ctrl+H", QKeySequence::UnknownKey, nullptr, nullptr, false,
+     "Points at the next step: where to look, then the technique, then the step itself"},
     {ID_BOARD_EXIT, M::Board, "Exit", true, nullptr, 0, 0, false, &D::OnBoardExit, nullptr,
      "Ctrl+Q", QKeySequence::Quit},
     {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
@@ -61,6 +124,23 @@ const std::vector<CCommand> kCommands = {
     {ID_VIEW_APPEARANCE_DARK, M::ViewAppearance, "&Dark", false, nullptr, 0, 0, false,
      &D::OnViewAppearanceDark, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsAppearanceDark,
      true},
+    {ID_VIEW_HIGHLIGHT_NONE, M::ViewHighlight, "&None", false, nullptr, 0, 0, false,
+     &D::OnViewHighlightDigit<0>, nullptr, "Alt+0", QKeySequence::UnknownKey, nullptr,
+     &D::IsHighlightDigit<0>, true, "No digit picked out"},
+    HighlightRow<1>(true),
+    HighlightRow<2>(),
+    HighlightRow<3>(),
+    HighlightRow<4>(),
+    HighlightRow<5>(),
+    HighlightRow<6>(),
+    HighlightRow<7>(),
+    HighlightRow<8>(),
+    HighlightRow<9>(),
+    {ID_VIEW_DEADENDS, M::View, "&Mark dead ends", false, nullptr, 0, 0, false,
+     &D::OnViewMarkDeadEnds, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsMarkingDeadEnds,
+     false,
+     "Outlines an empty cell with no candidate left, and tints a row, column or box where a "
+     "digit has no place left"},
     {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
      nullptr, "F1", QKeySequence::HelpContents},
     {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},

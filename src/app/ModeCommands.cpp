@@ -57,7 +57,7 @@ std::string CMainDlg::GetPaneText(int nPane) const
 void CMainDlg::SetPaneText(int nPane, const char* pszText)
 {
     QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
-    pane.setText(QString::fromLatin1(pszText));
+    pane.setText(QString::fromUtf8(pszText));
     m_pAccessibility->PaneChanged(pane);
 }
 
@@ -84,6 +84,7 @@ void CMainDlg::SetPlayMode(int nMode)
             SetPaneText(0, texts.pszMode);
         }
         SetPaneText(1, texts.pszHint);
+        m_bHintInPane = false;
     }
     UpdateCommandStates();
     UpdateTitle();
@@ -172,6 +173,21 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
     }
 }
 
+void CMainDlg::RestoreHintPane()
+{
+    // A hint stays in the pane while its marks stay on the board, that is until the next change.
+    if (!m_bHintInPane || m_board.GetMarks().m_nHintRung != 0)
+    {
+        return;
+    }
+    m_bHintInPane = false;
+    const int nMode = m_board.GetMode();
+    if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
+    {
+        SetPaneText(1, kModeTexts[nMode].pszHint);
+    }
+}
+
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
 {
     if (m_board.GetMode() == MODE_PLAY)
@@ -207,6 +223,11 @@ void CMainDlg::OnModePlay()
 {
     if (m_board.GetMode() == MODE_SETUP)
     {
+        // A typo in the givens found now, not after an evening's play.
+        if (!AskAboutGivens())
+        {
+            return;
+        }
         m_board.ResetTime();
     }
     m_board.ClearUndo();
@@ -220,6 +241,7 @@ void CMainDlg::OnModePause()
 
 void CMainDlg::OnBoardChanged()
 {
+    RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();
 }

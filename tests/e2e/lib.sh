@@ -1,5 +1,6 @@
 # Helpers of the real-window run: an X server of its own, polls with deadlines, screenshots,
-# and pointer and key input placed by board coordinates. Sourced by run.sh.
+# and pointer and key input placed by board coordinates, the private bus of the screen-reader
+# runs. Sourced by run.sh, a11y.sh and a11y-dialogs.sh.
 
 XTOOL="/usr/bin/python3 $E2E_DIR/xtool.py"
 STARTED_PIDS=()
@@ -32,6 +33,37 @@ poll()
         fi
         sleep 0.1
     done
+}
+
+# in_private_a11y_bus NAME [ARGUMENT...]: runs this script again, with its arguments, inside a
+# private D-Bus session that ends with it, unless it runs in one already: the desktop's own
+# session bus is never used. NAME is the script's name for messages.
+in_private_a11y_bus()
+{
+    local name=$1
+    shift
+    [ -n "${CELLWICK_A11Y_PRIVATE_BUS:-}" ] && return 0
+    command -v dbus-run-session >/dev/null || {
+        echo "$name: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
+        exit 1
+    }
+    CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+}
+
+A11Y_BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+# Asked without starting the bus by activation, which would start a second one.
+a11y_bus_answers()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+# The AT-SPI bus on the private session bus, its output in at-spi.log.
+start_a11y_bus()
+{
+    "$A11Y_BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    poll 20 a11y_bus_answers || { log "the AT-SPI bus did not come up on the session bus"; return 1; }
+    log "AT-SPI bus up"
 }
 
 start_xvfb()
@@ -242,12 +274,18 @@ menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 # board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
 # walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
 # items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
-BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle" "Paste puzzle"
-    "Print..." "Undo" "Redo" "Exit")
+# Exit, the last item, is one step up from the first: the menu wraps round, whatever Check and
+# Hint above it are.
+BOARD_ITEMS=("New" "New puzzle" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle"
+    "Paste puzzle" "Print..." "Undo" "Redo" "Check" "Hint" "Exit")
 board_menu()
 {
-    local steps=0 item
+    local steps=0 item key=Down
+    if [ "$1" = Exit ]; then
+        steps=1 key=Up
+    fi
     for item in "${BOARD_ITEMS[@]}"; do
+        [ "$key" = Up ] && break
         [ "$item" = "$1" ] && break
         case $item in
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
@@ -259,7 +297,7 @@ board_menu()
     focus_window Cellwick || return 1
     xdotool key alt+b
     poll 20 menu_open || { log "the Board menu did not open; windows: $(list_windows)"; return 1; }
-    for ((; steps > 0; steps--)); do xdotool key Down; done
+    for ((; steps > 0; steps--)); do xdotool key "$key"; done
     xdotool key Return
     poll 20 menu_closed || { log "the Board menu stayed open"; return 1; }
 }
