@@ -1,6 +1,6 @@
 # Helpers of the real-window run: an X server of its own, polls with deadlines, screenshots,
 # and pointer and key input placed by board coordinates, the private bus of the screen-reader
-# runs. Sourced by run.sh, a11y.sh and a11y-dialogs.sh.
+# runs. Sourced by run.sh, a11y.sh, a11y-dialogs.sh and orca.sh.
 
 XTOOL="/usr/bin/python3 $E2E_DIR/xtool.py"
 STARTED_PIDS=()

@@ -17,36 +17,23 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
 
-if [ -z "${CELLWICK_ORCA_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || {
-        echo "orca: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
-        exit 1
-    }
-    CELLWICK_ORCA_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$E2E_DIR/lib.sh"
+in_private_a11y_bus orca "$@"
 
 OUT=$E2E_DIR/out/orca-$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
-source "$E2E_DIR/lib.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 SPEECHD_MODULES=/usr/lib/speech-dispatcher-modules
 for tool in Xvfb xdotool xdpyinfo dbus-send orca speech-dispatcher /usr/bin/python3 \
-    "$BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"; do
+    "$A11Y_BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (see scripts/packages.txt)"
 done
 [ -x "$PROGRAM" ] || fail "no program at $PROGRAM; build first"
-
-a11y_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
 
 # A home, configuration, data and runtime folder of the run's own: Orca finds no settings of
 # anyone's and starts with its defaults; speech-dispatcher puts its socket in the runtime
@@ -58,10 +45,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "orca: private session bus $DBUS_SESSION_BUS_ADDRESS"
 start_xvfb || fail "no X server"
-"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
-STARTED_PIDS+=($!)
-poll 20 a11y_bus_answers || fail "the AT-SPI bus did not come up on the session bus"
-log "AT-SPI bus up"
+start_a11y_bus || fail "no AT-SPI bus"
 
 # speech-dispatcher with the system's configuration (its punctuation and symbol processing
 # included, so the text is what a synthesizer would get) and one output module: the generic
@@ -119,10 +103,7 @@ grep -q 'Screen reader on' "$SPOKEN" ||
     fail "Orca did not start or said nothing: $(tail -n 3 "$OUT/orca.log") (see orca.log, speechd.log)"
 log "Orca up: $(cut -f2 "$SPOKEN" | head -n 1)"
 
-QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$PROGRAM" >"$OUT/program.log" 2>&1 &
-PROGRAM_PID=$!
-STARTED_PIDS+=("$PROGRAM_PID")
+start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
 
 /usr/bin/python3 "$E2E_DIR/orca.py" "$SPOKEN" ${ORCA_PROBE:+--probe "$ORCA_PROBE"} 2>&1 |
     tee "$OUT/client.log"
