@@ -26,7 +26,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model  # noqa: E402
+from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
@@ -373,19 +373,6 @@ class Run:
         say(f"heard: {caption} -> announced {announcements(events)}, panes "
             f"{[mode_text, self.hint_pane.name]}, {len(changed)} cells renamed")
 
-    # A walk over the board row by row, each cell visited once, with the keys that move there.
-    def walk(self, visit):
-        self.move("ctrl+Home")
-        for i in range(81):
-            visit(i)
-            if i == 80:
-                break
-            if i % 9 == 8:
-                self.move("Down")
-                self.move("Home")
-            else:
-                self.move("Right")
-
     def play(self):
         self.find_window()
         self.check_shape()
@@ -397,7 +384,7 @@ class Run:
             if PUZZLE[i] != "0":
                 self.digit(int(PUZZLE[i]))
 
-        self.walk(give)
+        walk(self.move, give)
         say(f"heard: setup done, e.g. {self.cells[0].name!r}")
         self.move("End")
         self.move("ctrl+End")
@@ -445,7 +432,7 @@ class Run:
             else:
                 self.digit(int(SOLUTION[i]))
 
-        self.walk(solve)
+        walk(self.move, solve)
         say(f"heard: {self.cells[80].name!r} ...")
 
         self.press("Undo", "undo", (None, "Left-click to select, Right-click to toggle"))

@@ -24,6 +24,21 @@ def duration(seconds):
     return text
 
 
+def walk(move, visit):
+    """Visits every cell once, row by row from the top left: move(key) takes the cursor there
+    with Ctrl+Home, then Right, Down and Home, and visit(i) follows each arrival."""
+    move("ctrl+Home")
+    for i in range(81):
+        visit(i)
+        if i == 80:
+            break
+        if i % 9 == 8:
+            move("Down")
+            move("Home")
+        else:
+            move("Right")
+
+
 class Model:
     """Digits, givens, candidates, mode and cursor, changed by the same rules the keys follow.
     Each key method changes the model and returns what a reader should hear ("" for a move,

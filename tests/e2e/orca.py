@@ -22,7 +22,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boardmodel import PUZZLE, SOLUTION, Model  # noqa: E402
+from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 
 
 class Failure(Exception):
@@ -139,8 +139,7 @@ class Run:
         its title and mode."""
         expected = [normal(t) for t in expected if t]
         if activates:
-            window = ["Cellwick frame", {"setup": "Setup", "play": "Playing", "paused": "Paused",
-                                         "complete": "Complete"}[self.model.mode]]
+            window = ["Cellwick frame", MODE_WORDS[self.model.mode]]
         allowed = echoes(key)
         t0 = time.time()
         if key.startswith("windowfocus "):
@@ -197,8 +196,7 @@ class Run:
         cells = cells or [i for i in range(81) if old.cands[i] != new.cands[i]]
         said = [new.name(cells[0])] if len(cells) == 1 else []
         if old.mode != new.mode:
-            said.append({"setup": "Setup", "play": "Playing", "paused": "Paused",
-                         "complete": "Complete"}[new.mode])
+            said.append(MODE_WORDS[new.mode])
         return ". ".join(said)
 
     def undo(self):
@@ -222,19 +220,6 @@ class Run:
             self.undo_steps.clear()
             self.redo_steps.clear()
         self.key(key, [said])
-
-    def walk(self, visit):
-        """Every cell row by row, from the top left, moving there with Right, Down and Home."""
-        self.move("ctrl+Home")
-        for i in range(81):
-            visit(i)
-            if i == 80:
-                break
-            if i % 9 == 8:
-                self.move("Down")
-                self.move("Home")
-            else:
-                self.move("Right")
 
     def open_menu(self):
         """Opens the Board menu by keys, as a person does: Alt to the menu bar ("Board"), Return
@@ -269,10 +254,9 @@ class Run:
     def play(self):
         self.undo_steps, self.redo_steps = [], []
         self.start()
-        m = self.model
 
         # Setup: each given typed over its cell; refused givens say why; one taken back.
-        self.walk(lambda i: self.digit(int(PUZZLE[i])) if PUZZLE[i] != "0" else None)
+        walk(self.move, lambda i: self.digit(int(PUZZLE[i])) if PUZZLE[i] != "0" else None)
         self.move("ctrl+Home")
         self.digit(5)  # already there
         self.move("Right")
@@ -307,7 +291,6 @@ class Run:
         self.key("b", [self.model.unit("b")])
         self.key("d", [])
         self.key("5", [self.model.count(5)], "d 5")
-        seconds = None
         self.xkey_m()
 
         # Pause hides the board; a digit is refused; Play goes on.
@@ -325,8 +308,8 @@ class Run:
 
         # The solution, cell by cell; the last digit completes the board.
         last = max(i for i in range(81) if PUZZLE[i] == "0")
-        self.walk(lambda i: self.finish(i) if i == last else
-                  self.digit(int(SOLUTION[i])) if PUZZLE[i] == "0" else None)
+        walk(self.move, lambda i: self.finish(i) if i == last else
+             self.digit(int(SOLUTION[i])) if PUZZLE[i] == "0" else None)
         say(f"{len(self.delays)} utterances timed")
 
         # Undo takes the last digit back and the board back to play; Redo completes it again,
