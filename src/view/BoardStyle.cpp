@@ -142,11 +142,6 @@ const CBoardStyle& CBoardStyle::Standard()
     return Get(EBoardShade::Light, false);
 }
 
-const CBoardStyle& CBoardStyle::HighContrast()
-{
-    return Get(EBoardShade::Light, true);
-}
-
 CBoardStyle CBoardStyle::AtResolution(int nDpi) const
 {
     CBoardStyle style = *this;

@@ -45,11 +45,6 @@ struct CBoardStyle
     // The light standard look: boxes told apart by their tint alone, grey lines, givens and
     // candidates in grey.
     static const CBoardStyle& Standard();
-    // The light high-contrast look: heavy black lines between boxes, dark outlines, candidates
-    // of at least 4.5:1 and digits of at least 7:1 against either tint; givens black and bold,
-    // placed digits dark blue in the normal weight, so that they differ in weight where colour
-    // is lost.
-    static const CBoardStyle& HighContrast();
 
     // This style with its widths in device pixels of a target of nDpi dots per inch.
     CBoardStyle AtResolution(int nDpi) const;

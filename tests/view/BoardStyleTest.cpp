@@ -157,5 +157,4 @@ TEST(BoardStyle, WeightsAndLines)
         EXPECT_EQ(style.bWidthsFollowResolution, !bLightStandard) << look.pszName;
     }
     EXPECT_EQ(&CBoardStyle::Standard(), &CBoardStyle::Get(EBoardShade::Light, false));
-    EXPECT_EQ(&CBoardStyle::HighContrast(), &CBoardStyle::Get(EBoardShade::Light, true));
 }
