@@ -42,9 +42,9 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     done | tar --null --files-from=- -cf -) | tar -xf - -C "$src"
 else
   tar -C "$root" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./fuzz-out \
-    --exclude=./tests/e2e/out --exclude='*.swp' --exclude=./debian/.debhelper \
-    --exclude=./debian/cellwick --exclude=./debian/tmp --exclude=./debian/files \
-    --exclude='./debian/*.debhelper.log' --exclude='./debian/*.substvars' \
+    --exclude=./tests/e2e/out --exclude=__pycache__ --exclude='*.swp' \
+    --exclude=./debian/.debhelper --exclude=./debian/cellwick --exclude=./debian/tmp \
+    --exclude=./debian/files --exclude='./debian/*.debhelper.log' --exclude='./debian/*.substvars' \
     --exclude=./debian/debhelper-build-stamp -cf - . |
     tar -xf - -C "$src"
 fi

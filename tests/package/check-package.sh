@@ -126,6 +126,10 @@ for dep in $(sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/:any//g' -e 's/,/ /
   [ "$dep" = debhelper-compat ] && dep=debhelper
   grep -qx "$dep" <<<"$lists" || fail "Build-Depends names $dep, which no list in scripts/ installs"
 done
+# The source package holds the sources, nothing that a run of the tests leaves in the tree
+# (Python's compiled caches, the real-window runs' output).
+leftovers=$(tar -tJf "$scratch/dist/cellwick_$upstream.orig.tar.xz" | grep -E '(/__pycache__/|\.pyc$|/tests/e2e/out/)')
+[ -z "$leftovers" ] || fail "the source package holds what runs leave behind:" $leftovers
 # The AppStream file's newest release is the version packaged.
 release=$(grep -o '<release version="[^"]*"' "$root/packaging/io.github.cellwick.cellwick.metainfo.xml" |
   head -n 1 | cut -d'"' -f2)
