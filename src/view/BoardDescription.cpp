@@ -1,5 +1,6 @@
 // CBoardWnd's cell descriptions: the accessible name of each cell, as a screen reader reads it.
 #include "model/BoardWnd.h"
+#include "platform/Text.h"
 
 std::string CBoardWnd::DescribeCell(int x, int y) const
 {
@@ -7,22 +8,24 @@ std::string CBoardWnd::DescribeCell(int x, int y) const
     int c = 0;
     ColRowToBoxCell(x, y, &b, &c);
     const CCell& cell = m_boxes[b].m_cells[c];
-    std::string str = "Row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": ";
+    const std::string strRow = std::to_string(y + 1);
+    const std::string strColumn = std::to_string(x + 1);
     // Paused hides the whole board, as the stars do on screen.
     if (m_nMode == MODE_PAUSED)
     {
-        return str + "hidden";
+        return FormatText(Tr("CBoardWnd", "Row %1, column %2: hidden"), {strRow, strColumn});
     }
     if (cell.m_nDigit != 0)
     {
-        str += std::to_string(cell.m_nDigit);
-        return cell.m_bGiven ? str + ", given" : str;
+        const std::string strDigit = std::to_string(cell.m_nDigit);
+        return FormatText(cell.m_bGiven ? Tr("CBoardWnd", "Row %1, column %2: %3, given")
+                                        : Tr("CBoardWnd", "Row %1, column %2: %3"),
+                          {strRow, strColumn, strDigit});
     }
-    str += "empty";
     // Only play shows candidates; setup shows them just under the pointer, so none are named.
     if (m_nMode != MODE_PLAY)
     {
-        return str;
+        return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty"), {strRow, strColumn});
     }
     std::string strCandidates;
     for (int i = 0; i < 9; ++i)
@@ -32,5 +35,11 @@ std::string CBoardWnd::DescribeCell(int x, int y) const
             strCandidates += (strCandidates.empty() ? "" : " ") + std::to_string(i + 1);
         }
     }
-    return str + (strCandidates.empty() ? ", no candidates" : ", candidates " + strCandidates);
+    if (strCandidates.empty())
+    {
+        return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty, no candidates"),
+                          {strRow, strColumn});
+    }
+    return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty, candidates %3"),
+                      {strRow, strColumn, strCandidates});
 }
