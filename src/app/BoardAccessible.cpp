@@ -5,6 +5,7 @@
 #include "platform/qt/WndHost.h"
 #include "solve/Units.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -163,7 +164,7 @@ QString CBoardAccessible::text(QAccessible::Text t) const
     switch (t)
     {
     case QAccessible::Name:
-        return QStringLiteral("Board");
+        return QCoreApplication::translate("CBoardAccessible", "Board");
     case QAccessible::Description:
         return widget()->accessibleDescription();
     default:

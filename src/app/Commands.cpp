@@ -6,6 +6,7 @@
 #include "app/PuzzleToolBar.h"
 #include "app/Shortcuts.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include <algorithm>
@@ -15,64 +16,75 @@ namespace
 using M = ECommandMenu;
 using D = CMainDlg;
 
-// Columns: menu, its parent menu, title, separator before.
+// Columns: menu, its parent menu, title, separator before. The texts of both tables are English;
+// the menus and the toolbar show them translated (the translation groups "Menu" and "ToolBar").
 const std::vector<CCommandMenu> kMenus = {
-    {M::Board, M::None, "&Board", false},
-    {M::Mode, M::None, "&Mode", false},
-    {M::View, M::None, "&View", false},
-    {M::Help, M::None, "&Help", false},
-    {M::ViewAppearance, M::View, "&Appearance", false},
+    {M::Board, M::None, QT_TRANSLATE_NOOP("Menu", "&Board"), false},
+    {M::Mode, M::None, QT_TRANSLATE_NOOP("Menu", "&Mode"), false},
+    {M::View, M::None, QT_TRANSLATE_NOOP("Menu", "&View"), false},
+    {M::Help, M::None, QT_TRANSLATE_NOOP("Menu", "&Help"), false},
+    {M::ViewAppearance, M::View, QT_TRANSLATE_NOOP("Menu", "&Appearance"), false},
 };
 
 // Columns: id; menu, menu text, separator before; toolbar caption, picture, place, gap before;
 // handler; enabling rule; shortcut shown, the desktop's standard key for it, one more key;
 // check mark, radio item.
 const std::vector<CCommand> kCommands = {
-    {ID_BOARD_NEW, M::Board, "New", false, nullptr, 0, 0, false, &D::OnBoardNew, nullptr, "Ctrl+N",
-     QKeySequence::New},
-    {ID_BOARD_RESTART, M::Board, "Restart play", false, nullptr, 0, 0, false, &D::OnBoardRestart,
-     &D::CanRestartPlay, "Ctrl+R"},
-    {ID_BOARD_OPEN, M::Board, "Open...", true, nullptr, 0, 0, false, &D::OnBoardOpen, nullptr,
-     "Ctrl+O", QKeySequence::Open},
-    {ID_BOARD_SAVEAS, M::Board, "Save As...", false, nullptr, 0, 0, false, &D::OnBoardSaveAs,
-     nullptr, "Ctrl+Shift+S", QKeySequence::SaveAs},
-    {ID_BOARD_SAVE, M::Board, "Save", false, "Save", IDB_SAVE, 4, true, &D::OnBoardSave, nullptr,
-     "Ctrl+S", QKeySequence::Save},
-    {ID_BOARD_COPY, M::Board, "Copy puzzle", true, nullptr, 0, 0, false, &D::OnBoardCopy, nullptr,
-     "Ctrl+C"},
-    {ID_BOARD_PASTE, M::Board, "Paste puzzle", false, nullptr, 0, 0, false, &D::OnBoardPaste,
-     nullptr, "Ctrl+V"},
-    {ID_BOARD_PRINT, M::Board, "Print...", true, "Print", IDB_PRINT, 6, true, &D::OnBoardPrint,
-     nullptr, "Ctrl+P", QKeySequence::Print},
-    {ID_BOARD_UNDO, M::Board, "Undo", true, "Undo", IDB_UNDO, 5, true, &D::OnBoardUndo, &D::CanUndo,
+    {ID_BOARD_NEW, M::Board, QT_TRANSLATE_NOOP("Menu", "New"), false, nullptr, 0, 0, false,
+     &D::OnBoardNew, nullptr, "Ctrl+N", QKeySequence::New},
+    {ID_BOARD_RESTART, M::Board, QT_TRANSLATE_NOOP("Menu", "Restart play"), false, nullptr, 0, 0,
+     false, &D::OnBoardRestart, &D::CanRestartPlay, "Ctrl+R"},
+    {ID_BOARD_OPEN, M::Board, QT_TRANSLATE_NOOP("Menu", "Open..."), true, nullptr, 0, 0, false,
+     &D::OnBoardOpen, nullptr, "Ctrl+O", QKeySequence::Open},
+    {ID_BOARD_SAVEAS, M::Board, QT_TRANSLATE_NOOP("Menu", "Save As..."), false, nullptr, 0, 0,
+     false, &D::OnBoardSaveAs, nullptr, "Ctrl+Shift+S", QKeySequence::SaveAs},
+    {ID_BOARD_SAVE, M::Board, QT_TRANSLATE_NOOP("Menu", "Save"), false,
+     QT_TRANSLATE_NOOP("ToolBar", "Save"), IDB_SAVE, 4, true, &D::OnBoardSave, nullptr, "Ctrl+S",
+     QKeySequence::Save},
+    {ID_BOARD_COPY, M::Board, QT_TRANSLATE_NOOP("Menu", "Copy puzzle"), true, nullptr, 0, 0, false,
+     &D::OnBoardCopy, nullptr, "Ctrl+C"},
+    {ID_BOARD_PASTE, M::Board, QT_TRANSLATE_NOOP("Menu", "Paste puzzle"), false, nullptr, 0, 0,
+     false, &D::OnBoardPaste, nullptr, "Ctrl+V"},
+    {ID_BOARD_PRINT, M::Board, QT_TRANSLATE_NOOP("Menu", "Print..."), true,
+     QT_TRANSLATE_NOOP("ToolBar", "Print"), IDB_PRINT, 6, true, &D::OnBoardPrint, nullptr, "Ctrl+P",
+     QKeySequence::Print},
+    {ID_BOARD_UNDO, M::Board, QT_TRANSLATE_NOOP("Menu", "Undo"), true,
+     QT_TRANSLATE_NOOP("ToolBar", "Undo"), IDB_UNDO, 5, true, &D::OnBoardUndo, &D::CanUndo,
      "Ctrl+Z", QKeySequence::Undo},
-    {ID_BOARD_REDO, M::Board, "Redo", false, nullptr, 0, 0, false, &D::OnBoardRedo, &D::CanRedo,
-     "Ctrl+Shift+Z", QKeySequence::Redo, "Ctrl+Y"},
-    {ID_BOARD_EXIT, M::Board, "Exit", true, nullptr, 0, 0, false, &D::OnBoardExit, nullptr,
-     "Ctrl+Q", QKeySequence::Quit},
-    {ID_VIEW_HIGHCONTRAST, M::View, "&High contrast", false, nullptr, 0, 0, false,
-     &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsHighContrast},
-    {ID_VIEW_APPEARANCE_DESKTOP, M::ViewAppearance, "&Follow the desktop", false, nullptr, 0, 0,
-     false, &D::OnViewAppearanceDesktop, nullptr, "", QKeySequence::UnknownKey, nullptr,
+    {ID_BOARD_REDO, M::Board, QT_TRANSLATE_NOOP("Menu", "Redo"), false, nullptr, 0, 0, false,
+     &D::OnBoardRedo, &D::CanRedo, "Ctrl+Shift+Z", QKeySequence::Redo, "Ctrl+Y"},
+    {ID_BOARD_EXIT, M::Board, QT_TRANSLATE_NOOP("Menu", "Exit"), true, nullptr, 0, 0, false,
+     &D::OnBoardExit, nullptr, "Ctrl+Q", QKeySequence::Quit},
+    {ID_VIEW_HIGHCONTRAST, M::View, QT_TRANSLATE_NOOP("Menu", "&High contrast"), false, nullptr, 0,
+     0, false, &D::OnViewHighContrast, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsHighContrast},
+    {ID_VIEW_APPEARANCE_DESKTOP, M::ViewAppearance,
+     QT_TRANSLATE_NOOP("Menu", "&Follow the desktop"), false, nullptr, 0, 0, false,
+     &D::OnViewAppearanceDesktop, nullptr, "", QKeySequence::UnknownKey, nullptr,
      &D::IsAppearanceDesktop, true},
-    {ID_VIEW_APPEARANCE_LIGHT, M::ViewAppearance, "&Light", true, nullptr, 0, 0, false,
-     &D::OnViewAppearanceLight, nullptr, "", QKeySequence::UnknownKey, nullptr,
-     &D::IsAppearanceLight, true},
-    {ID_VIEW_APPEARANCE_DARK, M::ViewAppearance, "&Dark", false, nullptr, 0, 0, false,
-     &D::OnViewAppearanceDark, nullptr, "", QKeySequence::UnknownKey, nullptr, &D::IsAppearanceDark,
-     true},
-    {ID_HELP_OVERVIEW, M::Help, "Overview", false, nullptr, 0, 0, false, &D::OnHelpOverview,
-     nullptr, "F1", QKeySequence::HelpContents},
-    {ID_HELP_TOPICS, M::Help, "Topics", true, nullptr, 0, 0, false, &D::OnHelpTopics, nullptr, ""},
-    {ID_HELP_WHATSNEW, M::Help, "What New?", true, nullptr, 0, 0, false, &D::OnHelpWhatsNew,
-     nullptr, ""},
-    {ID_HELP_ABOUT, M::Help, "About", true, nullptr, 0, 0, false, &D::OnHelpAbout, nullptr, ""},
-    {ID_MODE_SETUP, M::Mode, "Setup", false, "Setup", IDB_SETUP, 1, true, &D::OnModeSetup,
-     &D::CanEnterSetup, "F2", QKeySequence::UnknownKey, nullptr, &D::IsInSetup, true},
-    {ID_MODE_PLAY, M::Mode, "Play", false, "Play", IDB_PLAY, 2, false, &D::OnModePlay, &D::CanPlay,
-     "F5", QKeySequence::UnknownKey, nullptr, &D::IsPlaying, true},
-    {ID_MODE_PAUSE, M::Mode, "Pause", false, "Pause", IDB_PAUSE, 3, false, &D::OnModePause,
-     &D::CanPause, "F6", QKeySequence::UnknownKey, "Pause", &D::IsPaused, true},
+    {ID_VIEW_APPEARANCE_LIGHT, M::ViewAppearance, QT_TRANSLATE_NOOP("Menu", "&Light"), true,
+     nullptr, 0, 0, false, &D::OnViewAppearanceLight, nullptr, "", QKeySequence::UnknownKey,
+     nullptr, &D::IsAppearanceLight, true},
+    {ID_VIEW_APPEARANCE_DARK, M::ViewAppearance, QT_TRANSLATE_NOOP("Menu", "&Dark"), false, nullptr,
+     0, 0, false, &D::OnViewAppearanceDark, nullptr, "", QKeySequence::UnknownKey, nullptr,
+     &D::IsAppearanceDark, true},
+    {ID_HELP_OVERVIEW, M::Help, QT_TRANSLATE_NOOP("Menu", "Overview"), false, nullptr, 0, 0, false,
+     &D::OnHelpOverview, nullptr, "F1", QKeySequence::HelpContents},
+    {ID_HELP_TOPICS, M::Help, QT_TRANSLATE_NOOP("Menu", "Topics"), true, nullptr, 0, 0, false,
+     &D::OnHelpTopics, nullptr, ""},
+    {ID_HELP_WHATSNEW, M::Help, QT_TRANSLATE_NOOP("Menu", "What New?"), true, nullptr, 0, 0, false,
+     &D::OnHelpWhatsNew, nullptr, ""},
+    {ID_HELP_ABOUT, M::Help, QT_TRANSLATE_NOOP("Menu", "About"), true, nullptr, 0, 0, false,
+     &D::OnHelpAbout, nullptr, ""},
+    {ID_MODE_SETUP, M::Mode, QT_TRANSLATE_NOOP("Menu", "Setup"), false,
+     QT_TRANSLATE_NOOP("ToolBar", "Setup"), IDB_SETUP, 1, true, &D::OnModeSetup, &D::CanEnterSetup,
+     "F2", QKeySequence::UnknownKey, nullptr, &D::IsInSetup, true},
+    {ID_MODE_PLAY, M::Mode, QT_TRANSLATE_NOOP("Menu", "Play"), false,
+     QT_TRANSLATE_NOOP("ToolBar", "Play"), IDB_PLAY, 2, false, &D::OnModePlay, &D::CanPlay, "F5",
+     QKeySequence::UnknownKey, nullptr, &D::IsPlaying, true},
+    {ID_MODE_PAUSE, M::Mode, QT_TRANSLATE_NOOP("Menu", "Pause"), false,
+     QT_TRANSLATE_NOOP("ToolBar", "Pause"), IDB_PAUSE, 3, false, &D::OnModePause, &D::CanPause,
+     "F6", QKeySequence::UnknownKey, "Pause", &D::IsPaused, true},
 };
 } // namespace
 
@@ -137,7 +149,9 @@ void FillPuzzleToolBar(CPuzzleToolBar& bar)
         {
             bar.AddSeparator();
         }
-        bar.AddButton(pCommand->nID, pCommand->pszCaption, pCommand->nBitmapID);
+        bar.AddButton(pCommand->nID,
+                      QCoreApplication::translate("ToolBar", pCommand->pszCaption).toStdString(),
+                      pCommand->nBitmapID);
         bar.GetButton(pCommand->nID)->setToolTip(CommandToolTip(*pCommand));
     }
 }

@@ -137,7 +137,8 @@ void CMainDlg::BuildMenus()
 {
     for (const CCommandMenu& menu : GetCommandMenus())
     {
-        auto pMenu = std::make_unique<QMenu>(QString::fromLatin1(menu.pszTitle), this);
+        auto pMenu =
+            std::make_unique<QMenu>(QCoreApplication::translate("Menu", menu.pszTitle), this);
         QMenu* pPopup = pMenu.get();
         connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup]() { OnInitMenuPopup(pPopup); });
         m_menus[menu.eMenu] = std::move(pMenu);
@@ -186,7 +187,7 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
         menu.addSeparator();
     }
     // One action per command: a shortcut fires the menu item itself, greyed with it.
-    QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+    QAction* pAction = menu.addAction(QCoreApplication::translate("Menu", command.pszMenuText));
     pAction->setData(command.nID);
     pAction->setShortcuts(CommandShortcuts(command));
     pAction->setCheckable(command.pIsChecked != nullptr);
