@@ -794,7 +794,7 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
     <name>ToolBar</name>
     <message>
         <source>Save</source>
-        <translation>Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Print</source>
@@ -802,7 +802,7 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
     </message>
     <message>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Setup</source>

@@ -790,7 +790,7 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
     <name>ToolBar</name>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Print</source>

@@ -103,7 +103,10 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
 
-    const QSize client = TemplateClientSize(ScreenScale(*this) * 96.0);
+    QSize client = TemplateClientSize(ScreenScale(*this) * 96.0);
+    // Wide enough for the whole toolbar: its buttons are as wide as the widest caption, and a
+    // translation's or a large font's may need more room than the template gives.
+    client.setWidth(std::max(client.width(), m_toolBar.sizeHint().width()));
     resize(client.width(), client.height() + m_menu.sizeHint().height());
     m_client.resize(client);
     OnSize(0, 0, 0);
