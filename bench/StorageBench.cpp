@@ -96,6 +96,48 @@ void BM_SaveFullBoard(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
 
+// A recovery copy in its two halves: the bytes, made on the window's thread, then the write
+// through the safe replace (flushed to disk), done on a thread of its own.
+void BM_RecoveryCopyBytes(benchmark::State& state)
+{
+    CScratchDir scratch("cellwick-bn");
+    CBoardWnd board;
+    FillBoard(board);
+    if (!board.SaveToFile(scratch.Path("a puzzle with a name of its own.SUD")))
+    {
+        state.SkipWithError("save failed");
+        return;
+    }
+    std::size_t nBytes = 0;
+    for (auto _ : state)
+    {
+        const std::string bytes = board.RecoveryCopyBytes();
+        nBytes = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(nBytes);
+}
+BENCHMARK(BM_RecoveryCopyBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_RecoveryCopyWrite(benchmark::State& state)
+{
+    CScratchDir scratch("cellwick-bn");
+    CBoardWnd board;
+    FillBoard(board);
+    const std::string bytes = board.RecoveryCopyBytes();
+    const std::string strPath = scratch.Path("copy.SUD");
+    for (auto _ : state)
+    {
+        std::string strError;
+        if (!ReplaceFileContents(strPath, bytes, &strError))
+        {
+            state.SkipWithError(strError.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RecoveryCopyWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // arg 0: a file dated now; 1: dated an hour ahead. Both must read the file once per load.
 void BM_LoadFullBoard(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // Fuzz target through real files: any bytes as a puzzle file must load, save, and load again to
-// the same board, whose save is the same file; a value written through the profile functions
+// the same board, whose save is the same file; as a recovery copy, they are refused or give a
+// board whose own copy reads back the same; a value written through the profile functions
 // reads back. The INI text itself is fuzzed in memory by profile_text_fuzz.
 #include "model/BoardWnd.h"
 #include "platform/ProfileApi.h"
@@ -79,6 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     Check(boardA.GetTime() == boardB.GetTime(), "the reloaded time differs");
     Check(boardB.SaveToFile(strOut, &strError), "saving again failed");
     Check(ReadAll(strOut) == strSaved, "a second save wrote other bytes");
+
+    // The same bytes as a recovery copy: refused, or a board whose own copy reads back as it.
+    CBoardWnd boardC;
+    if (boardC.LoadRecoveryCopy(strIn, &strError))
+    {
+        const std::string strCopy = Scratch().Path("copy.SUD");
+        const std::string copy = boardC.RecoveryCopyBytes();
+        WriteInput(strCopy, reinterpret_cast<const std::uint8_t*>(copy.data()), copy.size());
+        CBoardWnd boardD;
+        Check(boardD.LoadRecoveryCopy(strCopy, &strError), "a copy's own copy was refused");
+        Check(boardC.SameStateAs(boardD) && boardC.GetTime() == boardD.GetTime() &&
+                  boardC.GetFileName() == boardD.GetFileName(),
+              "a copy's own copy reads back otherwise");
+    }
 
     // The Windows-named functions on the input file: a written value reads back.
     Check(WritePrivateProfileString("DIGIT(0,0)", "VISIBLE", "101", strIn.c_str()),

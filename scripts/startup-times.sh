@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up times under a real X server: runs the built program N times (default 10) on an Xvfb
-# of its own, closes it once its main window has painted, and prints per run and as median and
-# worst: process start to splash painted, splash shown to splash closed, splash closed to main
-# window painted (all in ms, from the program's "cellwick.startup" log).
+# of its own, closes it once its main window has painted, and prints per run and as median,
+# best and worst: process start to splash painted, splash shown to splash closed, splash closed
+# to main window painted, and splash painted to main window painted, the time the splash is seen
+# (all in ms, from the program's "cellwick.startup" log).
 #
 #   scripts/startup-times.sh [N] [PROGRAM]     PROGRAM defaults to build/src/cellwick
 #
@@ -57,12 +58,13 @@ time_of() { sed -n "s/^cellwick\.startup: $1 at \([0-9.]*\) ms$/\1/p" "$2" | hea
 main_painted() { grep -q 'main window painted' "$1"; }
 program_gone() { ! kill -0 "$PROGRAM_PID"; }
 
-printf '%-4s %22s %22s %22s\n' run "start->splash painted" "splash shown->closed" \
-    "closed->main painted"
+printf '%-6s %22s %22s %22s %22s\n' run "start->splash painted" "splash shown->closed" \
+    "closed->main painted" "splash->main painted"
 : >"$WORK/rows"
 for ((run = 1; run <= RUNS; run++)); do
     log=$WORK/run$run.log
-    HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+        XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
         QT_LOGGING_RULES="cellwick.startup.debug=true" \
         QT_MESSAGE_PATTERN='%{category}: %{message}' "$PROGRAM" >"$log" 2>&1 &
     PROGRAM_PID=$!
@@ -90,22 +92,28 @@ for ((run = 1; run <= RUNS; run++)); do
         exit 1
     fi
     row=$(awk -v p="$painted" -v s="$shown" -v c="$closed" -v m="$main" \
-        'BEGIN { printf "%.1f %.1f %.1f", p, c - s, m - c }')
+        'BEGIN { printf "%.1f %.1f %.1f %.1f", p, c - s, m - c, m - p }')
     echo "$row" >>"$WORK/rows"
-    read -r a b c <<<"$row"
-    printf '%-4s %22s %22s %22s\n' "$run" "$a" "$b" "$c"
+    read -r a b c d <<<"$row"
+    printf '%-6s %22s %22s %22s %22s\n' "$run" "$a" "$b" "$c" "$d"
 done
 
-# Median and worst (the largest) of each column.
+# Median, best (the smallest) and worst (the largest) of each column.
 stats()
 {
     sort -g | awk '{ v[NR] = $1 } END {
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%s %s\n", m, v[NR]
+        printf "%s %s %s\n", m, v[1], v[NR]
     }'
 }
-read -r p_med p_max < <(cut -d' ' -f1 "$WORK/rows" | stats)
-read -r s_med s_max < <(cut -d' ' -f2 "$WORK/rows" | stats)
-read -r m_med m_max < <(cut -d' ' -f3 "$WORK/rows" | stats)
-printf '%-6s %20.1f %22.1f %22.1f\n' median "$p_med" "$s_med" "$m_med"
-printf '%-6s %20.1f %22.1f %22.1f\n' worst "$p_max" "$s_max" "$m_max"
+for column in 1 2 3 4; do
+    cut -d' ' -f"$column" "$WORK/rows" | stats >"$WORK/stats$column"
+done
+for label in median best worst; do
+    case $label in median) field=1 ;; best) field=2 ;; worst) field=3 ;; esac
+    printf '%-6s' "$label"
+    for column in 1 2 3 4; do
+        printf ' %22.1f' "$(cut -d' ' -f"$field" "$WORK/stats$column")"
+    done
+    printf '\n'
+done

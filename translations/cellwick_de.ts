@@ -158,6 +158,10 @@ Hilfe: das Menü „Hilfe“
         <source>Row %1, column %2: empty, candidates %3</source>
         <translation>Zeile %1, Spalte %2: leer, Kandidaten %3</translation>
     </message>
+    <message>
+        <source>The file %1 is not a whole recovery copy.</source>
+        <translation>Die Datei %1 ist keine vollständige Wiederherstellungskopie.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>
@@ -331,6 +335,46 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
     <message>
         <source>Appearance</source>
         <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>It is an unsaved board, with %1 on the clock.</source>
+        <translation>Es ist ein ungespeichertes Spielfeld, die Uhr steht auf %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 in %2, with %3 on the clock.</source>
+        <translation>Es ist %1 in %2, die Uhr steht auf %3.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly. Restore the board you were working on?</source>
+        <translation>Cellwick wurde nicht richtig beendet. Das Spielfeld wiederherstellen, an dem Sie gearbeitet haben?</translation>
+    </message>
+    <message>
+        <source>The copy has been put aside as
+%1</source>
+        <translation>Die Kopie wurde beiseitegelegt als
+%1</translation>
+    </message>
+    <message>
+        <source>The copy could not be put aside and stays where it is.</source>
+        <translation>Die Kopie konnte nicht beiseitegelegt werden und bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly, and could not open the copy it kept of the board you were working on:
+%1
+
+%2
+
+%3</source>
+        <translation>Cellwick wurde nicht richtig beendet und konnte die Kopie des Spielfelds, an dem Sie gearbeitet haben, nicht öffnen:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>

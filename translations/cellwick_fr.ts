@@ -158,6 +158,10 @@ Aide&#xa0;: le menu Aide
         <source>Row %1, column %2: empty, candidates %3</source>
         <translation>Ligne %1, colonne %2&#xa0;: vide, candidats %3</translation>
     </message>
+    <message>
+        <source>The file %1 is not a whole recovery copy.</source>
+        <translation>Le fichier %1 n’est pas une copie de récupération complète.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>
@@ -327,6 +331,46 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>It is an unsaved board, with %1 on the clock.</source>
+        <translation>C’est une grille non enregistrée, avec %1 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>It is %1 in %2, with %3 on the clock.</source>
+        <translation>C’est %1 dans %2, avec %3 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly. Restore the board you were working on?</source>
+        <translation>Cellwick ne s’est pas fermé correctement. Restaurer la grille sur laquelle vous travailliez&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The copy has been put aside as
+%1</source>
+        <translation>La copie a été mise de côté sous le nom
+%1</translation>
+    </message>
+    <message>
+        <source>The copy could not be put aside and stays where it is.</source>
+        <translation>La copie n’a pas pu être mise de côté et reste où elle est.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly, and could not open the copy it kept of the board you were working on:
+%1
+
+%2
+
+%3</source>
+        <translation>Cellwick ne s’est pas fermé correctement et n’a pas pu ouvrir la copie qu’il avait gardée de la grille sur laquelle vous travailliez&#xa0;:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
 
 namespace
 {
+// How much later than its time a splash that is never painted closes: a window system that
+// never shows it must not keep the program from starting.
+constexpr int kUnpaintedGrace = 1000;
+
 // Dialog units of an 8-point font whose base units are 6 x 13 pixels at 96 dpi.
 struct CDialogUnits
 {
@@ -142,10 +146,10 @@ void CAboutDlg::showEvent(QShowEvent* pEvent)
     if (m_bSplash && !m_bShown)
     {
         m_bShown = true;
-        // Counted from here, not from construction, so that the splash is on the screen for its
-        // full time; a coarse timer may fire up to 5 % early.
         LogStartupEvent("splash shown");
-        m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
+        // Only a stand-by: the time is counted from the first paint (below), when the splash
+        // can first be seen.
+        m_timer.start(static_cast<int>(m_nTimeout) + kUnpaintedGrace, Qt::PreciseTimer, this);
     }
 }
 
@@ -163,6 +167,10 @@ void CAboutDlg::paintEvent(QPaintEvent* pEvent)
                 if (m_bSplash)
                 {
                     LogStartupEvent("splash painted");
+                    // The splash's time starts now that it is on the screen, before the work that
+                    // FirstPainted starts, which the splash covers. A precise timer, as a coarse
+                    // one may fire up to 5 % early.
+                    m_timer.start(static_cast<int>(m_nTimeout), Qt::PreciseTimer, this);
                 }
                 emit FirstPainted();
             },

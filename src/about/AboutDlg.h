@@ -14,9 +14,10 @@ class CAboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    // bSplash: no OK button, and only the timer of nTimeout milliseconds, counted from when the
-    // dialog is shown, closes it (result 0). Otherwise it closes only through OK or Enter
-    // (result 1).
+    // bSplash: no OK button, and only the timer of nTimeout milliseconds, counted from the
+    // dialog's first paint (when it can first be seen), closes it (result 0); one that is shown
+    // but never painted closes a second after its time. Otherwise it closes only through OK or
+    // Enter (result 1).
     CAboutDlg(BOOL bSplash, UINT nTimeout, QWidget* pOwner);
     ~CAboutDlg() override;
 
@@ -55,6 +56,6 @@ private:
     BOOL m_bSplash;
     UINT m_nTimeout;
     QBasicTimer m_timer;
-    bool m_bShown = false;   // the first show, which starts the splash's timer, has happened
-    bool m_bPainted = false; // the first paint, which FirstPainted follows, has happened
+    bool m_bShown = false;   // the first show, which starts the stand-by timer, has happened
+    bool m_bPainted = false; // the first paint, which starts the splash's time, has happened
 };

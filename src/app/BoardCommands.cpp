@@ -3,6 +3,7 @@
 #include "app/MainDlg.h"
 
 #include "app/BoardPrinter.h"
+#include "app/RecoveryKeeper.h"
 #include "app/StartFolder.h"
 #include "platform/qt/FilePath.h"
 #include "platform/qt/WaitCursor.h"
@@ -57,7 +58,12 @@ bool CMainDlg::QuerySaveBoard()
         // A save that was cancelled or failed leaves the board modified: keep it then.
         return !m_board.IsModified();
     }
-    return nAnswer == IDNO;
+    if (nAnswer == IDNO)
+    {
+        DiscardRecoveryCopy();
+        return true;
+    }
+    return false;
 }
 
 void CMainDlg::OnBoardNew()
@@ -126,6 +132,7 @@ void CMainDlg::LoadBoard(const std::string& strPath)
 
 void CMainDlg::ShowReplacedBoard()
 {
+    DiscardRecoveryCopy();
     // SetPlayMode repaints the board and brings the toolbar and the status line into line.
     SetPlayMode(m_board.GetMode());
     update();
@@ -150,6 +157,7 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
         return false;
     }
     RememberDialogFolder(strPath);
+    DiscardRecoveryCopy();
     UpdateTitle();
     return true;
 }
@@ -226,10 +234,18 @@ void CMainDlg::OnBoardRedo()
 
 void CMainDlg::OnBoardExit()
 {
+    // The question may stand until the session ends or the program is killed; the board's
+    // changes are on disk meanwhile.
+    if (m_pRecovery)
+    {
+        m_pRecovery->WriteNow(false);
+    }
     if (!QuerySaveBoard())
     {
         return;
     }
+    // A clean exit: nothing is left to offer at the next start.
+    DiscardRecoveryCopy();
     EndDialog(0);
 }
 

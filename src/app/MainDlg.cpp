@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"

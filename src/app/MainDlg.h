@@ -25,6 +25,8 @@
 
 class QAction;
 class QKeyEvent;
+class CRecoveryKeeper;
+class CRecoveryStore;
 
 class CMainDlg : public QDialog
 {
@@ -116,6 +118,20 @@ public:
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
 
+    // The recovery copy (RecoveryCommands.cpp). From KeepRecoveryCopies on, the board is kept
+    // in store while it has unsaved changes; store must outlive the window. The others do
+    // nothing without a store. OfferRecoveredBoard asks whether to put back the newest board a
+    // run that did not close properly left, once the window shows. WriteRecoveryCopyNow keeps
+    // the board's unsaved changes on disk at once, and returns when they are there: for when
+    // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
+    // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
+    // answer.
+    void KeepRecoveryCopies(CRecoveryStore& store);
+    void OfferRecoveredBoard();
+    void WriteRecoveryCopyNow();
+    void EndKeepingRecoveryCopy();
+    CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
+
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
 
@@ -177,8 +193,12 @@ private:
     void LoadBoard(const std::string& strPath);
     // The title names the board's file, marked while the board is modified.
     void UpdateTitle();
-    // Shows a board that New, Restart play or Open has just put in place, in its own mode.
+    // Shows a board that New, Restart play, Open or Paste puzzle has just put in place, in its
+    // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
+    // board calls it.
     void ShowReplacedBoard();
+    // The board's changes are saved or thrown away: its recovery copy goes.
+    void DiscardRecoveryCopy();
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }
@@ -209,6 +229,8 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // Keeps the board's recovery copy; goes before the board it watches.
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.
     std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

@@ -3,6 +3,7 @@
 #include "app/MainDlg.h"
 
 #include "app/Commands.h"
+#include "app/RecoveryKeeper.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -177,18 +178,22 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
 
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
 {
-    if (m_board.GetMode() != MODE_PLAY)
+    if (m_board.GetMode() == MODE_PLAY)
     {
-        return;
+        const std::uint32_t nOld = m_board.GetTime();
+        m_board.SetTime(nOld + 100);
+        const std::uint32_t nNew = m_board.GetTime();
+        if (nOld / 1000 != nNew / 1000)
+        {
+            // The pane shows every second; screen readers hear the clock only now and then.
+            m_modePane.setText(PlayingText(nNew));
+            m_pAccessibility->ClockChanged();
+        }
     }
-    const std::uint32_t nOld = m_board.GetTime();
-    m_board.SetTime(nOld + 100);
-    const std::uint32_t nNew = m_board.GetTime();
-    if (nOld / 1000 != nNew / 1000)
+    // After the clock, so that a copy written now has the clock as the window shows it.
+    if (m_pRecovery)
     {
-        // The pane shows every second; screen readers hear the clock only now and then.
-        m_modePane.setText(PlayingText(nNew));
-        m_pAccessibility->ClockChanged();
+        m_pRecovery->OnTick();
     }
 }
 

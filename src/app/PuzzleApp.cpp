@@ -5,8 +5,11 @@
 #include "about/AboutDlg.h"
 #include "app/CommandLine.h"
 #include "app/MainDlg.h"
+#include "app/RecoveryStore.h"
+#include "platform/qt/EndSignals.h"
 
 #include <QCoreApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -79,23 +82,61 @@ BOOL CPuzzleApp::InitInstance()
     {
         return 0;
     }
+    CRecoveryStore recovery(CRecoveryStore::DefaultFolder());
+    CMainDlg* pLive = nullptr;
+    // Asked to end: the board's unsaved changes go to its recovery copy, and every modal loop
+    // ends, the innermost first, each dialog answering as if cancelled (a save question keeps
+    // the board, a file dialog chooses nothing): no one may be there to answer. Loops that
+    // start after this end at once. The copy stays for the next start to offer.
+    CEndSignals endSignals;
+    QObject::connect(&endSignals, &CEndSignals::Received,
+                     [this, &pLive](int nSignal)
+                     {
+                         m_nEndSignal = nSignal;
+                         qCDebug(lcRecovery, "asked to end by signal %d", nSignal);
+                         if (pLive != nullptr)
+                         {
+                             pLive->EndKeepingRecoveryCopy();
+                         }
+                         QCoreApplication::exit(0);
+                     });
     // The main window is built while the splash is up, so that it shows as the splash goes.
-    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000);
-    OpenCommandLineFile(*pMainDlg);
-    pMainDlg->exec();
+    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000,
+                                                         [&recovery, &pLive]()
+                                                         {
+                                                             auto pDlg =
+                                                                 std::make_unique<CMainDlg>();
+                                                             pDlg->KeepRecoveryCopies(recovery);
+                                                             pLive = pDlg.get();
+                                                             return pDlg;
+                                                         });
+    if (m_nEndSignal == 0)
+    {
+        // The desktop session is ending: the copy goes to disk at once, whatever comes next.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, pMainDlg.get(),
+                         [&mainDlg = *pMainDlg](QSessionManager&)
+                         { mainDlg.WriteRecoveryCopyNow(); });
+        StartMainDlg(*pMainDlg);
+        pMainDlg->exec();
+    }
+    pLive = nullptr;
     return 0;
 }
 
-void CPuzzleApp::OpenCommandLineFile(CMainDlg& mainDlg)
+void CPuzzleApp::StartMainDlg(CMainDlg& mainDlg)
 {
-    if (m_strFile.empty())
-    {
-        return;
-    }
-    // Once the main window's modal run has begun and shown it, so that a failure's message
-    // stands over the window and the board it leaves as it was.
+    // Once the main window's modal run has begun and shown it, so that the questions and a
+    // failure's message stand over the window. The file opens as Open opens one, asking first
+    // to save a board that was put back.
     QTimer::singleShot(0, &mainDlg,
-                       [&mainDlg, strFile = m_strFile]() { mainDlg.OpenBoardFile(strFile); });
+                       [&mainDlg, strFile = m_strFile]()
+                       {
+                           mainDlg.OfferRecoveredBoard();
+                           if (!strFile.empty())
+                           {
+                               mainDlg.OpenBoardFile(strFile);
+                           }
+                       });
 }
 
 std::unique_ptr<CMainDlg>

@@ -28,6 +28,9 @@ public:
     BOOL InitInstance();
     // The program's exit status: 0, or 1 after a command line that could not be read.
     int GetExitCode() const { return m_nExitCode; }
+    // The signal that ended the program (SIGTERM, SIGHUP, SIGINT), or 0. Once everything is
+    // torn down, the program ends by that signal, as it would have without a handler.
+    int GetEndSignal() const { return m_nEndSignal; }
 
     // The splash screen, modal, for nTimeout milliseconds. Once it has painted, the main window
     // is made (by makeMainDlg, a default CMainDlg when empty) and its first frame prepared while
@@ -40,8 +43,9 @@ private:
     // True to go on and show the program; otherwise it has printed what was asked for, or the
     // error and the usage, and set the exit status.
     bool ReadCommandLine();
-    // Opens the file named on the command line in the main window, as Open would.
-    void OpenCommandLineFile(CMainDlg& mainDlg);
+    // Once the main window's modal run has shown it: offers back a board that a run which did
+    // not close properly left, then opens the file named on the command line, as Open would.
+    void StartMainDlg(CMainDlg& mainDlg);
 
     int& m_argc;
     char** m_argv;
@@ -51,4 +55,5 @@ private:
     std::unique_ptr<QApplication> m_pApp; // made once the command line asks for a window
     std::string m_strFile;                // the puzzle file of the command line, or empty
     int m_nExitCode = 0;
+    int m_nEndSignal = 0;
 };

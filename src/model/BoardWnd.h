@@ -154,6 +154,17 @@ public:
     // name, and for a file that has gone since.
     bool HasFileChangedOnDisk() const;
 
+    // ---- storage/ (RecoveryFile.cpp): recovery copies ----
+
+    // The board as SaveToFile writes it, followed by a section of its own with the board's file
+    // name and what that file held at the last open or save, which readers of puzzle files pass
+    // over; the bytes are made here and written by whoever keeps the copy. LoadRecoveryCopy
+    // refuses what LoadFromFile refuses with bRequirePuzzle, and a copy without that whole
+    // section (one cut short); otherwise the board is as loaded, with the copy's file name and
+    // that file's record, and modified: no state it can reach is the one saved.
+    std::string RecoveryCopyBytes() const;
+    bool LoadRecoveryCopy(const std::string& strPath, std::string* pError = nullptr);
+
 private:
     // ---- model/ (BoardWnd.cpp) ----
 
@@ -188,6 +199,11 @@ private:
     void ClearPointerCellInSetup();
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
+
+    // ---- storage/ (PuzzleFile.cpp) ----
+
+    // The puzzle file's values (mode, time, the 81 cells) into a profile, for a save or a copy.
+    void SaveToProfile(CProfile& profile) const;
 
     // ---- model/ fields: the puzzle state, its history and its owner ----
 

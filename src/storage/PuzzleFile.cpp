@@ -169,18 +169,23 @@ void CBox::LoadFromProfile(CProfile& profile, int b)
     }
 }
 
-bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
+void CBoardWnd::SaveToProfile(CProfile& profile) const
 {
-    // The whole file is built in memory and replaces the old one only once it is on disk, so a
-    // failed save leaves both the old file and the unsaved board as they were.
-    CProfile profile(strPath);
-    profile.StartNewFile();
     profile.WriteInt(kGeneral, "MODE", m_nMode);
     profile.WriteInt(kGeneral, "TIME", static_cast<int>(static_cast<std::int32_t>(m_nTime)));
     for (int b = 0; b < 9; ++b)
     {
         m_boxes[b].SaveToProfile(profile, b);
     }
+}
+
+bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
+{
+    // The whole file is built in memory and replaces the old one only once it is on disk, so a
+    // failed save leaves both the old file and the unsaved board as they were.
+    CProfile profile(strPath);
+    profile.StartNewFile();
+    SaveToProfile(profile);
     std::string strError;
     CFileStamp stamp;
     if (!profile.CommitNewFile(&strError, &stamp))

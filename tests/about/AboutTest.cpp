@@ -32,6 +32,46 @@ protected:
 private:
     QElapsedTimer& m_clock;
 };
+
+// Holds back a widget's paint events until it is opened (never, when nOpenAfter is negative),
+// as a window system does that exposes a window late, and starts a clock at the first paint it
+// lets through.
+class CPaintGate : public QObject
+{
+public:
+    CPaintGate(QWidget& widget, int nOpenAfter) : m_widget(widget)
+    {
+        widget.installEventFilter(this);
+        if (nOpenAfter >= 0)
+        {
+            QTimer::singleShot(nOpenAfter, this,
+                               [this]()
+                               {
+                                   m_bOpen = true;
+                                   m_widget.update();
+                               });
+        }
+    }
+    QElapsedTimer m_firstPaint;
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::Paint)
+        {
+            return false;
+        }
+        if (m_bOpen && !m_firstPaint.isValid())
+        {
+            m_firstPaint.start();
+        }
+        return !m_bOpen;
+    }
+
+private:
+    QWidget& m_widget;
+    bool m_bOpen = false;
+};
 } // namespace
 
 class AboutTest : public QObject
@@ -115,6 +155,41 @@ private slots:
         QVERIFY(clock.isValid());
         const qint64 nElapsed = clock.nsecsElapsed() / 1000000;
         QVERIFY2(nElapsed >= 3000, qPrintable(QStringLiteral("closed after %1 ms").arg(nElapsed)));
+    }
+
+    // The splash's time runs from its first paint, when it can first be seen: painted at once,
+    // painted only after its time has passed since it was shown, or never painted (then it
+    // still closes, a little later). Lower bounds only, and the order of events.
+    void splashTimeCountsFromItsFirstPaint_data()
+    {
+        QTest::addColumn<int>("paintAfter"); // ms after construction; -1: never
+        QTest::newRow("painted at once") << 0;
+        QTest::newRow("painted late") << 400;
+        QTest::newRow("never painted") << -1;
+    }
+
+    void splashTimeCountsFromItsFirstPaint()
+    {
+        QFETCH(int, paintAfter);
+        constexpr int kTimeout = 100;
+        CAboutDlg dlg(true, kTimeout, nullptr);
+        CPaintGate gate(dlg, paintAfter);
+        bool bPaintedSignal = false;
+        bool bOpenWhenPainted = false;
+        connect(&dlg, &CAboutDlg::FirstPainted, this,
+                [&]()
+                {
+                    bPaintedSignal = true;
+                    bOpenWhenPainted = dlg.isVisible();
+                });
+        QCOMPARE(dlg.exec(), 0);
+        QCOMPARE(bPaintedSignal, paintAfter >= 0);
+        if (paintAfter >= 0)
+        {
+            QVERIFY(bOpenWhenPainted);
+            const qint64 nSeen = gate.m_firstPaint.nsecsElapsed() / 1000000;
+            QVERIFY2(nSeen >= kTimeout, qPrintable(QStringLiteral("seen for %1 ms").arg(nSeen)));
+        }
     }
 };
 

@@ -1,13 +1,218 @@
 // The command table: each command once, complete rows, toolbar places without holes, a picture
-// in the resources for every button, and a menu table whose submenus hang in menus that exist.
+// in the resources for every button, a menu table whose submenus hang in menus that exist; and
+// in the window built from it, every row reachable from its menu item, its shortcut and its
+// toolbar button, each way running that row's own handler, with no id or key shared by two rows.
 #include "app/Commands.h"
+#include "MainDlgFixture.h"
+#include "about/AboutDlg.h"
 #include "app/Ids.h"
 #include "app/PuzzleToolBar.h"
+#include "app/Shortcuts.h"
+#include "platform/qt/HelpViewer.h"
+#include "support/ScratchDir.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
+
+using fixture::CWindow;
+
+namespace
+{
+enum class EWay
+{
+    Dispatch, // the window's command dispatch, as every other way ends in
+    Menu,     // the menu item
+    Shortcut, // the shortcut the menu shows, typed into the window
+    ToolBar,  // a click on the toolbar button
+};
+
+// Closes the next modal dialog of type T that opens, and counts it.
+template <typename T> void CloseNextModal(int* pSeen)
+{
+    QTimer::singleShot(10, qApp,
+                       [pSeen]()
+                       {
+                           auto* pDialog = qobject_cast<T*>(QApplication::activeModalWidget());
+                           if (pDialog == nullptr)
+                           {
+                               CloseNextModal<T>(pSeen); // not up yet: look again
+                               return;
+                           }
+                           ++*pSeen;
+                           pDialog->done(0);
+                       });
+}
+
+// What a command does, seen from outside: the state it needs to be enabled, and whether it ran.
+struct CEffect
+{
+    std::function<void(CWindow&, const CScratchDir&)> setUp;
+    std::function<bool(CWindow&)> ran;
+};
+
+// The help viewer shows the topic with this anchor, or a message where the help file is not
+// beside this program.
+bool HelpShown(CWindow& w, const QString& strAnchor)
+{
+    CHelpViewer* pViewer = CHelpViewer::ForOwner(&w.dlg());
+    if (pViewer == nullptr || !pViewer->isVisible())
+    {
+        return false;
+    }
+    const QUrl source = pViewer->GetBrowser()->source();
+    return source.isEmpty() || source.fragment() == strAnchor;
+}
+
+int g_nModalSeen = 0;
+bool g_bHighContrastBefore = false;
+
+const std::map<UINT, CEffect>& Effects()
+{
+    static const std::map<UINT, CEffect> effects = {
+        {ID_BOARD_NEW,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              w.Place(0, 0);
+              w.prompt.AnswerBox(IDNO);
+          },
+          [](CWindow& w)
+          { return w.board().GetDigit(0, 0) == 0 && w.board().GetMode() == MODE_SETUP; }}},
+        {ID_BOARD_RESTART,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              w.Place(0, 0);
+              w.Command(ID_MODE_PLAY);
+              w.Place(1, 0);
+              w.prompt.AnswerBox(IDNO);
+          },
+          [](CWindow& w)
+          {
+              return w.board().GetDigit(0, 1) == 0 && w.board().GetDigit(0, 0) != 0 &&
+                     w.board().GetMode() == MODE_PLAY;
+          }}},
+        {ID_BOARD_OPEN,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w) { return w.prompt.m_dialogs == std::vector<std::string>{"open"}; }}},
+        // Save and Save As on a board that has a file: only Save As asks for a name.
+        {ID_BOARD_SAVEAS,
+         {[](CWindow& w, const CScratchDir& dir)
+          {
+              w.prompt.AnswerSave(dir.Path("named.SUD"));
+              w.Command(ID_BOARD_SAVEAS);
+              w.Place(1, 0);
+              w.prompt.Clear();
+          },
+          [](CWindow& w) {
+              return w.prompt.m_dialogs == std::vector<std::string>{"save"} &&
+                     w.board().IsModified();
+          }}},
+        {ID_BOARD_SAVE,
+         {[](CWindow& w, const CScratchDir& dir)
+          {
+              w.prompt.AnswerSave(dir.Path("named.SUD"));
+              w.Command(ID_BOARD_SAVEAS);
+              w.Place(1, 0);
+              w.prompt.Clear();
+          },
+          [](CWindow& w) { return w.prompt.m_dialogs.empty() && !w.board().IsModified(); }}},
+        {ID_BOARD_COPY,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              QGuiApplication::clipboard()->clear();
+              w.Place(0, 0);
+          },
+          [](CWindow& w)
+          {
+              const QString strText = QGuiApplication::clipboard()->text();
+              return strText.size() == 81 &&
+                     strText[0] == QLatin1Char(static_cast<char>('0' + w.board().GetDigit(0, 0)));
+          }}},
+        {ID_BOARD_PASTE,
+         {[](CWindow&, const CScratchDir&)
+          { QGuiApplication::clipboard()->setText(QStringLiteral("7") + QString(80, '.')); },
+          [](CWindow& w) { return w.board().GetDigit(0, 0) == 7; }}},
+        {ID_BOARD_PRINT,
+         {[](CWindow&, const CScratchDir&)
+          {
+              g_nModalSeen = 0;
+              CloseNextModal<QPrintDialog>(&g_nModalSeen);
+          },
+          [](CWindow&) { return g_nModalSeen == 1; }}},
+        {ID_BOARD_UNDO,
+         {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); }, [](CWindow& w)
+          { return w.board().GetDigit(0, 0) == 0 && w.board().GetRedoCount() == 1; }}},
+        {ID_BOARD_REDO,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              w.Place(0, 0);
+              w.Command(ID_BOARD_UNDO);
+          },
+          [](CWindow& w)
+          { return w.board().GetDigit(0, 0) != 0 && w.board().GetRedoCount() == 0; }}},
+        {ID_BOARD_EXIT,
+         {[](CWindow&, const CScratchDir&) {}, [](CWindow& w) { return !w.dlg().isVisible(); }}},
+        {ID_VIEW_HIGHCONTRAST,
+         {[](CWindow& w, const CScratchDir&)
+          { g_bHighContrastBefore = w.board().IsHighContrast(); },
+          [](CWindow& w) { return w.board().IsHighContrast() != g_bHighContrastBefore; }}},
+        // Each appearance from another one.
+        {ID_VIEW_APPEARANCE_DESKTOP,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_DARK); },
+          [](CWindow& w) { return w.dlg().IsAppearanceDesktop(); }}},
+        {ID_VIEW_APPEARANCE_LIGHT,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_DARK); },
+          [](CWindow& w) { return w.dlg().IsAppearanceLight(); }}},
+        {ID_VIEW_APPEARANCE_DARK,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_VIEW_APPEARANCE_LIGHT); },
+          [](CWindow& w) { return w.dlg().IsAppearanceDark(); }}},
+        {ID_HELP_OVERVIEW,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w) { return HelpShown(w, QStringLiteral("context-8")); }}},
+        {ID_HELP_TOPICS,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w) { return HelpShown(w, QStringLiteral("contents")); }}},
+        {ID_HELP_WHATSNEW,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w) { return HelpShown(w, QStringLiteral("context-9")); }}},
+        {ID_HELP_ABOUT,
+         {[](CWindow&, const CScratchDir&)
+          {
+              g_nModalSeen = 0;
+              CloseNextModal<CAboutDlg>(&g_nModalSeen);
+          },
+          [](CWindow&) { return g_nModalSeen == 1; }}},
+        // Setup in setup mode keeps the digits and empties the history.
+        {ID_MODE_SETUP,
+         {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); },
+          [](CWindow& w)
+          {
+              return w.board().GetMode() == MODE_SETUP && w.board().GetUndoCount() == 0 &&
+                     w.board().GetDigit(0, 0) != 0;
+          }}},
+        {ID_MODE_PLAY,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w) { return w.board().GetMode() == MODE_PLAY; }}},
+        {ID_MODE_PAUSE,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
+          [](CWindow& w) { return w.board().GetMode() == MODE_PAUSED; }}},
+    };
+    return effects;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EWay)
 
 class CommandsTest : public QObject
 {
@@ -48,7 +253,6 @@ private slots:
                          FindCommandMenu(command.eMenu) != nullptr,
                      name.constData());
         }
-        QCOMPARE(ids.size(), size_t{22});
         QVERIFY(FindCommand(IDC_BOARD) == nullptr);
     }
 
@@ -97,14 +301,115 @@ private slots:
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::View, ECommandMenu::View), ECommandMenu::None);
     }
 
+    // The toolbar holds the six buttons, left to right, from places 1 to 6.
     void toolbarPlacesRunFromOneWithoutHoles()
     {
         const std::vector<const CCommand*> buttons = GetToolBarCommands();
-        QCOMPARE(buttons.size(), size_t{6});
+        QStringList captions;
         for (size_t i = 0; i < buttons.size(); ++i)
         {
             QCOMPARE(buttons[i]->nToolBarPlace, static_cast<int>(i + 1));
+            captions << QString::fromLatin1(buttons[i]->pszCaption);
         }
+        QCOMPARE(captions, (QStringList{"Setup", "Play", "Pause", "Save", "Undo", "Print"}));
+    }
+
+    // In the window: each row's menu item sits in its menu with its text and id, shows the
+    // row's shortcut, and carries every key of the row; each toolbar row has its button. No
+    // key belongs to two rows.
+    void everyRowHasItsItemKeysAndButton()
+    {
+        CWindow w;
+        std::map<QString, UINT> owners;
+        for (const CCommand& command : GetCommands())
+        {
+            const QByteArray name = QByteArray::number(command.nID);
+            QAction* pAction = w.dlg().GetMenuAction(command.nID);
+            if (command.eMenu != ECommandMenu::None)
+            {
+                QVERIFY2(pAction != nullptr, name.constData());
+                QVERIFY2(w.dlg().GetMenu(command.eMenu).actions().contains(pAction),
+                         name.constData());
+                QCOMPARE(pAction->text(), QString::fromLatin1(command.pszMenuText));
+                QCOMPARE(pAction->data().toUInt(), command.nID);
+                if (*command.pszShortcut != '\0')
+                {
+                    QCOMPARE(pAction->shortcut(),
+                             QKeySequence(QString::fromLatin1(command.pszShortcut)));
+                }
+                QCOMPARE(pAction->shortcuts(), CommandShortcuts(command));
+                for (const QKeySequence& key : pAction->shortcuts())
+                {
+                    const auto [it, bNew] = owners.emplace(key.toString(), command.nID);
+                    QVERIFY2(bNew || it->second == command.nID,
+                             qPrintable(key.toString() + QStringLiteral(" of two commands")));
+                }
+            }
+            QToolButton* pButton = w.dlg().GetToolBar().GetButton(command.nID);
+            QCOMPARE(pButton != nullptr, command.nToolBarPlace != 0);
+            if (pButton != nullptr)
+            {
+                QCOMPARE(pButton->text(), QString::fromLatin1(command.pszCaption));
+            }
+        }
+    }
+
+    // Every way to give each command runs that command's own handler: its effect is seen.
+    void everyWayRunsTheRowsHandler_data()
+    {
+        QTest::addColumn<UINT>("id");
+        QTest::addColumn<EWay>("way");
+        for (const CCommand& command : GetCommands())
+        {
+            const QByteArray name =
+                command.pszMenuText != nullptr ? command.pszMenuText : command.pszCaption;
+            QTest::newRow(name + " by dispatch") << command.nID << EWay::Dispatch;
+            if (command.eMenu != ECommandMenu::None)
+            {
+                QTest::newRow(name + " by its menu item") << command.nID << EWay::Menu;
+            }
+            if (*command.pszShortcut != '\0')
+            {
+                QTest::newRow(name + " by " + command.pszShortcut) << command.nID << EWay::Shortcut;
+            }
+            if (command.nToolBarPlace != 0)
+            {
+                QTest::newRow(name + " by its button") << command.nID << EWay::ToolBar;
+            }
+        }
+    }
+
+    void everyWayRunsTheRowsHandler()
+    {
+        QFETCH(UINT, id);
+        QFETCH(EWay, way);
+        const auto it = Effects().find(id);
+        QVERIFY2(it != Effects().end(), "no effect known for this command: add one above");
+        const CScratchDir dir;
+        CWindow w;
+        w.dlg().show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+        w.Layout();
+        it->second.setUp(w, dir);
+        QVERIFY2(!it->second.ran(w), "the effect is there before the command");
+        switch (way)
+        {
+        case EWay::Dispatch:
+            w.Command(id);
+            break;
+        case EWay::Menu:
+            w.dlg().GetMenuAction(id)->trigger();
+            break;
+        case EWay::Shortcut:
+            QTest::keySequence(&w.dlg(),
+                               QKeySequence(QString::fromLatin1(FindCommand(id)->pszShortcut)));
+            break;
+        case EWay::ToolBar:
+            QTest::mouseClick(w.dlg().GetToolBar().GetButton(id), Qt::LeftButton);
+            break;
+        }
+        fixture::DeliverPosted();
+        QTRY_VERIFY(it->second.ran(w));
     }
 };
 

@@ -621,44 +621,62 @@ private slots:
         QCOMPARE(w.board().GetHoverCell(), -1);
     }
 
-    void layoutFromTheRealBarHeights_data()
+    // The layout at several client sizes, by what can be seen: the bars across the top and the
+    // bottom, the board 10 pixels in from the left and below the toolbar, a multiple of 27
+    // pixels each way and as large as fits with at least 10 pixels to the right and 5 above the
+    // status bar, and nothing overlapping.
+    void layoutAtSeveralSizes_data()
     {
         QTest::addColumn<QSize>("client");
         QTest::newRow("example") << QSize(500, 400);
         QTest::newRow("template") << QSize(480, 478);
         QTest::newRow("odd") << QSize(613, 571);
+        QTest::newRow("one short of a step") << QSize(500, 426);
+        QTest::newRow("wide") << QSize(1600, 500);
+        QTest::newRow("tall") << QSize(420, 1000);
+        QTest::newRow("large") << QSize(1920, 1080);
+        QTest::newRow("first layout") << QSize(); // the client's own size, as at start
     }
 
-    void layoutFromTheRealBarHeights()
+    void layoutAtSeveralSizes()
     {
         QFETCH(QSize, client);
         CWindow w;
-        const int th = w.dlg().GetToolBar().height();
-        const int sh = w.dlg().GetStatusBar().height();
-        QVERIFY(th > 16);
-        QVERIFY(sh > 0);
-        w.dlg().OnSize(0, client.width(), client.height());
-        const int bw = 27 * ((client.width() - 20) / 27);
-        const int bh = 27 * ((client.height() - sh - th - 15) / 27);
-        QCOMPARE(w.dlg().GetBoardHost()->geometry(), QRect(10, th + 10, bw, bh));
-        QCOMPARE(w.dlg().GetToolBar().geometry(), QRect(0, 0, client.width(), th));
-        QCOMPARE(w.dlg().GetStatusBar().geometry(),
-                 QRect(0, client.height() - sh, client.width(), sh));
-        if (client == QSize(500, 400) && th == 28 && sh == 20)
+        if (client.isValid())
         {
-            QCOMPARE(w.dlg().GetBoardHost()->geometry(), QRect(10, 38, 459, 324));
+            w.dlg().GetClientArea()->resize(client);
+            w.dlg().OnSize(0, client.width(), client.height());
         }
-    }
-
-    void firstLayoutUsesTheClientRectangle()
-    {
-        CWindow w;
-        const QSize client = w.dlg().GetClientArea()->size();
+        else
+        {
+            client = w.dlg().GetClientArea()->size();
+        }
+        const QRect toolBar = w.dlg().GetToolBar().geometry();
+        const QRect statusBar = w.dlg().GetStatusBar().geometry();
         const QRect board = w.dlg().GetBoardHost()->geometry();
-        const int th = w.dlg().GetToolBar().height();
-        const int sh = w.dlg().GetStatusBar().height();
-        QCOMPARE(board, QRect(10, th + 10, 27 * ((client.width() - 20) / 27),
-                              27 * ((client.height() - sh - th - 15) / 27)));
+        QVERIFY(toolBar.height() > 16);
+        QVERIFY(statusBar.height() > 0);
+        QCOMPARE(toolBar, QRect(0, 0, client.width(), toolBar.height()));
+        QCOMPARE(statusBar, QRect(0, client.height() - statusBar.height(), client.width(),
+                                  statusBar.height()));
+
+        QCOMPARE(board.topLeft(), QPoint(10, toolBar.bottom() + 1 + 10));
+        QCOMPARE(board.width() % 27, 0);
+        QCOMPARE(board.height() % 27, 0);
+        QVERIFY(board.width() >= 27 && board.height() >= 27);
+        const int nRight = client.width() - (board.right() + 1);
+        const int nBelow = statusBar.top() - (board.bottom() + 1);
+        QVERIFY2(nRight >= 10 && nRight < 10 + 27, qPrintable(QString::number(nRight)));
+        QVERIFY2(nBelow >= 5 && nBelow < 5 + 27, qPrintable(QString::number(nBelow)));
+        QVERIFY(!board.intersects(toolBar));
+        QVERIFY(!board.intersects(statusBar));
+        QVERIFY(!toolBar.intersects(statusBar));
+
+        // The example of a 28-pixel toolbar and a 20-pixel status bar.
+        if (client == QSize(500, 400) && toolBar.height() == 28 && statusBar.height() == 20)
+        {
+            QCOMPARE(board, QRect(10, 38, 459, 324));
+        }
     }
 
     void resizingFollowsTheWindow()

@@ -6,6 +6,8 @@
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/a11y.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the real-window run.
+#   The sanitizer build works too: tests/e2e/a11y.sh build-asan/src/cellwick (a leak report
+#   then fails the run through the program's exit status).
 # The client's report, the program's and the servers' output go to
 # tests/e2e/out/a11y-<date>-<time>-<pid>/ (kept, not in git). The exit status is 0 only when
 # the client passed.
@@ -14,6 +16,10 @@ set -uo pipefail
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
+# For a sanitizer build: the leaks of system libraries and of Qt's accessibility bridge are not
+# ours (tests/lsan.supp says which and why). The bridge's are known by the frames that called
+# it, which only the full unwinder sees through Qt's code.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0}
 
 # The desktop's own session bus is never used: the run starts again inside a private one, which
 # ends with it.
@@ -60,7 +66,8 @@ log "AT-SPI bus up"
 
 mkdir -p "$WORK/home" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
-HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
+HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+    XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$OUT/program.log" 2>&1 &
 PROGRAM_PID=$!
 STARTED_PIDS+=("$PROGRAM_PID")

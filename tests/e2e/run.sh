@@ -11,10 +11,12 @@
 #   off, the dark look on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
 #   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
-#   theme), where the board is dark from the first frame; then starts it in hostile
-#   surroundings (stages-hostile.sh).
+#   theme), where the board is dark from the first frame; then kills a game played by keys
+#   (SIGKILL, then SIGTERM) and takes it back from its recovery copy at the next starts, with a
+#   second copy running beside, Exit with No, and SIGTERM in the Exit question
+#   (stages-recovery.sh); then starts it in hostile surroundings (stages-hostile.sh).
 #   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
-#   the hostile stages.
+#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png there are the main window alone, as used in docs/.
@@ -36,6 +38,7 @@ source "$E2E_DIR/stages-keys.sh"
 source "$E2E_DIR/stages-text.sh"
 source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
+source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -295,8 +298,14 @@ stage_exit()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-stage "start" stage_start
-if [ "$SCENARIO" = full ]; then
+if [ "$SCENARIO" = recovery ]; then
+    stage "X server" start_xvfb
+else
+    stage "start" stage_start
+fi
+if [ "$SCENARIO" = recovery ]; then
+    recovery_stages
+elif [ "$SCENARIO" = full ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
@@ -340,6 +349,9 @@ if [ "$SCENARIO" = full ]; then
     stage "dark desktop: the board dark from the first frame" stage_view_dark_from_the_first_frame
     stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
     stage "Exit the third run" stage_view_dark_desktop_exit
+    stage "third run ended" stage_program_ended
+    # The recovery copy: killed runs taken back at the next starts.
+    recovery_stages
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box

@@ -11,7 +11,14 @@
                                            at X,Y with slots SW x SH (outlines left out)
   xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
   xtool.py close WINDOW_ID              -> asks the window to close, as its close box would
-  xtool.py sud FILE MODE PUZZLE BOARD   -> checks a saved puzzle file against the expected board
+  xtool.py slots SHOT.ppm X Y SW SH     -> the 729 candidate slots' ink counts, row by row, each
+                                           taken 3 pixels inside its slot (the cursor frame and
+                                           the lines stay out): what the board shows, cell by cell
+  xtool.py sud FILE MODE PUZZLE BOARD [STRIKES]
+                                        -> checks a saved puzzle file against the expected board;
+                                           with STRIKES ("ROW,COL,DIGIT;..." or "-" for none)
+                                           every empty cell's candidates too: those its row,
+                                           column and box allow, less the strikes
   xtool.py field FILE SECTION KEY       -> the value of KEY in [SECTION] of a saved puzzle file
   xtool.py solve PUZZLE                 -> the solution and the number of solutions (0, 1 or 2+)
 """
@@ -113,6 +120,11 @@ def cells(img, left, top, slot_w, slot_h, kind):
     return [count(img, left + 3 * c * slot_w + 3, top + 3 * r * slot_h + 3,
                   3 * slot_w - 6, 3 * slot_h - 6, kind)
             for r in range(9) for c in range(9)]
+
+
+def slots(img, left, top, slot_w, slot_h):
+    return [count(img, left + x * slot_w + 3, top + y * slot_h + 3, slot_w - 6, slot_h - 6, "ink")
+            for y in range(27) for x in range(27)]
 
 
 def toolbar(img, board_top):
@@ -225,9 +237,23 @@ def read_sud(path):
     return sections, order, crlf
 
 
-def check_sud(path, mode, givens, board_digits):
+def allowed(board_digits, r, k):
+    """The digits that no other cell of the cell's row, column and box holds."""
+    taken = set()
+    for n in range(81):
+        rr, kk = divmod(n, 9)
+        if (rr, kk) != (r, k) and (rr == r or kk == k or (rr // 3, kk // 3) == (r // 3, k // 3)):
+            taken.add(board_digits[n])
+    return {str(d) for d in range(1, 10)} - taken
+
+
+def check_sud(path, mode, givens, board_digits, strikes=None):
     """Prints what differs between a saved puzzle file and the expected mode, givens and digits
-    (81-character strings, row by row, 0 for empty); prints nothing when they agree."""
+    (81-character strings, row by row, 0 for empty), and with strikes the candidates of every
+    empty cell; prints nothing when they agree."""
+    struck = set()
+    if strikes and strikes != "-":
+        struck = {tuple(part.split(",")) for part in strikes.split(";")}
     sections, order, crlf = read_sud(path)
     problems = []
     if not crlf:
@@ -251,6 +277,13 @@ def check_sud(path, mode, givens, board_digits):
             visible = cell.get("VISIBLE", "")
             if len(visible) != 9 or set(visible) - {"0", "1"}:
                 problems.append(f"{name}: VISIBLE={visible!r}")
+            elif strikes is not None and want_digit == "0":
+                want = "".join("1" if str(d) in allowed(board_digits, r, k)
+                               and (str(r), str(k), str(d)) not in struck else "0"
+                               for d in range(1, 10))
+                if visible != want:
+                    problems.append(f"{name} (row {r}, column {k}): VISIBLE={visible}, "
+                                    f"expected {want}")
     print("\n".join(problems))
 
 
@@ -262,7 +295,7 @@ def main(argv):
         close(int(argv[2]))
         return
     if cmd == "sud":
-        check_sud(argv[2], argv[3], argv[4], argv[5])
+        check_sud(argv[2], argv[3], argv[4], argv[5], argv[6] if len(argv) > 6 else None)
         return
     if cmd == "field":
         print(read_sud(argv[2])[0].get(argv[3], {}).get(argv[4], ""))
@@ -281,6 +314,9 @@ def main(argv):
     elif cmd == "cells":
         left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
         print(*cells(img, left, top, slot_w, slot_h, argv[7]))
+    elif cmd == "slots":
+        left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
+        print(*slots(img, left, top, slot_w, slot_h))
     elif cmd == "toolbar":
         print(*toolbar(img, int(argv[3])))
     else:

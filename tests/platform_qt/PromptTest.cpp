@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -52,17 +53,6 @@ private slots:
         OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         QCOMPARE(prompt.MessageBox("q", "Save", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
 
-        // Yes and No only: Escape is No.
-        OnNextDialog<QMessageBox>(
-            [](QMessageBox& box)
-            {
-                QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
-                QTest::keyClick(&box, Qt::Key_Escape);
-            });
-        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDNO);
-        OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDYES);
-
         OnNextDialog<QMessageBox>(
             [](QMessageBox& box)
             {
@@ -70,6 +60,31 @@ private slots:
                 QTest::keyClick(&box, Qt::Key_Escape);
             });
         QCOMPARE(prompt.MessageBox("done", "Done", MB_OK | MB_ICONEXCLAMATION), IDOK);
+
+        // Yes and No only, Yes the default; Escape and the close box answer neither (IDCANCEL),
+        // so that no caller takes them for a Yes, nor, where No throws something away, for a No.
+        OnNextDialog<QMessageBox>(
+            [](QMessageBox& box)
+            {
+                QStringList shown;
+                for (const QAbstractButton* pButton : box.buttons())
+                {
+                    if (pButton->isVisible())
+                    {
+                        shown << pButton->text().remove(QLatin1Char('&'));
+                    }
+                }
+                QCOMPARE(shown, QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+                QCOMPARE(box.standardButton(box.defaultButton()), QMessageBox::Yes);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            });
+        QCOMPARE(prompt.MessageBox("Replace?", "Save", MB_YESNO | MB_ICONQUESTION), IDCANCEL);
+        OnNextDialog<QMessageBox>([](QMessageBox& box) { box.close(); });
+        QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDCANCEL);
+        OnNextDialog<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDYES);
+        OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+        QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDNO);
     }
 
     void saveDialogAddsTheSuffix()

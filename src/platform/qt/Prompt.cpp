@@ -3,6 +3,7 @@
 
 #include "platform/qt/FilePath.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -41,7 +42,11 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
     {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        // Escape and the close box would otherwise answer No, and a No may throw something
+        // away: a hidden Cancel takes them, which is no answer.
+        QAbstractButton* pNoAnswer = box.addButton(QMessageBox::Cancel);
+        pNoAnswer->hide();
+        box.setEscapeButton(pNoAnswer);
     }
     else
     {

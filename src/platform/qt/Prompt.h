@@ -30,8 +30,9 @@ public:
     virtual ~IPrompt() = default;
 
     // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
-    // Cancel button, IDNO in a box of Yes and No, and IDOK in a box with only OK. Texts are
-    // UTF-8.
+    // Cancel button and IDOK in a box with only OK. A box of Yes and No closed without an
+    // answer (Escape, the close box, the program ending) answers IDCANCEL, which is neither:
+    // where No throws something away, Escape must not. Texts are UTF-8.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
 
