@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
 # headless: the unit and widget tests under ctest, the Debian package's build and checks, the
-# fuzzer, the real-window run, the screen-reader run and the language run. Fails when anything
-# fails, is missing or no test ran.
+# fuzzer, the real-window run, the screen-reader runs (an AT-SPI client, then Orca itself)
+# and the language run. Fails when anything fails, is missing or no test ran.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$here/deps.sh" packages.txt packages-package.txt
@@ -15,4 +15,5 @@ QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 "$here/e2e.sh"
 "$here/../tests/e2e/a11y.sh"
 "$here/../tests/e2e/a11y-dialogs.sh"
+"$here/../tests/e2e/orca.sh"
 "$here/../tests/e2e/l10n.sh"

@@ -2,6 +2,186 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Board</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, hidden</source>
+        <translation>%1, verdeckt</translation>
+    </message>
+    <message>
+        <source>%1, %2, given</source>
+        <translation>%1, %2, Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, empty, no candidates</source>
+        <translation>%1, leer, keine Kandidaten</translation>
+    </message>
+    <message>
+        <source>%1, empty, candidates %2</source>
+        <translation>%1, leer, Kandidaten %2</translation>
+    </message>
+    <message>
+        <source>Hidden while paused</source>
+        <translation>Während der Pause verdeckt</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Playing, %1</source>
+        <translation>Spiel läuft, %1</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>Pausiert, %1</translation>
+    </message>
+    <message>
+        <source>Complete, %1</source>
+        <translation>Gelöst, %1</translation>
+    </message>
+    <message>
+        <source>No mode</source>
+        <translation>Kein Modus</translation>
+    </message>
+    <message>
+        <source>%1 is not placed yet</source>
+        <translation>Die %1 ist noch nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is placed once</source>
+        <translation>Die %1 ist einmal gesetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is placed %n times</source>
+        <translation>
+            <numerusform>Die %1 ist %n-mal gesetzt</numerusform>
+            <numerusform>Die %1 ist %n-mal gesetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>%1 is already here</source>
+        <translation>die %1 steht schon hier</translation>
+    </message>
+    <message>
+        <source>%1 is already in this row</source>
+        <translation>die %1 steht schon in dieser Zeile</translation>
+    </message>
+    <message>
+        <source>%1 is already in this column</source>
+        <translation>die %1 steht schon in dieser Spalte</translation>
+    </message>
+    <message>
+        <source>%1 is already in this box</source>
+        <translation>die %1 steht schon in diesem Block</translation>
+    </message>
+    <message>
+        <source>%1 is struck here</source>
+        <translation>die %1 ist hier gestrichen</translation>
+    </message>
+    <message>
+        <source>paused, press F5 to play on</source>
+        <translation>pausiert, F5 setzt das Spiel fort</translation>
+    </message>
+    <message>
+        <source>the puzzle is complete</source>
+        <translation>das Rätsel ist gelöst</translation>
+    </message>
+    <message>
+        <source>the board takes no moves now</source>
+        <translation>das Spielfeld nimmt gerade keine Züge an</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <translation>Unverändert, %1</translation>
+    </message>
+    <message>
+        <source>candidates are struck in play</source>
+        <translation>Kandidaten werden im Spiel gestrichen</translation>
+    </message>
+    <message>
+        <source>the cell holds a digit</source>
+        <translation>das Feld enthält eine Ziffer</translation>
+    </message>
+    <message>
+        <source>givens stay in play</source>
+        <translation>Vorgaben bleiben im Spiel stehen</translation>
+    </message>
+    <message>
+        <source>the cell is empty</source>
+        <translation>das Feld ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BoardPrinter</name>
     <message>
         <source>no output file was chosen.</source>
@@ -87,13 +267,6 @@ Hilfe: das Menü „Hilfe“
     </message>
 </context>
 <context>
-    <name>CBoardAccessible</name>
-    <message>
-        <source>Board</source>
-        <translation>Spielfeld</translation>
-    </message>
-</context>
-<context>
     <name>CBoardWnd</name>
     <message>
         <source>row %1, column %2</source>
@@ -133,30 +306,6 @@ Hilfe: das Menü „Hilfe“
     <message>
         <source>The file %1 holds no puzzle.</source>
         <translation>Die Datei %1 enthält kein Rätsel.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: hidden</source>
-        <translation>Zeile %1, Spalte %2: verdeckt</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3, given</source>
-        <translation>Zeile %1, Spalte %2: %3, Vorgabe</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty</source>
-        <translation>Zeile %1, Spalte %2: leer</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty, no candidates</source>
-        <translation>Zeile %1, Spalte %2: leer, keine Kandidaten</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty, candidates %3</source>
-        <translation>Zeile %1, Spalte %2: leer, Kandidaten %3</translation>
     </message>
     <message>
         <source>The file %1 is not a whole recovery copy.</source>

@@ -2,6 +2,186 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Board</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, hidden</source>
+        <translation>%1, masquée</translation>
+    </message>
+    <message>
+        <source>%1, %2, given</source>
+        <translation>%1, %2, donné</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, empty, no candidates</source>
+        <translation>%1, vide, aucun candidat</translation>
+    </message>
+    <message>
+        <source>%1, empty, candidates %2</source>
+        <translation>%1, vide, candidats %2</translation>
+    </message>
+    <message>
+        <source>Hidden while paused</source>
+        <translation>Masqué pendant la pause</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Bloc %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Playing, %1</source>
+        <translation>En jeu, %1</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>En pause, %1</translation>
+    </message>
+    <message>
+        <source>Complete, %1</source>
+        <translation>Terminée, %1</translation>
+    </message>
+    <message>
+        <source>No mode</source>
+        <translation>Aucun mode</translation>
+    </message>
+    <message>
+        <source>%1 is not placed yet</source>
+        <translation>Le %1 n’est pas encore placé</translation>
+    </message>
+    <message>
+        <source>%1 is placed once</source>
+        <translation>Le %1 est placé une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is placed %n times</source>
+        <translation>
+            <numerusform>Le %1 est placé %n fois</numerusform>
+            <numerusform>Le %1 est placé %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>En jeu</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>%1 is already here</source>
+        <translation>Le %1 est déjà ici</translation>
+    </message>
+    <message>
+        <source>%1 is already in this row</source>
+        <translation>Le %1 est déjà dans cette ligne</translation>
+    </message>
+    <message>
+        <source>%1 is already in this column</source>
+        <translation>Le %1 est déjà dans cette colonne</translation>
+    </message>
+    <message>
+        <source>%1 is already in this box</source>
+        <translation>Le %1 est déjà dans ce bloc</translation>
+    </message>
+    <message>
+        <source>%1 is struck here</source>
+        <translation>Le %1 est éliminé ici</translation>
+    </message>
+    <message>
+        <source>paused, press F5 to play on</source>
+        <translation>en pause, appuyez sur F5 pour reprendre</translation>
+    </message>
+    <message>
+        <source>the puzzle is complete</source>
+        <translation>la grille est terminée</translation>
+    </message>
+    <message>
+        <source>the board takes no moves now</source>
+        <translation>la grille n’accepte aucun coup pour l’instant</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <translation>Inchangé, %1</translation>
+    </message>
+    <message>
+        <source>candidates are struck in play</source>
+        <translation>les candidats s’éliminent en jeu</translation>
+    </message>
+    <message>
+        <source>the cell holds a digit</source>
+        <translation>la case contient un chiffre</translation>
+    </message>
+    <message>
+        <source>givens stay in play</source>
+        <translation>les chiffres donnés restent en jeu</translation>
+    </message>
+    <message>
+        <source>the cell is empty</source>
+        <translation>la case est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BoardPrinter</name>
     <message>
         <source>no output file was chosen.</source>
@@ -87,13 +267,6 @@ Aide&#xa0;: le menu Aide
     </message>
 </context>
 <context>
-    <name>CBoardAccessible</name>
-    <message>
-        <source>Board</source>
-        <translation>Grille</translation>
-    </message>
-</context>
-<context>
     <name>CBoardWnd</name>
     <message>
         <source>row %1, column %2</source>
@@ -133,30 +306,6 @@ Aide&#xa0;: le menu Aide
     <message>
         <source>The file %1 holds no puzzle.</source>
         <translation>Le fichier %1 ne contient aucune grille.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: hidden</source>
-        <translation>Ligne %1, colonne %2&#xa0;: masquée</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3, given</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3, donné</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty</source>
-        <translation>Ligne %1, colonne %2&#xa0;: vide</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty, no candidates</source>
-        <translation>Ligne %1, colonne %2&#xa0;: vide, aucun candidat</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: empty, candidates %3</source>
-        <translation>Ligne %1, colonne %2&#xa0;: vide, candidats %3</translation>
     </message>
     <message>
         <source>The file %1 is not a whole recovery copy.</source>

@@ -1,6 +1,9 @@
 // The board's accessible table and its cells, and the factory that gives them to Qt.
 #include "app/BoardAccessible.h"
 
+#include "app/Announcer.h"
+#include "app/MenuItemAccessible.h"
+
 #include "model/BoardWnd.h"
 #include "platform/qt/WndHost.h"
 #include "solve/Units.h"
@@ -102,14 +105,21 @@ private:
     int m_nIndex;
 };
 
-QAccessibleInterface* BoardAccessibleFactory(const QString& /*strClassName*/, QObject* pObject)
+QAccessibleInterface* BoardAccessibleFactory(const QString& strClassName, QObject* pObject)
 {
-    if (HostedBoard(pObject) == nullptr)
-    {
-        return nullptr;
-    }
     // Qt's accessibility cache takes the interface and deletes it with the widget.
-    return new CBoardAccessible(static_cast<CWndHost*>(pObject));
+    if (HostedBoard(pObject) != nullptr)
+    {
+        return new CBoardAccessible(static_cast<CWndHost*>(pObject));
+    }
+    // The main window is a modal dialog by design, but it is the application's one window: read
+    // as a frame, it is announced by its title and its description (the mode), and not with
+    // the texts of its labels, as a dialog would be.
+    if (strClassName == QLatin1String("CMainDlg") && pObject != nullptr && pObject->isWidgetType())
+    {
+        return NewWindowAccessible(static_cast<QWidget*>(pObject));
+    }
+    return NewMenuItemAccessible(pObject);
 }
 } // namespace
 
@@ -163,10 +173,12 @@ QString CBoardAccessible::text(QAccessible::Text t) const
 {
     switch (t)
     {
+    // No name and no description: a reader says nothing of the board when the keyboard comes
+    // to it, only of the cursor cell, whose focus follows at once; nor does it read the board
+    // as the context of every cell.
     case QAccessible::Name:
-        return QCoreApplication::translate("CBoardAccessible", "Board");
     case QAccessible::Description:
-        return widget()->accessibleDescription();
+        return QString();
     default:
         return QAccessibleWidget::text(t);
     }
@@ -210,7 +222,7 @@ QAccessibleInterface* CBoardAccessible::childAt(int x, int y) const
     }
     const int nColumn = point.x() / nCellWidth;
     const int nRow = point.y() / nCellHeight;
-    return cellAt(nRow, nColumn);
+    return CellAt(nRow, nColumn);
 }
 
 QAccessibleInterface* CBoardAccessible::focusChild() const
@@ -223,117 +235,11 @@ QAccessibleInterface* CBoardAccessible::focusChild() const
     return child(CursorIndex(*pBoard));
 }
 
-void* CBoardAccessible::interface_cast(QAccessible::InterfaceType t)
-{
-    if (t == QAccessible::TableInterface)
-    {
-        return static_cast<QAccessibleTableInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(t);
-}
-
-QAccessibleInterface* CBoardAccessible::caption() const
-{
-    return nullptr;
-}
-
-QAccessibleInterface* CBoardAccessible::summary() const
-{
-    return nullptr;
-}
-
-QAccessibleInterface* CBoardAccessible::cellAt(int nRow, int nColumn) const
+QAccessibleInterface* CBoardAccessible::CellAt(int nRow, int nColumn) const
 {
     if (nRow < 0 || nRow >= 9 || nColumn < 0 || nColumn >= 9)
     {
         return nullptr;
     }
     return child(solve::CellAt(nColumn, nRow));
-}
-
-// Nothing on the board is selected: the cursor is the focus, not a selection.
-int CBoardAccessible::selectedCellCount() const
-{
-    return 0;
-}
-
-QList<QAccessibleInterface*> CBoardAccessible::selectedCells() const
-{
-    return {};
-}
-
-// The cells' names say their row and column; headers would only repeat it.
-QString CBoardAccessible::columnDescription(int /*nColumn*/) const
-{
-    return QString();
-}
-
-QString CBoardAccessible::rowDescription(int /*nRow*/) const
-{
-    return QString();
-}
-
-int CBoardAccessible::selectedColumnCount() const
-{
-    return 0;
-}
-
-int CBoardAccessible::selectedRowCount() const
-{
-    return 0;
-}
-
-int CBoardAccessible::columnCount() const
-{
-    return 9;
-}
-
-int CBoardAccessible::rowCount() const
-{
-    return 9;
-}
-
-QList<int> CBoardAccessible::selectedColumns() const
-{
-    return {};
-}
-
-QList<int> CBoardAccessible::selectedRows() const
-{
-    return {};
-}
-
-bool CBoardAccessible::isColumnSelected(int /*nColumn*/) const
-{
-    return false;
-}
-
-bool CBoardAccessible::isRowSelected(int /*nRow*/) const
-{
-    return false;
-}
-
-bool CBoardAccessible::selectRow(int /*nRow*/)
-{
-    return false;
-}
-
-bool CBoardAccessible::selectColumn(int /*nColumn*/)
-{
-    return false;
-}
-
-bool CBoardAccessible::unselectRow(int /*nRow*/)
-{
-    return false;
-}
-
-bool CBoardAccessible::unselectColumn(int /*nColumn*/)
-{
-    return false;
-}
-
-// The table never changes shape.
-void CBoardAccessible::modelChange(QAccessibleTableModelChangeEvent* /*pEvent*/)
-{
 }

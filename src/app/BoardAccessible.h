@@ -8,10 +8,11 @@
 class CBoardWnd;
 class CWndHost;
 
-// The board's window as an accessible table: name "Board", the description its host widget
-// carries (the mode, set by the main window), one child of role cell per cell, row by row. The
-// cursor cell is the focused child while the board has the keyboard focus.
-class CBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+// The board's window as screen readers see it: a table without a name of its own, whose 81
+// children of role cell, row by row, are named by their contents. The cursor cell is the focused
+// child while the board has the keyboard focus. It offers no table interface (no rows, columns
+// or headers), so that readers read one cell per move, never a whole row (see the .cpp).
+class CBoardAccessible : public QAccessibleWidget
 {
 public:
     explicit CBoardAccessible(CWndHost* pHost);
@@ -26,28 +27,9 @@ public:
     int indexOfChild(const QAccessibleInterface* pChild) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType t) override;
 
-    QAccessibleInterface* caption() const override;
-    QAccessibleInterface* summary() const override;
-    QAccessibleInterface* cellAt(int nRow, int nColumn) const override;
-    int selectedCellCount() const override;
-    QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int nColumn) const override;
-    QString rowDescription(int nRow) const override;
-    int selectedColumnCount() const override;
-    int selectedRowCount() const override;
-    int columnCount() const override;
-    int rowCount() const override;
-    QList<int> selectedColumns() const override;
-    QList<int> selectedRows() const override;
-    bool isColumnSelected(int nColumn) const override;
-    bool isRowSelected(int nRow) const override;
-    bool selectRow(int nRow) override;
-    bool selectColumn(int nColumn) override;
-    bool unselectRow(int nRow) override;
-    bool unselectColumn(int nColumn) override;
-    void modelChange(QAccessibleTableModelChangeEvent* pEvent) override;
+    // The cell at column nColumn, row nRow (0-8), or null off the board.
+    QAccessibleInterface* CellAt(int nRow, int nColumn) const;
 
 private:
     CWndHost* Host() const;
@@ -63,6 +45,8 @@ const CBoardWnd* HostedBoard(const QObject* pObject);
 // row from the top left, which is also its child index in the table.
 int CursorIndex(const CBoardWnd& board);
 
-// Lets Qt's accessibility layer make a CBoardAccessible for every widget that hosts a board.
-// Call it before such a widget is first shown; calling it again does nothing.
+// Lets Qt's accessibility layer make a CBoardAccessible for every widget that hosts a board, and
+// read the main window (a dialog by design) as the application's window, a frame, and the
+// menus' items with their shortcuts (MenuItemAccessible.h). Call it
+// before such a widget is first shown; calling it again does nothing.
 void InstallBoardAccessibleFactory();

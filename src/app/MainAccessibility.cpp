@@ -1,6 +1,7 @@
 // What screen readers hear of the main window: cell names and focus, status panes, shortcuts.
 #include "app/MainAccessibility.h"
 
+#include "app/Announcer.h"
 #include "app/BoardAccessible.h"
 #include "app/Commands.h"
 #include "app/PuzzleToolBar.h"
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
 namespace
@@ -19,17 +21,21 @@ namespace
 constexpr std::uint32_t kClockSpeechInterval = 60000;
 } // namespace
 
-CMainAccessibility::CMainAccessibility(CBoardWnd& board, CWndHost& boardHost, QLabel& modePane,
-                                       CPuzzleToolBar& toolBar)
-    : m_board(board), m_pBoardHost(&boardHost), m_modePane(modePane)
+CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHost& boardHost,
+                                       QLabel& modePane, CPuzzleToolBar& toolBar)
+    : m_pWindow(&window), m_board(board), m_pBoardHost(&boardHost), m_modePane(modePane),
+      m_pAnnouncer(std::make_unique<CAnnouncer>(window))
 {
     InstallBoardAccessibleFactory();
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        m_names[static_cast<std::size_t>(n)] =
-            m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
+        const auto i = static_cast<std::size_t>(n);
+        m_names[i] = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
+        m_digits[i] = m_board.CellAt(n).GetDigit();
     }
     m_nCursor = CursorIndex(m_board);
+    m_nMode = m_board.GetMode();
+    window.setAccessibleDescription(QString::fromStdString(CBoardWnd::DescribeModeWord(m_nMode)));
 
     // Every change of the board repaints it; the pointer moves the cursor without a repaint in
     // play, and the keyboard focus arriving is the moment to focus the cursor cell.
@@ -46,9 +52,16 @@ CMainAccessibility::CMainAccessibility(CBoardWnd& board, CWndHost& boardHost, QL
     }
 }
 
+CMainAccessibility::~CMainAccessibility() = default;
+
 void CMainAccessibility::SetEventTap(std::function<void(QAccessibleEvent&)> tap)
 {
     m_tap = std::move(tap);
+}
+
+QAccessibleInterface* CMainAccessibility::LastAnnouncement() const
+{
+    return m_pAnnouncer->Current();
 }
 
 bool CMainAccessibility::IsListened() const
@@ -83,6 +96,16 @@ bool CMainAccessibility::eventFilter(QObject* /*pWatched*/, QEvent* pEvent)
     return false;
 }
 
+void CMainAccessibility::Announce(const std::string& strText)
+{
+    if (strText.empty())
+    {
+        return;
+    }
+    m_pending.push_back(QString::fromStdString(strText));
+    ScheduleCheck();
+}
+
 void CMainAccessibility::ScheduleCheck()
 {
     // One comparison after the change, however many repaints it asked for on the way.
@@ -93,6 +116,47 @@ void CMainAccessibility::ScheduleCheck()
     }
 }
 
+std::vector<QString> CMainAccessibility::DescribeChange(const std::vector<int>& renamed,
+                                                        const std::vector<int>& redigited)
+{
+    std::vector<QString> parts;
+    auto name = [this](int n) { return QString::fromStdString(m_names[std::size_t(n)]); };
+    const int nMode = m_board.GetMode();
+    const bool bModeChanged = nMode != m_nMode;
+    m_nMode = nMode;
+    if (redigited.size() == 1)
+    {
+        // A digit placed or taken away, by a key, a click, Undo or Redo: that cell, which the
+        // name says, whether or not it is the cursor's.
+        parts.push_back(name(redigited.front()));
+    }
+    else if (redigited.empty() && renamed.size() == 1 && !bModeChanged)
+    {
+        // A candidate struck or put back.
+        parts.push_back(name(renamed.front()));
+    }
+    const std::string strMode = CBoardWnd::DescribeModeWord(nMode);
+    if (bModeChanged)
+    {
+        if (m_pWindow)
+        {
+            m_pWindow->setAccessibleDescription(QString::fromStdString(strMode));
+        }
+        parts.push_back(QString::fromStdString(strMode));
+    }
+    if (redigited.size() > 1)
+    {
+        // A new board (New, Open, Paste, Restart play, Setup after completion): its mode, even
+        // when unchanged, and where the cursor stands on it.
+        if (!bModeChanged && !strMode.empty())
+        {
+            parts.push_back(QString::fromStdString(strMode));
+        }
+        parts.push_back(name(CursorIndex(m_board)));
+    }
+    return parts;
+}
+
 void CMainAccessibility::CheckBoard()
 {
     m_bCheckPending = false;
@@ -101,29 +165,74 @@ void CMainAccessibility::CheckBoard()
         return;
     }
     const bool bListened = IsListened();
+    std::vector<int> renamed;
+    std::vector<int> redigited;
     for (int n = 0; n < solve::kCellCount; ++n)
     {
+        const auto i = static_cast<std::size_t>(n);
+        const int nDigit = m_board.CellAt(n).GetDigit();
+        if (nDigit != m_digits[i])
+        {
+            m_digits[i] = nDigit;
+            redigited.push_back(n);
+        }
         std::string strName = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
-        std::string& strHeard = m_names[static_cast<std::size_t>(n)];
-        if (strName == strHeard)
+        if (strName == m_names[i])
         {
             continue;
         }
-        strHeard = std::move(strName);
+        m_names[i] = std::move(strName);
+        renamed.push_back(n);
         if (bListened)
         {
+            // Readers keep names; this one is stale now. (Orca speaks no name change of a cell.)
             QAccessibleEvent event(m_pBoardHost.data(), QAccessible::NameChanged);
             event.setChild(n);
             Send(event, false);
         }
     }
-    // The names first: the focus then lands on a cell whose name is already the new one.
-    const int nCursor = CursorIndex(m_board);
-    const bool bFocus = nCursor != m_nCursor || m_bAnnounceFocus;
-    m_nCursor = nCursor;
-    m_bAnnounceFocus = false;
-    if (bFocus && bListened && m_pBoardHost->hasFocus())
+    for (QString& strPart : DescribeChange(renamed, redigited))
     {
+        m_pending.push_back(std::move(strPart));
+    }
+
+    const int nCursor = CursorIndex(m_board);
+    const bool bFocusCell = nCursor != m_nCursor || m_bAnnounceFocus;
+    m_nCursor = nCursor;
+    if (!bListened)
+    {
+        m_pending.clear();
+        return;
+    }
+    // What is said waits while a menu, a dialog or another window has the keyboard; the cursor
+    // cell is focused again when the keyboard comes back.
+    if (!m_pBoardHost->hasFocus() || !m_pWindow || !m_pWindow->isActiveWindow())
+    {
+        return;
+    }
+    m_bAnnounceFocus = false;
+    if (!m_pending.empty())
+    {
+        // One utterance: a second focus would cut the first short. The cursor cell comes first
+        // when the cursor moved or the focus came back.
+        QStringList parts;
+        if (bFocusCell)
+        {
+            parts << QString::fromStdString(m_names[std::size_t(nCursor)]);
+        }
+        for (const QString& strPart : m_pending)
+        {
+            if (!parts.contains(strPart))
+            {
+                parts << strPart;
+            }
+        }
+        m_pending.clear();
+        m_pAnnouncer->Speak(parts.join(QStringLiteral(". ")), m_tap);
+    }
+    else if (bFocusCell)
+    {
+        m_pAnnouncer->Forget();
         QAccessibleEvent event(m_pBoardHost.data(), QAccessible::Focus);
         event.setChild(nCursor);
         Send(event, false);
@@ -133,20 +242,9 @@ void CMainAccessibility::CheckBoard()
 void CMainAccessibility::PaneChanged(QLabel& pane)
 {
     SetSpokenName(pane);
-    if (&pane != &m_modePane || !m_pBoardHost)
+    if (&pane == &m_modePane)
     {
-        return;
-    }
-    m_nSpokenTime = m_board.GetTime();
-    const QString strMode = pane.accessibleName();
-    if (m_pBoardHost->accessibleDescription() != strMode)
-    {
-        m_pBoardHost->setAccessibleDescription(strMode);
-        if (m_tap)
-        {
-            QAccessibleEvent event(m_pBoardHost.data(), QAccessible::DescriptionChanged);
-            Send(event, true);
-        }
+        m_nSpokenTime = m_board.GetTime();
     }
 }
 

@@ -8,28 +8,41 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+class CAnnouncer;
 class CBoardWnd;
 class CPuzzleToolBar;
 class CWndHost;
 class QLabel;
 
-// After every change of the board it compares the 81 cell names with the last ones and tells
-// the readers about each cell whose name changed, and moves their focus with the cursor. It
-// gives the status panes and the board's table the texts the readers hear, the clock's only
-// once a minute, and the toolbar's buttons their shortcuts.
+// What screen readers hear of the main window. After every change of the board it tells them
+// about each cell whose name changed (for their caches: Orca speaks none of these) and moves
+// their focus with the cursor, which speaks the cursor cell. What a change did is announced:
+// the one cell whose digit (or, for a strike, whose candidates) changed, the new mode when the
+// mode changed, the board's answers and refusals, and whatever else Announce is given, in one
+// utterance per change. It names the main window's accessible description after the mode,
+// gives the status panes their spoken names (the clock's only once a minute) and the toolbar's
+// buttons their shortcuts.
 class CMainAccessibility : public QObject
 {
     Q_OBJECT
 
 public:
-    // All but the board are widgets of the same window; the board must outlive this object.
-    CMainAccessibility(CBoardWnd& board, CWndHost& boardHost, QLabel& modePane,
+    // All but the board are widgets of window; the board must outlive this object.
+    CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHost& boardHost, QLabel& modePane,
                        CPuzzleToolBar& toolBar);
+    ~CMainAccessibility() override;
 
-    // A status pane shows a new text: readers hear it at once. The board's table takes the mode
-    // pane's text as its description.
+    // Screen readers speak strText once, soon: after the change in progress, together with
+    // what that change is announced by, and only while the board has the keyboard focus (a text
+    // given while a menu or a dialog has it waits for the focus to come back, and follows the
+    // cursor cell then). The keyboard focus does not move. An empty text says nothing.
+    void Announce(const std::string& strText);
+
+    // A status pane shows a new text: readers hear it at once.
     void PaneChanged(QLabel& pane);
     // The clock has rewritten the mode pane: readers hear the new time only when at least a
     // minute of playing time has passed since they last heard that pane.
@@ -39,6 +52,8 @@ public:
     // listens; while it is set, events are made even without one (for tests: Qt delivers no
     // events on platforms without an accessibility bridge). Null removes it.
     void SetEventTap(std::function<void(QAccessibleEvent&)> tap);
+    // The object that spoke the latest announcement (null before the first), for tests.
+    QAccessibleInterface* LastAnnouncement() const;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -49,14 +64,22 @@ private:
     // Compares the board with what the readers last heard, once the change in progress is done.
     void ScheduleCheck();
     void CheckBoard();
+    // What the change since the last check is announced by, in the order spoken.
+    std::vector<QString> DescribeChange(const std::vector<int>& renamed,
+                                        const std::vector<int>& redigited);
     void SetSpokenName(QLabel& pane);
 
+    QPointer<QWidget> m_pWindow;
     CBoardWnd& m_board;
     QPointer<CWndHost> m_pBoardHost;
     QLabel& m_modePane;
+    std::unique_ptr<CAnnouncer> m_pAnnouncer;
     std::function<void(QAccessibleEvent&)> m_tap;
 
     std::array<std::string, 81> m_names; // the cell names the readers last heard
+    std::array<int, 81> m_digits{};      // the digits when they last heard of them
+    int m_nMode = 0;                     // the mode they last heard of
+    std::vector<QString> m_pending;      // what they are to hear next, in order
     int m_nCursor = 0;                   // the cell that has their focus while the board has it
     bool m_bAnnounceFocus = false;       // the board got the keyboard focus: focus the cursor
     bool m_bCheckPending = false;

@@ -98,8 +98,8 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     // Before the first frame, which must already be in the shade the desktop asks for.
     m_eAppearance = LoadAppearance();
     ApplyAppearance();
-    m_pAccessibility =
-        std::make_unique<CMainAccessibility>(m_board, *GetBoardHost(), m_modePane, m_toolBar);
+    m_pAccessibility = std::make_unique<CMainAccessibility>(*this, m_board, *GetBoardHost(),
+                                                            m_modePane, m_toolBar);
 
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
@@ -467,6 +467,11 @@ LRESULT CMainDlg::WindowProc(UINT nMsg, WPARAM /*wParam*/, LPARAM /*lParam*/)
     if (nMsg == WM_BOARDSOLVED)
     {
         OnBoardSolved();
+        return 1;
+    }
+    if (nMsg == WM_BOARDSAYS)
+    {
+        m_pAccessibility->Announce(m_board.TakeSaid());
         return 1;
     }
     return 0;

@@ -42,6 +42,22 @@ bool IsEditKey(int nKey)
     }
 }
 
+// The letters that ask the board a question (row, column, box, mode and time, a digit's count).
+bool IsQuestionKey(int nKey)
+{
+    switch (nKey)
+    {
+    case Qt::Key_R:
+    case Qt::Key_C:
+    case Qt::Key_B:
+    case Qt::Key_M:
+    case Qt::Key_D:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether another command of the table shows sequence as its shortcut.
 bool IsOtherCommandsShortcut(const CCommand& command, const QKeySequence& sequence)
 {
@@ -81,7 +97,7 @@ bool IsBoardKey(QKeyCombination key)
     {
         return true;
     }
-    return !(modifiers & Qt::ControlModifier) && IsEditKey(nKey);
+    return !(modifiers & Qt::ControlModifier) && (IsEditKey(nKey) || IsQuestionKey(nKey));
 }
 
 bool IsBoardKey(const QKeyEvent& event)

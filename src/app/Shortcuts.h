@@ -21,8 +21,9 @@ QList<QKeySequence> CommandShortcuts(const CCommand& command);
 QString CommandToolTip(const CCommand& command);
 
 // Whether a key is the board's: a digit of the main block or the keypad, with or without Ctrl;
-// the arrows, Home and End, with or without Ctrl; and, without Ctrl, ".", Delete, Backspace
-// and Tab. Keys held with Alt or Meta never are: they belong to the menus and the desktop.
+// the arrows, Home and End, with or without Ctrl; and, without Ctrl, ".", Delete, Backspace,
+// Tab and the question letters R, C, B, M and D. Keys held with Alt or Meta never are: they belong
+// to the menus and the desktop.
 bool IsBoardKey(QKeyCombination key);
 // The same for a key press; a key that types a digit or "." (on layouts where that needs
 // Shift) is the board's too.

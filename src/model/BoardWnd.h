@@ -132,8 +132,28 @@ public:
     // next mouse move over the board.
     bool IsCursorFrameShown() const { return m_bCursorFrame; }
 
-    // The accessible name of the cell at column x, row y (0-8), e.g. "Row 3, column 5: 7".
+    // Words for screen readers (view/BoardDescription.cpp). The accessible name of the cell at
+    // column x, row y (0-8): "Row 3, column 5, 7", "Row 3, column 5, 7, given", "Row 3, column
+    // 5, empty, candidates 1 4 7", "Row 3, column 5, hidden" while paused.
     std::string DescribeCell(int x, int y) const;
+    // The cursor's row, column or box cell by cell: "Row 3: 5, empty, empty, 7, ...".
+    enum class EUnit
+    {
+        Row,
+        Column,
+        Box,
+    };
+    std::string DescribeUnit(EUnit eUnit) const;
+    // The mode and the playing time: "Playing, 3 minutes 12 seconds".
+    std::string DescribeModeAndTime() const;
+    // How often the digit of index i stands on the board: "5 is placed 3 times".
+    std::string DescribeDigitCount(int i) const;
+    // The mode in a word, as a change of mode is announced: "Setup", "Playing", "Paused",
+    // "Complete"; empty for a value that is no mode.
+    static std::string DescribeModeWord(int nMode);
+    // Something the board has to say to a screen reader, after a key that asked a question or
+    // changed nothing: the board posts WM_BOARDSAYS, and the owner takes the text (once).
+    std::string TakeSaid();
 
     // ---- storage/ (PuzzleFile.cpp): puzzle files ----
 
@@ -190,6 +210,9 @@ private:
     // it, or puts it back where no digit forbids it, recording the step. False when nothing
     // changed (and nothing was recorded).
     bool StrikeOrRestore(int b, int c, int k);
+    // Ctrl+digit: StrikeOrRestore on the cursor cell in play, finishing the change; a key that
+    // changes nothing says why.
+    void StrikeOrRestoreAtCursor(int i);
     // The keys' actions on the cursor cell; each records a step only when it changes the board.
     void MoveCursorTo(int x, int y);
     void TypeDigit(int i);
@@ -197,6 +220,15 @@ private:
     // Setup's removal, by right click or key: records the step, empties the pointer cell, given
     // or not, and rebuilds the candidates (which makes every digit a given).
     void ClearPointerCellInSetup();
+    // Why a key changed nothing, for a screen reader: the digit of index i cannot go into (or
+    // back into) cell c of box b; the mode takes no keys.
+    std::string WhyDigitStaysOut(int b, int c, int i) const;
+    std::string WhyModeRefuses() const;
+    // Tells the owner that the key changed nothing, and why ("Unchanged, 5 is struck here").
+    void Refuse(const std::string& strWhy);
+    void Say(const std::string& strText);
+    // The keys that ask questions (R, C, B, M, D and a digit); true when ch was one of them.
+    bool AnswerQuestionKey(UINT ch);
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
 
@@ -255,6 +287,10 @@ private:
     POINT m_ptLastMouse;
     bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
     bool m_bDark = false;
+    // What the board has to say to a screen reader (TakeSaid), and whether the last key was the D
+    // that asks for a digit's count; neither is part of the puzzle, and no snapshot copies them.
+    std::string m_strSaid;
+    bool m_bAskingCount = false;
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of

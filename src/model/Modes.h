@@ -11,6 +11,8 @@ enum : int
     MODE_COMPLETE = 3,
 };
 
-// Posted by the board to its owner, no parameters: a digit was placed; the board is complete.
+// Posted by the board to its owner, no parameters: a digit was placed; the board is complete;
+// the board has something to say to a screen reader (CBoardWnd::TakeSaid).
 constexpr UINT WM_BOARDCHANGED = 1925;
 constexpr UINT WM_BOARDSOLVED = 1926;
+constexpr UINT WM_BOARDSAYS = 1927;

@@ -42,6 +42,37 @@ int SharedUnit(int a, int b)
     return BoxUnit(BoxOf(a));
 }
 
+// The bookkeeping of a breadth-first search over N states, used again for search after search
+// without clearing: a state counts as reached only when stamped in the present search.
+template <std::size_t N> class CSearchMarks
+{
+public:
+    void Start() { ++m_nToken; }
+    bool Reached(int state) const { return m_stamp[static_cast<std::size_t>(state)] == m_nToken; }
+    void Reach(int state, int nParent, int nDepth)
+    {
+        const auto k = static_cast<std::size_t>(state);
+        m_stamp[k] = m_nToken;
+        m_parent[k] = nParent;
+        m_depth[k] = nDepth;
+        m_queue[m_nQueued++] = state;
+    }
+    int Parent(int state) const { return m_parent[static_cast<std::size_t>(state)]; }
+    int Depth(int state) const { return m_depth[static_cast<std::size_t>(state)]; }
+    // The queue of reached states, in the order reached.
+    std::size_t Queued() const { return m_nQueued; }
+    int QueuedAt(std::size_t k) const { return m_queue[k]; }
+    void ClearQueue() { m_nQueued = 0; }
+
+private:
+    std::array<int, N> m_stamp{};
+    std::array<int, N> m_parent{};
+    std::array<int, N> m_depth{};
+    std::array<int, N> m_queue{};
+    std::size_t m_nQueued = 0;
+    int m_nToken = 0;
+};
+
 void AddUnit(CStep& step, int u)
 {
     if (std::find(step.m_units.begin(), step.m_units.end(), u) == step.m_units.end())
@@ -160,75 +191,65 @@ bool FindXChain(const CView& view, CStep& step)
 {
     // The shortest chain over all digits and starts: states are (cell, holds d), the start
     // taken as not holding it; an end that must hold d then, at three links or more, makes
-    // every cell that sees both the start and the end false.
+    // every cell that sees both the start and the end false. State 2n: n off, 2n + 1: n on.
     std::size_t nBest = 0;
     CStep best;
+    CSearchMarks<2 * kCellCount> marks;
+    std::array<std::array<int, 3>, kCellCount> partners;
     for (int d = 1; d <= 9; ++d)
     {
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            partners[static_cast<std::size_t>(n)] =
+                view.Has(n, d) ? StrongPartners(view, n, d) : std::array<int, 3>{-1, -1, -1};
+        }
         for (int s = 0; s < kCellCount; ++s)
         {
-            if (!view.Has(s, d))
+            // A chain begins with a strong link.
+            const std::array<int, 3>& starts = partners[static_cast<std::size_t>(s)];
+            if (std::all_of(starts.begin(), starts.end(), [](int m) { return m < 0; }))
             {
                 continue;
             }
-            std::array<int, 2 * kCellCount> parent;
-            std::array<int, 2 * kCellCount> depth;
-            parent.fill(-2);
-            depth.fill(0);
-            std::vector<int> queue{2 * s}; // state 2n: n off, 2n + 1: n on
-            parent[static_cast<std::size_t>(2 * s)] = -1;
-            for (std::size_t k = 0; k < queue.size(); ++k)
+            marks.Start();
+            marks.ClearQueue();
+            marks.Reach(2 * s, -1, 0);
+            bool bDone = false;
+            for (std::size_t k = 0; k < marks.Queued() && !bDone; ++k)
             {
-                const int state = queue[k];
+                const int state = marks.QueuedAt(k);
                 const int n = state / 2;
-                const bool bOn = (state & 1) != 0;
-                const int nDepth = depth[static_cast<std::size_t>(state)];
+                const int nDepth = marks.Depth(state);
                 if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
                 {
                     break;
                 }
-                const auto visit = [&](int m, bool bNextOn)
-                {
-                    const int next = 2 * m + (bNextOn ? 1 : 0);
-                    if (parent[static_cast<std::size_t>(next)] != -2)
-                    {
-                        return;
-                    }
-                    parent[static_cast<std::size_t>(next)] = state;
-                    depth[static_cast<std::size_t>(next)] = nDepth + 1;
-                    queue.push_back(next);
-                };
-                if (bOn)
+                if ((state & 1) != 0)
                 {
                     for (int m : kPeers[static_cast<std::size_t>(n)])
                     {
-                        if (view.Has(m, d))
+                        if (view.Has(m, d) && !marks.Reached(2 * m))
                         {
-                            visit(m, false);
+                            marks.Reach(2 * m, state, nDepth + 1);
                         }
                     }
                     continue;
                 }
-                for (int m : StrongPartners(view, n, d))
+                for (int m : partners[static_cast<std::size_t>(n)])
                 {
-                    if (m < 0 || m == s)
-                    {
-                        continue;
-                    }
-                    visit(m, true);
                     const int next = 2 * m + 1;
-                    if (depth[static_cast<std::size_t>(next)] < 3 ||
-                        parent[static_cast<std::size_t>(next)] != state)
+                    if (m < 0 || m == s || marks.Reached(next))
                     {
                         continue;
                     }
+                    marks.Reach(next, state, nDepth + 1);
                     CStep found;
                     found.m_eTechnique = ETechnique::XChain;
-                    if (!StrikeSeenByAll(view, {s, m}, d, found))
+                    if (nDepth + 1 < 3 || !StrikeSeenByAll(view, {s, m}, d, found))
                     {
                         continue;
                     }
-                    for (int t = next; t >= 0; t = parent[static_cast<std::size_t>(t)])
+                    for (int t = next; t >= 0; t = marks.Parent(t))
                     {
                         found.m_cells.push_back(t / 2);
                     }
@@ -240,10 +261,7 @@ bool FindXChain(const CView& view, CStep& step)
                     found.m_digits = DigitBit(d);
                     nBest = found.m_cells.size();
                     best = found;
-                    break;
-                }
-                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
-                {
+                    bDone = true;
                     break;
                 }
             }
@@ -259,66 +277,78 @@ bool FindXChain(const CView& view, CStep& step)
 
 bool FindXYChain(const CView& view, CStep& step)
 {
-    // States are (two-candidate cell, the digit it must hold): the start cell taken as not
-    // holding z holds its other digit; a cell that sees a state's cell and shares that digit
-    // cannot hold it and so holds its own other one. An end forced to hold z, three cells on
-    // or more, makes z false in every cell that sees both the start and the end.
+    // States are (two-candidate cell, the digit it must hold), 10 * cell + digit: the start
+    // cell taken as not holding z holds its other digit; a cell that sees a state's cell and
+    // shares that digit cannot hold it and so holds its own other one. An end forced to hold
+    // z, three cells on or more, makes z false in every cell that sees both the start and the
+    // end.
     std::size_t nBest = 0;
     CStep best;
+    CSearchMarks<kCellCount * 10> marks;
     const auto other = [&](int n, int d)
     { return LowestDigit(static_cast<CMask>(view.Candidates(n) & ~DigitBit(d))); };
+    // The two-candidate cells among each cell's peers.
+    std::array<std::array<int, kPeerCount>, kCellCount> links{};
+    std::array<int, kCellCount> nLinks{};
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        if (CountDigits(view.Candidates(n)) != 2)
+        {
+            continue;
+        }
+        for (int m : kPeers[static_cast<std::size_t>(n)])
+        {
+            if (CountDigits(view.Candidates(m)) == 2)
+            {
+                links[static_cast<std::size_t>(n)]
+                     [static_cast<std::size_t>(nLinks[static_cast<std::size_t>(n)]++)] = m;
+            }
+        }
+    }
     for (int s = 0; s < kCellCount; ++s)
     {
-        if (CountDigits(view.Candidates(s)) != 2)
+        if (CountDigits(view.Candidates(s)) != 2 || nLinks[static_cast<std::size_t>(s)] == 0)
         {
             continue;
         }
         for (CMask zs = view.Candidates(s); zs != 0; zs &= static_cast<CMask>(zs - 1))
         {
             const int z = LowestDigit(zs);
-            std::array<int, kCellCount * 10> parent;
-            std::array<int, kCellCount * 10> depth;
-            parent.fill(-2);
-            depth.fill(0);
-            const int nFirst = 10 * s + other(s, z);
-            std::vector<int> queue{nFirst};
-            parent[static_cast<std::size_t>(nFirst)] = -1;
-            for (std::size_t k = 0; k < queue.size(); ++k)
+            marks.Start();
+            marks.ClearQueue();
+            marks.Reach(10 * s + other(s, z), -1, 0);
+            bool bDone = false;
+            for (std::size_t k = 0; k < marks.Queued() && !bDone; ++k)
             {
-                const int state = queue[k];
+                const int state = marks.QueuedAt(k);
                 const int n = state / 10;
                 const int v = state % 10;
-                const int nDepth = depth[static_cast<std::size_t>(state)];
+                const int nDepth = marks.Depth(state);
                 if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
                 {
                     break;
                 }
-                for (int m : kPeers[static_cast<std::size_t>(n)])
+                for (int j = 0; j < nLinks[static_cast<std::size_t>(n)]; ++j)
                 {
-                    if (m == s || CountDigits(view.Candidates(m)) != 2 || !view.Has(m, v))
+                    const int m = links[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)];
+                    if (m == s || !view.Has(m, v))
                     {
                         continue;
                     }
                     const int w = other(m, v);
                     const int next = 10 * m + w;
-                    if (parent[static_cast<std::size_t>(next)] != -2)
+                    if (marks.Reached(next))
                     {
                         continue;
                     }
-                    parent[static_cast<std::size_t>(next)] = state;
-                    depth[static_cast<std::size_t>(next)] = nDepth + 1;
-                    queue.push_back(next);
-                    if (w != z || nDepth + 1 < 2)
-                    {
-                        continue;
-                    }
+                    marks.Reach(next, state, nDepth + 1);
                     CStep found;
                     found.m_eTechnique = ETechnique::XYChain;
-                    if (!StrikeSeenByAll(view, {s, m}, z, found))
+                    if (w != z || nDepth + 1 < 2 || !StrikeSeenByAll(view, {s, m}, z, found))
                     {
                         continue;
                     }
-                    for (int t = next; t >= 0; t = parent[static_cast<std::size_t>(t)])
+                    for (int t = next; t >= 0; t = marks.Parent(t))
                     {
                         found.m_cells.push_back(t / 10);
                         found.m_digits |= view.Candidates(t / 10);
@@ -326,10 +356,7 @@ bool FindXYChain(const CView& view, CStep& step)
                     std::reverse(found.m_cells.begin(), found.m_cells.end());
                     nBest = found.m_cells.size();
                     best = found;
-                    break;
-                }
-                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
-                {
+                    bDone = true;
                     break;
                 }
             }

@@ -1,4 +1,4 @@
-// The mistakes of a board against its solution.
+// The mistakes of a board against its solution, and its dead ends.
 #include "solve/Check.h"
 
 namespace solve
@@ -24,5 +24,40 @@ std::vector<CMistake> FindMistakes(const CGrid& grid, const CDigits& solution)
         }
     }
     return mistakes;
+}
+
+CDeadEnds FindDeadEnds(const CGrid& grid)
+{
+    CDeadEnds ends;
+    std::array<CMask, kCellCount> shown{};
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        if (grid.GetDigit(n) == 0)
+        {
+            shown[static_cast<std::size_t>(n)] =
+                static_cast<CMask>(grid.GetCandidates(n) & grid.RuleCandidates(n));
+            if (shown[static_cast<std::size_t>(n)] == 0)
+            {
+                ends.m_cells.push_back(n);
+            }
+        }
+    }
+    for (int u = 0; u < kUnitCount; ++u)
+    {
+        CMask covered = 0;
+        for (int n : kUnits[static_cast<std::size_t>(u)])
+        {
+            covered |= grid.GetDigit(n) != 0 ? DigitBit(grid.GetDigit(n))
+                                             : shown[static_cast<std::size_t>(n)];
+        }
+        for (int d = 1; d <= 9; ++d)
+        {
+            if ((covered & DigitBit(d)) == 0)
+            {
+                ends.m_digits.push_back({u, d});
+            }
+        }
+    }
+    return ends;
 }
 } // namespace solve

@@ -24,14 +24,15 @@ struct CCount
     int m_nFound = 0;
     // The first solution found (all zero when none was): the solution when m_eCount is Unique.
     CDigits m_solution{};
-    // The work spent, in the budget's units (search nodes); for benchmarks and tests.
+    // The work spent, in the budget's units; for benchmarks and tests.
     std::int64_t m_nWork = 0;
 };
 
-// The work budget: enough for every puzzle a person would solve many times over (the hardest
-// published ones need a few thousand nodes), and small enough that no input takes more than a
-// few milliseconds on a desktop machine (measured by bench/solve_bench).
-constexpr std::int64_t kWorkBudget = 200000;
+// The work budget, in propagation passes of the search. The hardest published puzzles need at
+// most a few thousand; hostile inputs (puzzles of a few givens whose contradiction or second
+// solution lies deep) were measured at up to 140 ns a pass on a desktop machine, so the budget
+// ends any count within about 15 ms.
+constexpr std::int64_t kWorkBudget = 100000;
 
 // Counts the solutions of the digits of givens (candidates and given flags are ignored) up to
 // nLimit (at least 2; smaller values count to 2). Givens that break the rules have none.

@@ -1,5 +1,12 @@
-// The generator: a random full grid, givens taken away in pairs symmetric about the centre while
-// the solution stays unique and the puzzle within the level, until it has the level asked for.
+// The generator: a random full grid; givens taken away in pairs symmetric about the centre while
+// the solution stays unique; the puzzle graded. One harder than asked for is brought to the
+// level by giving back one of the pairs taken, then thinned again within the level; one
+// easier is tried again from another grid.
+//
+// Grading only the minimal puzzle, instead of every puzzle on the way there, makes an attempt
+// cheap (a few tenths of a millisecond), and most attempts end at some level: symmetric minimal
+// puzzles are mostly easy ones, and the harder ones are brought down to the level asked for by
+// the repair.
 #include "solve/Generate.h"
 
 #include "solve/Count.h"
@@ -8,6 +15,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace solve
 {
@@ -25,12 +33,80 @@ CDigits RandomFullGrid(std::mt19937_64& random)
     search.Run(CDigits{});
     return search.GetFirstSolution();
 }
+
+// The pairs of cells symmetric about the centre, by their first cell 0-40 (40: the centre
+// alone).
+void SetPair(CDigits& digits, const CDigits& from, int n)
+{
+    digits[static_cast<std::size_t>(n)] = from[static_cast<std::size_t>(n)];
+    digits[static_cast<std::size_t>(kCellCount - 1 - n)] =
+        from[static_cast<std::size_t>(kCellCount - 1 - n)];
+}
+
+bool IsUnique(const CDigits& digits)
+{
+    return CountSolutions(CGrid(digits)).m_eCount == ECount::Unique;
+}
+
+ELevel LevelWithin(const CDigits& digits, ELevel eAtMost)
+{
+    return Grade(CGrid(digits), eAtMost).m_eLevel;
+}
+
+// Takes away, in the order given, every pair whose loss keeps the solution unique and, unless
+// eAtMost is Beyond, the level at most eAtMost. The pairs taken are added to pRemoved.
+bool Thin(CDigits& digits, const std::vector<int>& order, ELevel eAtMost,
+          std::vector<int>* pRemoved, const std::atomic<bool>* pCancel)
+{
+    const CDigits empty{};
+    for (int n : order)
+    {
+        if (IsCancelled(pCancel))
+        {
+            return false;
+        }
+        if (digits[static_cast<std::size_t>(n)] == 0)
+        {
+            continue;
+        }
+        const CDigits before = digits;
+        SetPair(digits, empty, n);
+        if (!IsUnique(digits) ||
+            (eAtMost != ELevel::Beyond && LevelWithin(digits, eAtMost) == ELevel::Beyond))
+        {
+            digits = before;
+        }
+        else if (pRemoved != nullptr)
+        {
+            pRemoved->push_back(n);
+        }
+    }
+    return true;
+}
+
+// Gives back one of the pairs taken so that the puzzle has the level eLevel; nothing when no
+// pair does.
+std::optional<CDigits> Repair(const CDigits& digits, const CDigits& solution,
+                              const std::vector<int>& removed, ELevel eLevel)
+{
+    for (int n : removed)
+    {
+        CDigits more = digits;
+        SetPair(more, solution, n);
+        if (LevelWithin(more, eLevel) == eLevel)
+        {
+            return more;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
 std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
                                 const std::atomic<bool>* pCancel)
 {
     std::mt19937_64 random(nSeed);
+    std::vector<int> order(41);
     for (int nAttempt = 0;; ++nAttempt)
     {
         if (IsCancelled(pCancel))
@@ -38,28 +114,31 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
             return std::nullopt;
         }
         const CDigits solution = RandomFullGrid(random);
-        CDigits digits = solution;
-        // Cells 0-40: each with its mirror 80 - n (the centre, 40, alone).
-        std::array<int, 41> order;
         std::iota(order.begin(), order.end(), 0);
-        std::shuffle(order.begin(), order.end(), random);
-        for (int n : order)
+        Shuffle(order.data(), order.size(), random);
+        CDigits digits = solution;
+        std::vector<int> removed;
+        if (!Thin(digits, order, ELevel::Beyond, &removed, pCancel))
         {
-            if (IsCancelled(pCancel))
+            return std::nullopt;
+        }
+        const ELevel eFound = Grade(CGrid(digits)).m_eLevel;
+        if (eFound < eLevel)
+        {
+            continue;
+        }
+        if (eFound > eLevel)
+        {
+            std::optional<CDigits> repaired = Repair(digits, solution, removed, eLevel);
+            if (!repaired)
+            {
+                continue;
+            }
+            // The pairs given back can let others go.
+            digits = *repaired;
+            if (!Thin(digits, order, eLevel, nullptr, pCancel))
             {
                 return std::nullopt;
-            }
-            const int m = kCellCount - 1 - n;
-            const std::uint8_t saved[2] = {digits[static_cast<std::size_t>(n)],
-                                           digits[static_cast<std::size_t>(m)]};
-            digits[static_cast<std::size_t>(n)] = 0;
-            digits[static_cast<std::size_t>(m)] = 0;
-            const CGrid puzzle(digits);
-            if (CountSolutions(puzzle).m_eCount != ECount::Unique ||
-                (eLevel != ELevel::Beyond && Grade(puzzle, eLevel).m_eLevel == ELevel::Beyond))
-            {
-                digits[static_cast<std::size_t>(n)] = saved[0];
-                digits[static_cast<std::size_t>(m)] = saved[1];
             }
         }
         CPuzzle puzzle;

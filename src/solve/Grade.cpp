@@ -2,6 +2,7 @@
 #include "solve/Grade.h"
 
 #include "platform/Text.h"
+#include "solve/Techniques.h"
 
 #include <algorithm>
 
@@ -69,9 +70,11 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost)
     }
     const ETechnique eCap = HardestOf(eAtMost);
     ETechnique eHardest = ETechnique::NakedSingle;
-    while (!grade.m_end.IsFull())
+    // One view for the whole run, kept up to date step by step.
+    CView view(grade.m_end);
+    for (int nEmpty = grade.m_end.CountEmpty(); nEmpty > 0;)
     {
-        const std::optional<CStep> step = FindTechniqueStep(grade.m_end, eCap);
+        const std::optional<CStep> step = FindInView(view, eCap);
         if (!step)
         {
             grade.m_eHardest = eHardest;
@@ -79,6 +82,8 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost)
         }
         eHardest = std::max(eHardest, step->m_eTechnique);
         ApplyStep(grade.m_end, *step);
+        view.Apply(*step);
+        nEmpty -= step->IsPlacement() ? 1 : 0;
         ++grade.m_nSteps;
     }
     grade.m_eHardest = eHardest;

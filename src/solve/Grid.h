@@ -20,10 +20,25 @@ constexpr CMask DigitBit(int nDigit)
     return static_cast<CMask>(1u << (nDigit - 1));
 }
 
+namespace detail
+{
+constexpr std::array<std::uint8_t, 512> MakeDigitCounts()
+{
+    std::array<std::uint8_t, 512> counts{};
+    for (std::size_t k = 1; k < counts.size(); ++k)
+    {
+        counts[k] = static_cast<std::uint8_t>(counts[k >> 1] + (k & 1));
+    }
+    return counts;
+}
+// By table: the machines the program targets need not have a population-count instruction.
+inline constexpr std::array<std::uint8_t, 512> kDigitCounts = MakeDigitCounts();
+} // namespace detail
+
 // The number of digits in a mask.
 constexpr int CountDigits(CMask mask)
 {
-    return __builtin_popcount(mask);
+    return detail::kDigitCounts[mask & kAllDigits];
 }
 
 // The lowest digit of a non-empty mask.

@@ -9,30 +9,20 @@ namespace solve
 {
 namespace
 {
-// The cells of unit u that show d.
-std::vector<int> CellsWith(const CView& view, int u, int d)
-{
-    std::vector<int> cells;
-    for (CMask places = view.Places(u, d); places != 0; places &= static_cast<CMask>(places - 1))
-    {
-        cells.push_back(UnitCell(u, __builtin_ctz(places)));
-    }
-    return cells;
-}
-
 // Where the places of d in unit u (at least two) all lie in unit v of the kind given by
 // unitOf, strikes d from v outside u. True when that struck anything.
 template <typename TUnitOf>
 bool StrikeFromOther(const CView& view, int u, int d, TUnitOf unitOf, CStep& step)
 {
-    const std::vector<int> cells = CellsWith(view, u, d);
-    if (cells.size() < 2)
+    const CMask places = view.Places(u, d);
+    if (CountDigits(places) < 2)
     {
         return false;
     }
-    const int v = unitOf(cells.front());
-    for (int n : cells)
+    const int v = unitOf(UnitCell(u, __builtin_ctz(places)));
+    for (CMask p = places; p != 0; p &= static_cast<CMask>(p - 1))
     {
+        const int n = UnitCell(u, __builtin_ctz(p));
         if (unitOf(n) != v)
         {
             return false;
@@ -41,7 +31,8 @@ bool StrikeFromOther(const CView& view, int u, int d, TUnitOf unitOf, CStep& ste
     step.m_strikes.clear();
     for (int n : kUnits[static_cast<std::size_t>(v)])
     {
-        const bool bInU = std::find(cells.begin(), cells.end(), n) != cells.end();
+        const bool bInU =
+            u == RowUnit(RowOf(n)) || u == ColumnUnit(ColumnOf(n)) || u == BoxUnit(BoxOf(n));
         if (!bInU && view.Has(n, d))
         {
             step.m_strikes.push_back({n, d});
@@ -52,7 +43,11 @@ bool StrikeFromOther(const CView& view, int u, int d, TUnitOf unitOf, CStep& ste
         return false;
     }
     step.m_units = {u};
-    step.m_cells = cells;
+    step.m_cells.clear();
+    for (CMask p = places; p != 0; p &= static_cast<CMask>(p - 1))
+    {
+        step.m_cells.push_back(UnitCell(u, __builtin_ctz(p)));
+    }
     step.m_digits = DigitBit(d);
     return true;
 }

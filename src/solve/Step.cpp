@@ -47,10 +47,57 @@ CView::CView(const CGrid& grid)
     }
 }
 
+void CView::Strike(int n, int d)
+{
+    CMask& mask = m_candidates[static_cast<std::size_t>(n)];
+    if ((mask & DigitBit(d)) == 0)
+    {
+        return;
+    }
+    mask = static_cast<CMask>(mask & ~DigitBit(d));
+    const auto k = static_cast<std::size_t>(d - 1);
+    m_places[static_cast<std::size_t>(RowUnit(RowOf(n)))][k] &=
+        static_cast<CMask>(~(1u << PlaceInRow(n)));
+    m_places[static_cast<std::size_t>(ColumnUnit(ColumnOf(n)))][k] &=
+        static_cast<CMask>(~(1u << PlaceInColumn(n)));
+    m_places[static_cast<std::size_t>(BoxUnit(BoxOf(n)))][k] &=
+        static_cast<CMask>(~(1u << PlaceInBox(n)));
+}
+
+void CView::Place(int n, int d)
+{
+    for (CMask mask = Candidates(n); mask != 0; mask &= static_cast<CMask>(mask - 1))
+    {
+        Strike(n, LowestDigit(mask));
+    }
+    m_digits[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(d);
+    for (int u : {RowUnit(RowOf(n)), ColumnUnit(ColumnOf(n)), BoxUnit(BoxOf(n))})
+    {
+        m_placed[static_cast<std::size_t>(u)] |= DigitBit(d);
+    }
+    for (int m : kPeers[static_cast<std::size_t>(n)])
+    {
+        Strike(m, d);
+    }
+}
+
+void CView::Apply(const CStep& step)
+{
+    if (step.IsPlacement())
+    {
+        Place(step.m_nPlaceCell, step.m_nPlaceDigit);
+    }
+    for (const CCandidate& strike : step.m_strikes)
+    {
+        Strike(strike.m_nCell, strike.m_nDigit);
+    }
+}
+
 bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d, CStep& step)
 {
+    // Only the first cell's peers can see them all.
     bool bAny = false;
-    for (int n = 0; n < kCellCount; ++n)
+    for (int n : kPeers[static_cast<std::size_t>(*cells.begin())])
     {
         if (view.Has(n, d) &&
             std::all_of(cells.begin(), cells.end(), [n](int m) { return Sees(n, m); }))
@@ -127,6 +174,8 @@ bool FindWith(const CView& view, ETechnique eTechnique, CStep& step)
     return false;
 }
 
+} // namespace
+
 std::optional<CStep> FindInView(const CView& view, ETechnique eHardest)
 {
     CStep step;
@@ -140,7 +189,6 @@ std::optional<CStep> FindInView(const CView& view, ETechnique eHardest)
     }
     return std::nullopt;
 }
-} // namespace
 
 std::optional<CStep> FindTechniqueStep(const CGrid& grid, ETechnique eHardest)
 {

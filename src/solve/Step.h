@@ -56,7 +56,9 @@ struct CCandidate
 struct CStep
 {
     ETechnique m_eTechnique = ETechnique::NakedSingle;
-    // The units the pattern rests on (numbered as in solve/Units.h): where to look.
+    // The units the pattern rests on (numbered as in solve/Units.h): where to look. Empty for
+    // the XY-wing, the XYZ-wing and the XY-chain, patterns of cells that share no unit as a
+    // whole. The texts of these, the kite, the W-wing and the X-chain name the cells instead.
     std::vector<int> m_units;
     // The cells and digits that form the pattern; a chain's cells in the chain's order.
     std::vector<int> m_cells;

@@ -175,18 +175,19 @@ std::string ResultOf(const CStep& step)
     }
     // Digits struck from the same cells share a clause, in the order of their lowest digit.
     std::vector<std::pair<CMask, std::vector<int>>> clauses;
-    for (auto& [d, cells] : cellsOf)
+    for (auto& entry : cellsOf)
     {
+        std::vector<int>& cells = entry.second;
         std::sort(cells.begin(), cells.end());
         auto it = std::find_if(clauses.begin(), clauses.end(),
                                [&](const auto& clause) { return clause.second == cells; });
         if (it == clauses.end())
         {
-            clauses.emplace_back(DigitBit(d), cells);
+            clauses.emplace_back(DigitBit(entry.first), cells);
         }
         else
         {
-            it->first |= DigitBit(d);
+            it->first |= DigitBit(entry.first);
         }
     }
     std::string str;

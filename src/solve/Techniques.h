@@ -6,6 +6,8 @@
 #include "solve/Step.h"
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace solve
 {
@@ -21,6 +23,12 @@ struct CView
     std::array<CMask, kUnitCount> m_placed{};
 
     explicit CView(const CGrid& grid);
+
+    // Keep the view up to date with a move, as the grader does between its steps: Place fills
+    // the empty cell n with d and strikes d from its peers; Strike takes candidate d out of n.
+    void Place(int n, int d);
+    void Strike(int n, int d);
+    void Apply(const CStep& step);
 
     CMask Candidates(int n) const { return m_candidates[static_cast<std::size_t>(n)]; }
     bool Has(int n, int d) const { return (Candidates(n) & DigitBit(d)) != 0; }
@@ -40,6 +48,24 @@ constexpr bool Sees(int a, int b)
 inline int UnitCell(int u, int j)
 {
     return kUnits[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
+}
+
+// The simplest step of the techniques up to eHardest.
+std::optional<CStep> FindInView(const CView& view, ETechnique eHardest);
+
+// The place of cell n within each of its units: its column in its row, its row in its column,
+// 3 * row + column within its box.
+constexpr int PlaceInRow(int n)
+{
+    return ColumnOf(n);
+}
+constexpr int PlaceInColumn(int n)
+{
+    return RowOf(n);
+}
+constexpr int PlaceInBox(int n)
+{
+    return 3 * (RowOf(n) % 3) + ColumnOf(n) % 3;
 }
 
 // Each finder fills step (technique, pattern, result) and returns true when it found one.

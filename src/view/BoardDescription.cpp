@@ -1,45 +1,211 @@
-// CBoardWnd's cell descriptions: the accessible name of each cell, as a screen reader reads it.
+// CBoardWnd's words for screen readers: each cell's name, the answers to the questions a blind
+// player asks (a row, a column, a box, the mode and time, a digit's count) and why a key changed
+// nothing. No punctuation that a reader would speak aloud, but the commas of a list.
 #include "model/BoardWnd.h"
 #include "platform/Text.h"
+#include "solve/Units.h"
+
+namespace
+{
+std::string Number(int n)
+{
+    return std::to_string(n);
+}
+
+// "3 minutes 12 seconds", "1 minute 1 second", "0 seconds".
+std::string DurationText(std::uint32_t nTime)
+{
+    const int s = static_cast<int>(nTime / 1000);
+    const int nMinutes = s / 60;
+    const int nSeconds = s % 60;
+    // The counts in the plural forms of the user's language (French says "0 seconde").
+    const std::string strSeconds =
+        nSeconds == 1 ? Tr("Board", "1 second") : TrN("Board", "%n seconds", nullptr, nSeconds);
+    if (nMinutes == 0)
+    {
+        return strSeconds;
+    }
+    const std::string strMinutes =
+        nMinutes == 1 ? Tr("Board", "1 minute") : TrN("Board", "%n minutes", nullptr, nMinutes);
+    return FormatText(Tr("Board", "%1 %2"), {strMinutes, strSeconds});
+}
+} // namespace
 
 std::string CBoardWnd::DescribeCell(int x, int y) const
 {
-    int b = 0;
-    int c = 0;
-    ColRowToBoxCell(x, y, &b, &c);
-    const CCell& cell = m_boxes[b].m_cells[c];
-    const std::string strRow = std::to_string(y + 1);
-    const std::string strColumn = std::to_string(x + 1);
+    const CCell& cell = CellAt(solve::CellAt(x, y));
+    const std::string strPlace =
+        FormatText(Tr("Board", "Row %1, column %2"), {Number(y + 1), Number(x + 1)});
     // Paused hides the whole board, as the stars do on screen.
     if (m_nMode == MODE_PAUSED)
     {
-        return FormatText(Tr("CBoardWnd", "Row %1, column %2: hidden"), {strRow, strColumn});
+        return FormatText(Tr("Board", "%1, hidden"), {strPlace});
     }
-    if (cell.m_nDigit != 0)
+    if (cell.HasDigit())
     {
-        const std::string strDigit = std::to_string(cell.m_nDigit);
-        return FormatText(cell.m_bGiven ? Tr("CBoardWnd", "Row %1, column %2: %3, given")
-                                        : Tr("CBoardWnd", "Row %1, column %2: %3"),
-                          {strRow, strColumn, strDigit});
+        return FormatText(cell.m_bGiven ? Tr("Board", "%1, %2, given") : Tr("Board", "%1, %2"),
+                          {strPlace, Number(cell.GetDigit())});
     }
     // Only play shows candidates; setup shows them just under the pointer, so none are named.
     if (m_nMode != MODE_PLAY)
     {
-        return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty"), {strRow, strColumn});
+        return FormatText(Tr("Board", "%1, empty"), {strPlace});
     }
     std::string strCandidates;
     for (int i = 0; i < 9; ++i)
     {
-        if (cell.m_bCandidate[i])
+        if (cell.GetCandidate(i))
         {
-            strCandidates += (strCandidates.empty() ? "" : " ") + std::to_string(i + 1);
+            strCandidates += (strCandidates.empty() ? "" : " ") + Number(i + 1);
         }
     }
     if (strCandidates.empty())
     {
-        return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty, no candidates"),
-                          {strRow, strColumn});
+        return FormatText(Tr("Board", "%1, empty, no candidates"), {strPlace});
     }
-    return FormatText(Tr("CBoardWnd", "Row %1, column %2: empty, candidates %3"),
-                      {strRow, strColumn, strCandidates});
+    return FormatText(Tr("Board", "%1, empty, candidates %2"), {strPlace, strCandidates});
+}
+
+std::string CBoardWnd::DescribeUnit(EUnit eUnit) const
+{
+    if (m_nMode == MODE_PAUSED)
+    {
+        return Tr("Board", "Hidden while paused");
+    }
+    const int n = CellOf(m_nPointerBox, m_nPointerCell);
+    int u = 0;
+    std::string strHead;
+    switch (eUnit)
+    {
+    case EUnit::Row:
+        u = solve::RowUnit(solve::RowOf(n));
+        strHead = FormatText(Tr("Board", "Row %1"), {Number(solve::RowOf(n) + 1)});
+        break;
+    case EUnit::Column:
+        u = solve::ColumnUnit(solve::ColumnOf(n));
+        strHead = FormatText(Tr("Board", "Column %1"), {Number(solve::ColumnOf(n) + 1)});
+        break;
+    case EUnit::Box:
+        u = solve::BoxUnit(solve::BoxOf(n));
+        strHead = FormatText(Tr("Board", "Box %1"), {Number(solve::BoxOf(n) + 1)});
+        break;
+    }
+    std::string strCells;
+    for (const int m : solve::kUnits[static_cast<std::size_t>(u)])
+    {
+        const int d = CellAt(m).GetDigit();
+        strCells += (strCells.empty() ? "" : ", ") + (d != 0 ? Number(d) : Tr("Board", "empty"));
+    }
+    return FormatText(Tr("Board", "%1: %2"), {strHead, strCells});
+}
+
+std::string CBoardWnd::DescribeModeAndTime() const
+{
+    switch (m_nMode)
+    {
+    case MODE_SETUP:
+        return Tr("Board", "Setup");
+    case MODE_PLAY:
+        return FormatText(Tr("Board", "Playing, %1"), {DurationText(m_nTime)});
+    case MODE_PAUSED:
+        return FormatText(Tr("Board", "Paused, %1"), {DurationText(m_nTime)});
+    case MODE_COMPLETE:
+        return FormatText(Tr("Board", "Complete, %1"), {DurationText(m_nTime)});
+    default:
+        return Tr("Board", "No mode");
+    }
+}
+
+std::string CBoardWnd::DescribeDigitCount(int i) const
+{
+    if (m_nMode == MODE_PAUSED)
+    {
+        return Tr("Board", "Hidden while paused");
+    }
+    int nCount = 0;
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        nCount += CellAt(n).GetDigit() == i + 1 ? 1 : 0;
+    }
+    const std::string strDigit = Number(i + 1);
+    if (nCount == 0)
+    {
+        return FormatText(Tr("Board", "%1 is not placed yet"), {strDigit});
+    }
+    if (nCount == 1)
+    {
+        return FormatText(Tr("Board", "%1 is placed once"), {strDigit});
+    }
+    return FormatText(TrN("Board", "%1 is placed %n times", nullptr, nCount), {strDigit});
+}
+
+std::string CBoardWnd::DescribeModeWord(int nMode)
+{
+    switch (nMode)
+    {
+    case MODE_SETUP:
+        return Tr("Board", "Setup");
+    case MODE_PLAY:
+        return Tr("Board", "Playing");
+    case MODE_PAUSED:
+        return Tr("Board", "Paused");
+    case MODE_COMPLETE:
+        return Tr("Board", "Complete");
+    default:
+        return std::string();
+    }
+}
+
+std::string CBoardWnd::WhyDigitStaysOut(int b, int c, int i) const
+{
+    const int n = CellOf(b, c);
+    const std::string strDigit = Number(i + 1);
+    if (CellAt(n).GetDigit() == i + 1)
+    {
+        return FormatText(Tr("Board", "%1 is already here"), {strDigit});
+    }
+    if (RowHasDigit(solve::RowOf(n), i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this row"), {strDigit});
+    }
+    if (ColumnHasDigit(solve::ColumnOf(n), i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this column"), {strDigit});
+    }
+    if (BoxHasDigit(b, i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this box"), {strDigit});
+    }
+    return FormatText(Tr("Board", "%1 is struck here"), {strDigit});
+}
+
+std::string CBoardWnd::WhyModeRefuses() const
+{
+    switch (m_nMode)
+    {
+    case MODE_PAUSED:
+        return Tr("Board", "paused, press F5 to play on");
+    case MODE_COMPLETE:
+        return Tr("Board", "the puzzle is complete");
+    default:
+        return Tr("Board", "the board takes no moves now");
+    }
+}
+
+void CBoardWnd::Refuse(const std::string& strWhy)
+{
+    Say(FormatText(Tr("Board", "Unchanged, %1"), {strWhy}));
+}
+
+void CBoardWnd::Say(const std::string& strText)
+{
+    m_strSaid = strText;
+    Notify(WM_BOARDSAYS);
+}
+
+std::string CBoardWnd::TakeSaid()
+{
+    std::string strText;
+    strText.swap(m_strSaid);
+    return strText;
 }

@@ -1,6 +1,7 @@
 // CBoardWnd's mouse and keyboard handling, and its notifications to the owner window.
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
+#include "platform/Text.h"
 #include "solve/Units.h"
 
 #include <algorithm>
@@ -142,6 +143,13 @@ void CBoardWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     const bool bControl = (nFlags & MK_CONTROL) != 0;
+    // A D waits for the digit whose count it asks; any other key lets the question go.
+    const bool bDigit =
+        (nChar >= '0' && nChar <= '9') || (nChar >= VK_NUMPAD0 && nChar <= VK_NUMPAD9);
+    if (bControl || !bDigit)
+    {
+        m_bAskingCount = false;
+    }
     int x = 0;
     int y = 0;
     BoxCellToColRow(m_nPointerBox, m_nPointerCell, &x, &y);
@@ -176,7 +184,7 @@ void CBoardWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         break;
     default:
         // Plain digits come as typed characters through OnChar; only Ctrl+digit is a key here.
-        if (bControl && m_nMode == MODE_PLAY)
+        if (bControl)
         {
             int i = -1;
             if (nChar >= '1' && nChar <= '9')
@@ -187,9 +195,9 @@ void CBoardWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             {
                 i = static_cast<int>(nChar - VK_NUMPAD0 - 1);
             }
-            if (i >= 0 && StrikeOrRestore(m_nPointerBox, m_nPointerCell, i))
+            if (i >= 0)
             {
-                FinishChange(false);
+                StrikeOrRestoreAtCursor(i);
             }
         }
         break;
@@ -204,14 +212,88 @@ void CBoardWnd::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT nFlags)
     {
         return;
     }
+    if (AnswerQuestionKey(nChar))
+    {
+        return;
+    }
     if ((nChar >= '0' && nChar <= '9') || nChar == '.')
     {
         EnterChar(static_cast<int>(nChar));
     }
 }
 
+bool CBoardWnd::AnswerQuestionKey(UINT ch)
+{
+    if (m_bAskingCount && ch >= '1' && ch <= '9')
+    {
+        m_bAskingCount = false;
+        Say(DescribeDigitCount(static_cast<int>(ch - '1')));
+        return true;
+    }
+    m_bAskingCount = false;
+    switch (ch)
+    {
+    case 'r':
+    case 'R':
+        Say(DescribeUnit(EUnit::Row));
+        return true;
+    case 'c':
+    case 'C':
+        Say(DescribeUnit(EUnit::Column));
+        return true;
+    case 'b':
+    case 'B':
+        Say(DescribeUnit(EUnit::Box));
+        return true;
+    case 'm':
+    case 'M':
+        Say(DescribeModeAndTime());
+        return true;
+    case 'd':
+    case 'D':
+        m_bAskingCount = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CBoardWnd::StrikeOrRestoreAtCursor(int i)
+{
+    const int b = m_nPointerBox;
+    const int c = m_nPointerCell;
+    if (m_nMode == MODE_SETUP)
+    {
+        Refuse(Tr("Board", "candidates are struck in play"));
+    }
+    else if (m_nMode != MODE_PLAY)
+    {
+        Refuse(WhyModeRefuses());
+    }
+    else if (GetDigit(b, c) != 0)
+    {
+        Refuse(Tr("Board", "the cell holds a digit"));
+    }
+    else if (StrikeOrRestore(b, c, i))
+    {
+        FinishChange(false);
+    }
+    else
+    {
+        Refuse(WhyDigitStaysOut(b, c, i));
+    }
+}
+
 void CBoardWnd::EnterChar(int ch)
 {
+    if (m_nMode != MODE_SETUP && m_nMode != MODE_PLAY)
+    {
+        if ((ch >= '0' && ch <= '9') || ch == '.')
+        {
+            Refuse(WhyModeRefuses());
+        }
+        return;
+    }
     if (ch >= '1' && ch <= '9')
     {
         TypeDigit(ch - '1');
@@ -248,6 +330,7 @@ void CBoardWnd::TypeDigit(int i)
         // A given; it may replace the cell's digit, but never against a struck candidate.
         if (!GetCandidate(b, c, i))
         {
+            Refuse(WhyDigitStaysOut(b, c, i));
             return;
         }
         const bool bWasEmpty = GetDigit(b, c) == 0;
@@ -259,8 +342,15 @@ void CBoardWnd::TypeDigit(int i)
     else if (m_nMode == MODE_PLAY)
     {
         // Exactly a left click on the candidate: nothing else on the board changes.
-        if (GetDigit(b, c) != 0 || !GetCandidate(b, c, i))
+        if (GetDigit(b, c) != 0)
         {
+            Refuse(m_boxes[b].m_cells[c].m_bGiven ? Tr("Board", "givens stay in play")
+                                                  : Tr("Board", "the cell holds a digit"));
+            return;
+        }
+        if (!GetCandidate(b, c, i))
+        {
+            Refuse(WhyDigitStaysOut(b, c, i));
             return;
         }
         PushUndo();
@@ -291,8 +381,14 @@ void CBoardWnd::ClearCursorCell()
     const int b = m_nPointerBox;
     const int c = m_nPointerCell;
     const int d = GetDigit(b, c);
+    if (m_nMode != MODE_SETUP && m_nMode != MODE_PLAY)
+    {
+        Refuse(WhyModeRefuses());
+        return;
+    }
     if (d == 0)
     {
+        Refuse(Tr("Board", "the cell is empty"));
         return;
     }
     if (m_nMode == MODE_SETUP)
@@ -304,6 +400,7 @@ void CBoardWnd::ClearCursorCell()
     {
         if (m_boxes[b].m_cells[c].m_bGiven)
         {
+            Refuse(Tr("Board", "givens stay in play"));
             return;
         }
         PushUndo();

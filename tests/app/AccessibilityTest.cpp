@@ -1,6 +1,8 @@
-// What screen readers get through Qt's accessibility interfaces: the board as a table of named
-// cells in every mode, focus and name events after keys and mouse moves, the status panes with
-// the clock heard once a minute, the toolbar buttons' names and shortcuts.
+// What screen readers get through Qt's accessibility interfaces: the main window as a frame named
+// by its title and described by the mode, the board as 81 named cells in every mode, focus and
+// name events after keys and mouse moves, the announcements that say what each change did
+// (carried by the focus of a new spoken object, which is what Orca speaks), the status panes
+// with the clock heard once a minute, the toolbar buttons' names and shortcuts.
 #include "MainDlgFixture.h"
 
 #include "app/Commands.h"
@@ -10,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -56,6 +59,31 @@ struct CListenedWindow : CWindow
             names.push_back(Table()->child(i)->text(QAccessible::Name));
         }
         return names;
+    }
+
+    // The texts announced, in order (the names of the spoken objects as they took the focus),
+    // and forgets every event.
+    std::vector<QString> Announced()
+    {
+        // A text the board posts is announced after one more turn of the event loop.
+        DeliverPosted();
+        DeliverPosted();
+        std::vector<QString> texts;
+        for (const CHeard& event : heard)
+        {
+            if (event.eType == QAccessible::Focus && event.pObject == nullptr)
+            {
+                texts.push_back(event.strName);
+            }
+        }
+        heard.clear();
+        return texts;
+    }
+
+    void Type(const QString& strText)
+    {
+        QTest::keyClicks(Host(), strText);
+        DeliverPosted();
     }
 
     // The cells of the board's events of one type, in order, and forgets every event.
@@ -122,7 +150,7 @@ int Index(int x, int y)
 
 QString CellText(int x, int y, const QString& strWhat)
 {
-    return QStringLiteral("Row %1, column %2: %3").arg(y + 1).arg(x + 1).arg(strWhat);
+    return QStringLiteral("Row %1, column %2, %3").arg(y + 1).arg(x + 1).arg(strWhat);
 }
 
 std::set<int> Changed(const std::vector<QString>& before, const std::vector<QString>& after)
@@ -149,22 +177,26 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
-    void boardIsATableOfEightyOneCells()
+    void boardIsEightyOneCellsInAFrame()
     {
         CListenedWindow w;
+        // The main window is the application's window, named by its title, described by the
+        // mode; its mouse hint is no part of what it says.
+        QAccessibleInterface* pWindow = QAccessible::queryAccessibleInterface(&w.dlg());
+        QCOMPARE(pWindow->role(), QAccessible::Window);
+        QCOMPARE(pWindow->text(QAccessible::Name), QStringLiteral("Cellwick"));
+        QCOMPARE(pWindow->text(QAccessible::Description), QStringLiteral("Setup"));
+
+        // The board: a table without name, description or table interface (a reader would read
+        // whole rows of one), holding the cells.
         QAccessibleInterface* pTable = w.Table();
         QVERIFY(pTable != nullptr && pTable->isValid());
         QCOMPARE(pTable->role(), QAccessible::Table);
-        QCOMPARE(pTable->text(QAccessible::Name), QStringLiteral("Board"));
-        QCOMPARE(pTable->text(QAccessible::Description), QStringLiteral("Setup"));
-        QAccessibleTableInterface* pShape = pTable->tableInterface();
-        QVERIFY(pShape != nullptr);
-        QCOMPARE(pShape->rowCount(), 9);
-        QCOMPARE(pShape->columnCount(), 9);
-        QCOMPARE(pShape->selectedCellCount(), 0);
+        QVERIFY(pTable->text(QAccessible::Name).isEmpty());
+        QVERIFY(pTable->text(QAccessible::Description).isEmpty());
+        QVERIFY(pTable->tableInterface() == nullptr);
         QCOMPARE(pTable->childCount(), 81);
         QVERIFY(pTable->child(81) == nullptr);
-        QVERIFY(pShape->cellAt(9, 0) == nullptr);
 
         const QRect board(w.Host()->mapToGlobal(QPoint(0, 0)), w.Host()->size());
         std::set<QAccessibleInterface*> cells;
@@ -181,24 +213,15 @@ private slots:
             QVERIFY(pPlace != nullptr);
             QCOMPARE(pPlace->rowIndex(), i / 9);
             QCOMPARE(pPlace->columnIndex(), i % 9);
-            QCOMPARE(pPlace->rowExtent(), 1);
-            QCOMPARE(pPlace->columnExtent(), 1);
-            QCOMPARE(pPlace->table(), pTable);
-            QCOMPARE(pShape->cellAt(i / 9, i % 9), pCell);
             QCOMPARE(pCell->text(QAccessible::Name), CellText(i % 9, i / 9, "empty"));
-            // Cells lie on their squares of the board: the pointer finds each one there.
+            // Cells lie on their squares of the board, where flat review and the pointer find
+            // them.
             const QRect rect = pCell->rect();
             QVERIFY(!rect.isEmpty());
             QVERIFY(board.contains(rect));
             QCOMPARE(pTable->childAt(rect.center().x(), rect.center().y()), pCell);
         }
         QCOMPARE(cells.size(), std::size_t{81});
-
-        // Only the board's window is a table; the client area that holds it is a plain one.
-        QAccessibleInterface* pClient =
-            QAccessible::queryAccessibleInterface(w.dlg().GetClientArea());
-        QVERIFY(pClient->role() != QAccessible::Table);
-        QVERIFY(pClient->tableInterface() == nullptr);
     }
 
     void cellNamesInEveryMode()
@@ -214,7 +237,6 @@ private slots:
         QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
 
         w.Command(ID_MODE_PLAY);
-        QCOMPARE(w.Table()->text(QAccessible::Description), QStringLiteral("Playing - 0:00"));
         w.Place(0, 5); // a placed digit
         QCOMPARE(w.Name(4, 2), CellText(4, 2, strD42 + ", given"));
         QCOMPARE(w.Name(0, 5), CellText(0, 5, strD05));
@@ -236,7 +258,6 @@ private slots:
         QCOMPARE(w.Name(6, 0), CellText(6, 0, "empty, no candidates"));
 
         w.Command(ID_MODE_PAUSE);
-        QCOMPARE(w.Table()->text(QAccessible::Description), QStringLiteral("Paused"));
         for (int i = 0; i < 81; ++i)
         {
             QCOMPARE(w.Table()->child(i)->text(QAccessible::Name),
@@ -250,13 +271,11 @@ private slots:
         done.FillAllBut(8, 8);
         done.Place(8, 8);
         QCOMPARE(done.board().GetMode(), MODE_COMPLETE);
-        QCOMPARE(done.Table()->text(QAccessible::Description), QStringLiteral("Complete"));
         QCOMPARE(done.Name(4, 2), CellText(4, 2, strD42 + ", given"));
         QCOMPARE(done.Name(8, 8), CellText(8, 8, QString::number(DigitAt(8, 8))));
 
         // Setup on the completed board starts empty again.
         done.Command(ID_MODE_SETUP);
-        QCOMPARE(done.Table()->text(QAccessible::Description), QStringLiteral("Setup"));
         QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty"));
     }
 
@@ -383,7 +402,8 @@ private slots:
         bool bAllCurrent = true;
         for (const CHeard& event : w.heard)
         {
-            bAllCurrent = bAllCurrent && event.strName == w.Names()[event.nChild];
+            bAllCurrent = bAllCurrent && (event.eType != QAccessible::NameChanged ||
+                                          event.strName == w.Names()[event.nChild]);
         }
         QVERIFY(bAllCurrent);
         renamed = w.Take(QAccessible::NameChanged);
@@ -435,8 +455,7 @@ private slots:
         QCOMPARE(hintHeard[1].strName,
                  QStringLiteral("Left-click to select, Right-click to toggle"));
 
-        // The pane shows every second; readers hear it, and the table's description, once a
-        // minute of play.
+        // The pane shows every second; readers hear it once a minute of play.
         struct CMinute
         {
             int nTicks;
@@ -464,8 +483,6 @@ private slots:
             }
             QCOMPARE(QString::fromStdString(w.ModePane()), QString::fromLatin1(minute.pszShown));
             QCOMPARE(nameOf(mode), QString::fromLatin1(minute.pszHeard));
-            QCOMPARE(w.Table()->text(QAccessible::Description),
-                     QString::fromLatin1(minute.pszHeard));
         }
         QCOMPARE(heardTimes,
                  (std::vector<QString>{QStringLiteral("Playing - 1:00"), "Playing - 2:00"}));
@@ -479,12 +496,196 @@ private slots:
         QCOMPARE(modeHeard[0].strName, QStringLiteral("Paused"));
         w.Command(ID_MODE_PLAY);
         QCOMPARE(nameOf(mode), QStringLiteral("Playing - 2:25"));
-        QCOMPARE(w.Take(QAccessible::DescriptionChanged), std::vector<int>{-1});
         // The next minute counts from there.
         w.Ticks(599);
         QCOMPARE(nameOf(mode), QStringLiteral("Playing - 2:25"));
         w.Ticks(1);
         QCOMPARE(nameOf(mode), QStringLiteral("Playing - 3:25"));
+    }
+
+    void everyChangeIsAnnouncedOnceInOneUtterance()
+    {
+        CListenedWindow w;
+        w.ShowWithFocus();
+        w.heard.clear();
+        using V = std::vector<QString>;
+        auto key = [&w](int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        {
+            w.Key(nKey, modifiers);
+            return w.Announced();
+        };
+        // A move speaks the new cell through its focus alone.
+        w.Key(Qt::Key_Right);
+        QCOMPARE(w.Take(QAccessible::Focus), std::vector<int>{1});
+
+        // Setup: a given, refusals with their reasons, a removal.
+        QCOMPARE(key(Qt::Key_7), V{"Row 1, column 2, 7, given"});
+        QCOMPARE(key(Qt::Key_7), V{"Unchanged, 7 is already here"});
+        w.Key(Qt::Key_Down);
+        QCOMPARE(key(Qt::Key_7), V{"Unchanged, 7 is already in this column"});
+        QCOMPARE(key(Qt::Key_Delete), V{"Unchanged, the cell is empty"});
+        w.Key(Qt::Key_Up);
+        QCOMPARE(key(Qt::Key_Delete), V{"Row 1, column 2, empty"});
+        QCOMPARE(key(Qt::Key_5), V{"Row 1, column 2, 5, given"});
+
+        // The mode, once, whatever the 80 cells that now show candidates.
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.Announced(), V{"Playing"});
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
+        w.Key(Qt::Key_Down);
+        QCOMPARE(w.Announced(), V{});
+        QCOMPARE(key(Qt::Key_3, Qt::ControlModifier),
+                 V{"Row 2, column 2, empty, candidates 1 2 4 6 7 8 9"});
+        QCOMPARE(key(Qt::Key_5), V{"Unchanged, 5 is already in this column"});
+        QCOMPARE(key(Qt::Key_3), V{"Unchanged, 3 is struck here"});
+        QCOMPARE(key(Qt::Key_5, Qt::ControlModifier), V{"Unchanged, 5 is already in this column"});
+        QCOMPARE(key(Qt::Key_4), V{"Row 2, column 2, 4"});
+        QCOMPARE(key(Qt::Key_4), V{"Unchanged, the cell holds a digit"});
+        w.Key(Qt::Key_Up);
+        QCOMPARE(key(Qt::Key_Delete), V{"Unchanged, givens stay in play"});
+
+        // Undo and Redo name the cell they changed, though the cursor is elsewhere.
+        w.Key(Qt::Key_Right);
+        w.heard.clear();
+        w.Command(ID_BOARD_UNDO);
+        QCOMPARE(w.Announced(), V{"Row 2, column 2, empty, candidates 1 2 4 6 7 8 9"});
+        w.Command(ID_BOARD_REDO);
+        QCOMPARE(w.Announced(), V{"Row 2, column 2, 4"});
+
+        // Questions change nothing and record no step.
+        const int nUndo = w.board().GetUndoCount();
+        w.Type(QStringLiteral("r"));
+        QCOMPARE(w.Announced(),
+                 V{"Row 1: empty, 5, empty, empty, empty, empty, empty, empty, empty"});
+        w.Type(QStringLiteral("c"));
+        QCOMPARE(w.Announced(), V{"Column 3: empty, empty, empty, empty, empty, empty, empty, "
+                                  "empty, empty"});
+        w.Type(QStringLiteral("B"));
+        QCOMPARE(w.Announced(), V{"Box 1: empty, 5, empty, empty, 4, empty, empty, empty, empty"});
+        w.Ticks(1234);
+        w.Type(QStringLiteral("m"));
+        QCOMPARE(w.Announced(), V{"Playing, 2 minutes 3 seconds"});
+        w.Type(QStringLiteral("d"));
+        QCOMPARE(w.Announced(), V{});
+        w.Type(QStringLiteral("4"));
+        QCOMPARE(w.Announced(), V{"4 is placed once"});
+        w.Type(QStringLiteral("d9"));
+        QCOMPARE(w.Announced(), V{"9 is not placed yet"});
+        QCOMPARE(w.board().GetUndoCount(), nUndo);
+        QCOMPARE(w.board().GetDigit(0, 2), 0);
+
+        w.Command(ID_MODE_PAUSE);
+        QCOMPARE(w.Announced(), V{"Paused"});
+        QCOMPARE(key(Qt::Key_5), V{"Unchanged, paused, press F5 to play on"});
+        w.Type(QStringLiteral("m"));
+        QCOMPARE(w.Announced(), V{"Paused, 2 minutes 3 seconds"});
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.Announced(), V{"Playing"});
+        // A mode entered again says nothing: Setup's and Pause's toolbar states do not count.
+        w.dlg().SetPlayMode(MODE_PLAY);
+        DeliverPosted();
+        QCOMPARE(w.Announced(), V{});
+    }
+
+    void announceSpeaksOnceThroughANewObjectEachTime()
+    {
+        CListenedWindow w;
+        w.ShowWithFocus();
+        w.heard.clear();
+        CMainAccessibility& access = w.dlg().GetAccessibility();
+
+        // Several texts in one turn are one utterance, in order; an empty text says nothing.
+        access.Announce("Try row 3");
+        access.Announce("");
+        access.Announce("it has two 5s");
+        QCOMPARE(w.Announced(), (std::vector<QString>{"Try row 3. it has two 5s"}));
+        DeliverPosted();
+        QCOMPARE(w.Announced(), std::vector<QString>{});
+
+        // Each text is a new object, the window's last child while it is the latest; the one
+        // before is gone, so a reader never takes the two for one, even when they say the same.
+        QAccessibleInterface* pWindow = QAccessible::queryAccessibleInterface(&w.dlg());
+        QAccessibleInterface* pSpoken = access.LastAnnouncement();
+        QVERIFY(pSpoken != nullptr);
+        const QAccessible::Id id = QAccessible::uniqueId(pSpoken);
+        QCOMPARE(pSpoken->parent(), pWindow);
+        QCOMPARE(pWindow->indexOfChild(pSpoken), pWindow->childCount() - 1);
+        QCOMPARE(pWindow->child(pWindow->childCount() - 1), pSpoken);
+        QVERIFY(pSpoken->state().focused && pSpoken->state().invisible);
+        access.Announce("Try row 3. it has two 5s");
+        DeliverPosted();
+        QCOMPARE(w.Announced(), (std::vector<QString>{"Try row 3. it has two 5s"}));
+        QVERIFY(QAccessible::accessibleInterface(id) == nullptr);
+        QVERIFY(access.LastAnnouncement() != nullptr);
+
+        // A move focuses the cell again: the spoken object gives the focus up.
+        w.Key(Qt::Key_Right);
+        QVERIFY(!access.LastAnnouncement()->state().focused);
+        QCOMPARE(w.Take(QAccessible::Focus), std::vector<int>{1});
+
+        // While the board lacks the keyboard (a menu, a dialog) a text waits; when the keyboard
+        // comes back, the cursor cell comes first, in the same utterance.
+        w.Host()->clearFocus();
+        DeliverPosted();
+        access.Announce("Later");
+        QCOMPARE(w.Announced(), std::vector<QString>{});
+        w.Host()->setFocus();
+        QCOMPARE(w.Announced(), (std::vector<QString>{"Row 1, column 2, empty. Later"}));
+    }
+
+    void completionAndItsUndoAreAnnounced()
+    {
+        using solved_grid::DigitAt;
+        CListenedWindow w;
+        w.Place(4, 2);
+        w.Command(ID_MODE_PLAY);
+        w.FillAllBut(8, 8);
+        w.ShowWithFocus();
+        w.Key(Qt::Key_End, Qt::ControlModifier);
+        w.heard.clear();
+        const QString strLast = QString::number(DigitAt(8, 8));
+        w.Key(Qt::Key_0 + DigitAt(8, 8));
+        QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
+        QCOMPARE(w.Announced(), std::vector<QString>{CellText(8, 8, strLast) + ". Complete"});
+        w.Command(ID_BOARD_UNDO);
+        QCOMPARE(w.Announced(), std::vector<QString>{
+                                    CellText(8, 8, "empty, candidates " + strLast) + ". Playing"});
+        // A new board: its mode and the cursor cell.
+        w.Command(ID_BOARD_REDO);
+        w.heard.clear();
+        w.Command(ID_MODE_SETUP);
+        QCOMPARE(w.Announced(), std::vector<QString>{"Setup. Row 9, column 9, empty"});
+    }
+
+    void menuItemsOfferTheirShortcuts()
+    {
+        CListenedWindow w;
+        struct CItem
+        {
+            UINT nID;
+            const char* pszName;
+            const char* pszBinding; // mnemonic;path;accelerator, as GTK spells accelerators
+        } items[] = {
+            {ID_BOARD_NEW, "New", ";;<Control>n"},
+            {ID_BOARD_SAVEAS, "Save As...", ";;<Control><Shift>s"},
+            {ID_MODE_PLAY, "Play", ";;F5"},
+            {ID_VIEW_HIGHCONTRAST, "High contrast", "h;;"},
+            {ID_HELP_ABOUT, "About", ""},
+        };
+        for (const CItem& item : items)
+        {
+            QAction* pAction = w.dlg().GetMenuAction(item.nID);
+            QAccessibleInterface* pItem = QAccessible::queryAccessibleInterface(pAction);
+            QVERIFY(pItem != nullptr);
+            QCOMPARE(pItem->role(), QAccessible::MenuItem);
+            QCOMPARE(pItem->text(QAccessible::Name), QString::fromLatin1(item.pszName));
+            QAccessibleActionInterface* pPress = pItem->actionInterface();
+            QVERIFY(pPress != nullptr);
+            const QStringList bindings =
+                pPress->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(bindings.join(QLatin1Char(';')), QString::fromLatin1(item.pszBinding));
+            QCOMPARE(pItem->parent()->object(), pAction->parent());
+        }
     }
 
     void toolbarButtonsSayTheirCaptionsAndShortcuts()

@@ -231,8 +231,9 @@ private slots:
 
         // The status line, and the core's texts through the installed translator.
         QCOMPARE(QString::fromStdString(dlg.GetPaneText(0)), expect("CMainDlg", "Setup"));
-        QCOMPARE(QString::fromStdString(dlg.GetBoard().DescribeCell(4, 2)),
-                 expect("CBoardWnd", "Row %1, column %2: empty").arg("3", "5"));
+        QCOMPARE(
+            QString::fromStdString(dlg.GetBoard().DescribeCell(4, 2)),
+            expect("Board", "%1, empty").arg(expect("Board", "Row %1, column %2").arg("3", "5")));
         const std::string strCells =
             TrN("PuzzleText", "it has %n cells, a puzzle has 81", nullptr, 80);
         QCOMPARE(QString::fromStdString(strCells),

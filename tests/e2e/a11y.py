@@ -4,25 +4,30 @@
   a11y.py [debug]    (run by a11y.sh, on the display and session bus where Cellwick runs;
                       "debug" also prints the events of every step)
 
-Finds the application "Cellwick" on the accessibility bus, its board (a table of 81 cells), and
-plays a whole game with xdotool keys: givens in setup, Play and Pause through the toolbar
+Finds the application "Cellwick" on the accessibility bus, its main window (a frame described by
+the mode), its board (81 cells, in a table without name or table interface), and plays a whole
+game with xdotool keys: givens in setup, Play and Pause through the toolbar
 buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo, then
 Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
-cursor. Prints what it heard; exits 1 on the first failure, with the reason.
+cursor, and that every change was announced: a new object, the window's last child, named by
+what a reader should say, took the readers' focus. Prints what it heard; exits 1 on the first
+failure, with the reason.
 """
 import re
 import subprocess
 import sys
 import time
 
+import os
+
 import pyatspi
 from gi.repository import GLib
 
-# The published puzzle of the real-window run, and its one solution.
-PUZZLE = "530070000600195000098000060800060003400803001700020006060000280000419005000080079"
-SOLUTION = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model  # noqa: E402
+
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
 
@@ -47,118 +52,6 @@ def say(message):
     print(message, flush=True)
 
 
-# ---- the board as the client expects it ----
-
-
-def peers(i):
-    r, c = divmod(i, 9)
-    box = (r // 3, c // 3)
-    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
-                                                (j // 27, j % 9 // 3) == box)]
-
-
-class Model:
-    """Digits, givens, candidates, mode and cursor, changed by the same rules the keys follow."""
-
-    def __init__(self):
-        self.digits = [0] * 81
-        self.given = [False] * 81
-        self.cands = [set(range(1, 10)) for _ in range(81)]
-        self.mode = "setup"
-        self.cursor = 0
-
-    def copy(self):
-        other = Model()
-        other.digits = list(self.digits)
-        other.given = list(self.given)
-        other.cands = [set(s) for s in self.cands]
-        other.mode = self.mode
-        other.cursor = self.cursor
-        return other
-
-    def name(self, i):
-        r, c = divmod(i, 9)
-        head = f"Row {r + 1}, column {c + 1}: "
-        if self.mode == "paused":
-            return head + "hidden"
-        d = self.digits[i]
-        if d:
-            return head + str(d) + (", given" if self.given[i] else "")
-        if self.mode != "play":
-            return head + "empty"
-        if not self.cands[i]:
-            return head + "empty, no candidates"
-        return head + "empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i]))
-
-    def names(self):
-        return [self.name(i) for i in range(81)]
-
-    def can_place(self, i, d):
-        return all(self.digits[j] != d for j in peers(i) + [i])
-
-    def recompute(self):
-        for i in range(81):
-            self.cands[i] = {d for d in range(1, 10) if self.can_place(i, d)}
-
-    def move(self, key):
-        r, c = divmod(self.cursor, 9)
-        if key == "Left":
-            c = max(c - 1, 0)
-        elif key == "Right":
-            c = min(c + 1, 8)
-        elif key == "Up":
-            r = max(r - 1, 0)
-        elif key == "Down":
-            r = min(r + 1, 8)
-        elif key == "Home":
-            c = 0
-        elif key == "End":
-            c = 8
-        elif key == "ctrl+Home":
-            r, c = 0, 0
-        elif key == "ctrl+End":
-            r, c = 8, 8
-        else:
-            raise ValueError(key)
-        self.cursor = 9 * r + c
-
-    def type_digit(self, d):
-        i = self.cursor
-        if self.mode == "setup":
-            if d in self.cands[i]:
-                self.digits[i], self.given[i] = d, True
-                self.recompute()
-        elif self.mode == "play" and not self.digits[i] and d in self.cands[i]:
-            self.digits[i] = d
-            for j in peers(i) + [i]:
-                self.cands[j].discard(d)
-            if all(self.digits):
-                self.mode = "complete"
-
-    def strike(self, d):
-        i = self.cursor
-        if self.mode != "play" or self.digits[i]:
-            return
-        if d in self.cands[i]:
-            self.cands[i].discard(d)
-        elif self.can_place(i, d):
-            self.cands[i].add(d)
-
-    def delete(self):
-        i = self.cursor
-        d = self.digits[i]
-        if not d:
-            return
-        if self.mode == "setup":
-            self.digits[i], self.given[i] = 0, False
-            self.recompute()
-        elif self.mode == "play" and not self.given[i]:
-            self.digits[i] = 0
-            for j in peers(i) + [i]:
-                if self.can_place(j, d):
-                    self.cands[j].add(d)
-
-
 # ---- what the client hears ----
 
 
@@ -181,6 +74,9 @@ class Ear:
             # The status panes are the labels of the status bar (a message box has others).
             if role == "label" and source.parent.getRoleName() == "status bar":
                 role = "pane"
+            # What is announced is spoken by a new object, a child of the window, not a cell.
+            if role == "table cell" and source.parent.getRoleName() == "frame":
+                role = "announcement"
             entry = (event.type, role, source.getIndexInParent(), source.name,
                      source.description, event.detail1)
         except Exception as error:  # a source gone by now is worth a failure report
@@ -200,6 +96,11 @@ class Ear:
         self.pump(0)
         events, self.events = self.events, []
         return events
+
+
+def announcements(events):
+    """The texts announced: the names of the new objects that took the focus."""
+    return [e[3] for e in events if e[1] == "announcement" and e[0].startswith("focus:")]
 
 
 def cell_events(events, kind):
@@ -258,35 +159,33 @@ class Run:
         def main_window():
             for i in range(app.childCount):
                 window = app.getChildAtIndex(i)
-                if window.name == "Cellwick" and find(window, "table", "Board"):
+                if window.name == "Cellwick" and find(window, "table"):
                     return window
             return None
 
         # The splash screen comes first, for three seconds.
-        self.window = wait_for(main_window, 30,
-                               "no window Cellwick with a table named Board")
-        self.table = find(self.window, "table", "Board")
-        say(f"heard: {self.window.getRoleName()} {self.window.name!r}, "
-            f"{self.table.getRoleName()} {self.table.name!r} {self.table.description!r}")
+        self.window = wait_for(main_window, 30, "no window Cellwick with a table")
+        self.table = find(self.window, "table")
+        say(f"heard: {self.window.getRoleName()} {self.window.name!r} "
+            f"{self.window.description!r}, {self.table.getRoleName()} {self.table.name!r}")
+        check(self.window.getRoleName() == "frame", f"the main window is a {self.window.getRoleName()}")
         bar = find(self.window, "status bar")
         check(bar is not None and bar.childCount == 2, "no status bar with two panes")
         self.mode_pane, self.hint_pane = bar.getChildAtIndex(0), bar.getChildAtIndex(1)
 
     def check_shape(self):
         table = self.table
-        check(table.description == "Setup", f"table description {table.description!r}")
-        shape = table.queryTable()
-        check((shape.nRows, shape.nColumns) == (9, 9),
-              f"table of {shape.nRows} x {shape.nColumns}")
+        check(self.window.description == "Setup", f"window description {self.window.description!r}")
+        check(table.name == "" and table.description == "", "the board has a name or description")
+        # No table interface: Orca would read a whole row of a table at every change of row.
+        check("Table" not in pyatspi.listInterfaces(table), "the board offers a table interface")
         check(table.childCount == 81, f"table with {table.childCount} children")
         self.cells = [table.getChildAtIndex(i) for i in range(81)]
         for i, cell in enumerate(self.cells):
             check(cell.getRoleName() == "table cell", f"child {i} is a {cell.getRoleName()}")
             check(cell.getIndexInParent() == i, f"child {i} says it is {cell.getIndexInParent()}")
-            at = shape.getAccessibleAt(i // 9, i % 9)
-            check(at is not None and at.name == cell.name, f"cell at {divmod(i, 9)} differs")
-            place = (shape.getRowAtIndex(i), shape.getColumnAtIndex(i))
-            check(place == divmod(i, 9), f"child {i} is said to be at {place}")
+            extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            check(extents.width > 0 and extents.height > 0, f"child {i} has no extent")
         self.check_names("start")
         say(f"heard: 81 cells of role table cell, {self.cells[0].name!r} ... "
             f"{self.cells[80].name!r}")
@@ -333,14 +232,16 @@ class Run:
                  "the menu did not take the focus")
         # The first Escape closes the popup, the second leaves the menu bar.
         xdotool("key", "Escape", "Escape")
-        self.expect("the menu closing", focus=[self.model.cursor], changed=set())
+        self.expect("the menu closing", focus=[self.model.cursor], changed=set(), announced="")
 
-    def expect(self, what, focus, changed, panes=()):
-        """Waits for the events a step should cause, then checks them and every cell name."""
+    def expect(self, what, focus, changed, panes=(), announced=None):
+        """Waits for the events a step should cause, then checks them and every cell name.
+        announced is the text the step should announce ("" for none, None for any one)."""
         def arrived(events):
             spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
             return (set(cell_events(events, "name")) >= changed and
                     len(cell_events(events, "focus")) >= len(focus) and
+                    (not announced or announcements(events)) and
                     all(text in spoken if text else any(CLOCK.fullmatch(t) for t in spoken)
                         for text in panes))
 
@@ -351,10 +252,16 @@ class Run:
             events += self.ear.take()
         # Anything more that the step caused comes in shortly after; a step that should say
         # nothing gets longer to prove it.
-        self.ear.pump(0.05 if changed or focus or panes else 0.3)
+        self.ear.pump(0.05 if changed or focus or panes or announced else 0.3)
         events += self.ear.take()
         if DEBUG:
             say(f"  {what}: {events}")
+        heard = announcements(events)
+        if announced is None:
+            check(len(heard) == 1, f"after {what}: announced {heard}, expected one text")
+        else:
+            check(heard == ([announced] if announced else []),
+                  f"after {what}: announced {heard}, expected {announced!r}")
         names = cell_events(events, "name")
         check(sorted(names) == sorted(changed),
               f"after {what}: name events for cells {sorted(names)}, expected exactly "
@@ -397,11 +304,11 @@ class Run:
     def key(self, key, apply):
         before = self.model.names()
         cursor = self.model.cursor
-        apply()
+        said = apply()
         changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
         focus = [self.model.cursor] if self.model.cursor != cursor else []
         xdotool("key", key)
-        return self.expect(f"key {key}", focus, changed)
+        return self.expect(f"key {key}", focus, changed, announced=said)
 
     def move(self, key):
         return self.key(key, lambda: self.model.move(key))
@@ -415,7 +322,7 @@ class Run:
     def delete(self, key="Delete"):
         return self.key(key, self.model.delete)
 
-    def press(self, caption, mode, panes):
+    def press(self, caption, mode, panes, announced=None):
         """A toolbar button pressed through its action, as a reader's user would."""
         button = pyatspi.findDescendant(self.window, lambda o: o.name == caption and
                                         o.getRoleName() in ("push button", "check box"))
@@ -429,16 +336,14 @@ class Run:
         self.ear.take()
         action = button.queryAction()
         check(action.nActions > 0 and action.doAction(0), f"{caption} would not act")
-        events = self.expect(f"{caption}", [], changed, panes)
-        # The table's description is the mode pane's text, and says when it changes.
+        events = self.expect(f"{caption}", [], changed, panes, announced)
         mode_text = self.mode_pane.name
         check(panes[0] in (None, mode_text), f"after {caption}: mode pane {mode_text!r}")
-        description = [e[4] for e in events if e[1] == "table" and "description" in e[0]]
-        check(description and description[-1] == mode_text,
-              f"after {caption}: table description events {description}, expected {mode_text}")
-        check(self.table.description == mode_text, f"after {caption}: table description "
-              f"{self.table.description!r}")
-        say(f"heard: {caption} -> table description {mode_text!r}, panes "
+        # The window's description is the mode in a word.
+        word = MODE_WORDS[self.model.mode]
+        check(self.window.description == word,
+              f"after {caption}: window description {self.window.description!r}, not {word!r}")
+        say(f"heard: {caption} -> announced {announcements(events)}, panes "
             f"{[mode_text, self.hint_pane.name]}, {len(changed)} cells renamed")
 
     # A walk over the board row by row, each cell visited once, with the keys that move there.
@@ -472,7 +377,8 @@ class Run:
         self.move("Up")
 
         self.model.recompute()
-        self.press("Play", "play", ("Playing - 0:00", "Left-click to select, Right-click to toggle"))
+        self.press("Play", "play", ("Playing - 0:00", "Left-click to select, Right-click to toggle"),
+                   "Playing")
         say(f"heard: {self.cells[2].name!r}")
 
         # Row 1, column 3: strike a candidate and put it back, a refused digit, a wrong one
@@ -495,8 +401,9 @@ class Run:
         self.digit(wrong)
         self.delete("BackSpace")
 
-        self.press("Pause", "paused", ("Paused", "Press Play to Continue"))
-        self.press("Play", "play", (None, "Left-click to select, Right-click to toggle"))
+        self.press("Pause", "paused", ("Paused", "Press Play to Continue"), "Paused")
+        self.press("Play", "play", (None, "Left-click to select, Right-click to toggle"),
+                   "Playing")
 
         # The solution, cell by cell; the last digit completes the board.
         last = max(i for i in range(81) if PUZZLE[i] == "0")
@@ -552,8 +459,10 @@ class Run:
         check(self.model.mode == "complete", "the model did not complete")
         changed = {j for j, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
         xdotool("key", SOLUTION[i])
-        self.expect("the last digit", [], changed, ("Complete", "Press setup to setup a new board"))
-        check(self.table.description == "Complete", f"table says {self.table.description!r}")
+        self.expect("the last digit", [], changed, ("Complete", "Press setup to setup a new board"),
+                    f"{self.model.name(i)}. Complete")
+        check(self.window.description == "Complete",
+              f"window says {self.window.description!r}")
 
         # The completion message is a standard message box: an alert that says the time.
         def alert():
@@ -579,7 +488,7 @@ class Run:
         self.ear.pump(0.2)
         self.ear.take()
         self.activate()
-        self.expect("closing the message box", [self.model.cursor], set())
+        self.expect("closing the message box", [self.model.cursor], set(), announced="")
         say(f"heard: focus {self.cells[self.model.cursor].name!r}")
 
     def app(self):

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Checks that every translation is complete and in step with the sources.
 
-Usage: check_translations.py LUPDATE TS_FILE... -- LUPDATE_OPTION...
+Usage: check_translations.py LUPDATE SOURCE_DIR TS_FILE... -- LUPDATE_OPTION...
+
+Every literal text of a translation call in the sources under SOURCE_DIR (Tr, TrN, tr,
+translate, QT_TRANSLATE_NOOP, QT_TR_NOOP) must be in the .ts files: lupdate's parser passes
+over a call it cannot read (a template argument inside it, say) without a word.
 
 For each .ts file: lupdate, run with the build's own options on the sources into a scratch copy,
 must leave the file as it is (a new text in the sources, or a text gone from them, changes it);
@@ -72,6 +76,79 @@ def check_messages(path):
     return count, problems
 
 
+STRING = r'"(?:[^"\\\n]|\\.)*"'
+STRINGS = rf"((?:{STRING}\s*)+)"
+WITH_CONTEXT = re.compile(
+    rf"\b(?:Tr|TrN|translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\(\s*({STRING})\s*,"
+    rf"\s*{STRINGS}")
+IN_CLASS = re.compile(rf"\b(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\(\s*{STRINGS}")
+ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
+
+
+def without_comments(text):
+    """The source with // and /* */ comments blanked out, string literals kept."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        if text[i] == '"' or text[i] == "'":
+            quote, j = text[i], i + 1
+            while j < n and text[j] != quote:
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            i = n if j < 0 else j + 2
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+def literal(strings):
+    """The text of adjacent C++ string literals."""
+    parts = re.findall(STRING, strings)
+    body = "".join(part[1:-1] for part in parts)
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), body)
+
+
+def source_calls(root):
+    """(file, context or None, text) of every translation call with literal texts."""
+    calls = []
+    for folder, _, files in os.walk(root):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8") as f:
+                text = without_comments(f.read())
+            where = os.path.relpath(path, root)
+            for match in WITH_CONTEXT.finditer(text):
+                calls.append((where, literal(match.group(1)), literal(match.group(2))))
+            for match in IN_CLASS.finditer(text):
+                calls.append((where, None, literal(match.group(1))))
+    return calls
+
+
+def check_sources_seen(root, path):
+    root_ts = ET.parse(path).getroot()
+    pairs = set()
+    for context in root_ts.findall("context"):
+        for message in context.findall("message"):
+            pairs.add((context.findtext("name"), message.findtext("source") or ""))
+    sources = {source for _, source in pairs}
+    problems = []
+    for where, context, text in source_calls(root):
+        seen = (context, text) in pairs if context is not None else text in sources
+        if not seen:
+            call = f'"{context}", "{text}"' if context is not None else f'"{text}"'
+            problems.append(f"lupdate does not read the call ({call}) in {where}: write it so that "
+                            "its parser can (no template argument inside the call)")
+    return problems
+
+
 def check_in_step(lupdate, path, options, scratch):
     copy = os.path.join(scratch, os.path.basename(path))
     shutil.copyfile(path, copy)
@@ -90,17 +167,18 @@ def check_in_step(lupdate, path, options, scratch):
 
 
 def main(argv):
-    if "--" not in argv or len(argv) < 4:
+    if "--" not in argv or argv.index("--") < 4:
         print(__doc__, file=sys.stderr)
         return 2
     split = argv.index("--")
-    lupdate, ts_files, options = argv[1], argv[2:split], argv[split + 1:]
+    lupdate, root, ts_files, options = argv[1], argv[2], argv[3:split], argv[split + 1:]
     failures = 0
     with tempfile.TemporaryDirectory() as scratch:
         for path in ts_files:
             problems = check_in_step(lupdate, path, options, scratch)
             count, message_problems = check_messages(path)
             problems += message_problems
+            problems += check_sources_seen(root, path)
             name = os.path.basename(path)
             if problems:
                 failures += len(problems)

@@ -33,22 +33,22 @@ TEST(DescribeCell, EveryKindOfCellInEveryMode)
         int x, y;
         const char* pszName;
     } rows[] = {
-        {MODE_PLAY, 4, 2, "Row 3, column 5: 7, given"},
-        {MODE_PLAY, 0, 5, "Row 6, column 1: 7"},
-        {MODE_PLAY, 8, 8, "Row 9, column 9: empty, candidates 1 4 7"},
-        {MODE_PLAY, 6, 0, "Row 1, column 7: empty, no candidates"},
-        {MODE_PLAY, 4, 3, "Row 4, column 5: empty, candidates 1 2 3 4 5 6 8 9"},
-        {MODE_SETUP, 4, 2, "Row 3, column 5: 7, given"},
-        {MODE_SETUP, 0, 5, "Row 6, column 1: 7"},
-        {MODE_SETUP, 8, 8, "Row 9, column 9: empty"},
-        {MODE_SETUP, 6, 0, "Row 1, column 7: empty"},
-        {MODE_COMPLETE, 4, 2, "Row 3, column 5: 7, given"},
-        {MODE_COMPLETE, 0, 5, "Row 6, column 1: 7"},
-        {MODE_COMPLETE, 8, 8, "Row 9, column 9: empty"},
-        {MODE_PAUSED, 4, 2, "Row 3, column 5: hidden"},
-        {MODE_PAUSED, 0, 5, "Row 6, column 1: hidden"},
-        {MODE_PAUSED, 8, 8, "Row 9, column 9: hidden"},
-        {MODE_PAUSED, 6, 0, "Row 1, column 7: hidden"},
+        {MODE_PLAY, 4, 2, "Row 3, column 5, 7, given"},
+        {MODE_PLAY, 0, 5, "Row 6, column 1, 7"},
+        {MODE_PLAY, 8, 8, "Row 9, column 9, empty, candidates 1 4 7"},
+        {MODE_PLAY, 6, 0, "Row 1, column 7, empty, no candidates"},
+        {MODE_PLAY, 4, 3, "Row 4, column 5, empty, candidates 1 2 3 4 5 6 8 9"},
+        {MODE_SETUP, 4, 2, "Row 3, column 5, 7, given"},
+        {MODE_SETUP, 0, 5, "Row 6, column 1, 7"},
+        {MODE_SETUP, 8, 8, "Row 9, column 9, empty"},
+        {MODE_SETUP, 6, 0, "Row 1, column 7, empty"},
+        {MODE_COMPLETE, 4, 2, "Row 3, column 5, 7, given"},
+        {MODE_COMPLETE, 0, 5, "Row 6, column 1, 7"},
+        {MODE_COMPLETE, 8, 8, "Row 9, column 9, empty"},
+        {MODE_PAUSED, 4, 2, "Row 3, column 5, hidden"},
+        {MODE_PAUSED, 0, 5, "Row 6, column 1, hidden"},
+        {MODE_PAUSED, 8, 8, "Row 9, column 9, hidden"},
+        {MODE_PAUSED, 6, 0, "Row 1, column 7, hidden"},
     };
     for (const Row& row : rows)
     {
@@ -60,5 +60,5 @@ TEST(DescribeCell, EveryKindOfCellInEveryMode)
     board.SetMode(MODE_SETUP);
     CBoardWnd::ColRowToBoxCell(8, 8, &b, &c);
     board.SetHover(b, c);
-    EXPECT_EQ(board.DescribeCell(8, 8), "Row 9, column 9: empty");
+    EXPECT_EQ(board.DescribeCell(8, 8), "Row 9, column 9, empty");
 }

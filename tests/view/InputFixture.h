@@ -79,4 +79,6 @@ protected:
 const std::vector<UINT> kNone;
 const std::vector<UINT> kChanged{WM_BOARDCHANGED};
 const std::vector<UINT> kSolved{WM_BOARDCHANGED, WM_BOARDSOLVED};
+// A key that changed nothing: the board says why (CBoardWnd::TakeSaid).
+const std::vector<UINT> kSays{WM_BOARDSAYS};
 const int kModes[] = {MODE_SETUP, MODE_PLAY, MODE_PAUSED, MODE_COMPLETE};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -197,10 +198,15 @@ TEST_F(InputFixture, SetupDigitsEnterGivensAndRemovalKeysEmptyTheCell)
     EXPECT_EQ(CellAt(2, 2).m_nDigit, 7);
     EXPECT_TRUE(CellAt(2, 6).m_bCandidate[3]);
     EXPECT_EQ(m_board.GetUndoCount(), 2);
-    // A digit whose candidate is struck is refused.
+    // A digit whose candidate is struck is refused, and the refusal says why.
+    Forget();
     Char('9');
     EXPECT_EQ(CellAt(2, 2).m_nDigit, 7);
     EXPECT_EQ(m_board.GetUndoCount(), 2);
+    EXPECT_EQ(Posted(), kSays);
+    EXPECT_EQ(m_board.TakeSaid(), "Unchanged, 9 is already in this row");
+    Char('7');
+    EXPECT_EQ(m_board.TakeSaid(), "Unchanged, 7 is already here");
 
     for (EClearKey eKey : kClearKeys)
     {
@@ -218,17 +224,20 @@ TEST_F(InputFixture, SetupDigitsEnterGivensAndRemovalKeysEmptyTheCell)
         EXPECT_EQ(CellAt(2, 2).m_bHighlight, 1) << "... so the emptied cell shows its choices";
         EXPECT_EQ(m_board.GetUndoCount(), nUndo + 1);
         EXPECT_EQ(Posted(), kChanged);
-        // On the empty cell the key changes nothing and records nothing.
+        // On the empty cell the key changes nothing and records nothing, and says so.
         Forget();
         PressClear(m_board, eKey);
         EXPECT_EQ(m_board.GetUndoCount(), nUndo + 1);
-        EXPECT_EQ(Posted(), kNone);
+        EXPECT_EQ(Posted(), kSays);
+        EXPECT_EQ(m_board.TakeSaid(), "Unchanged, the cell is empty");
+        EXPECT_EQ(m_board.TakeSaid(), "") << "said once";
     }
 
     // Ctrl+digit means nothing in setup.
     Key('5', MK_CONTROL);
     EXPECT_TRUE(CellAt(2, 2).m_bCandidate[4]);
     EXPECT_EQ(CellAt(2, 2).m_nDigit, 0);
+    EXPECT_EQ(m_board.TakeSaid(), "Unchanged, candidates are struck in play");
 }
 
 TEST_F(InputFixture, PlayDigitIsALeftClickOnThatCandidate)
@@ -260,12 +269,22 @@ TEST_F(InputFixture, PlayDigitIsALeftClickOnThatCandidate)
     EXPECT_EQ(Posted(), kChanged);
     EXPECT_GT(m_boardPort.m_nInvalidations, 0);
 
-    // Nothing on a filled cell, placed or given, or for a struck candidate.
+    // Nothing on a filled cell, placed or given, or for a struck candidate; each says why.
     struct Row
     {
         int x, y;
         char ch;
-    } refused[] = {{2, 4, '6'}, {2, 4, '1'}, {4, 0, '2'}, {0, 0, '1'}, {8, 8, '1'}, {5, 0, '3'}};
+        const char* pszWhy;
+    } refused[] = {
+        {2, 4, '6', "Unchanged, the cell holds a digit"},
+        {2, 4, '1', "Unchanged, the cell holds a digit"},
+        {4, 0, '2', "Unchanged, the cell holds a digit"},
+        {0, 0, '1', "Unchanged, givens stay in play"},
+        {8, 8, '1', "Unchanged, 1 is struck here"},
+        {5, 0, '3', "Unchanged, 3 is already in this row"},
+        {2, 6, '6', "Unchanged, 6 is already in this column"},
+        {1, 5, '6', "Unchanged, 6 is already in this box"},
+    };
     for (const Row& row : refused)
     {
         MouseTo(row.x, row.y);
@@ -275,7 +294,8 @@ TEST_F(InputFixture, PlayDigitIsALeftClickOnThatCandidate)
         Char(static_cast<UINT>(row.ch));
         EXPECT_TRUE(m_board.SameStateAs(before)) << row.x << row.y << row.ch;
         EXPECT_EQ(m_board.GetUndoCount(), 1) << row.x << row.y << row.ch;
-        EXPECT_EQ(Posted(), kNone) << row.x << row.y << row.ch;
+        EXPECT_EQ(Posted(), kSays) << row.x << row.y << row.ch;
+        EXPECT_EQ(m_board.TakeSaid(), row.pszWhy) << row.x << row.y << row.ch;
     }
 }
 
@@ -315,15 +335,17 @@ TEST_F(InputFixture, PlayRemovalRestoresTheDigitOnlyWhereNothingForbidsIt)
         EXPECT_EQ(m_board.GetUndoCount(), 1);
         EXPECT_EQ(Posted(), kChanged);
 
-        // An empty cell and a given: nothing, and no step.
-        for (auto [x, y] : {std::pair{4, 0}, {0, 0}})
+        // An empty cell and a given: nothing, and no step, but a reason.
+        for (auto [x, y, pszWhy] : {std::tuple{4, 0, "Unchanged, the cell is empty"},
+                                    {0, 0, "Unchanged, givens stay in play"}})
         {
             MouseTo(x, y);
             Forget();
             PressClear(m_board, eKey);
             EXPECT_TRUE(m_board.SameStateAs(before)) << x << "," << y;
             EXPECT_EQ(m_board.GetUndoCount(), 1) << x << "," << y;
-            EXPECT_EQ(Posted(), kNone) << x << "," << y;
+            EXPECT_EQ(Posted(), kSays) << x << "," << y;
+            EXPECT_EQ(m_board.TakeSaid(), pszWhy) << x << "," << y;
         }
         EXPECT_EQ(CellAt(0, 0).m_nDigit, 5);
     }
@@ -340,17 +362,19 @@ TEST_F(InputFixture, CtrlDigitIsARightClickOnThatCandidate)
     struct Row
     {
         UINT nKey, nFlags;
-        int k;       // the candidate slot a right click hits
-        bool bActs;  // the board changes
-        bool bValue; // candidate k afterwards
+        int k;              // the candidate slot a right click hits
+        bool bActs;         // the board changes
+        bool bValue;        // candidate k afterwards
+        const char* pszWhy; // what a key that does not act says, if anything
     } rows[] = {
-        {'2', MK_CONTROL, 1, true, false},            // strike
-        {VK_NUMPAD0 + 2, MK_CONTROL, 1, true, true},  // put back, keypad digit
-        {'7', MK_CONTROL, 6, false, false},           // a 7 in the column forbids it
-        {'2', MK_CONTROL | MK_SHIFT, 1, true, false}, // Shift does not matter
-        {'2', MK_CONTROL | MK_ALT, 1, false, false},  // AltGr on some keyboards
-        {'0', MK_CONTROL, 0, false, true},            // no candidate 0
-        {VK_NUMPAD0, MK_CONTROL, 0, false, true},
+        {'2', MK_CONTROL, 1, true, false, ""},           // strike
+        {VK_NUMPAD0 + 2, MK_CONTROL, 1, true, true, ""}, // put back, keypad digit
+        {'7', MK_CONTROL, 6, false, false,               // a 7 in the column forbids it
+         "Unchanged, 7 is already in this column"},
+        {'2', MK_CONTROL | MK_SHIFT, 1, true, false, ""}, // Shift does not matter
+        {'2', MK_CONTROL | MK_ALT, 1, false, false, ""},  // AltGr on some keyboards
+        {'0', MK_CONTROL, 0, false, true, ""},            // no candidate 0
+        {VK_NUMPAD0, MK_CONTROL, 0, false, true, ""},
     };
     for (const Row& row : rows)
     {
@@ -366,7 +390,8 @@ TEST_F(InputFixture, CtrlDigitIsARightClickOnThatCandidate)
         EXPECT_EQ(CellAt(4, 4).m_bCandidate[row.k], row.bValue ? 1 : 0) << strRow;
         EXPECT_TRUE(m_board.SameStateAs(clicked)) << strRow;
         EXPECT_EQ(m_board.GetUndoCount(), nUndo + (row.bActs ? 1 : 0)) << strRow;
-        EXPECT_EQ(Posted(), row.bActs ? kChanged : kNone) << strRow;
+        EXPECT_EQ(Posted(), row.bActs ? kChanged : *row.pszWhy != '\0' ? kSays : kNone) << strRow;
+        EXPECT_EQ(m_board.TakeSaid(), row.pszWhy) << strRow;
         EXPECT_EQ(CellAt(4, 4).m_nDigit, 0) << strRow;
     }
 
@@ -381,7 +406,11 @@ TEST_F(InputFixture, CtrlDigitIsARightClickOnThatCandidate)
         Key('3', MK_CONTROL);
         Key('7', MK_CONTROL);
         EXPECT_TRUE(m_board.SameStateAs(before)) << nMode;
-        EXPECT_EQ(Posted(), kNone) << nMode;
+        EXPECT_EQ(Posted(), (std::vector<UINT>{WM_BOARDSAYS, WM_BOARDSAYS})) << nMode;
+        EXPECT_EQ(m_board.TakeSaid(), nMode == MODE_PLAY
+                                          ? "Unchanged, the cell holds a digit"
+                                          : "Unchanged, candidates are struck in play")
+            << nMode;
     }
 }
 
@@ -428,7 +457,11 @@ TEST_F(InputFixture, PausedAndCompleteKeysChangeNothingButTheCursor)
                                          << nMode << " " << x << "," << y << " " << strKey;
                                  });
             EXPECT_EQ(m_board.GetUndoCount(), 0);
-            EXPECT_EQ(Posted(), kNone);
+            // Each key says why it changed nothing.
+            EXPECT_EQ(Posted(), std::vector<UINT>(22, WM_BOARDSAYS));
+            EXPECT_EQ(m_board.TakeSaid(), nMode == MODE_PAUSED
+                                              ? "Unchanged, paused, press F5 to play on"
+                                              : "Unchanged, the puzzle is complete");
             EXPECT_EQ(m_board.GetMode(), nMode);
         }
         Key(VK_DOWN);
@@ -578,7 +611,8 @@ TEST_F(InputFixture, OneUndoStepForEachKeyThatChangesTheBoard)
         }
         else
         {
-            ASSERT_EQ(Posted(), kNone) << step << " " << strKey;
+            // At most a word of why.
+            ASSERT_TRUE(Posted() == kNone || Posted() == kSays) << step << " " << strKey;
             ASSERT_EQ(m_board.GetRedoCount(), nRedo) << step << " " << strKey;
         }
         // Outside setup no given changes.

@@ -1,0 +1,334 @@
+// Speed of the solving engine: counting to two, solving, grading and hints, one puzzle
+// per iteration from the file named by CELLWICK_PUZZLES (one puzzle of 81 characters a line,
+// '.' or '0' empty) or a built-in set, and generating a puzzle of each level.
+//
+//   build/bench/solve_bench --benchmark_counters_tabular=true
+//   CELLWICK_PUZZLES=expert.txt build/bench/solve_bench --benchmark_filter=CountSolutions
+//   build/bench/solve_bench --per-puzzle-times     (each puzzle's count, for a side-by-side)
+//   build/bench/solve_bench --generated-puzzles N  (N puzzles of each level, seeds 1 to N)
+//
+// Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
+// the largest time of one call, from a separate timed pass over the puzzles (one call each,
+// the fastest of three), so that the figures can be set beside another program's per-puzzle
+// times.
+#include "solve/Count.h"
+#include "solve/Generate.h"
+#include "solve/Grade.h"
+#include "solve/Step.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace solve;
+
+// Twelve of qqwing's expert puzzles (tests/data/solve/qqwing.txt) and the hardest published
+// ones (tests/data/solve/classic.txt).
+const char* const kBuiltIn[] = {
+    "8.6..1......6...4.9...85.1...9.3.7.....5.....13...9...6.1.9......8..4.9...47..58.",
+    "..32.8.........84....465..7.4..7...995.....24.86...7.5......5......94..8...7...9.",
+    "7.8...5......97.4..........487......2.........96.1...8...7....2....596.4.2164...9",
+    "5..4....8.63...9..8.9...1.56.5...81.....3.6.7.3...1...7........956........8.6.5.4",
+    "..62175.....4....1....9....1.9.5..245.......684.1......5.62......7...8.2......45.",
+    ".....97....9.14..6..1...49.....4..35..6.7..1......5.6..687.1..3....5......48.6...",
+    ".....865..........798...1...3...6..7...1..5....697..3.2.5..98..8..3.......9....1.",
+    ".5...69.3..3.4...54.8...2.....32.......5....4.72.6.....67..93....4.....6.3.......",
+    ".........65..4...8....2.9152.....1.4......293..9.......826.....3...524..1.4.9..6.",
+    "..9..84...2.6..8.16..49.37..687.....1.7.......3...1...794.......1.....2.....36...",
+    "87.6..4.........62.1..34...5.......6...7..8.34.316.7..6...72...........814.......",
+    ".......5..7..3.2......2.7.8...3.....6.8....315....1..6.4....67...32.7.......6...5",
+    "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..",
+    "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+    "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1",
+    ".......39.....1..5..3.5.8....8.9...6.7...2...1..4.......9.8..5..2....6..4..7.....",
+    ".......12........3..23..4....18....5.6..7.8.......9.....85.....9...4.5..47...6...",
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+    "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
+};
+
+const std::vector<CGrid>& Puzzles()
+{
+    static const std::vector<CGrid> puzzles = []
+    {
+        std::vector<CGrid> grids;
+        if (const char* pszFile = std::getenv("CELLWICK_PUZZLES"))
+        {
+            std::ifstream file(pszFile);
+            std::string strLine;
+            while (std::getline(file, strLine))
+            {
+                if (std::optional<CGrid> grid = CGrid::FromString(strLine.substr(0, 81)))
+                {
+                    grids.push_back(*grid);
+                }
+            }
+            if (grids.empty())
+            {
+                std::fprintf(stderr, "solve_bench: no puzzle in %s\n", pszFile);
+                std::exit(1);
+            }
+        }
+        else
+        {
+            for (const char* psz : kBuiltIn)
+            {
+                grids.push_back(*CGrid::FromString(psz));
+            }
+        }
+        return grids;
+    }();
+    return puzzles;
+}
+
+// The puzzles' solutions, for the hints.
+const std::vector<CDigits>& Solutions()
+{
+    static const std::vector<CDigits> solutions = []
+    {
+        std::vector<CDigits> all;
+        for (const CGrid& grid : Puzzles())
+        {
+            all.push_back(CountSolutions(grid).m_solution);
+        }
+        return all;
+    }();
+    return solutions;
+}
+
+double Percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    const auto k = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    return samples[k];
+}
+
+// Sets the median, 95th percentile and largest of samples (microseconds) as counters.
+void ReportSpread(benchmark::State& state, const std::vector<double>& samples)
+{
+    state.counters["median_us"] = Percentile(samples, 0.5);
+    state.counters["p95_us"] = Percentile(samples, 0.95);
+    state.counters["max_us"] = Percentile(samples, 1.0);
+    state.counters["puzzles"] = static_cast<double>(samples.size());
+}
+
+// The time of one call of job on puzzle k, the fastest of three, in microseconds.
+double TimeOne(const std::function<void(std::size_t)>& job, std::size_t k)
+{
+    double fBest = 1e300;
+    for (int n = 0; n < 3; ++n)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        job(k);
+        const auto end = std::chrono::steady_clock::now();
+        fBest = std::min(fBest, std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    return fBest;
+}
+
+// One puzzle per iteration, cycling through the set; then the spread of one call per puzzle.
+void PerPuzzle(benchmark::State& state, const std::function<void(std::size_t)>& job)
+{
+    const std::size_t nPuzzles = Puzzles().size();
+    Solutions();
+    std::size_t k = 0;
+    for (auto _ : state)
+    {
+        job(k);
+        k = k + 1 == nPuzzles ? 0 : k + 1;
+    }
+    std::vector<double> samples;
+    for (std::size_t j = 0; j < nPuzzles; ++j)
+    {
+        samples.push_back(TimeOne(job, j));
+    }
+    ReportSpread(state, samples);
+}
+
+void CountSolutionsBench(benchmark::State& state)
+{
+    std::int64_t nUnknown = 0;
+    PerPuzzle(state,
+              [&](std::size_t k)
+              {
+                  const CCount count = CountSolutions(Puzzles()[k]);
+                  nUnknown += count.m_eCount == ECount::Unknown ? 1 : 0;
+                  benchmark::DoNotOptimize(count);
+              });
+    state.counters["out_of_budget"] = static_cast<double>(nUnknown);
+}
+BENCHMARK(CountSolutionsBench)->Name("CountSolutions");
+
+// Inputs made to take long: Norvig's "impossible" puzzle (no solution, which plain searches
+// take minutes to find out) and his "hard1" (several solutions, the second deep in the search).
+// The budget ends each with "unknown".
+void CountHostileBench(benchmark::State& state)
+{
+    static const CGrid hostile[] = {
+        *CGrid::FromString(
+            ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."),
+        *CGrid::FromString(
+            ".....6....59.....82....8....45........3........6..3.54...325..6.................."),
+    };
+    std::size_t k = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(CountSolutions(hostile[k]));
+        k = (k + 1) % 2;
+    }
+    std::vector<double> samples;
+    for (const CGrid& grid : hostile)
+    {
+        samples.push_back(TimeOne([&](std::size_t) { CountSolutions(grid); }, 0));
+    }
+    ReportSpread(state, samples);
+}
+BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile")->Unit(benchmark::kMillisecond);
+
+void SolveBench(benchmark::State& state)
+{
+    PerPuzzle(state, [](std::size_t k) { benchmark::DoNotOptimize(Solve(Puzzles()[k])); });
+}
+BENCHMARK(SolveBench)->Name("Solve");
+
+void GradeBench(benchmark::State& state)
+{
+    PerPuzzle(state, [](std::size_t k) { benchmark::DoNotOptimize(Grade(Puzzles()[k])); });
+}
+BENCHMARK(GradeBench)->Name("Grade");
+
+// The hint a player gets on the untouched puzzle: the mistakes check and the simplest step.
+void FirstHintBench(benchmark::State& state)
+{
+    PerPuzzle(state, [](std::size_t k)
+              { benchmark::DoNotOptimize(FindStep(Puzzles()[k], Solutions()[k])); });
+}
+BENCHMARK(FirstHintBench)->Name("FirstHint");
+
+// The hint where it takes longest: on each puzzle, the board the simplest steps lead to just
+// before the first step of the puzzle's hardest technique (or where they stop, for a puzzle
+// they cannot finish), so that every simpler technique is tried in vain first.
+const std::vector<CGrid>& HardestBoards()
+{
+    static const std::vector<CGrid> boards = []
+    {
+        std::vector<CGrid> all;
+        for (const CGrid& puzzle : Puzzles())
+        {
+            const CGrade grade = Grade(puzzle);
+            CGrid grid = puzzle;
+            while (const std::optional<CStep> step = FindTechniqueStep(grid))
+            {
+                if (grade.m_eLevel != ELevel::Beyond && step->m_eTechnique == grade.m_eHardest)
+                {
+                    break;
+                }
+                ApplyStep(grid, *step);
+            }
+            all.push_back(grid);
+        }
+        return all;
+    }();
+    return boards;
+}
+
+void HardestHintBench(benchmark::State& state)
+{
+    HardestBoards();
+    PerPuzzle(state, [](std::size_t k)
+              { benchmark::DoNotOptimize(FindStep(HardestBoards()[k], Solutions()[k])); });
+}
+BENCHMARK(HardestHintBench)->Name("FirstHint/hardest");
+
+// One puzzle of the level per iteration, each from the next seed.
+void GenerateBench(benchmark::State& state)
+{
+    const auto eLevel = static_cast<ELevel>(state.range(0));
+    std::uint64_t nSeed = 1;
+    std::vector<double> samples;
+    double fAttempts = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<CPuzzle> puzzle = Generate(eLevel, nSeed++);
+        const auto end = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        fAttempts += puzzle ? puzzle->m_nAttempts + 1 : 0;
+        benchmark::DoNotOptimize(puzzle);
+    }
+    ReportSpread(state, samples);
+    state.counters.erase("puzzles");
+    state.counters["attempts"] = fAttempts / static_cast<double>(samples.size());
+    state.counters["median_ms"] = state.counters["median_us"] / 1000;
+    state.counters["p95_ms"] = state.counters["p95_us"] / 1000;
+    state.counters["max_ms"] = state.counters["max_us"] / 1000;
+    for (const char* psz : {"median_us", "p95_us", "max_us"})
+    {
+        state.counters.erase(psz);
+    }
+}
+BENCHMARK(GenerateBench)
+    ->Name("Generate")
+    ->ArgName("level")
+    ->DenseRange(0, 3)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+// Each puzzle's count time alone, one line each: the fastest of three calls, in microseconds.
+int PrintPerPuzzleTimes()
+{
+    const auto job = [](std::size_t k) { benchmark::DoNotOptimize(CountSolutions(Puzzles()[k])); };
+    for (std::size_t k = 0; k < Puzzles().size(); ++k)
+    {
+        std::printf("%s %.3f\n", Puzzles()[k].ToString().c_str(), TimeOne(job, k));
+    }
+    return 0;
+}
+// N generated puzzles of each level from Easy to Fiendish, one a line: the level and the puzzle.
+int PrintGeneratedPuzzles(int nCount)
+{
+    for (int nLevel = 0; nLevel < 4; ++nLevel)
+    {
+        for (int nSeed = 1; nSeed <= nCount; ++nSeed)
+        {
+            const std::optional<CPuzzle> puzzle =
+                Generate(static_cast<ELevel>(nLevel), static_cast<std::uint64_t>(nSeed));
+            std::printf("%s %s\n", LevelName(static_cast<ELevel>(nLevel)).c_str(),
+                        puzzle->m_givens.ToString().c_str());
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k)
+    {
+        if (std::strcmp(argv[k], "--per-puzzle-times") == 0)
+        {
+            return PrintPerPuzzleTimes();
+        }
+        if (std::strcmp(argv[k], "--generated-puzzles") == 0 && k + 1 < argc)
+        {
+            return PrintGeneratedPuzzles(std::atoi(argv[k + 1]));
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,203 @@
+"""The board as the screen-reader runs expect it: a model of their own, written from the rules the
+keys follow, that says what each cell is called and what each key should make a reader hear.
+Shared by a11y.py (an AT-SPI client) and orca.py (Orca itself)."""
+
+# The published puzzle of the real-window run, and its one solution.
+PUZZLE = "530070000600195000098000060800060003400803001700020006060000280000419005000080079"
+SOLUTION = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
+
+MODE_WORDS = {"setup": "Setup", "play": "Playing", "paused": "Paused", "complete": "Complete"}
+
+
+def peers(i):
+    r, c = divmod(i, 9)
+    box = (r // 3, c // 3)
+    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
+                                                (j // 27, j % 9 // 3) == box)]
+
+
+def duration(seconds):
+    minutes, seconds = divmod(seconds, 60)
+    text = "1 second" if seconds == 1 else f"{seconds} seconds"
+    if minutes:
+        text = ("1 minute" if minutes == 1 else f"{minutes} minutes") + " " + text
+    return text
+
+
+class Model:
+    """Digits, givens, candidates, mode and cursor, changed by the same rules the keys follow.
+    Each key method changes the model and returns what a reader should hear ("" for a move,
+    whose focus speaks the new cell)."""
+
+    def __init__(self):
+        self.digits = [0] * 81
+        self.given = [False] * 81
+        self.cands = [set(range(1, 10)) for _ in range(81)]
+        self.mode = "setup"
+        self.cursor = 0
+
+    def copy(self):
+        other = Model()
+        other.digits = list(self.digits)
+        other.given = list(self.given)
+        other.cands = [set(s) for s in self.cands]
+        other.mode = self.mode
+        other.cursor = self.cursor
+        return other
+
+    def name(self, i):
+        r, c = divmod(i, 9)
+        head = f"Row {r + 1}, column {c + 1}"
+        if self.mode == "paused":
+            return head + ", hidden"
+        d = self.digits[i]
+        if d:
+            return f"{head}, {d}" + (", given" if self.given[i] else "")
+        if self.mode != "play":
+            return head + ", empty"
+        if not self.cands[i]:
+            return head + ", empty, no candidates"
+        return head + ", empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i]))
+
+    def names(self):
+        return [self.name(i) for i in range(81)]
+
+    def can_place(self, i, d):
+        return all(self.digits[j] != d for j in peers(i) + [i])
+
+    def recompute(self):
+        for i in range(81):
+            self.cands[i] = {d for d in range(1, 10) if self.can_place(i, d)}
+
+    def why_not(self, i, d):
+        r, c = divmod(i, 9)
+        if self.digits[i] == d:
+            return f"{d} is already here"
+        for j in peers(i):
+            if self.digits[j] == d and j // 9 == r:
+                return f"{d} is already in this row"
+        for j in peers(i):
+            if self.digits[j] == d and j % 9 == c:
+                return f"{d} is already in this column"
+        if any(self.digits[j] == d for j in peers(i)):
+            return f"{d} is already in this box"
+        return f"{d} is struck here"
+
+    def refused_by_mode(self):
+        if self.mode == "paused":
+            return "Unchanged, paused, press F5 to play on"
+        return "Unchanged, the puzzle is complete"
+
+    def move(self, key):
+        r, c = divmod(self.cursor, 9)
+        if key == "Left":
+            c = max(c - 1, 0)
+        elif key == "Right":
+            c = min(c + 1, 8)
+        elif key == "Up":
+            r = max(r - 1, 0)
+        elif key == "Down":
+            r = min(r + 1, 8)
+        elif key == "Home":
+            c = 0
+        elif key == "End":
+            c = 8
+        elif key == "ctrl+Home":
+            r, c = 0, 0
+        elif key == "ctrl+End":
+            r, c = 8, 8
+        else:
+            raise ValueError(key)
+        self.cursor = 9 * r + c
+        return ""
+
+    def type_digit(self, d):
+        i = self.cursor
+        if self.mode in ("paused", "complete"):
+            return self.refused_by_mode()
+        if self.mode == "setup":
+            if d not in self.cands[i]:
+                return "Unchanged, " + self.why_not(i, d)
+            self.digits[i], self.given[i] = d, True
+            self.recompute()
+            return self.name(i)
+        if self.digits[i]:
+            return "Unchanged, " + ("givens stay in play" if self.given[i]
+                                    else "the cell holds a digit")
+        if d not in self.cands[i]:
+            return "Unchanged, " + self.why_not(i, d)
+        self.digits[i] = d
+        for j in peers(i) + [i]:
+            self.cands[j].discard(d)
+        said = self.name(i)
+        if all(self.digits):
+            self.mode = "complete"
+            said += ". Complete"
+        return said
+
+    def strike(self, d):
+        i = self.cursor
+        if self.mode == "setup":
+            return "Unchanged, candidates are struck in play"
+        if self.mode != "play":
+            return self.refused_by_mode()
+        if self.digits[i]:
+            return "Unchanged, the cell holds a digit"
+        if d in self.cands[i]:
+            self.cands[i].discard(d)
+        elif self.can_place(i, d):
+            self.cands[i].add(d)
+        else:
+            return "Unchanged, " + self.why_not(i, d)
+        return self.name(i)
+
+    def delete(self):
+        i = self.cursor
+        d = self.digits[i]
+        if self.mode not in ("setup", "play"):
+            return self.refused_by_mode()
+        if not d:
+            return "Unchanged, the cell is empty"
+        if self.mode == "setup":
+            self.digits[i], self.given[i] = 0, False
+            self.recompute()
+        elif self.given[i]:
+            return "Unchanged, givens stay in play"
+        else:
+            self.digits[i] = 0
+            for j in peers(i) + [i]:
+                if self.can_place(j, d):
+                    self.cands[j].add(d)
+        return self.name(i)
+
+    def unit(self, kind):
+        if self.mode == "paused":
+            return "Hidden while paused"
+        r, c = divmod(self.cursor, 9)
+        if kind == "r":
+            head, cells = f"Row {r + 1}", [9 * r + k for k in range(9)]
+        elif kind == "c":
+            head, cells = f"Column {c + 1}", [9 * k + c for k in range(9)]
+        else:
+            b = 3 * (r // 3) + c // 3
+            head = f"Box {b + 1}"
+            cells = [9 * (3 * (b // 3) + k // 3) + 3 * (b % 3) + k % 3 for k in range(9)]
+        return head + ": " + ", ".join(str(self.digits[j]) if self.digits[j] else "empty"
+                                       for j in cells)
+
+    def count(self, d):
+        if self.mode == "paused":
+            return "Hidden while paused"
+        n = self.digits.count(d)
+        if n == 0:
+            return f"{d} is not placed yet"
+        return f"{d} is placed once" if n == 1 else f"{d} is placed {n} times"
+
+    def set_mode(self, mode):
+        """A mode command (Setup, Play, Pause); what readers hear of it."""
+        if mode == self.mode:
+            return ""
+        if self.mode == "setup" and mode == "play":
+            self.recompute()
+        self.mode = mode
+        return MODE_WORDS[mode]

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The run under a real screen reader: Orca with its default settings, its speech captured
+# through speech-dispatcher, hears Cellwick while orca.py plays a game by keys (xdotool) and
+# checks what Orca says after every key. Everything runs inside a private D-Bus session with
+# its own AT-SPI bus, X server (Xvfb), home and runtime folders. It fails, never skips, when
+# Orca, speech-dispatcher or the program does not start, or when Orca says nothing.
+#
+# Run it alone, after a build (scripts/build.sh):   tests/e2e/orca.sh [PROGRAM]
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the AT-SPI run.
+#   ORCA_DEBUG=1 also keeps Orca's own debug log (orca-debug.out; it slows Orca down).
+#   ORCA_PROBE="key key ..." only presses those keys and prints what Orca says after each.
+# What Orca said (spoken.txt, one utterance a line with its time), the client's report and the
+# servers' output go to tests/e2e/out/orca-<date>-<time>-<pid>/ (kept, not in git).
+set -uo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(cd "$E2E_DIR/../.." && pwd)
+PROGRAM=${1:-$ROOT/build/src/cellwick}
+
+if [ -z "${CELLWICK_ORCA_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || {
+        echo "orca: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
+        exit 1
+    }
+    CELLWICK_ORCA_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+OUT=$E2E_DIR/out/orca-$(date +%Y%m%d-%H%M%S)-$$
+mkdir -p "$OUT"
+WORK=$(mktemp -d)
+source "$E2E_DIR/lib.sh"
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
+
+BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+SPEECHD_MODULES=/usr/lib/speech-dispatcher-modules
+for tool in Xvfb xdotool xdpyinfo dbus-send orca speech-dispatcher /usr/bin/python3 \
+    "$BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (see scripts/packages.txt)"
+done
+[ -x "$PROGRAM" ] || fail "no program at $PROGRAM; build first"
+
+a11y_bus_answers()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# A home, configuration, data and runtime folder of the run's own: Orca finds no settings of
+# anyone's and starts with its defaults; speech-dispatcher puts its socket in the runtime
+# folder, where Orca's client looks for it.
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
+    XDG_CACHE_HOME=$WORK/home/.cache XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "orca: private session bus $DBUS_SESSION_BUS_ADDRESS"
+start_xvfb || fail "no X server"
+"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+STARTED_PIDS+=($!)
+poll 20 a11y_bus_answers || fail "the AT-SPI bus did not come up on the session bus"
+log "AT-SPI bus up"
+
+# speech-dispatcher with the system's configuration (its punctuation and symbol processing
+# included, so the text is what a synthesizer would get) and one output module: the generic
+# module running a command that appends each utterance, with the time it was sent, to
+# spoken.txt. It splits no text into pieces and plays no sound (ALSA's null device).
+SPOKEN=$OUT/spoken.txt
+: >"$SPOKEN"
+SPEECHD_CONF=$WORK/speechd
+mkdir -p "$SPEECHD_CONF/modules" "$OUT/speechd"
+cp /etc/speech-dispatcher/speechd.conf "$SPEECHD_CONF/"
+cat >>"$SPEECHD_CONF/speechd.conf" <<EOF
+
+# The screen-reader run's own settings.
+LogDir "$OUT/speechd"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+EOF
+cat >"$SPEECHD_CONF/modules/capture.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \"\\\$(date +%s.%N)\" \'\$DATA\' >> '$SPOKEN'"
+GenericDelimiters "^"
+GenericMaxChunkLength 100000
+AddVoice "en" "MALE1" "capture"
+DefaultVoice "capture"
+EOF
+speech-dispatcher --run-single --timeout 0 --config-dir "$SPEECHD_CONF" \
+    --module-dir "$SPEECHD_MODULES" --log-dir "$OUT/speechd" >"$OUT/speechd.log" 2>&1 &
+STARTED_PIDS+=($!)
+poll 20 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not open its socket (see speechd.log)"
+log "speech-dispatcher up"
+
+orca_args=()
+[ -n "${ORCA_DEBUG:-}" ] && orca_args=(--debug-file "$OUT/orca-debug.out")
+orca "${orca_args[@]}" >"$OUT/orca.log" 2>&1 &
+ORCA_PID=$!
+STARTED_PIDS+=("$ORCA_PID")
+# Orca says so when it is ready.
+poll 60 grep -q 'Screen reader on' "$SPOKEN" ||
+    fail "Orca did not start or said nothing (see orca.log, speechd.log)"
+log "Orca up: $(cut -f2 "$SPOKEN" | head -n 1)"
+
+QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$PROGRAM" >"$OUT/program.log" 2>&1 &
+PROGRAM_PID=$!
+STARTED_PIDS+=("$PROGRAM_PID")
+
+/usr/bin/python3 "$E2E_DIR/orca.py" "$SPOKEN" ${ORCA_PROBE:+--probe "$ORCA_PROBE"} 2>&1 |
+    tee "$OUT/client.log"
+status=${PIPESTATUS[0]}
+kill -0 "$ORCA_PID" 2>/dev/null || { status=1; echo "FAILED: Orca ended during the run"; }
+if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ]; then
+    if poll 20 process_ended; then
+        wait "$PROGRAM_PID"
+        program_status=$?
+        [ "$program_status" -eq 0 ] || { status=1; echo "FAILED: program exit status $program_status"; }
+    else
+        status=1
+        echo "FAILED: the program still runs after Exit"
+    fi
+fi
+echo "output in $OUT"
+exit "$status"

@@ -1,0 +1,296 @@
+// Random boards reached by play from real puzzles: whatever the board, every step the engine
+// offers is true for the solution, a single is offered whenever one is there, mistakes are
+// reported instead of steps, and the grader and the step finder agree.
+#include "Fixture.h"
+#include "solve/Count.h"
+#include "solve/Grade.h"
+#include "solve/Step.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace solve;
+
+namespace
+{
+unsigned SeedFromEnvironment()
+{
+    if (const char* text = std::getenv("CELLWICK_SEED"))
+    {
+        return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+    }
+    return std::random_device{}();
+}
+
+std::vector<CGrid> Puzzles()
+{
+    std::vector<CGrid> puzzles;
+    for (const auto& row : fixture::ReadTable("qqwing.txt", ' '))
+    {
+        puzzles.push_back(*CGrid::FromString(row[0]));
+    }
+    for (const auto& row : fixture::ReadTable("classic.txt", '|'))
+    {
+        puzzles.push_back(*CGrid::FromString(row[0]));
+    }
+    return puzzles;
+}
+
+bool Shows(const CGrid& grid, int n, int d)
+{
+    return grid.GetDigit(n) == 0 && (grid.GetCandidates(n) & grid.RuleCandidates(n) & DigitBit(d));
+}
+
+// The mistakes, worked out cell by cell without the engine.
+std::vector<CMistake> MistakesOf(const CGrid& grid, const CDigits& solution)
+{
+    std::vector<CMistake> mistakes;
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        const int d = grid.GetDigit(n);
+        if (d != 0 && d != solution[n])
+        {
+            mistakes.push_back({EMistake::WrongDigit, n, d});
+        }
+        if (d != 0 || (grid.GetCandidates(n) & DigitBit(solution[n])) != 0)
+        {
+            continue;
+        }
+        bool bForbidden = false;
+        for (int m : kPeers[n])
+        {
+            bForbidden = bForbidden || grid.GetDigit(m) == solution[n];
+        }
+        if (!bForbidden)
+        {
+            mistakes.push_back({EMistake::StruckCandidate, n, solution[n]});
+        }
+    }
+    return mistakes;
+}
+
+// Whether the board shows a naked or a hidden single, found by counting alone.
+bool HasSingle(const CGrid& grid)
+{
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        int nShown = 0;
+        for (int d = 1; d <= 9; ++d)
+        {
+            nShown += Shows(grid, n, d) ? 1 : 0;
+        }
+        if (grid.GetDigit(n) == 0 && nShown == 1)
+        {
+            return true;
+        }
+    }
+    for (const CUnitCells& cells : kUnits)
+    {
+        for (int d = 1; d <= 9; ++d)
+        {
+            int nPlaces = 0;
+            bool bPlaced = false;
+            for (int n : cells)
+            {
+                nPlaces += Shows(grid, n, d) ? 1 : 0;
+                bPlaced = bPlaced || grid.GetDigit(n) == d;
+            }
+            if (!bPlaced && nPlaces == 1)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+::testing::AssertionResult TrueForSolution(const CStep& step, const CGrid& grid,
+                                           const CDigits& solution)
+{
+    if (step.IsPlacement())
+    {
+        if (!Shows(grid, step.m_nPlaceCell, step.m_nPlaceDigit) ||
+            solution[step.m_nPlaceCell] != step.m_nPlaceDigit || !step.m_strikes.empty())
+        {
+            return ::testing::AssertionFailure() << "a false placement at " << step.m_nPlaceCell;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (step.m_strikes.empty())
+    {
+        return ::testing::AssertionFailure() << "a step that strikes nothing";
+    }
+    for (const CCandidate& strike : step.m_strikes)
+    {
+        if (!Shows(grid, strike.m_nCell, strike.m_nDigit))
+        {
+            return ::testing::AssertionFailure() << "a strike of a candidate not shown";
+        }
+        if (solution[strike.m_nCell] == strike.m_nDigit)
+        {
+            return ::testing::AssertionFailure()
+                   << "the solution's " << strike.m_nDigit << " struck at " << strike.m_nCell;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One random move: a correct placement, a strike of a wrong candidate, or a mistake.
+void RandomMove(CGrid& grid, const CDigits& solution, std::mt19937& random, bool bMistake)
+{
+    std::vector<int> empty;
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        if (grid.GetDigit(n) == 0)
+        {
+            empty.push_back(n);
+        }
+    }
+    if (empty.empty())
+    {
+        return;
+    }
+    const int n = empty[random() % empty.size()];
+    const CMask shown = static_cast<CMask>(grid.GetCandidates(n) & grid.RuleCandidates(n));
+    const CMask right = DigitBit(solution[n]);
+    const CMask wrong = static_cast<CMask>(shown & ~right);
+    const auto pick = [&](CMask mask)
+    {
+        std::vector<int> digits;
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (mask & DigitBit(d))
+            {
+                digits.push_back(d);
+            }
+        }
+        return digits[random() % digits.size()];
+    };
+    if (bMistake)
+    {
+        if (random() % 2 == 0 && wrong != 0)
+        {
+            grid.Place(n, pick(wrong));
+        }
+        else
+        {
+            grid.Strike(n, solution[n]);
+        }
+    }
+    else if (random() % 3 == 0)
+    {
+        grid.Place(n, solution[n]);
+    }
+    else if (wrong != 0)
+    {
+        grid.Strike(n, pick(wrong));
+    }
+}
+} // namespace
+
+TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
+{
+    const unsigned nSeed = SeedFromEnvironment();
+    std::printf("Property seed %u (CELLWICK_SEED=%u repeats it)\n", nSeed, nSeed);
+    std::mt19937 random(nSeed);
+    const std::vector<CGrid> puzzles = Puzzles();
+    int nSteps = 0;
+    int nMistakes = 0;
+    for (int nBoard = 0; nBoard < 24; ++nBoard)
+    {
+        const CGrid& puzzle = puzzles[random() % puzzles.size()];
+        const CCount count = CountSolutions(puzzle);
+        ASSERT_EQ(count.m_eCount, ECount::Unique);
+        const CDigits& solution = count.m_solution;
+        CGrid grid = puzzle;
+        for (int nMove = 0; nMove < 120 && !grid.IsFull(); ++nMove)
+        {
+            SCOPED_TRACE("seed " + std::to_string(nSeed) + ", board " + grid.ToString());
+            const CHint hint = FindStep(grid, solution);
+            ASSERT_NE(hint.m_eResult, EHint::Mistake);
+            ASSERT_TRUE(FindDeadEnds(grid).IsEmpty());
+            ASSERT_EQ(hint.m_eResult == EHint::Solved, grid.IsFull());
+            if (hint.m_eResult == EHint::Step)
+            {
+                ++nSteps;
+                ASSERT_TRUE(TrueForSolution(hint.m_step, grid, solution));
+                ASSERT_EQ(hint.m_step.m_eTechnique <= ETechnique::HiddenSingleColumn,
+                          HasSingle(grid));
+            }
+            else
+            {
+                ASSERT_FALSE(HasSingle(grid));
+            }
+            // Now and then every technique on its own, not only the simplest.
+            if (nMove % 16 == 0)
+            {
+                for (int k = 0; k < kTechniqueCount; ++k)
+                {
+                    if (const std::optional<CStep> step =
+                            FindStepOf(grid, static_cast<ETechnique>(k)))
+                    {
+                        ASSERT_EQ(step->m_eTechnique, static_cast<ETechnique>(k));
+                        ASSERT_TRUE(TrueForSolution(*step, grid, solution)) << "technique " << k;
+                    }
+                }
+            }
+            // A mistake now and then: reported, with every mistake, and no step; then taken
+            // back.
+            if (random() % 8 == 0)
+            {
+                CGrid wrong = grid;
+                RandomMove(wrong, solution, random, true);
+                const std::vector<CMistake> expected = MistakesOf(wrong, solution);
+                ASSERT_EQ(FindMistakes(wrong, solution), expected);
+                const CHint mistaken = FindStep(wrong, solution);
+                ASSERT_EQ(mistaken.m_eResult == EHint::Mistake, !expected.empty());
+                ASSERT_EQ(mistaken.m_mistakes, expected);
+                nMistakes += expected.empty() ? 0 : 1;
+            }
+            if (hint.m_eResult == EHint::Step && random() % 3 != 0)
+            {
+                ApplyStep(grid, hint.m_step);
+            }
+            else
+            {
+                RandomMove(grid, solution, random, false);
+            }
+        }
+    }
+    EXPECT_GT(nSteps, 500);
+    EXPECT_GT(nMistakes, 50);
+}
+
+// Taking the offered steps from the givens solves a puzzle exactly when its grade is not
+// Beyond, in the grader's number of steps, with its hardest technique.
+TEST(Property, TheGraderAndTheStepFinderAgree)
+{
+    for (const CGrid& puzzle : Puzzles())
+    {
+        const CDigits solution = CountSolutions(puzzle).m_solution;
+        CGrid grid = puzzle;
+        int nSteps = 0;
+        ETechnique eHardest = ETechnique::NakedSingle;
+        CHint hint = FindStep(grid, solution);
+        for (; hint.m_eResult == EHint::Step; hint = FindStep(grid, solution))
+        {
+            eHardest = std::max(eHardest, hint.m_step.m_eTechnique);
+            ApplyStep(grid, hint.m_step);
+            ++nSteps;
+        }
+        const CGrade grade = Grade(puzzle);
+        SCOPED_TRACE(puzzle.ToString());
+        EXPECT_EQ(hint.m_eResult == EHint::Solved, grade.m_eLevel != ELevel::Beyond);
+        EXPECT_EQ(nSteps, grade.m_nSteps);
+        EXPECT_EQ(eHardest, grade.m_eHardest);
+        EXPECT_EQ(grid, grade.m_end);
+        if (grade.m_eLevel != ELevel::Beyond)
+        {
+            EXPECT_EQ(LevelOf(grade.m_eHardest), grade.m_eLevel);
+            EXPECT_EQ(grid.GetDigits(), solution);
+        }
+    }
+}
