@@ -8,6 +8,7 @@
 #include "solve/Grade.h"
 #include "solve/Step.h"
 #include "solve/StepText.h"
+#include "support/SolveReference.h"
 #include "support/SolvedGrid.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include <numeric>
 
 using namespace solve;
+using solve_reference::HasSingle;
+using solve_reference::MistakesOf;
+using solve_reference::Shows;
 
 namespace
 {
@@ -88,49 +92,6 @@ CDigits SolvedGridFrom(CBytes& bytes)
     return grid;
 }
 
-bool Shows(const CGrid& grid, int n, int d)
-{
-    return grid.GetDigit(n) == 0 &&
-           (grid.GetCandidates(n) & grid.RuleCandidates(n) & DigitBit(d)) != 0;
-}
-
-bool HasSingle(const CGrid& grid)
-{
-    std::array<CMask, kCellCount> shown{};
-    for (int n = 0; n < kCellCount; ++n)
-    {
-        shown[static_cast<std::size_t>(n)] =
-            grid.GetDigit(n) == 0 ? grid.GetCandidates(n) & grid.RuleCandidates(n) : 0;
-        int nShown = 0;
-        for (int d = 1; d <= 9; ++d)
-        {
-            nShown += (shown[static_cast<std::size_t>(n)] & DigitBit(d)) != 0 ? 1 : 0;
-        }
-        if (grid.GetDigit(n) == 0 && nShown == 1)
-        {
-            return true;
-        }
-    }
-    for (const CUnitCells& cells : kUnits)
-    {
-        for (int d = 1; d <= 9; ++d)
-        {
-            int nPlaces = 0;
-            bool bPlaced = false;
-            for (int n : cells)
-            {
-                nPlaces += (shown[static_cast<std::size_t>(n)] & DigitBit(d)) != 0 ? 1 : 0;
-                bPlaced = bPlaced || grid.GetDigit(n) == d;
-            }
-            if (!bPlaced && nPlaces == 1)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void CheckStep(const CStep& step, const CGrid& grid, const CDigits& solution)
 {
     if (step.IsPlacement())
@@ -155,34 +116,6 @@ void CheckStep(const CStep& step, const CGrid& grid, const CDigits& solution)
         const std::string strText = StepText(step, eRung);
         Check(!strText.empty() && strText.back() == '.', "a step text without its full stop");
     }
-}
-
-std::vector<CMistake> MistakesOf(const CGrid& grid, const CDigits& solution)
-{
-    std::vector<CMistake> mistakes;
-    for (int n = 0; n < kCellCount; ++n)
-    {
-        const int d = grid.GetDigit(n);
-        const int nRight = solution[static_cast<std::size_t>(n)];
-        if (d != 0 && d != nRight)
-        {
-            mistakes.push_back({EMistake::WrongDigit, n, d});
-        }
-        if (d != 0 || (grid.GetCandidates(n) & DigitBit(nRight)) != 0)
-        {
-            continue;
-        }
-        bool bForbidden = false;
-        for (int m : kPeers[static_cast<std::size_t>(n)])
-        {
-            bForbidden = bForbidden || grid.GetDigit(m) == nRight;
-        }
-        if (!bForbidden)
-        {
-            mistakes.push_back({EMistake::StruckCandidate, n, nRight});
-        }
-    }
-    return mistakes;
 }
 
 // The board, which the game keeps free of mistakes; every technique on its own as well.

@@ -1,6 +1,6 @@
 // The main window: set-up, menus, layout, key routing and command dispatch. The commands'
 // handlers are in the files named for them: ModeCommands, BoardCommands, ViewCommands,
-// HelpCommands and PuzzleTextCommands.
+// HelpCommands and PuzzleTextCommands; the recovery copy's are in RecoveryCommands.
 #include "app/MainDlg.h"
 
 #include "app/Commands.h"

@@ -179,9 +179,10 @@ public:
     // The board as SaveToFile writes it, followed by a section of its own with the board's file
     // name and what that file held at the last open or save, which readers of puzzle files pass
     // over; the bytes are made here and written by whoever keeps the copy. LoadRecoveryCopy
-    // refuses what LoadFromFile refuses with bRequirePuzzle, and a copy without that whole
-    // section (one cut short); otherwise the board is as loaded, with the copy's file name and
-    // that file's record, and modified: no state it can reach is the one saved.
+    // refuses what LoadFromFile refuses with bRequirePuzzle, a copy without that whole section
+    // (one cut short) and a symbolic link in the copy's place; otherwise the board is as loaded,
+    // with the copy's file name and that file's record, and modified: no state it can reach is the
+    // one saved.
     std::string RecoveryCopyBytes() const;
     bool LoadRecoveryCopy(const std::string& strPath, std::string* pError = nullptr);
 

@@ -71,3 +71,9 @@ bool IsFolderPath(const std::string& strPath)
     struct stat st = {};
     return !strPath.empty() && ::stat(strPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+bool IsLinkPath(const std::string& strPath)
+{
+    struct stat st = {};
+    return ::lstat(strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}

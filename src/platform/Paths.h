@@ -18,3 +18,6 @@ std::string AbsolutePath(const std::string& strPath);
 
 // Whether strPath names a folder (following links).
 bool IsFolderPath(const std::string& strPath);
+
+// Whether strPath itself is a symbolic link (not following it).
+bool IsLinkPath(const std::string& strPath);

@@ -25,67 +25,52 @@ bool FindFishOn(const CView& view, int nSize, int d, bool bColumns, CStep& step)
             lines[nLines++] = k;
         }
     }
-    int pick[4] = {0, 1, 2, 3};
-    if (nLines < nSize)
-    {
-        return false;
-    }
-    for (;;)
-    {
-        CMask cover = 0;
-        CMask base = 0;
-        for (int k = 0; k < nSize; ++k)
-        {
-            cover |= view.Places(LineUnit(bColumns, lines[pick[k]]), d);
-            base |= static_cast<CMask>(1u << lines[pick[k]]);
-        }
-        if (CountDigits(cover) == nSize)
-        {
-            step.m_strikes.clear();
-            for (CMask c = cover; c != 0; c &= static_cast<CMask>(c - 1))
-            {
-                const int v = LineUnit(!bColumns, __builtin_ctz(c));
-                for (int j = 0; j < 9; ++j)
-                {
-                    const int n = UnitCell(v, j);
-                    if ((base & (1u << j)) == 0 && view.Has(n, d))
-                    {
-                        step.m_strikes.push_back({n, d});
-                    }
-                }
-            }
-            if (!step.m_strikes.empty())
-            {
-                step.m_units.clear();
-                step.m_cells.clear();
-                for (int k = 0; k < nSize; ++k)
-                {
-                    const int u = LineUnit(bColumns, lines[pick[k]]);
-                    step.m_units.push_back(u);
-                    for (CMask p = view.Places(u, d); p != 0; p &= static_cast<CMask>(p - 1))
-                    {
-                        step.m_cells.push_back(UnitCell(u, __builtin_ctz(p)));
-                    }
-                }
-                step.m_digits = DigitBit(d);
-                return true;
-            }
-        }
-        int k = nSize - 1;
-        while (k >= 0 && pick[k] == nLines - nSize + k)
-        {
-            --k;
-        }
-        if (k < 0)
-        {
-            return false;
-        }
-        ++pick[k];
-        for (int j = k + 1; j < nSize; ++j)
-        {
-            pick[j] = pick[j - 1] + 1;
-        }
-    }
+    return ForEachChoice(nLines, nSize,
+                         [&](const int* pick)
+                         {
+                             CMask cover = 0;
+                             CMask base = 0;
+                             for (int k = 0; k < nSize; ++k)
+                             {
+                                 cover |= view.Places(LineUnit(bColumns, lines[pick[k]]), d);
+                                 base |= static_cast<CMask>(1u << lines[pick[k]]);
+                             }
+                             if (CountDigits(cover) != nSize)
+                             {
+                                 return false;
+                             }
+                             step.m_strikes.clear();
+                             for (CMask c = cover; c != 0; c &= static_cast<CMask>(c - 1))
+                             {
+                                 const int v = LineUnit(!bColumns, __builtin_ctz(c));
+                                 for (int j = 0; j < 9; ++j)
+                                 {
+                                     const int n = UnitCell(v, j);
+                                     if ((base & (1u << j)) == 0 && view.Has(n, d))
+                                     {
+                                         step.m_strikes.push_back({n, d});
+                                     }
+                                 }
+                             }
+                             if (step.m_strikes.empty())
+                             {
+                                 return false;
+                             }
+                             step.m_units.clear();
+                             step.m_cells.clear();
+                             for (int k = 0; k < nSize; ++k)
+                             {
+                                 const int u = LineUnit(bColumns, lines[pick[k]]);
+                                 step.m_units.push_back(u);
+                                 for (CMask p = view.Places(u, d); p != 0;
+                                      p &= static_cast<CMask>(p - 1))
+                                 {
+                                     step.m_cells.push_back(UnitCell(u, __builtin_ctz(p)));
+                                 }
+                             }
+                             step.m_digits = DigitBit(d);
+                             return true;
+                         });
 }
 
 // The two cells of unit u holding d, when there are exactly two.

@@ -4,41 +4,6 @@
 
 namespace solve
 {
-namespace
-{
-// Calls visit with every choice of nSize items out of items (by index mask), in order, until
-// visit returns true.
-template <typename TVisit> bool ForEachChoice(int nItems, int nSize, TVisit visit)
-{
-    int pick[4] = {0, 1, 2, 3};
-    if (nSize > nItems)
-    {
-        return false;
-    }
-    for (;;)
-    {
-        if (visit(pick))
-        {
-            return true;
-        }
-        int k = nSize - 1;
-        while (k >= 0 && pick[k] == nItems - nSize + k)
-        {
-            --k;
-        }
-        if (k < 0)
-        {
-            return false;
-        }
-        ++pick[k];
-        for (int j = k + 1; j < nSize; ++j)
-        {
-            pick[j] = pick[j - 1] + 1;
-        }
-    }
-}
-} // namespace
-
 bool FindNakedSubset(const CView& view, int nSize, CStep& step)
 {
     for (int u = 0; u < kUnitCount; ++u)

@@ -107,4 +107,36 @@ bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d,
 
 // Sorts the strikes by cell and digit.
 void SortStrikes(CStep& step);
+
+// Calls visit with every choice of nSize (at most 4) of the indices 0 to nItems - 1, as an
+// increasing array of nSize indices, in order, until visit returns true; returns whether it did.
+template <typename TVisit> bool ForEachChoice(int nItems, int nSize, TVisit visit)
+{
+    int pick[4] = {0, 1, 2, 3};
+    if (nSize > nItems)
+    {
+        return false;
+    }
+    for (;;)
+    {
+        if (visit(pick))
+        {
+            return true;
+        }
+        int k = nSize - 1;
+        while (k >= 0 && pick[k] == nItems - nSize + k)
+        {
+            --k;
+        }
+        if (k < 0)
+        {
+            return false;
+        }
+        ++pick[k];
+        for (int j = k + 1; j < nSize; ++j)
+        {
+            pick[j] = pick[j - 1] + 1;
+        }
+    }
+}
 } // namespace solve

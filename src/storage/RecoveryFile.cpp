@@ -7,6 +7,7 @@
 // need a second write, and a crash between the two would leave a copy and a file name that
 // belong to different moments.
 #include "model/BoardWnd.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "storage/Profile.h"
 
@@ -217,6 +218,18 @@ std::string CBoardWnd::RecoveryCopyBytes() const
 
 bool CBoardWnd::LoadRecoveryCopy(const std::string& strPath, std::string* pError)
 {
+    // A copy is a file written in place, never a link: the run that takes a copy over writes its
+    // later copies where the copy stands, and through a link they would replace a file elsewhere.
+    if (IsLinkPath(strPath))
+    {
+        if (pError != nullptr)
+        {
+            *pError = FormatText(
+                Tr("CBoardWnd", "The file %1 is a symbolic link, which no recovery copy is."),
+                {strPath});
+        }
+        return false;
+    }
     // The copy's own section is read first, so that a copy that lacks it leaves the board as it
     // was; a file that is missing, unreadable or too large is left to LoadFromFile to explain.
     std::string strFileName;

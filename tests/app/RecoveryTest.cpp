@@ -147,6 +147,9 @@ struct CRecoveryWindow
     }
 };
 
+// The main window's 100 ms ticks in the two seconds within which a change reaches the copy.
+constexpr int kTwoSeconds = 20;
+
 const std::string kRestoreLead =
     "Cellwick did not close properly. Restore the board you were working on?\n\n";
 const std::string kRefusedLead = "Cellwick did not close properly, and could not open the copy "
@@ -166,9 +169,10 @@ private slots:
         w.Ticks(100);
         QVERIFY(!QFileInfo::exists(r.strFolder));
 
-        // Setup's first given; the wait counts from the tick that sees it.
+        // Setup's first given: two seconds on, its copy is on its way, with the changes made
+        // meanwhile.
         w.Place(0, 0);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks);
+        w.Ticks(kTwoSeconds - 1);
         QVERIFY(!r.HasCopy());
         // Two more changes during the wait go into the same write.
         w.Place(1, 0);
@@ -182,7 +186,7 @@ private slots:
 
         // A strike put back before the wait is over is no change: nothing is written.
         w.Command(ID_MODE_PLAY);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QCOMPARE(r.keeper().GetWriteCount(), 2);
         const int k = solved_grid::IndexAt(8, 8) == 0 ? 1 : 0;
         w.Click(Qt::RightButton, 8, 8, k);
@@ -196,7 +200,7 @@ private slots:
         w.Ticks(6000);
         QCOMPARE(r.keeper().GetWriteCount(), 2);
         w.Place(3, 0);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QCOMPARE(r.keeper().GetWriteCount(), 3);
         QVERIFY(r.HasCopy());
         QVERIFY(copy.LoadRecoveryCopy(r.store().OwnPath()));
@@ -229,7 +233,7 @@ private slots:
             w.Place(n % 9, n / 9);
             w.Ticks(ticksBetweenMoves);
         }
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QCOMPARE(r.keeper().GetWriteCount(), writes);
         QVERIFY(r.HasCopy());
         CBoardWnd copy;
@@ -276,7 +280,7 @@ private slots:
             w.Command(ID_BOARD_SAVEAS);
             w.Place(5, 0);
         }
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QVERIFY(r.HasCopy());
 
         bool bEnded = false;
@@ -349,7 +353,7 @@ private slots:
         CRecoveryWindow r;
         CWindow& w = r.w();
         w.Place(0, 0);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QVERIFY(r.HasCopy());
         // No to the question, then the file dialog cancelled: the board stays, unsaved, its
         // changes thrown away on purpose.
@@ -363,7 +367,7 @@ private slots:
         QVERIFY(!r.HasCopy());
         // Play goes on: that change is kept again.
         w.Place(1, 0);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QVERIFY(r.HasCopy());
     }
 
@@ -420,7 +424,7 @@ private slots:
             CWindow w;
             w.dlg().KeepRecoveryCopies(store);
             w.Place(0, 0);
-            w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+            w.Ticks(kTwoSeconds);
             store.Flush();
             QCOMPARE(QDir(strFolder).entryList(QDir::Files).size(), 2); // the copy and its lock
             w.prompt.AnswerBox(IDNO);
@@ -567,12 +571,12 @@ private slots:
         CWindow otherWindow;
         otherWindow.dlg().KeepRecoveryCopies(other);
         otherWindow.Place(0, 0);
-        otherWindow.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        otherWindow.Ticks(kTwoSeconds);
         other.Flush();
         QVERIFY(Exists(other.OwnPath()));
         // And this run's own copy.
         w.Place(8, 8);
-        w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+        w.Ticks(kTwoSeconds);
         QVERIFY(r.HasCopy());
 
         w.dlg().OfferRecoveredBoard();
@@ -596,6 +600,9 @@ private slots:
                                    << "is too large to be a puzzle file";
         QTest::newRow("a folder") << "a folder"
                                   << "Is a directory";
+        // Taken over, a link would lead this run's later copies to the file it names.
+        QTest::newRow("a link to a whole copy elsewhere") << "a link"
+                                                          << "is a symbolic link";
         QTest::newRow("breaks the rules") << "breaks the rules"
                                           << "The puzzle breaks the rules";
     }
@@ -636,6 +643,13 @@ private slots:
             QVERIFY(QFile::remove(QString::fromStdString(strNewer)));
             QVERIFY(QDir().mkdir(QString::fromStdString(strNewer)));
         }
+        const std::string strElsewhere = r.dir.Path("elsewhere.SUD");
+        if (kind == QLatin1String("a link"))
+        {
+            QVERIFY(QFile::rename(QString::fromStdString(strNewer),
+                                  QString::fromStdString(strElsewhere)));
+            QCOMPARE(::symlink(strElsewhere.c_str(), strNewer.c_str()), 0);
+        }
         const qint64 nSize = QFileInfo(QString::fromStdString(strNewer)).size();
         const QString strBase = QFileInfo(QString::fromStdString(strNewer)).completeBaseName();
 
@@ -666,6 +680,11 @@ private slots:
         // A later start asks about neither.
         w.dlg().OfferRecoveredBoard();
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(2));
+        if (kind == QLatin1String("a link"))
+        {
+            QVERIFY(QFileInfo(QString::fromStdString(strAside)).isSymLink());
+            QCOMPARE(QFileInfo(QString::fromStdString(strElsewhere)).size(), nSize);
+        }
     }
 
     void aFileFromTheCommandLineOpensAfterTheQuestion()
@@ -709,7 +728,7 @@ private slots:
         for (int x = 0; x < 3; ++x)
         {
             w.Place(x, 0);
-            w.Ticks(CRecoveryKeeper::kWriteDelayTicks + 1);
+            w.Ticks(kTwoSeconds);
             r.store().Flush();
         }
         w.dlg().WriteRecoveryCopyNow();

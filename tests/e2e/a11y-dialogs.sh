@@ -18,32 +18,19 @@ ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=1:fast_unwind_on_malloc=0}
 
-if [ -z "${CELLWICK_A11Y_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || {
-        echo "a11y-dialogs: dbus-run-session is missing (package dbus)" >&2
-        exit 1
-    }
-    CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$E2E_DIR/lib.sh"
+in_private_a11y_bus a11y-dialogs "$@"
 
 OUT=$E2E_DIR/out/a11y-dialogs-$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
-source "$E2E_DIR/lib.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$BUS_LAUNCHER"; do
+for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
     command -v "$tool" >/dev/null || { echo "a11y-dialogs: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
 done
 [ -x "$PROGRAM" ] || { echo "a11y-dialogs: no program at $PROGRAM; build first" >&2; exit 1; }
-
-a11y_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
 
 passed=0
 failed=0
@@ -66,20 +53,12 @@ finish()
 }
 
 start_xvfb || { failed=1; finish; }
-"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
-STARTED_PIDS+=($!)
-poll 20 a11y_bus_answers || { log "no AT-SPI bus"; failed=1; finish; }
+start_a11y_bus || { failed=1; finish; }
 /usr/bin/python3 "$E2E_DIR/a11y-keys.py" listen "$WORK/listening" >"$OUT/client.log" 2>&1 &
 STARTED_PIDS+=($!)
 poll 20 test -s "$WORK/listening" || { log "the key listener did not start"; failed=1; finish; }
 
-mkdir -p "$WORK/home" "$WORK/runtime"
-chmod 700 "$WORK/runtime"
-HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_RUNTIME_DIR=$WORK/runtime \
-    QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$PROGRAM" >"$OUT/program.log" 2>&1 &
-PROGRAM_PID=$!
-STARTED_PIDS+=("$PROGRAM_PID")
+start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
 
 main_focused() { wait_for_window Cellwick 30 && focus_window Cellwick; }
 # dialog TITLE OPEN... -- CLOSE...: the keys OPEN (to the main window; "choose:ITEM" chooses a

@@ -21,25 +21,16 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 # it, which only the full unwinder sees through Qt's code.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0}
 
-# The desktop's own session bus is never used: the run starts again inside a private one, which
-# ends with it.
-if [ -z "${CELLWICK_A11Y_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || {
-        echo "a11y: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
-        exit 1
-    }
-    CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$E2E_DIR/lib.sh"
+in_private_a11y_bus a11y "$@"
 
 OUT=$E2E_DIR/out/a11y-$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
-source "$E2E_DIR/lib.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$BUS_LAUNCHER"; do
+for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
     command -v "$tool" >/dev/null || { echo "a11y: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
@@ -48,29 +39,12 @@ done
 }
 [ -x "$PROGRAM" ] || { echo "a11y: no program at $PROGRAM; build first" >&2; exit 1; }
 
-# Asked without starting the bus by activation, which would start a second one.
-a11y_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-
 fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
 
 echo "a11y: private session bus $DBUS_SESSION_BUS_ADDRESS"
 start_xvfb || fail "no X server"
-"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
-STARTED_PIDS+=($!)
-poll 20 a11y_bus_answers || fail "the AT-SPI bus did not come up on the session bus"
-log "AT-SPI bus up"
-
-mkdir -p "$WORK/home" "$WORK/runtime"
-chmod 700 "$WORK/runtime"
-HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
-    XDG_RUNTIME_DIR=$WORK/runtime QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$OUT/program.log" 2>&1 &
-PROGRAM_PID=$!
-STARTED_PIDS+=("$PROGRAM_PID")
+start_a11y_bus || fail "no AT-SPI bus"
+start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
 
 /usr/bin/python3 "$E2E_DIR/a11y.py" ${A11Y_DEBUG:+debug} 2>&1 | tee "$OUT/client.log"
 status=${PIPESTATUS[0]}

@@ -1,5 +1,6 @@
 # Helpers of the real-window run: an X server of its own, polls with deadlines, screenshots,
-# and pointer and key input placed by board coordinates. Sourced by run.sh.
+# and pointer and key input placed by board coordinates, the private bus of the screen-reader
+# runs. Sourced by run.sh, a11y.sh and a11y-dialogs.sh.
 
 XTOOL="/usr/bin/python3 $E2E_DIR/xtool.py"
 STARTED_PIDS=()
@@ -32,6 +33,37 @@ poll()
         fi
         sleep 0.1
     done
+}
+
+# in_private_a11y_bus NAME [ARGUMENT...]: runs this script again, with its arguments, inside a
+# private D-Bus session that ends with it, unless it runs in one already: the desktop's own
+# session bus is never used. NAME is the script's name for messages.
+in_private_a11y_bus()
+{
+    local name=$1
+    shift
+    [ -n "${CELLWICK_A11Y_PRIVATE_BUS:-}" ] && return 0
+    command -v dbus-run-session >/dev/null || {
+        echo "$name: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
+        exit 1
+    }
+    CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+}
+
+A11Y_BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+# Asked without starting the bus by activation, which would start a second one.
+a11y_bus_answers()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+# The AT-SPI bus on the private session bus, its output in at-spi.log.
+start_a11y_bus()
+{
+    "$A11Y_BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    poll 20 a11y_bus_answers || { log "the AT-SPI bus did not come up on the session bus"; return 1; }
+    log "AT-SPI bus up"
 }
 
 start_xvfb()

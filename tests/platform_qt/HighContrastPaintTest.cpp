@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -163,6 +164,23 @@ struct CLook
     bool MeetsTheGuideline() const { return bDark || bHighContrast; }
 };
 
+// The data rows of a case over looks and device pixel ratios: columns ratio, dark and
+// highContrast, a row for each look at ratios 1 and 2.
+void AddLookRows(std::initializer_list<CLook> looks)
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
+    for (const CLook& look : looks)
+    {
+        for (int ratio : {1, 2})
+        {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(look.Name()).arg(ratio)))
+                << ratio << look.bDark << look.bHighContrast;
+        }
+    }
+}
+
 // Givens 8 in a tinted box (4) and a white one (1), placed 8s likewise (boxes 2 and 3), and
 // empty cells with candidates in a tinted (8) and a white box (7).
 void SetUpBoard(CBoardWnd& board, const CLook& look)
@@ -219,18 +237,7 @@ private slots:
     // length.
     void boxLines_data()
     {
-        QTest::addColumn<int>("ratio");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("highContrast");
-        for (int ratio : {1, 2})
-        {
-            for (const CLook& look : {CLook{false, true}, CLook{true, false}, CLook{true, true}})
-            {
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, ratio %2").arg(look.Name()).arg(ratio)))
-                    << ratio << look.bDark << look.bHighContrast;
-            }
-        }
+        AddLookRows({CLook{false, true}, CLook{true, false}, CLook{true, true}});
     }
     void boxLines()
     {
@@ -285,19 +292,8 @@ private slots:
     // standard one, which is measured too and its figures printed beside the others.
     void textContrast_data()
     {
-        QTest::addColumn<int>("ratio");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("highContrast");
-        for (const CLook& look :
-             {CLook{false, false}, CLook{false, true}, CLook{true, false}, CLook{true, true}})
-        {
-            for (int ratio : {1, 2})
-            {
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, ratio %2").arg(look.Name()).arg(ratio)))
-                    << ratio << look.bDark << look.bHighContrast;
-            }
-        }
+        AddLookRows(
+            {CLook{false, false}, CLook{false, true}, CLook{true, false}, CLook{true, true}});
     }
     void textContrast()
     {
@@ -419,18 +415,7 @@ private slots:
     // blue or pale blue, both well above 7:1.
     void givensAndPlacedDigitsDiffer_data()
     {
-        QTest::addColumn<int>("ratio");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("highContrast");
-        for (int ratio : {1, 2})
-        {
-            for (const CLook& look : {CLook{false, true}, CLook{true, false}, CLook{true, true}})
-            {
-                QTest::newRow(
-                    qPrintable(QStringLiteral("%1, ratio %2").arg(look.Name()).arg(ratio)))
-                    << ratio << look.bDark << look.bHighContrast;
-            }
-        }
+        AddLookRows({CLook{false, true}, CLook{true, false}, CLook{true, true}});
     }
     void givensAndPlacedDigitsDiffer()
     {

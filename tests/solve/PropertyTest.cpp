@@ -5,6 +5,7 @@
 #include "solve/Count.h"
 #include "solve/Grade.h"
 #include "solve/Step.h"
+#include "support/SolveReference.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <random>
 
 using namespace solve;
+using solve_reference::HasSingle;
+using solve_reference::MistakesOf;
+using solve_reference::Shows;
 
 namespace
 {
@@ -37,74 +41,6 @@ std::vector<CGrid> Puzzles()
         puzzles.push_back(*CGrid::FromString(row[0]));
     }
     return puzzles;
-}
-
-bool Shows(const CGrid& grid, int n, int d)
-{
-    return grid.GetDigit(n) == 0 && (grid.GetCandidates(n) & grid.RuleCandidates(n) & DigitBit(d));
-}
-
-// The mistakes, worked out cell by cell without the engine.
-std::vector<CMistake> MistakesOf(const CGrid& grid, const CDigits& solution)
-{
-    std::vector<CMistake> mistakes;
-    for (int n = 0; n < kCellCount; ++n)
-    {
-        const int d = grid.GetDigit(n);
-        if (d != 0 && d != solution[n])
-        {
-            mistakes.push_back({EMistake::WrongDigit, n, d});
-        }
-        if (d != 0 || (grid.GetCandidates(n) & DigitBit(solution[n])) != 0)
-        {
-            continue;
-        }
-        bool bForbidden = false;
-        for (int m : kPeers[n])
-        {
-            bForbidden = bForbidden || grid.GetDigit(m) == solution[n];
-        }
-        if (!bForbidden)
-        {
-            mistakes.push_back({EMistake::StruckCandidate, n, solution[n]});
-        }
-    }
-    return mistakes;
-}
-
-// Whether the board shows a naked or a hidden single, found by counting alone.
-bool HasSingle(const CGrid& grid)
-{
-    for (int n = 0; n < kCellCount; ++n)
-    {
-        int nShown = 0;
-        for (int d = 1; d <= 9; ++d)
-        {
-            nShown += Shows(grid, n, d) ? 1 : 0;
-        }
-        if (grid.GetDigit(n) == 0 && nShown == 1)
-        {
-            return true;
-        }
-    }
-    for (const CUnitCells& cells : kUnits)
-    {
-        for (int d = 1; d <= 9; ++d)
-        {
-            int nPlaces = 0;
-            bool bPlaced = false;
-            for (int n : cells)
-            {
-                nPlaces += Shows(grid, n, d) ? 1 : 0;
-                bPlaced = bPlaced || grid.GetDigit(n) == d;
-            }
-            if (!bPlaced && nPlaces == 1)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 ::testing::AssertionResult TrueForSolution(const CStep& step, const CGrid& grid,

@@ -44,7 +44,7 @@ public:
     virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
 
-// The real dialogs, owned by a window (none: they stand on their own).
+// The real dialogs, each over the owner window given (with none, they stand on their own).
 class CQtPrompt : public IPrompt
 {
 public:
