@@ -311,6 +311,10 @@ Hilfe: das Menü „Hilfe“
         <source>The file %1 is not a whole recovery copy.</source>
         <translation>Die Datei %1 ist keine vollständige Wiederherstellungskopie.</translation>
     </message>
+    <message>
+        <source>The file %1 is a symbolic link, which no recovery copy is.</source>
+        <translation>Die Datei %1 ist eine symbolische Verknüpfung, und das ist keine Wiederherstellungskopie.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>

@@ -311,6 +311,10 @@ Aide&#xa0;: le menu Aide
         <source>The file %1 is not a whole recovery copy.</source>
         <translation>Le fichier %1 n’est pas une copie de récupération complète.</translation>
     </message>
+    <message>
+        <source>The file %1 is a symbolic link, which no recovery copy is.</source>
+        <translation>Le fichier %1 est un lien symbolique, ce qu’aucune copie de récupération n’est.</translation>
+    </message>
 </context>
 <context>
     <name>CHelpViewer</name>
