@@ -313,7 +313,7 @@ Hilfe: das Menü „Hilfe“
     </message>
     <message>
         <source>The file %1 is a symbolic link, which no recovery copy is.</source>
-        <translation>Die Datei %1 ist eine symbolische Verknüpfung, und das ist keine Wiederherstellungskopie.</translation>
+        <translation>Die Datei %1 ist eine symbolische Verknüpfung und damit keine Wiederherstellungskopie.</translation>
     </message>
 </context>
 <context>

@@ -313,7 +313,7 @@ Aide&#xa0;: le menu Aide
     </message>
     <message>
         <source>The file %1 is a symbolic link, which no recovery copy is.</source>
-        <translation>Le fichier %1 est un lien symbolique, ce qu’aucune copie de récupération n’est.</translation>
+        <translation>Le fichier %1 est un lien symbolique, ce qui n’est jamais une copie de récupération.</translation>
     </message>
 </context>
 <context>
