@@ -17,24 +17,16 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
 
-# The desktop's own session bus is never used: the run starts again inside a private one.
-if [ -z "${CELLWICK_L10N_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || {
-        echo "l10n: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
-        exit 1
-    }
-    CELLWICK_L10N_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$E2E_DIR/lib.sh"
+in_private_a11y_bus l10n "$@"
 
 OUT=$E2E_DIR/out/l10n-$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
-source "$E2E_DIR/lib.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdotool xdpyinfo dbus-send localedef /usr/bin/python3 "$BUS_LAUNCHER"; do
+for tool in Xvfb xdotool xdpyinfo dbus-send localedef /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
     command -v "$tool" >/dev/null || { echo "l10n: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
@@ -44,12 +36,6 @@ done
 [ -x "$PROGRAM" ] || { echo "l10n: no program at $PROGRAM; build first" >&2; exit 1; }
 
 fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
-
-a11y_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
 
 # The run's own locales, whatever the system has generated.
 LOCALES=$WORK/locales
@@ -61,9 +47,7 @@ done
 
 echo "l10n: private session bus $DBUS_SESSION_BUS_ADDRESS"
 start_xvfb || fail "no X server"
-"$BUS_LAUNCHER" --launch-immediately >"$OUT/at-spi.log" 2>&1 &
-STARTED_PIDS+=($!)
-poll 20 a11y_bus_answers || fail "the AT-SPI bus did not come up on the session bus"
+start_a11y_bus || fail "no AT-SPI bus"
 
 # run_in LANG [ARGUMENT...]: the program under that locale, with the AT-SPI bridge on, in a
 # home of its own.
