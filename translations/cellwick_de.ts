@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Assistant</name>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Dieses Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not tell in time whether this puzzle has one solution.</source>
+        <translation>Cellwick konnte nicht rechtzeitig feststellen, ob dieses Rätsel genau eine Lösung hat.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Bisher keine Fehler.</translation>
+    </message>
+    <message>
+        <source>1 digit is wrong.</source>
+        <translation>1 Ziffer ist falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits are wrong.</source>
+        <translation>
+            <numerusform>%n Ziffer ist falsch.</numerusform>
+            <numerusform>%n Ziffern sind falsch.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 struck candidate belongs in its cell.</source>
+        <translation>1 gestrichener Kandidat gehört in sein Feld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n struck candidates belong in their cells.</source>
+        <translation>
+            <numerusform>%n gestrichener Kandidat gehört in sein Feld.</numerusform>
+            <numerusform>%n gestrichene Kandidaten gehören in ihre Felder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution. Play it anyway?</source>
+        <translation>Dieses Rätsel hat keine Lösung. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Play it anyway?</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution.</source>
+        <translation>Dieses Rätsel hat genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler: „Prüfen“ (Strg+K) zeigt, wo.</translation>
+    </message>
+    <message>
+        <source>No step found with the techniques Cellwick knows.</source>
+        <translation>Mit den Techniken, die Cellwick kennt, ist kein Schritt zu finden.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translation>Das Rätsel ist gelöst.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>1 second</source>
@@ -179,6 +244,42 @@
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>, marked wrong</source>
+        <translation>, als falsch markiert</translation>
+    </message>
+    <message>
+        <source>, a struck candidate belongs here</source>
+        <translation>, ein gestrichener Kandidat gehört hierher</translation>
+    </message>
+    <message>
+        <source>, in the hint</source>
+        <translation>, im Hinweis</translation>
+    </message>
+    <message>
+        <source>, no place left for %1 in %2</source>
+        <translation>, kein Platz mehr für %1 in %2</translation>
+    </message>
+    <message>
+        <source>, highlighted</source>
+        <translation>, hervorgehoben</translation>
     </message>
 </context>
 <context>
@@ -529,6 +630,60 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the dead-ends setting for its next start in the file
+%1
+
+The board keeps what you chose until Cellwick ends.</source>
+        <translation>Cellwick konnte die Einstellung „Sackgassen markieren“ für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+Das Spielfeld behält Ihre Wahl, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>Mark dead ends</source>
+        <translation>Sackgassen markieren</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the level of the new puzzle for its next start in the file
+%1
+
+Same level again keeps it until Cellwick ends.</source>
+        <translation>Cellwick konnte die Stufe des neuen Rätsels für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+„Gleiche Stufe noch einmal“ behält sie, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Cellwick could not make a new puzzle.
+
+The board stays as it was.</source>
+        <translation>Cellwick konnte kein neues Rätsel erstellen.
+
+Das Spielfeld bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle...</source>
+        <translation>Ein neues Rätsel der Stufe „%1“ wird erstellt …</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -845,6 +1000,50 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;digit</source>
+        <translation>&amp;Ziffer hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Fiendish</source>
+        <translation>&amp;Teuflisch</translation>
+    </message>
+    <message>
+        <source>&amp;Same level again</source>
+        <translation>&amp;Gleiche Stufe noch einmal</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Mark dead ends</source>
+        <translation>&amp;Sackgassen markieren</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1012,6 +1211,49 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTip</name>
+    <message>
+        <source>Tints every cell that holds this digit or still shows it as a candidate</source>
+        <translation>Färbt jedes Feld, das diese Ziffer enthält oder noch als Kandidaten zeigt</translation>
+    </message>
+    <message>
+        <source>A new puzzle that singles solve</source>
+        <translation>Ein neues Rätsel, das sich mit Einern lösen lässt</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs pairs, pointing or claiming</source>
+        <translation>Ein neues Rätsel, das Paare, zeigende oder beanspruchende Kandidaten braucht</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs triples, quads or X-wings</source>
+        <translation>Ein neues Rätsel, das Tripel, Quartette oder X-Wings braucht</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs swordfish, wings or chains</source>
+        <translation>Ein neues Rätsel, das Schwertfische, Wings oder Ketten braucht</translation>
+    </message>
+    <message>
+        <source>Another new puzzle of the level marked above</source>
+        <translation>Noch ein neues Rätsel der oben markierten Stufe</translation>
+    </message>
+    <message>
+        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
+        <translation>Sagt, wie viele Ziffern falsch sind und wie viele gestrichene Kandidaten richtig wären, und markiert ihre Felder</translation>
+    </message>
+    <message>
+        <source>Points at the next step: where to look, then the technique, then the step itself</source>
+        <translation>Zeigt auf den nächsten Schritt: wohin Sie schauen sollten, dann die Technik, dann den Schritt selbst</translation>
+    </message>
+    <message>
+        <source>No digit picked out</source>
+        <translation>Keine Ziffer hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
+        <translation>Umrandet ein leeres Feld ohne Kandidaten und färbt eine Zeile, eine Spalte oder einen Block, in dem eine Ziffer keinen Platz mehr hat</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Assistant</name>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Cette grille n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution.</source>
+        <translation>Cette grille a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not tell in time whether this puzzle has one solution.</source>
+        <translation>Cellwick n’a pas pu déterminer à temps si cette grille a une seule solution.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Aucune erreur pour l’instant.</translation>
+    </message>
+    <message>
+        <source>1 digit is wrong.</source>
+        <translation>1 chiffre est faux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits are wrong.</source>
+        <translation>
+            <numerusform>%n chiffre est faux.</numerusform>
+            <numerusform>%n chiffres sont faux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 struck candidate belongs in its cell.</source>
+        <translation>1 candidat éliminé appartient à sa case.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n struck candidates belong in their cells.</source>
+        <translation>
+            <numerusform>%n candidat éliminé appartient à sa case.</numerusform>
+            <numerusform>%n candidats éliminés appartiennent à leurs cases.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution. Play it anyway?</source>
+        <translation>Cette grille n’a pas de solution. La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Play it anyway?</source>
+        <translation>Cette grille a plus d’une solution. La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution.</source>
+        <translation>Cette grille a exactement une solution.</translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
+    </message>
+    <message>
+        <source>No step found with the techniques Cellwick knows.</source>
+        <translation>Aucune étape trouvée avec les techniques que connaît Cellwick.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translation>La grille est résolue.</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>1 second</source>
@@ -179,6 +244,42 @@
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>, marked wrong</source>
+        <translation>, marqué faux</translation>
+    </message>
+    <message>
+        <source>, a struck candidate belongs here</source>
+        <translation>, un candidat éliminé appartient ici</translation>
+    </message>
+    <message>
+        <source>, in the hint</source>
+        <translation>, dans l’indice</translation>
+    </message>
+    <message>
+        <source>, no place left for %1 in %2</source>
+        <translation>, plus de place pour %1 dans %2</translation>
+    </message>
+    <message>
+        <source>, highlighted</source>
+        <translation>, en surbrillance</translation>
     </message>
 </context>
 <context>
@@ -525,6 +626,58 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <source>Restore</source>
         <translation>Restauration</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the dead-ends setting for its next start in the file
+%1
+
+The board keeps what you chose until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver le réglage «&#xa0;Marquer les impasses&#xa0;» pour son prochain démarrage dans le fichier
+%1
+
+La grille garde votre choix jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>Mark dead ends</source>
+        <translation>Marquer les impasses</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the level of the new puzzle for its next start in the file
+%1
+
+Same level again keeps it until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver le niveau de la nouvelle grille pour son prochain démarrage dans le fichier
+%1
+
+«&#xa0;Encore le même niveau&#xa0;» le garde jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Générer une grille</translation>
+    </message>
+    <message>
+        <source>Cellwick could not make a new puzzle.
+
+The board stays as it was.</source>
+        <translation>Cellwick n’a pas pu générer de grille.
+
+La grille reste telle qu’elle était.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle...</source>
+        <translation>Création d’une grille de niveau «&#xa0;%1&#xa0;»…</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -841,6 +994,50 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Générer une grille</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;digit</source>
+        <translation>&amp;Mettre un chiffre en évidence</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Fiendish</source>
+        <translation>D&amp;iabolique</translation>
+    </message>
+    <message>
+        <source>&amp;Same level again</source>
+        <translation>&amp;Encore le même niveau</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Mark dead ends</source>
+        <translation>Marquer les &amp;impasses</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1008,6 +1205,49 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTip</name>
+    <message>
+        <source>Tints every cell that holds this digit or still shows it as a candidate</source>
+        <translation>Colore chaque case qui contient ce chiffre ou l’affiche encore comme candidat</translation>
+    </message>
+    <message>
+        <source>A new puzzle that singles solve</source>
+        <translation>Une nouvelle grille que les singletons suffisent à résoudre</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs pairs, pointing or claiming</source>
+        <translation>Une nouvelle grille qui demande des paires, des candidats pointants ou réclamants</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs triples, quads or X-wings</source>
+        <translation>Une nouvelle grille qui demande des triplets, des quadruplets ou des X-Wings</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs swordfish, wings or chains</source>
+        <translation>Une nouvelle grille qui demande des espadons, des wings ou des chaînes</translation>
+    </message>
+    <message>
+        <source>Another new puzzle of the level marked above</source>
+        <translation>Une autre grille du niveau coché ci-dessus</translation>
+    </message>
+    <message>
+        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
+        <translation>Indique combien de chiffres sont faux et combien de candidats éliminés sont à leur place, et marque leurs cases</translation>
+    </message>
+    <message>
+        <source>Points at the next step: where to look, then the technique, then the step itself</source>
+        <translation>Indique l’étape suivante&#xa0;: où regarder, puis la technique, puis l’étape elle-même</translation>
+    </message>
+    <message>
+        <source>No digit picked out</source>
+        <translation>Aucun chiffre mis en évidence</translation>
+    </message>
+    <message>
+        <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
+        <translation>Encadre une case vide où il ne reste aucun candidat, et colore une ligne, une colonne ou un bloc où un chiffre n’a plus de place</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,9 @@ void CMainDlg::OnBoardRedo()
 
 void CMainDlg::OnBoardExit()
 {
+    // Before the question: a puzzle arriving while it is open would replace the board it asks
+    // about.
+    CancelNewPuzzle();
     // The question may stand until the session ends or the program is killed; the board's
     // changes are on disk meanwhile.
     if (m_pRecovery)

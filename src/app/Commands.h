@@ -20,6 +20,8 @@ enum class ECommandMenu
     Mode,
     View,
     Help,
+    BoardNewPuzzle, // Board › New puzzle
+    ViewHighlight,  // View › Highlight digit
     ViewAppearance, // View › Appearance
 };
 
@@ -58,6 +60,9 @@ struct CCommand
     bool (CMainDlg::*pIsChecked)() const = nullptr;
     // A radio item: one of the checked items of its menu that exclude each other.
     bool bRadio = false;
+    // What the menu item does, in a few words, shown as its tool tip (null for none: the items
+    // whose text says it all).
+    const char* pszToolTip = nullptr;
 };
 
 // Every menu, the popups of the menu bar left to right, then the submenus.

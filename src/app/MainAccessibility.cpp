@@ -31,6 +31,7 @@ CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHo
     {
         const auto i = static_cast<std::size_t>(n);
         m_names[i] = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
+        m_contents[i] = m_board.DescribeContents(solve::ColumnOf(n), solve::RowOf(n));
         m_digits[i] = m_board.CellAt(n).GetDigit();
     }
     m_nCursor = CursorIndex(m_board);
@@ -165,6 +166,8 @@ void CMainAccessibility::CheckBoard()
         return;
     }
     const bool bListened = IsListened();
+    // The cells whose contents changed (a mark coming or going renames a cell, but changes
+    // nothing in it), and those whose digit did.
     std::vector<int> renamed;
     std::vector<int> redigited;
     for (int n = 0; n < solve::kCellCount; ++n)
@@ -176,13 +179,18 @@ void CMainAccessibility::CheckBoard()
             m_digits[i] = nDigit;
             redigited.push_back(n);
         }
+        std::string strContents = m_board.DescribeContents(solve::ColumnOf(n), solve::RowOf(n));
+        if (strContents != m_contents[i])
+        {
+            m_contents[i] = std::move(strContents);
+            renamed.push_back(n);
+        }
         std::string strName = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
         if (strName == m_names[i])
         {
             continue;
         }
         m_names[i] = std::move(strName);
-        renamed.push_back(n);
         if (bListened)
         {
             // Readers keep names; this one is stale now. (Orca speaks no name change of a cell.)

@@ -77,11 +77,15 @@ private:
     std::function<void(QAccessibleEvent&)> m_tap;
 
     std::array<std::string, 81> m_names; // the cell names the readers last heard
-    std::array<int, 81> m_digits{};      // the digits when they last heard of them
-    int m_nMode = 0;                     // the mode they last heard of
-    std::vector<QString> m_pending;      // what they are to hear next, in order
-    int m_nCursor = 0;                   // the cell that has their focus while the board has it
-    bool m_bAnnounceFocus = false;       // the board got the keyboard focus: focus the cursor
+    // What the cells held then, their names without the marks they showed: a change of the board
+    // is told apart from marks that came or went (a Check's, a hint's, a dead end's, the
+    // highlight's), which rename cells as well.
+    std::array<std::string, 81> m_contents;
+    std::array<int, 81> m_digits{}; // the digits when they last heard of them
+    int m_nMode = 0;                // the mode they last heard of
+    std::vector<QString> m_pending; // what they are to hear next, in order
+    int m_nCursor = 0;              // the cell that has their focus while the board has it
+    bool m_bAnnounceFocus = false;  // the board got the keyboard focus: focus the cursor
     bool m_bCheckPending = false;
     std::uint32_t m_nSpokenTime = 0; // the playing time when readers last heard the mode pane
 };

@@ -3,13 +3,16 @@
 // HelpCommands and PuzzleTextCommands; the recovery copy's are in RecoveryCommands.
 #include "app/MainDlg.h"
 
+#include "app/AssistantSettings.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
+#include "app/PuzzleMaker.h"
 #include "app/RecoveryKeeper.h"
 #include "app/Shortcuts.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/StartupLog.h"
+#include "platform/qt/WaitCursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -50,6 +54,8 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
 
 CMainDlg::~CMainDlg()
 {
+    // No thread of the window's outlives it, and the busy pointer goes with it.
+    CancelNewPuzzle();
     qApp->removeEventFilter(this);
     m_clock.stop();
 }
@@ -95,6 +101,9 @@ void CMainDlg::OnInitDialog(bool bRunClock)
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
+    m_board.SetMarkDeadEnds(LoadMarkDeadEnds());
+    m_eNewPuzzleLevel = LoadNewPuzzleLevel();
+    InitPuzzleMaker();
     // Before the first frame, which must already be in the shade the desktop asks for.
     m_eAppearance = LoadAppearance();
     ApplyAppearance();
@@ -195,6 +204,11 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
     pAction->setData(command.nID);
     pAction->setShortcuts(CommandShortcuts(command));
     pAction->setCheckable(command.pIsChecked != nullptr);
+    if (command.pszToolTip != nullptr)
+    {
+        pAction->setToolTip(QCoreApplication::translate("ToolTip", command.pszToolTip));
+        menu.setToolTipsVisible(true);
+    }
     const UINT nID = command.nID;
     connect(pAction, &QAction::triggered, this,
             [this, nID]()
@@ -342,6 +356,10 @@ void CMainDlg::changeEvent(QEvent* pEvent)
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (IsMakingPuzzle() && FilterWhileMaking(pWatched, pEvent))
+    {
+        return true;
+    }
     switch (pEvent->type())
     {
     case QEvent::KeyPress:

@@ -10,6 +10,7 @@
 #include "model/BoardWnd.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/WndHost.h"
+#include "solve/Generate.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -18,13 +19,19 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+class CPuzzleMaker;
+class CWaitCursor;
 class QAction;
 class QKeyEvent;
+class QProgressDialog;
 class CRecoveryKeeper;
 class CRecoveryStore;
 
@@ -118,6 +125,41 @@ public:
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
 
+    // The puzzle assistant (NewPuzzleCommands.cpp, AssistantCommands.cpp).
+    // New puzzle asks to save a modified board, then makes a puzzle of the level off the
+    // window's thread, under a busy pointer (and a progress box with Cancel once it takes more
+    // than half a second; Escape cancels too); the window keeps answering, but its board and
+    // commands wait. The puzzle replaces the board in play, at 0:00. The level is kept for
+    // Same level again between runs.
+    void OnBoardNewPuzzle(solve::ELevel eLevel);
+    template <solve::ELevel eLevel> void OnBoardNewPuzzleAt() { OnBoardNewPuzzle(eLevel); }
+    void OnBoardNewPuzzleAgain();
+    template <solve::ELevel eLevel> bool IsNewPuzzleLevel() const
+    {
+        return m_eNewPuzzleLevel == eLevel;
+    }
+    solve::ELevel GetNewPuzzleLevel() const { return m_eNewPuzzleLevel; }
+    bool IsMakingPuzzle() const;
+    // Stops the puzzle being made, if one is: the board stays as it was.
+    void CancelNewPuzzle();
+    // Where the puzzles' seeds come from: a random device, unless a test gives its own.
+    void SetPuzzleSeeds(std::function<std::uint64_t()> seeds);
+    CPuzzleMaker& GetPuzzleMaker() { return *m_pPuzzleMaker; }
+    QProgressDialog* GetPuzzleProgress() const { return m_pPuzzleProgress.get(); }
+    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play.
+    void OnBoardCheck();
+    bool CanCheck() const;
+    void OnBoardHint();
+    bool CanHint() const;
+    // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
+    void SetHighlightDigit(int nDigit);
+    template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
+    template <int nDigit> bool IsHighlightDigit() const
+    {
+        return m_board.GetHighlightDigit() == nDigit;
+    }
+    void OnViewMarkDeadEnds();
+    bool IsMarkingDeadEnds() const;
     // The recovery copy (RecoveryCommands.cpp). From KeepRecoveryCopies on, the board is kept
     // in store while it has unsaved changes; store must outlive the window. The others do
     // nothing without a store. OfferRecoveredBoard asks whether to put back the newest board a
@@ -197,6 +239,20 @@ private:
     // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
     // board calls it.
     void ShowReplacedBoard();
+    // The assistant's parts: Play's question about the givens (true: play); a hint's text in
+    // the hint pane, told to screen readers; the pane back to its usual text once the hint's
+    // marks have gone.
+    bool AskAboutGivens();
+    void ShowHintText(const std::string& strText);
+    void RestoreHintPane();
+    // A puzzle made, or none after all; and the progress box once making it takes a while.
+    void OnPuzzleMade(const solve::CPuzzle& puzzle);
+    void OnPuzzleFailed();
+    void ShowPuzzleProgress();
+    void EndPuzzleWait();
+    // While a puzzle is made: the input to this window that is held back, and Escape.
+    bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
+    void InitPuzzleMaker();
     // The board's changes are saved or thrown away: its recovery copy goes.
     void DiscardRecoveryCopy();
     void EndDialog(int nResult);
@@ -229,6 +285,15 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
+    // The assistant: the level of Same level again; the hint pane shows a hint; the puzzle
+    // being made, its seeds, the busy pointer and the progress box while it is made.
+    solve::ELevel m_eNewPuzzleLevel = solve::ELevel::Medium;
+    bool m_bHintInPane = false;
+    std::function<std::uint64_t()> m_puzzleSeeds;
+    std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
+    std::unique_ptr<CWaitCursor> m_pPuzzleWait;
+    std::unique_ptr<QTimer> m_pProgressDelay;
+    std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
     // Keeps the board's recovery copy; goes before the board it watches.
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.

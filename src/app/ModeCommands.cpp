@@ -88,6 +88,7 @@ void CMainDlg::SetPlayMode(int nMode)
             SetPaneText(0, tr(texts.pszMode));
         }
         SetPaneText(1, tr(texts.pszHint));
+        m_bHintInPane = false;
     }
     UpdateCommandStates();
     UpdateTitle();
@@ -176,6 +177,21 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
     }
 }
 
+void CMainDlg::RestoreHintPane()
+{
+    // A hint stays in the pane while its marks stay on the board, that is until the next change.
+    if (!m_bHintInPane || m_board.GetMarks().m_nHintRung != 0)
+    {
+        return;
+    }
+    m_bHintInPane = false;
+    const int nMode = m_board.GetMode();
+    if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
+    {
+        SetPaneText(1, tr(kModeTexts[nMode].pszHint));
+    }
+}
+
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
 {
     if (m_board.GetMode() == MODE_PLAY)
@@ -211,6 +227,11 @@ void CMainDlg::OnModePlay()
 {
     if (m_board.GetMode() == MODE_SETUP)
     {
+        // A typo in the givens found now, not after an evening's play.
+        if (!AskAboutGivens())
+        {
+            return;
+        }
         m_board.ResetTime();
     }
     m_board.ClearUndo();
@@ -224,6 +245,7 @@ void CMainDlg::OnModePause()
 
 void CMainDlg::OnBoardChanged()
 {
+    RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();
 }

@@ -68,6 +68,12 @@ void CBoardWnd::MarkModified()
     NewState();
 }
 
+void CBoardWnd::NewState()
+{
+    m_nState = ++m_nLastState;
+    ClearMarks();
+}
+
 void CBoardWnd::MarkSaved()
 {
     m_bModified = 0;
@@ -94,6 +100,10 @@ bool CBoardWnd::IsComplete() const
 
 void CBoardWnd::SetMode(int nMode)
 {
+    if (nMode != m_nMode)
+    {
+        ClearMarks();
+    }
     m_nMode = nMode;
     InvalidateRect(true);
 }
@@ -141,6 +151,36 @@ bool CBoardWnd::ColumnHasDigit(int x, int i) const
 bool CBoardWnd::BoxHasDigit(int b, int i) const
 {
     return UnitHasDigit(solve::BoxUnit(b), i);
+}
+
+bool CBoardWnd::HasNoCandidates(int n) const
+{
+    const CCell& cell = CellAt(n);
+    return !cell.HasDigit() &&
+           std::none_of(std::begin(cell.m_bCandidate), std::end(cell.m_bCandidate),
+                        [](BOOL bShown) { return bShown != 0; });
+}
+
+unsigned CBoardWnd::NoPlaceDigits(int u) const
+{
+    unsigned nFound = 0; // digits the unit holds or shows somewhere
+    for (int m : solve::kUnits[static_cast<std::size_t>(u)])
+    {
+        const CCell& cell = CellAt(m);
+        if (cell.HasDigit())
+        {
+            nFound |= 1u << (cell.GetDigit() - 1);
+            continue;
+        }
+        for (int i = 0; i < 9; ++i)
+        {
+            if (cell.m_bCandidate[i])
+            {
+                nFound |= 1u << i;
+            }
+        }
+    }
+    return ~nFound & 0x1ffu;
 }
 
 int CBoardWnd::CellOf(int b, int c)
@@ -226,6 +266,8 @@ void CBoardWnd::CopyFrom(const CBoardWnd& src)
     m_bModified = src.m_bModified;
     // The state's number goes with its cells, so that a state brought back is known again.
     m_nState = src.m_nState;
+    // Marks belong to the state they were made on, not to one brought back by Undo or Redo.
+    ClearMarks();
 }
 
 std::unique_ptr<CBoardWnd> CBoardWnd::Snapshot() const

@@ -1,6 +1,7 @@
 // CBoardWnd: the whole puzzle state and, when it has a window, the board window that shows it.
 #pragma once
 
+#include "model/BoardMarks.h"
 #include "model/Box.h"
 #include "model/Modes.h"
 #include "platform/DC.h"
@@ -77,6 +78,12 @@ public:
     // no hover, and modified, since the puzzle exists nowhere else yet.
     void NewFromGivens(const std::array<int, 81>& digits);
 
+    // Dead ends, from the rules alone: whether cell n is empty and shows no candidate, and
+    // the digits (bit i: the digit i + 1) that unit u of solve/Units.h neither holds nor shows
+    // as a candidate of any empty cell.
+    bool HasNoCandidates(int n) const;
+    unsigned NoPlaceDigits(int u) const;
+
     // Undo and redo histories: snapshots of cells, mode and modified flag, newest first.
     // PushUndo records the present state before a new change and empties the redo history;
     // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
@@ -117,6 +124,28 @@ public:
     void SetDark(bool bDark);
     bool IsDark() const { return m_bDark; }
 
+    // What the board points out to the player, none of it part of the puzzle (no snapshot,
+    // undo step, file or print has it; setting any of it repaints):
+    // - the assistant's marks (model/BoardMarks.h), shown until the cells or the mode change
+    //   next, which drops them;
+    // - the digit picked out (View > Highlight digit; 0 for none): every cell that holds it or
+    //   shows it as a candidate is tinted, whatever changes, until another is picked;
+    // - whether dead ends are marked in play: an empty cell with no candidate is outlined as
+    //   an error, a row, column or box where a digit has no place left is tinted.
+    void SetMarks(const CBoardMarks& marks);
+    const CBoardMarks& GetMarks() const { return m_marks; }
+    void ClearMarks();
+    void SetHighlightDigit(int nDigit);
+    int GetHighlightDigit() const { return m_nHighlightDigit; }
+    void SetMarkDeadEnds(bool bMark);
+    bool IsMarkingDeadEnds() const { return m_bMarkDeadEnds; }
+    // Whether cell n is drawn with the highlight of the picked digit, and whether it is marked
+    // as a dead end now (both follow what the board shows in its present mode).
+    bool IsHighlighted(int n) const;
+    bool IsDeadEndCell(int n) const;
+    // The digits without a place in unit u while dead ends are marked and shown; 0 otherwise.
+    unsigned DeadEndDigits(int u) const;
+
     // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
     // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
     // digits as '0'-'9') with MK_ flags; OnChar takes typed characters and passes digits and
@@ -134,8 +163,11 @@ public:
 
     // Words for screen readers (view/BoardDescription.cpp). The accessible name of the cell at
     // column x, row y (0-8): "Row 3, column 5, 7", "Row 3, column 5, 7, given", "Row 3, column
-    // 5, empty, candidates 1 4 7", "Row 3, column 5, hidden" while paused.
+    // 5, empty, candidates 1 4 7", "Row 3, column 5, hidden" while paused; followed by the marks
+    // it shows (", marked wrong"). DescribeContents is the name without the marks: what the
+    // cell holds.
     std::string DescribeCell(int x, int y) const;
+    std::string DescribeContents(int x, int y) const;
     // The cursor's row, column or box cell by cell: "Row 3: 5, empty, empty, 7, ...".
     enum class EUnit
     {
@@ -197,7 +229,8 @@ private:
     // their state with.
     void MarkModified();
     void MarkSaved();
-    void NewState() { m_nState = ++m_nLastState; }
+    // Numbers a new state of the cells; the marks of the old one go.
+    void NewState();
     // The modified flag after Undo or Redo.
     void ModifiedFromState();
 
@@ -232,6 +265,12 @@ private:
     bool AnswerQuestionKey(UINT ch);
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
+    // The assistant's and the dead ends' marks over the cells: error outlines and the frames of
+    // the candidates a hint's step concerns.
+    void DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const;
+    // The background of cell n: its box's, or a mark's tint.
+    COLORREF CellBackground(int n, const CBoardStyle& style) const;
+    std::string DescribeMarks(int n) const;
 
     // ---- storage/ (PuzzleFile.cpp) ----
 
@@ -288,6 +327,11 @@ private:
     POINT m_ptLastMouse;
     bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
     bool m_bDark = false;
+    // What the board points out (see SetMarks); never copied into a snapshot either. Dead ends
+    // are off until the owner turns them on, so that a copy made for printing shows none.
+    CBoardMarks m_marks;
+    int m_nHighlightDigit = 0;
+    bool m_bMarkDeadEnds = false;
     // What the board has to say to a screen reader (TakeSaid), and whether the last key was the D
     // that asks for a digit's count; neither is part of the puzzle, and no snapshot copies them.
     std::string m_strSaid;

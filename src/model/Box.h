@@ -21,9 +21,12 @@ public:
     bool IsFull() const;
     bool HasDigitAt(int c, int i) const { return m_cells[c].GetDigit() == i + 1; }
 
+    // Draws the nine cells, each on crBackground, or on its own of the nine pCellBackgrounds
+    // (in cell order) when they are given.
     void Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
               const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
-              const CBoardStyle* pStyle = nullptr, const CFont* pPlacedFont = nullptr) const;
+              const CBoardStyle* pStyle = nullptr, const CFont* pPlacedFont = nullptr,
+              const COLORREF* pCellBackgrounds = nullptr) const;
 
     void SaveToProfile(CProfile& profile, int b) const;
     void LoadFromProfile(CProfile& profile, int b);

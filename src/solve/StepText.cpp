@@ -98,40 +98,15 @@ std::string UnitList(const std::vector<int>& units)
     return JoinList(groups);
 }
 
-enum class EPlace
-{
-    Units, // the pattern's units
-    Cells, // the pattern's cells
-    Digit  // all places of the pattern's digit
-};
-
-EPlace PlaceKindOf(ETechnique eTechnique)
-{
-    switch (eTechnique)
-    {
-    case ETechnique::TwoStringKite:
-    case ETechnique::XYWing:
-    case ETechnique::XYZWing:
-    case ETechnique::WWing:
-    case ETechnique::XChain:
-    case ETechnique::XYChain:
-        return EPlace::Cells;
-    case ETechnique::SimpleColouring:
-        return EPlace::Digit;
-    default:
-        return EPlace::Units;
-    }
-}
-
 std::string PlaceOf(const CStep& step)
 {
-    switch (PlaceKindOf(step.m_eTechnique))
+    switch (StepPlaceOf(step.m_eTechnique))
     {
-    case EPlace::Units:
+    case EStepPlace::Units:
         return UnitList(step.m_units);
-    case EPlace::Cells:
+    case EStepPlace::Cells:
         return CellList(step.m_cells);
-    case EPlace::Digit:
+    case EStepPlace::Digit:
         break;
     }
     return DigitList(step.m_digits);
@@ -203,6 +178,24 @@ std::string ResultOf(const CStep& step)
 }
 } // namespace
 
+EStepPlace StepPlaceOf(ETechnique eTechnique)
+{
+    switch (eTechnique)
+    {
+    case ETechnique::TwoStringKite:
+    case ETechnique::XYWing:
+    case ETechnique::XYZWing:
+    case ETechnique::WWing:
+    case ETechnique::XChain:
+    case ETechnique::XYChain:
+        return EStepPlace::Cells;
+    case ETechnique::SimpleColouring:
+        return EStepPlace::Digit;
+    default:
+        return EStepPlace::Units;
+    }
+}
+
 std::string CellName(int n)
 {
     return FormatText(Tr("Hint", "row %1, column %2"),
@@ -216,7 +209,7 @@ std::string UnitName(int u)
 
 std::string StepText(const CStep& step, ERung eRung)
 {
-    const bool bDigit = PlaceKindOf(step.m_eTechnique) == EPlace::Digit;
+    const bool bDigit = StepPlaceOf(step.m_eTechnique) == EStepPlace::Digit;
     const std::string strPlace = PlaceOf(step);
     switch (eRung)
     {

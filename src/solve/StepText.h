@@ -18,6 +18,16 @@ enum class ERung
 
 std::string StepText(const CStep& step, ERung eRung);
 
+// What the first two rungs name as the place to look: the step's units, its cells (the wings
+// and chains), or every place of its digit (colouring, "Look at the 5s.").
+enum class EStepPlace
+{
+    Units,
+    Cells,
+    Digit
+};
+EStepPlace StepPlaceOf(ETechnique eTechnique);
+
 // The technique's name as a list or a menu shows it: "Hidden single in a box", "X-wing".
 std::string TechniqueName(ETechnique eTechnique);
 

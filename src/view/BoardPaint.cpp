@@ -98,12 +98,20 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     for (int i = 0; i < 9; ++i)
     {
         const COLORREF crBackground = (i % 2 == 0) ? style.crTint : style.crPlain;
+        // The marks' tints take the place of the box's in the cells they mark.
+        COLORREF backgrounds[9];
+        for (int j = 0; j < 9; ++j)
+        {
+            backgrounds[j] = CellBackground(CellOf(i, j), style);
+        }
         m_boxes[i].Draw(pDC, x + (i % 3) * m_nBoxWidth, y + (i / 3) * m_nBoxHeight, m_nBoxWidth,
                         m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(), m_nMode,
-                        &style, pPlacedFont.get());
+                        &style, pPlacedFont.get(), backgrounds);
     }
     // Over the cells, so that no cell's outline breaks a line between boxes.
     DrawBoxLines(*pDC, x, y, style);
+    // Over the lines, so that they hide no part of a mark.
+    DrawMarks(*pDC, x, y, style);
     if (m_bCursorFrame)
     {
         // Last, so that no later cell paints over the parts that reach into it.
@@ -202,14 +210,16 @@ int CBoardWnd::FitFontSize(CDC* pDC, const std::string& strFace, int cx, int cy)
 
 void CBox::Draw(CDC* pDC, int x, int y, int cx, int cy, COLORREF crBackground,
                 const CFont* pCandidateFont, const CFont* pDigitFont, int nMode,
-                const CBoardStyle* pStyle, const CFont* pPlacedFont) const
+                const CBoardStyle* pStyle, const CFont* pPlacedFont,
+                const COLORREF* pCellBackgrounds) const
 {
     const int w = cx / 3;
     const int h = cy / 3;
     for (int j = 0; j < 9; ++j)
     {
-        m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h, crBackground, pCandidateFont,
-                        pDigitFont, nMode, pStyle, pPlacedFont);
+        m_cells[j].Draw(pDC, x + (j % 3) * w, y + (j / 3) * h, w, h,
+                        pCellBackgrounds != nullptr ? pCellBackgrounds[j] : crBackground,
+                        pCandidateFont, pDigitFont, nMode, pStyle, pPlacedFont);
     }
 }
 

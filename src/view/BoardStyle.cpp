@@ -34,19 +34,25 @@ constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kTint = RGB(204, 255, 255);  // 1.09:1 against white
 constexpr COLORREF kDarkTint = RGB(18, 52, 60); // a deep teal, 1.26:1 against the dark plain
 constexpr COLORREF kDarkPlain = RGB(30, 30, 30);
-// The marks' tints: amber for a hint, violet for a picked digit, apart in hue from the box tint
-// and from each other in both shades; the dark ones no lighter than the digits' 7:1 allows.
+// The marks' tints: amber for a hint, violet for a picked digit, rose for a dead end, apart in
+// hue from the box tint and from each other in both shades; the dark ones no lighter than the
+// digits' 7:1 allows.
 constexpr COLORREF kHintTint = RGB(255, 236, 153);
 constexpr COLORREF kHighlightTint = RGB(240, 226, 255);
+constexpr COLORREF kDeadEndTint = RGB(255, 224, 224);
 constexpr COLORREF kDarkHintTint = RGB(70, 54, 0);
 constexpr COLORREF kDarkHighlightTint = RGB(80, 40, 104);
+constexpr COLORREF kDarkDeadEndTint = RGB(96, 32, 32);
 // The light looks' cursor frame: a dark blue that stands out from the grey lines and digits.
 // The dark looks' is a warm yellow, lighter than any of their inks but white.
 constexpr COLORREF kCursor = RGB(0, 0, 160);
 constexpr COLORREF kDarkCursor = RGB(255, 214, 64);
 
-// Worst figures over the four backgrounds (both box tints and both mark tints), from the
-// lightest to the darkest background; "boxes" for the two box backgrounds alone.
+// Worst figures over the five backgrounds (both box tints and the three mark tints), from the
+// lightest to the darkest background; "boxes" for the two box backgrounds alone. The rose of a
+// dead end is the darkest light background but for the violet (grey candidates 3.20, the
+// error outline 4.76); in the dark looks it takes 4.52 for the error outline, 5.24 and 7.58
+// for the candidates, 7.84 and 8.30 for the placed digits.
 // clang-format off
 const CRole kPalette[] = {
     //                         light                light, high contrast  dark                dark, high contrast
@@ -54,22 +60,23 @@ const CRole kPalette[] = {
     {&S::crPlain,             {kWhite,              kWhite,               kDarkPlain,         kDarkPlain}},
     {&S::crHintTint,          {kHintTint,           kHintTint,            kDarkHintTint,      kDarkHintTint}},
     {&S::crHighlightTint,     {kHighlightTint,      kHighlightTint,       kDarkHighlightTint, kDarkHighlightTint}},
-    // Outlines: 3.20, 5.10 (5.78 on the boxes), 3.21, 4.90 (5.71 on the boxes). The grid has
+    {&S::crDeadEndTint,       {kDeadEndTint,        kDeadEndTint,         kDarkDeadEndTint,   kDarkDeadEndTint}},
+    // Outlines: 3.20, 5.09 (5.78 on the boxes), 3.21, 4.90 (5.71 on the boxes). The grid has
     // the outline's colour, so that the grid's outer lines do not lighten the outline below.
     {&S::crOutline,           {kGrey,               RGB(96, 96, 96),      RGB(136, 136, 136), RGB(170, 170, 170)}},
     {&S::crGrid,              {kGrey,               RGB(96, 96, 96),      RGB(136, 136, 136), RGB(170, 170, 170)}},
-    // Candidates: 3.20 (the light look's grey, 3.63 on the boxes), 8.41, 4.90, 7.09.
+    // Candidates: 3.20 (the light look's grey, 3.63 on the boxes), 8.39, 4.90, 7.09.
     {&S::crCandidate,         {kGrey,               RGB(64, 64, 64),      RGB(170, 170, 170), RGB(204, 204, 204)}},
     // Givens: 3.20 (grey, as the light look has them), 17.0, 9.55, 11.4; bold in every look.
     {&S::crGiven,             {kGrey,               kBlack,               RGB(235, 235, 235), kWhite}},
-    // Placed digits: 17.0, 8.81, 7.33, 7.76; bold in the light look, else in the normal weight.
+    // Placed digits: 17.0, 8.79, 7.33, 7.76; bold in the light look, else in the normal weight.
     {&S::crPlaced,            {kBlack,              RGB(0, 51, 153),      RGB(168, 212, 255), RGB(176, 218, 255)}},
     {&S::crStar,              {kBlack,              kBlack,               RGB(235, 235, 235), kWhite}},
     // Lines between boxes, which the light look has none of: 17.0, 5.74, 11.4.
     {&S::crBoxLine,           {kBlack,              kBlack,               RGB(184, 184, 184), kWhite}},
     // Cursor frame: 11.3 in both light looks, 8.10 in both dark ones.
     {&S::crCursor,            {kCursor,             kCursor,              kDarkCursor,        kDarkCursor}},
-    // Error outline: 4.77 in both light looks, 4.23 in both dark ones.
+    // Error outline: 4.76 in both light looks, 4.23 in both dark ones.
     {&S::crErrorOutline,      {RGB(204, 0, 0),      RGB(204, 0, 0),       RGB(255, 112, 112), RGB(255, 112, 112)}},
 };
 // clang-format on

@@ -30,11 +30,12 @@ struct CBoardStyle
     int nBoxLineWidth;  // between boxes, centred on the shared edge; 0 for none
     int nRimWidth;      // round the board, inside its edge; 0 for none
     COLORREF crCursor;  // the keyboard cursor's frame
-    // Marks that point the player at cells. Each look's text keeps its contrast on both tints,
-    // which stand in for the box's background in the cells marked.
+    // Marks that point the player at cells. Each look's text keeps its contrast on the three
+    // tints, which stand in for the box's background in the cells marked.
     COLORREF crErrorOutline;  // round a cell in error: at least 3:1 against every background
     COLORREF crHintTint;      // the cells a hint points at
     COLORREF crHighlightTint; // the cells of a digit picked out
+    COLORREF crDeadEndTint;   // a row, column or box where a digit has no place left
     // Whether the widths are for 96 dpi and grow with the target's resolution, so that a
     // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
     bool bWidthsFollowResolution;

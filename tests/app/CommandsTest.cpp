@@ -76,6 +76,39 @@ bool HelpShown(CWindow& w, const QString& strAnchor)
 
 int g_nModalSeen = 0;
 bool g_bHighContrastBefore = false;
+bool g_bDeadEndsBefore = false;
+
+// The puzzle assistant's commands: a new puzzle (seeded, waited for) in play of its level;
+// the digit picked out from another one.
+CEffect NewPuzzleEffect(int nLevel)
+{
+    return {[](CWindow& w, const CScratchDir&) { w.dlg().SetPuzzleSeeds([]() { return 11; }); },
+            [nLevel](CWindow& w)
+            {
+                if (!QTest::qWaitFor([&w]() { return !w.dlg().IsMakingPuzzle(); }, 30000))
+                {
+                    return false;
+                }
+                fixture::DeliverPosted();
+                int nGivens = 0;
+                for (int b = 0; b < 9; ++b)
+                {
+                    for (int c = 0; c < 9; ++c)
+                    {
+                        nGivens += w.board().GetBox(b).m_cells[c].m_bGiven ? 1 : 0;
+                    }
+                }
+                return w.board().GetMode() == MODE_PLAY && nGivens >= 17 &&
+                       (nLevel < 0 || static_cast<int>(w.dlg().GetNewPuzzleLevel()) == nLevel);
+            }};
+}
+
+CEffect HighlightEffect(int nDigit)
+{
+    return {[nDigit](CWindow& w, const CScratchDir&)
+            { w.dlg().SetHighlightDigit(nDigit == 0 ? 9 : nDigit - 1); },
+            [nDigit](CWindow& w) { return w.board().GetHighlightDigit() == nDigit; }};
+}
 
 const std::map<UINT, CEffect>& Effects()
 {
@@ -206,6 +239,30 @@ const std::map<UINT, CEffect>& Effects()
         {ID_MODE_PAUSE,
          {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
           [](CWindow& w) { return w.board().GetMode() == MODE_PAUSED; }}},
+        {ID_BOARD_NEWPUZZLE_EASY, NewPuzzleEffect(0)},
+        {ID_BOARD_NEWPUZZLE_MEDIUM, NewPuzzleEffect(1)},
+        {ID_BOARD_NEWPUZZLE_HARD, NewPuzzleEffect(2)},
+        {ID_BOARD_NEWPUZZLE_FIENDISH, NewPuzzleEffect(3)},
+        {ID_BOARD_NEWPUZZLE_AGAIN, NewPuzzleEffect(-1)},
+        {ID_BOARD_CHECK,
+         {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); }, [](CWindow& w)
+          { return w.prompt.m_asked.size() == 1 && w.prompt.m_asked[0].strCaption == "Check"; }}},
+        {ID_BOARD_HINT,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
+          [](CWindow& w) { return w.HintPane() == "This puzzle has more than one solution."; }}},
+        {ID_VIEW_HIGHLIGHT_NONE, HighlightEffect(0)},
+        {ID_VIEW_HIGHLIGHT_NONE + 1, HighlightEffect(1)},
+        {ID_VIEW_HIGHLIGHT_NONE + 2, HighlightEffect(2)},
+        {ID_VIEW_HIGHLIGHT_NONE + 3, HighlightEffect(3)},
+        {ID_VIEW_HIGHLIGHT_NONE + 4, HighlightEffect(4)},
+        {ID_VIEW_HIGHLIGHT_NONE + 5, HighlightEffect(5)},
+        {ID_VIEW_HIGHLIGHT_NONE + 6, HighlightEffect(6)},
+        {ID_VIEW_HIGHLIGHT_NONE + 7, HighlightEffect(7)},
+        {ID_VIEW_HIGHLIGHT_NONE + 8, HighlightEffect(8)},
+        {ID_VIEW_HIGHLIGHT_NONE + 9, HighlightEffect(9)},
+        {ID_VIEW_DEADENDS,
+         {[](CWindow& w, const CScratchDir&) { g_bDeadEndsBefore = w.board().IsMarkingDeadEnds(); },
+          [](CWindow& w) { return w.board().IsMarkingDeadEnds() != g_bDeadEndsBefore; }}},
     };
     return effects;
 }
@@ -297,6 +354,14 @@ private slots:
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::ViewAppearance, ECommandMenu::ViewAppearance),
                  ECommandMenu::None);
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::None, ECommandMenu::ViewAppearance),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::Board, ECommandMenu::ViewHighlight),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::View, ECommandMenu::ViewHighlight),
+                 ECommandMenu::ViewHighlight);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::ViewHighlight, ECommandMenu::ViewHighlight),
+                 ECommandMenu::None);
+        QCOMPARE(SubmenuLeadingTo(ECommandMenu::None, ECommandMenu::BoardNewPuzzle),
                  ECommandMenu::None);
         QCOMPARE(SubmenuLeadingTo(ECommandMenu::View, ECommandMenu::View), ECommandMenu::None);
     }

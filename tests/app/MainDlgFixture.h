@@ -4,6 +4,7 @@
 
 #include "app/Ids.h"
 #include "app/MainDlg.h"
+#include "model/Assistant.h"
 #include "support/ScriptedPrompt.h"
 #include "support/SolvedGrid.h"
 
@@ -49,13 +50,22 @@ inline void QuickPair(QWidget* pTarget, Qt::MouseButton button, QPoint first, QP
     QCoreApplication::processEvents();
 }
 
-// The main window with a scripted prompt and its clock left to the test.
+// Play's question about givens with no solution or several, answered Yes: most tests play
+// boards of a few givens, and are about something else.
+inline void PlayAnyway(CScriptedPrompt& prompt)
+{
+    prompt.AnswerAlways(PlayQuestion(solve::ECount::None), IDYES);
+    prompt.AnswerAlways(PlayQuestion(solve::ECount::Several), IDYES);
+}
+
+// The main window with a scripted prompt and its clock left to the test. Play's question about
+// the givens is answered Yes (PlayAnyway) unless a test forgets the standing answers.
 struct CWindow
 {
     CScriptedPrompt prompt;
     std::unique_ptr<CMainDlg> pDlg;
 
-    CWindow() : pDlg(std::make_unique<CMainDlg>(&prompt, false)) { Layout(); }
+    CWindow() : pDlg((PlayAnyway(prompt), std::make_unique<CMainDlg>(&prompt, false))) { Layout(); }
 
     CMainDlg& dlg() { return *pDlg; }
     CBoardWnd& board() { return pDlg->GetBoard(); }

@@ -109,17 +109,29 @@ private slots:
             return items.join(QLatin1Char('|'));
         };
         QCOMPARE(describe(w.dlg().GetBoardMenu()),
-                 QStringLiteral("New=2305|Restart play=2306|-|Open...=2307|Save As...=2308|"
-                                "Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|Print...=2313|-|"
-                                "Undo=2315|Redo=2340|-|Exit=2314"));
+                 QStringLiteral("New=2305|New puzzle=0|Restart play=2306|-|Open...=2307|"
+                                "Save As...=2308|Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|"
+                                "Print...=2313|-|Undo=2315|Redo=2340|-|Check=2365|Hint=2366|-|"
+                                "Exit=2314"));
+        QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
+                 &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle)),
+                 QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|-|"
+                                "&Same level again=2364"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),
-                 QStringLiteral("&High contrast=2343|&Appearance=0"));
+                 QStringLiteral("&High contrast=2343|&Appearance=0|Highlight &digit=0|"
+                                "&Mark dead ends=2380"));
         QCOMPARE(w.dlg().GetViewMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::ViewAppearance));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewAppearance)),
                  QStringLiteral("&Follow the desktop=2350|-|&Light=2351|&Dark=2352"));
+        QCOMPARE(w.dlg().GetViewMenu().actions()[2]->menu(),
+                 &w.dlg().GetMenu(ECommandMenu::ViewHighlight));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewHighlight)),
+                 QStringLiteral("&None=2370|-|&1=2371|&2=2372|&3=2373|&4=2374|&5=2375|&6=2376|"
+                                "&7=2377|&8=2378|&9=2379"));
         QCOMPARE(describe(w.dlg().GetHelpMenu()),
                  QStringLiteral("Overview=2316|-|Topics=2317|-|What New?=2321|-|About=2320"));
     }

@@ -271,6 +271,42 @@ private slots:
         QVERIFY(Count(paused, SlotInner(rBoard, kStruckBox, kStruckCell, 4), IsGrey) > 5);
     }
 
+    // What the board points out on the screen is not printed: the digit picked out, Check's and
+    // a hint's marks, the dead ends.
+    void marksAreNotPrinted()
+    {
+        const CScratchDir dir;
+        CBoardWnd board;
+        SetUpPlayBoard(board);
+        for (int i = 0; i < 9; ++i)
+        {
+            board.SetCandidate(4, 4, i, 0); // the centre cell: a dead end
+        }
+        QPrinter plainPrinter(QPrinter::HighResolution);
+        ConfigurePdf(plainPrinter, QString::fromStdString(dir.Path("plain.pdf")));
+        QVERIFY(PrintBoard(board, plainPrinter));
+
+        board.SetHighlightDigit(3);
+        board.SetMarkDeadEnds(true);
+        CBoardMarks marks;
+        marks.Add(CBoardWnd::CellOf(kPlacedBox, kPlacedCell), CBoardMarks::kWrongDigit);
+        marks.Add(0, CBoardMarks::kHintStep);
+        marks.m_candidates[0] = 1u << 2;
+        marks.m_nHintRung = 3;
+        board.SetMarks(marks);
+        QPrinter markedPrinter(QPrinter::HighResolution);
+        ConfigurePdf(markedPrinter, QString::fromStdString(dir.Path("marked.pdf")));
+        QVERIFY(PrintBoard(board, markedPrinter));
+        QCOMPARE(board.GetMarks(), marks); // printing leaves them on the screen
+
+        const QImage plain = Rasterise(plainPrinter.outputFileName());
+        const QImage marked = Rasterise(markedPrinter.outputFileName());
+        QVERIFY(!plain.isNull() && !marked.isNull());
+        const QRect rBoard = TintBounds(plain);
+        QCOMPARE(TintBounds(marked), rBoard);
+        QVERIFY(plain.copy(rBoard) == marked.copy(rBoard));
+    }
+
     // A complete board prints all 81 digits; its state is not touched by printing.
     void completeBoardPrintsItsDigits()
     {

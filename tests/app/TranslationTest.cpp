@@ -149,8 +149,8 @@ private slots:
         CScriptedPrompt prompt;
         CMainDlg dlg(&prompt, false);
 
-        // Menus: every title translated, no title English; every item as the file says; no two
-        // items of a menu, nor two titles, with the same accelerator.
+        // Menus: every title translated, no title English; every item and its tool tip as the file
+        // says; no two items of a menu, nor two titles, with the same accelerator.
         QStringList titles;
         for (const CCommandMenu& menu : GetCommandMenus())
         {
@@ -177,12 +177,23 @@ private slots:
             CheckAcceleratorsUnique(items, strTitle);
         }
         CheckAcceleratorsUnique(titles, "the menu bar");
+        // (An item of no words, such as a digit "&5", has nothing to translate.)
+        const auto hasWords = [](const char* pszText) {
+            return QString::fromUtf8(pszText).contains(
+                QRegularExpression(QStringLiteral("\\p{L}")));
+        };
         for (const CCommand& command : GetCommands())
         {
+            QAction* pAction = dlg.GetMenuAction(command.nID);
             if (command.pszMenuText != nullptr)
             {
-                QCOMPARE(dlg.GetMenuAction(command.nID)->text(),
-                         expect("Menu", command.pszMenuText));
+                QCOMPARE(pAction->text(), hasWords(command.pszMenuText)
+                                              ? expect("Menu", command.pszMenuText)
+                                              : QString::fromUtf8(command.pszMenuText));
+            }
+            if (command.pszToolTip != nullptr)
+            {
+                QCOMPARE(pAction->toolTip(), expect("ToolTip", command.pszToolTip));
             }
             if (command.pszCaption != nullptr)
             {

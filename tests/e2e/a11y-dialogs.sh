@@ -88,8 +88,9 @@ dialog()
     wait_gone "$title" 30 || return 1
     [ -z "$chooser" ] || wait "$chooser"
 }
-# A digit in play makes the board modified, so that New asks first.
-modified_board() { main_focused && xdotool key F5 5; sleep 0.5; }
+# A given typed in setup makes the board modified, so that New asks first. (Not Play first:
+# on a board of one given, Play would ask whether to play a puzzle of many solutions.)
+modified_board() { main_focused && xdotool key 5; sleep 0.5; }
 
 check "main window" main_focused
 check "file dialog closed by Escape" dialog Open ctrl+o -- Escape

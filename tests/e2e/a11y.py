@@ -7,8 +7,8 @@
 Finds the application "Cellwick" on the accessibility bus, its main window (a frame described by
 the mode), its board (81 cells, in a table without name or table interface), and plays a whole
 game with xdotool keys: givens in setup, Play and Pause through the toolbar
-buttons' actions, strikes with Ctrl+digit, digits, Delete, the completion message, Undo, then
-Exit with its question. After
+buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, digits, Delete,
+the completion message, Undo, then Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
 cursor, and that every change was announced: a new object, the window's last child, named by
@@ -301,14 +301,14 @@ class Run:
             self.heard_clock = seconds
             say(f"heard: mode pane {text!r}, a minute on")
 
-    def key(self, key, apply):
+    def key(self, key, apply, panes=()):
         before = self.model.names()
         cursor = self.model.cursor
         said = apply()
         changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
         focus = [self.model.cursor] if self.model.cursor != cursor else []
         xdotool("key", key)
-        return self.expect(f"key {key}", focus, changed, announced=said)
+        return self.expect(f"key {key}", focus, changed, panes, announced=said)
 
     def move(self, key):
         return self.key(key, lambda: self.model.move(key))
@@ -318,6 +318,33 @@ class Run:
 
     def strike(self, d):
         return self.key(f"ctrl+{d}", lambda: self.model.strike(d))
+
+    def hint(self):
+        """Ctrl+H: the first rung of a hint, announced and shown in the hint pane, the board
+        unchanged; the next change of the board takes the pane back to its usual text."""
+        self.ear.take()
+        xdotool("key", "ctrl+h")
+        events = []
+        deadline = time.time() + 10
+        while time.time() < deadline and not announcements(events):
+            self.ear.pump(0.02)
+            events += self.ear.take()
+        self.ear.pump(0.3)
+        events += self.ear.take()
+        heard = announcements(events)
+        check(len(heard) == 1 and heard[0].startswith("Look at ") and heard[0].endswith("."),
+              f"after Ctrl+H: announced {heard}, not where to look")
+        spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
+        check(spoken == heard, f"after Ctrl+H: the panes said {spoken}")
+        check(not cell_events(events, "name"), "a hint renamed cells")
+        check(self.hint_pane.name == heard[0], f"the hint pane is {self.hint_pane.name!r}")
+        self.check_names("Ctrl+H")
+        self.steps += 1
+        say(f"heard: Ctrl+H -> {heard[0]!r}, in the hint pane")
+        d = min(self.model.cands[self.model.cursor])
+        self.key(f"ctrl+{d}", lambda: self.model.strike(d),
+                 ("Left-click to select, Right-click to toggle",))
+        self.strike(d)
 
     def delete(self, key="Delete"):
         return self.key(key, self.model.delete)
@@ -386,6 +413,7 @@ class Run:
         self.move("ctrl+Home")
         self.move("Right")
         self.move("Right")
+        self.hint()
         wrong = next(d for d in sorted(self.model.cands[2]) if str(d) != SOLUTION[2])
         self.strike(wrong)
         say(f"heard: Ctrl+{wrong} -> {self.cells[2].name!r}")

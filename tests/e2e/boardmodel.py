@@ -56,8 +56,29 @@ class Model:
         if self.mode != "play":
             return head + ", empty"
         if not self.cands[i]:
-            return head + ", empty, no candidates"
-        return head + ", empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i]))
+            return head + ", empty, no candidates" + self.dead_ends(i)
+        return (head + ", empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i])) +
+                self.dead_ends(i))
+
+    def dead_ends(self, i):
+        """The digits without a place left in the cell's row, column and box, as its name ends
+        with them while dead ends are marked (they are, at first)."""
+        r, c = divmod(i, 9)
+        b = 3 * (r // 3) + c // 3
+        units = (("row", r, [9 * r + k for k in range(9)]),
+                 ("column", c, [9 * k + c for k in range(9)]),
+                 ("box", b, [9 * (3 * (b // 3) + k // 3) + 3 * (b % 3) + k % 3 for k in range(9)]))
+        said = ""
+        for kind, n, cells in units:
+            found = set()
+            for j in cells:
+                found |= {self.digits[j]} if self.digits[j] else self.cands[j]
+            missing = [str(d) for d in range(1, 10) if d not in found]
+            if missing:
+                digits = missing[0] if len(missing) == 1 else \
+                    ", ".join(missing[:-1]) + " and " + missing[-1]
+                said += f", no place left for {digits} in {kind} {n + 1}"
+        return said
 
     def names(self):
         return [self.name(i) for i in range(81)]

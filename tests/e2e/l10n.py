@@ -4,11 +4,12 @@
   l10n.py SAVE FILE             the menus and buttons of the running Cellwick, as JSON, to FILE
   l10n.py CHECK LANGUAGE FILE   the same, held to the English ones of FILE: no menu title
                                 English, and no item or button English but those that are the
-                                same word in the language
+                                same word in the language or have no word (a digit)
 
 Run by l10n.sh on the display and session bus where Cellwick runs. Exits 1 with the reason.
 """
 import json
+import re
 import sys
 import time
 
@@ -80,6 +81,11 @@ def read_window(window):
     return {"menus": menus, "buttons": buttons}
 
 
+def has_words(text):
+    """Whether a text has a word to translate (a digit's item, "1", has none)."""
+    return re.search(r"[^\W\d_]", text) is not None
+
+
 def compare(language, got, english):
     same = SAME_WORD[language]
     problems = []
@@ -94,7 +100,7 @@ def compare(language, got, english):
                 if not title or title == english_title:
                     problems.append(f"{where}: the menu title {title!r} is English")
                 walk(item[1], english_item[1], f"{where} › {title}")
-            elif not item or (item == english_item and item not in same):
+            elif not item or (item == english_item and item not in same and has_words(item)):
                 problems.append(f"{where}: the item {item!r} is English")
 
     titles = [menu[0] for menu in got["menus"]]

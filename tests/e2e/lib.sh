@@ -275,12 +275,18 @@ menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 # board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
 # walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
 # items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
-BOARD_ITEMS=("New" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle" "Paste puzzle"
-    "Print..." "Undo" "Redo" "Exit")
+# Exit, the last item, is one step up from the first: the menu wraps round, whatever Check and
+# Hint above it are.
+BOARD_ITEMS=("New" "New puzzle" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle"
+    "Paste puzzle" "Print..." "Undo" "Redo" "Check" "Hint" "Exit")
 board_menu()
 {
-    local steps=0 item
+    local steps=0 item key=Down
+    if [ "$1" = Exit ]; then
+        steps=1 key=Up
+    fi
     for item in "${BOARD_ITEMS[@]}"; do
+        [ "$key" = Up ] && break
         [ "$item" = "$1" ] && break
         case $item in
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
@@ -292,7 +298,7 @@ board_menu()
     focus_window Cellwick || return 1
     xdotool key alt+b
     poll 20 menu_open || { log "the Board menu did not open; windows: $(list_windows)"; return 1; }
-    for ((; steps > 0; steps--)); do xdotool key Down; done
+    for ((; steps > 0; steps--)); do xdotool key "$key"; done
     xdotool key Return
     poll 20 menu_closed || { log "the Board menu stayed open"; return 1; }
 }

@@ -11,15 +11,19 @@
 #   off, the dark look on and off, Save As, New, Open, Setup, then a second game with the
 #   keyboard alone, Exit; then starts the program again with the saved file, pastes a generated
 #   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
-#   theme), where the board is dark from the first frame; then kills a game played by keys
-#   (SIGKILL, then SIGTERM) and takes it back from its recovery copy at the next starts, with a
-#   second copy running beside, Exit with No, and SIGTERM in the Exit question
-#   (stages-recovery.sh); then starts it in hostile surroundings (stages-hostile.sh).
+#   theme), where the board is dark from the first frame; then a fourth time with its
+#   accessibility on, where the assistant makes a new puzzle of each level, plays one through
+#   by hints alone and checks a board with mistakes (stages-assistant.sh, assistant.py); then
+#   kills a game played by keys (SIGKILL, then SIGTERM) and takes it back from its recovery
+#   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
+#   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
+#   (stages-hostile.sh).
 #   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
-#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages.
+#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages;
+#   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
-# solved.png there are the main window alone, as used in docs/.
+# solved.png, hint.png and check.png there are the main window alone, as used in docs/.
 # The last line says "N passed, N failed"; the exit status is 0 only when every stage passed.
 set -uo pipefail
 
@@ -40,6 +44,7 @@ source "$E2E_DIR/stages-startup.sh"
 source "$E2E_DIR/stages-view.sh"
 source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
+source "$E2E_DIR/stages-assistant.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -297,6 +302,16 @@ stage_exit()
     wait_gone Cellwick 20
 }
 
+assistant_stages()
+{
+    stage "assistant: a session bus with the accessibility bus" stage_assistant_bus
+    stage "assistant: start with accessibility on" stage_assistant_start
+    stage "assistant: New puzzle at each level, one solution, in play at 0:00" stage_assistant_levels
+    stage "assistant: a puzzle played through by hints alone" stage_assistant_hints
+    stage "assistant: Check counts a wrong digit and a struck candidate" stage_assistant_check
+    stage "assistant: Exit" stage_assistant_exit
+}
+
 stage "puzzle has one solution" stage_puzzle_is_sound
 if [ "$SCENARIO" = recovery ]; then
     stage "X server" start_xvfb
@@ -350,8 +365,16 @@ elif [ "$SCENARIO" = full ]; then
     stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
     stage "Exit the third run" stage_view_dark_desktop_exit
     stage "third run ended" stage_program_ended
+    # The assistant: a fourth run, read through the accessibility bus as a screen reader reads it.
+    assistant_stages
+    stage "fourth run ended" stage_program_ended
     # The recovery copy: killed runs taken back at the next starts.
     recovery_stages
+elif [ "$SCENARIO" = assistant ]; then
+    stage "main window" stage_main_window
+    stage "close box" stage_close_box
+    stage "first run ended" stage_program_ended
+    assistant_stages
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box

@@ -367,7 +367,8 @@ private slots:
         CBoardWnd board;
         SetUpBoard(board, look);
         for (const auto& [pszMark, crTint] :
-             {std::pair{"hint", style.crHintTint}, std::pair{"highlight", style.crHighlightTint}})
+             {std::pair{"hint", style.crHintTint}, std::pair{"highlight", style.crHighlightTint},
+              std::pair{"dead end", style.crDeadEndTint}})
         {
             const QImage image = RenderOnTint(board, style, crTint, ratio);
             // Cell 0 of box 4 holds candidates, cell 4 the given; cell 4 of box 2 the placed 8.

@@ -5,6 +5,7 @@
 #include "platform/qt/Prompt.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override
     {
+        if (const auto it = m_standing.find(strText); it != m_standing.end())
+        {
+            return it->second;
+        }
         m_asked.push_back({strText, strCaption, nType});
         if (m_answers.empty())
         {
@@ -50,6 +55,10 @@ public:
     void AnswerBox(int nAnswer) { m_answers.push_back(nAnswer); }
     void AnswerOpen(const std::string& strPath) { m_openPaths.push_back(strPath); }
     void AnswerSave(const std::string& strPath) { m_savePaths.push_back(strPath); }
+    // Answers every box of the text strText with nAnswer, before the queued answers and without
+    // recording it: what a fixture answers a question that the tests using it are not about.
+    void AnswerAlways(const std::string& strText, int nAnswer) { m_standing[strText] = nAnswer; }
+    void ForgetStandingAnswers() { m_standing.clear(); }
 
     void Clear()
     {
@@ -83,6 +92,7 @@ private:
         return true;
     }
 
+    std::map<std::string, int> m_standing;
     std::deque<int> m_answers;
     std::deque<std::string> m_openPaths;
     std::deque<std::string> m_savePaths;

@@ -29,7 +29,8 @@ const CLook kLooks[] = {
 
 std::vector<COLORREF> Backgrounds(const CBoardStyle& style)
 {
-    return {style.crTint, style.crPlain, style.crHintTint, style.crHighlightTint};
+    return {style.crTint, style.crPlain, style.crHintTint, style.crHighlightTint,
+            style.crDeadEndTint};
 }
 
 // The lowest contrast of cr against any of the backgrounds.

@@ -1,0 +1,82 @@
+// The main window's assistant commands: Play's question about the givens, Check, Hint in its
+// rungs, the digit highlight and the dead ends.
+#include "app/MainDlg.h"
+
+#include "app/AssistantSettings.h"
+#include "model/Assistant.h"
+
+#include <QCoreApplication>
+
+bool CMainDlg::AskAboutGivens()
+{
+    const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
+    return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
+                                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool CMainDlg::CanCheck() const
+{
+    const int nMode = m_board.GetMode();
+    return nMode == MODE_SETUP || nMode == MODE_PLAY;
+}
+
+bool CMainDlg::CanHint() const
+{
+    return m_board.GetMode() == MODE_PLAY;
+}
+
+void CMainDlg::OnBoardCheck()
+{
+    const CAssistantAnswer answer = CheckBoard(m_board);
+    // Marked before the box opens, so that the player sees the cells while reading it. They
+    // take the place of a hint's marks, and the hint pane goes back to its usual text.
+    m_board.SetMarks(answer.m_marks);
+    RestoreHintPane();
+    Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainDlg::OnBoardHint()
+{
+    const CAssistantAnswer answer = NextHint(m_board);
+    m_board.SetMarks(answer.m_marks);
+    ShowHintText(answer.m_strText);
+}
+
+void CMainDlg::ShowHintText(const std::string& strText)
+{
+    SetPaneText(1, strText.c_str());
+    m_bHintInPane = true;
+    // Spoken at once: a reader hears no label's change of text.
+    m_pAccessibility->Announce(strText);
+}
+
+void CMainDlg::SetHighlightDigit(int nDigit)
+{
+    m_board.SetHighlightDigit(nDigit);
+    UpdateCommandStates();
+}
+
+void CMainDlg::OnViewMarkDeadEnds()
+{
+    const bool bMark = !m_board.IsMarkingDeadEnds();
+    m_board.SetMarkDeadEnds(bMark);
+    UpdateCommandStates();
+    QString strFile;
+    if (!SaveMarkDeadEnds(bMark, &strFile))
+    {
+        const std::string strText =
+            QCoreApplication::translate("CMainDlg",
+                                        "Cellwick could not keep the dead-ends setting for its "
+                                        "next start in the file\n%1\n\nThe board keeps what "
+                                        "you chose until Cellwick ends.")
+                .arg(strFile)
+                .toStdString();
+        Prompt().MessageBox(strText, tr("Mark dead ends").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+bool CMainDlg::IsMarkingDeadEnds() const
+{
+    return m_board.IsMarkingDeadEnds();
+}

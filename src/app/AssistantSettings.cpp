@@ -1,0 +1,63 @@
+// The assistant's settings, through the settings. The level is kept by its English name, so
+// that a settings file stays readable and a new level never shifts the old ones.
+#include "app/AssistantSettings.h"
+
+#include "app/Settings.h"
+
+namespace
+{
+const char* const kLevelKey = "Assistant/NewPuzzleLevel";
+const char* const kDeadEndsKey = "Assistant/MarkDeadEnds";
+const char* const kLevelNames[] = {"Easy", "Medium", "Hard", "Fiendish"};
+
+QVariant Load(const char* pszKey, const QVariant& fallback)
+{
+    return CSettings().Value(pszKey, fallback);
+}
+
+bool Save(const char* pszKey, const QVariant& value, QString* pFile)
+{
+    if (CSettings().SetValue(pszKey, value))
+    {
+        return true;
+    }
+    if (pFile != nullptr)
+    {
+        *pFile = CSettings::FileName();
+    }
+    return false;
+}
+} // namespace
+
+solve::ELevel LoadNewPuzzleLevel()
+{
+    const QString strName = Load(kLevelKey, QString()).toString();
+    for (int i = 0; i < 4; ++i)
+    {
+        if (strName == QLatin1String(kLevelNames[i]))
+        {
+            return static_cast<solve::ELevel>(i);
+        }
+    }
+    return solve::ELevel::Medium;
+}
+
+bool LoadMarkDeadEnds()
+{
+    return Load(kDeadEndsKey, true).toBool();
+}
+
+bool SaveNewPuzzleLevel(solve::ELevel eLevel, QString* pFile)
+{
+    const int i = static_cast<int>(eLevel);
+    if (i < 0 || i >= 4)
+    {
+        return true;
+    }
+    return Save(kLevelKey, QString::fromLatin1(kLevelNames[i]), pFile);
+}
+
+bool SaveMarkDeadEnds(bool bMark, QString* pFile)
+{
+    return Save(kDeadEndsKey, bMark, pFile);
+}

@@ -1,0 +1,208 @@
+// The assistant's answers: the givens counted, the mistakes found and the hint's rungs, each
+// asked of the solving engine about the board as its grid.
+#include "model/Assistant.h"
+
+#include "model/BoardGrid.h"
+#include "model/BoardWnd.h"
+#include "platform/Text.h"
+#include "solve/Check.h"
+#include "solve/Step.h"
+#include "solve/StepText.h"
+
+#include <algorithm>
+
+namespace
+{
+// What a puzzle without exactly one solution is told; empty for one with one.
+std::string CountText(solve::ECount eCount)
+{
+    switch (eCount)
+    {
+    case solve::ECount::None:
+        return Tr("Assistant", "This puzzle has no solution.");
+    case solve::ECount::Several:
+        return Tr("Assistant", "This puzzle has more than one solution.");
+    case solve::ECount::Unknown:
+        return Tr("Assistant", "Cellwick could not tell in time whether this puzzle has one "
+                               "solution.");
+    case solve::ECount::Unique:
+        break;
+    }
+    return std::string();
+}
+
+CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& solution)
+{
+    CAssistantAnswer answer;
+    int nWrong = 0;
+    int nStruck = 0;
+    for (const solve::CMistake& mistake : solve::FindMistakes(GridOf(board), solution))
+    {
+        if (mistake.m_eKind == solve::EMistake::WrongDigit)
+        {
+            ++nWrong;
+            answer.m_marks.Add(mistake.m_nCell, CBoardMarks::kWrongDigit);
+        }
+        else
+        {
+            ++nStruck;
+            answer.m_marks.Add(mistake.m_nCell, CBoardMarks::kStruckBelongs);
+        }
+    }
+    if (nWrong == 0 && nStruck == 0)
+    {
+        answer.m_strText = Tr("Assistant", "No mistakes so far.");
+        return answer;
+    }
+    std::string strLines;
+    if (nWrong != 0)
+    {
+        // English says the one apart; the others take the plural forms of the user's language.
+        strLines = nWrong == 1 ? Tr("Assistant", "1 digit is wrong.")
+                               : TrN("Assistant", "%n digits are wrong.", nullptr, nWrong);
+    }
+    if (nStruck != 0)
+    {
+        strLines += (strLines.empty() ? "" : "\n") +
+                    (nStruck == 1 ? Tr("Assistant", "1 struck candidate belongs in its cell.")
+                                  : TrN("Assistant", "%n struck candidates belong in their cells.",
+                                        nullptr, nStruck));
+    }
+    answer.m_strText = strLines;
+    return answer;
+}
+
+// The cells the first rungs name: the step's units, its cells, or every cell that shows its
+// digit.
+void MarkPlace(const CBoardWnd& board, const solve::CStep& step, CBoardMarks& marks)
+{
+    switch (solve::StepPlaceOf(step.m_eTechnique))
+    {
+    case solve::EStepPlace::Units:
+        for (int u : step.m_units)
+        {
+            for (int n : solve::kUnits[static_cast<std::size_t>(u)])
+            {
+                marks.Add(n, CBoardMarks::kHintPlace);
+            }
+        }
+        break;
+    case solve::EStepPlace::Cells:
+        for (int n : step.m_cells)
+        {
+            marks.Add(n, CBoardMarks::kHintPlace);
+        }
+        break;
+    case solve::EStepPlace::Digit:
+        for (int n = 0; n < solve::kCellCount; ++n)
+        {
+            const CCell& cell = board.CellAt(n);
+            for (int i = 0; i < 9; ++i)
+            {
+                if (!cell.HasDigit() && cell.m_bCandidate[i] &&
+                    (step.m_digits & solve::DigitBit(i + 1)) != 0)
+                {
+                    marks.Add(n, CBoardMarks::kHintPlace);
+                }
+            }
+        }
+        break;
+    }
+}
+
+// The third rung's marks: the pattern's cells, and the cells and candidates of its result.
+void MarkStep(const solve::CStep& step, CBoardMarks& marks)
+{
+    for (int n : step.m_cells)
+    {
+        marks.Add(n, CBoardMarks::kHintStep);
+    }
+    auto markCandidate = [&marks](int n, int d)
+    {
+        marks.Add(n, CBoardMarks::kHintStep);
+        marks.m_candidates[static_cast<std::size_t>(n)] |=
+            static_cast<std::uint16_t>(solve::DigitBit(d));
+    };
+    if (step.IsPlacement())
+    {
+        markCandidate(step.m_nPlaceCell, step.m_nPlaceDigit);
+    }
+    for (const solve::CCandidate& strike : step.m_strikes)
+    {
+        markCandidate(strike.m_nCell, strike.m_nDigit);
+    }
+}
+} // namespace
+
+solve::CCount CountGivens(const CBoardWnd& board)
+{
+    return solve::CountSolutions(GridOf(board).Givens());
+}
+
+std::string PlayQuestion(solve::ECount eCount)
+{
+    switch (eCount)
+    {
+    case solve::ECount::None:
+        return Tr("Assistant", "This puzzle has no solution. Play it anyway?");
+    case solve::ECount::Several:
+        return Tr("Assistant", "This puzzle has more than one solution. Play it anyway?");
+    case solve::ECount::Unique:
+    case solve::ECount::Unknown:
+        break;
+    }
+    return std::string();
+}
+
+CAssistantAnswer CheckBoard(const CBoardWnd& board)
+{
+    const solve::CCount count = CountGivens(board);
+    if (count.m_eCount != solve::ECount::Unique)
+    {
+        return {CountText(count.m_eCount), CBoardMarks()};
+    }
+    if (board.GetMode() == MODE_SETUP)
+    {
+        // In setup every digit is a given: there is nothing to be wrong but the puzzle.
+        return {Tr("Assistant", "This puzzle has exactly one solution."), CBoardMarks()};
+    }
+    return CheckMistakes(board, count.m_solution);
+}
+
+CAssistantAnswer NextHint(const CBoardWnd& board)
+{
+    const solve::CCount count = CountGivens(board);
+    if (count.m_eCount != solve::ECount::Unique)
+    {
+        return {CountText(count.m_eCount), CBoardMarks()};
+    }
+    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution);
+    switch (hint.m_eResult)
+    {
+    case solve::EHint::Mistake:
+        return {Tr("Assistant", "The board has a mistake: Check (Ctrl+K) shows where."),
+                CBoardMarks()};
+    case solve::EHint::NoStep:
+        return {Tr("Assistant", "No step found with the techniques Cellwick knows."),
+                CBoardMarks()};
+    case solve::EHint::Solved:
+        return {Tr("Assistant", "The puzzle is solved."), CBoardMarks()};
+    case solve::EHint::Step:
+        break;
+    }
+    // The board drops a hint's marks at its next change, so marks still shown mean that
+    // nothing has changed since the last press: the hint climbs a rung.
+    const int nRung = std::min(board.GetMarks().m_nHintRung + 1, 3);
+    CAssistantAnswer answer;
+    answer.m_strText = solve::StepText(hint.m_step, static_cast<solve::ERung>(nRung));
+    answer.m_marks.m_nHintRung = nRung;
+    if (nRung < 3)
+    {
+        MarkPlace(board, hint.m_step, answer.m_marks);
+    }
+    else
+    {
+        MarkStep(hint.m_step, answer.m_marks);
+    }
+    return answer;
+}

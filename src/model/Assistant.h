@@ -1,0 +1,37 @@
+// The puzzle assistant's answers about a board: whether its givens make a puzzle of one
+// solution, what Check finds, and what the next press of Hint shows. Texts and marks for the
+// window; nothing here changes the board.
+#pragma once
+
+#include "model/BoardMarks.h"
+#include "solve/Count.h"
+
+#include <string>
+
+class CBoardWnd;
+
+// The solutions of the board's givens, counted to two within the engine's work budget.
+solve::CCount CountGivens(const CBoardWnd& board);
+
+// The question Play asks before it starts a puzzle whose givens have no solution or several;
+// empty when it has one, or when the count ran out of time (play then starts unasked).
+std::string PlayQuestion(solve::ECount eCount);
+
+// An answer of the assistant: its text, and the marks the board shows with it.
+struct CAssistantAnswer
+{
+    std::string m_strText;
+    CBoardMarks m_marks;
+};
+
+// Check: in setup, whether the givens have one solution; in play, the digits that are not the
+// solution's and the candidates struck by hand that belong (one line each; "No mistakes so
+// far." when there are none), their cells marked. A puzzle without exactly one solution is
+// said to be so instead.
+CAssistantAnswer CheckBoard(const CBoardWnd& board);
+
+// Hint, in play: the next rung of the hint the board shows (the first when it shows none, the
+// third again after the third): where to look, with that place marked; the technique; the
+// step, with its cells and the candidates it places or strikes marked. A board with a mistake,
+// or one no technique helps, gets a text that says so and no marks.
+CAssistantAnswer NextHint(const CBoardWnd& board);

@@ -1,0 +1,798 @@
+// The puzzle assistant in the window: its commands' texts, keys and greying; Play's question;
+// Check's box and marks; the hint's rungs in the hint pane and their reset at a change; the
+// digit highlight; the dead ends; new puzzles at each level, their settings, and making one
+// cancelled, replaced, or cut short by Exit or by the window going.
+#include "MainDlgFixture.h"
+#include "app/PuzzleMaker.h"
+#include "model/BoardGrid.h"
+#include "solve/Count.h"
+#include "solve/Grade.h"
+#include "support/ScratchDir.h"
+#include "view/BoardStyle.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using fixture::CWindow;
+using fixture::DeliverPosted;
+
+namespace
+{
+// A published puzzle with one solution, and that solution.
+const char kPuzzle[] =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char kSolution[] =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const char kPlayHint[] = "Left-click to select, Right-click to toggle";
+
+void ShowActive(CWindow& w)
+{
+    w.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+}
+
+// The givens of strPuzzle on the window's board in setup, as Paste puzzle leaves them.
+void LoadSetup(CWindow& w, const std::string& strPuzzle)
+{
+    std::array<int, 81> digits{};
+    for (std::size_t n = 0; n < 81; ++n)
+    {
+        digits[n] = strPuzzle[n] >= '1' && strPuzzle[n] <= '9' ? strPuzzle[n] - '0' : 0;
+    }
+    w.board().NewFromGivens(digits);
+    w.dlg().SetPlayMode(MODE_SETUP);
+}
+
+void LoadPlay(CWindow& w)
+{
+    LoadSetup(w, kPuzzle);
+    w.Command(ID_MODE_PLAY);
+    QCOMPARE(w.board().GetMode(), MODE_PLAY);
+}
+
+// The cursor to cell n by keys, then a key there.
+void KeyAt(CWindow& w, int n, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&w.dlg(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < n % 9; ++i)
+    {
+        QTest::keyClick(&w.dlg(), Qt::Key_Right);
+    }
+    for (int i = 0; i < n / 9; ++i)
+    {
+        QTest::keyClick(&w.dlg(), Qt::Key_Down);
+    }
+    QTest::keyClick(&w.dlg(), key, modifiers);
+    DeliverPosted();
+}
+
+Qt::Key DigitKey(int d)
+{
+    return static_cast<Qt::Key>(Qt::Key_0 + d);
+}
+
+int Right(int n)
+{
+    return kSolution[n] - '0';
+}
+
+// An empty cell, with a digit its row, column and box allow that is not the solution's.
+std::pair<int, int> WrongButAllowed(CWindow& w)
+{
+    const solve::CGrid grid = GridOf(w.board());
+    for (int n = 0; n < 81; ++n)
+    {
+        for (int d = 1; d <= 9 && grid.GetDigit(n) == 0; ++d)
+        {
+            if (d != Right(n) && (grid.RuleCandidates(n) & solve::DigitBit(d)) != 0)
+            {
+                return {n, d};
+            }
+        }
+    }
+    return {-1, 0};
+}
+
+QString CellName(CWindow& w, int n)
+{
+    QAccessibleInterface* pTable = QAccessible::queryAccessibleInterface(w.dlg().GetBoardHost());
+    return pTable->child(n)->text(QAccessible::Name);
+}
+
+// How many pixels of the board's cell n, as the board paints itself, have the colour cr.
+int PixelsOf(CWindow& w, int n, COLORREF cr)
+{
+    const QImage image =
+        w.dlg().GetBoardHost()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int nCell = w.dlg().GetBoardHost()->width() / 9;
+    const int nCellHeight = w.dlg().GetBoardHost()->height() / 9;
+    const qreal r = image.devicePixelRatio();
+    const QColor colour(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+    int nCount = 0;
+    for (int y = static_cast<int>(n / 9 * nCellHeight * r);
+         y < static_cast<int>((n / 9 + 1) * nCellHeight * r); ++y)
+    {
+        for (int x = static_cast<int>(n % 9 * nCell * r);
+             x < static_cast<int>((n % 9 + 1) * nCell * r); ++x)
+        {
+            nCount += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return nCount;
+}
+
+// Waits for a puzzle being made, then for the events its arrival posts.
+bool WaitForPuzzle(CWindow& w)
+{
+    const bool bDone = QTest::qWaitFor([&w]() { return !w.dlg().IsMakingPuzzle(); }, 30000);
+    DeliverPosted();
+    return bDone;
+}
+
+// A stand-in for the generator that makes nothing until it is cancelled, and counts its runs.
+struct CBlockingGenerator
+{
+    std::shared_ptr<std::atomic<int>> pRuns = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> pEnded = std::make_shared<std::atomic<int>>(0);
+
+    CPuzzleMaker::CGenerator operator()() const
+    {
+        return [pRuns = pRuns, pEnded = pEnded](solve::ELevel, std::uint64_t,
+                                                const std::atomic<bool>* pCancel)
+        {
+            ++*pRuns;
+            while (!pCancel->load())
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ++*pEnded;
+            return std::optional<solve::CPuzzle>();
+        };
+    }
+};
+} // namespace
+
+class AssistantTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    CScratchDir m_settings;
+
+    QString SettingsFile() const
+    {
+        return QString::fromStdString(m_settings.Path("Cellwick/Cellwick.conf"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
+    }
+
+    void init() { QFile::remove(SettingsFile()); }
+
+    void commandsTextsKeysAndGreying()
+    {
+        struct CRow
+        {
+            UINT nID;
+            const char* pszText;
+            const char* pszKey;
+            // Enabled in setup, play, paused, complete.
+            bool bEnabled[4];
+        };
+        const CRow kRows[] = {
+            {ID_BOARD_NEWPUZZLE_EASY, "&Easy", "", {true, true, true, true}},
+            {ID_BOARD_NEWPUZZLE_MEDIUM, "&Medium", "", {true, true, true, true}},
+            {ID_BOARD_NEWPUZZLE_HARD, "&Hard", "", {true, true, true, true}},
+            {ID_BOARD_NEWPUZZLE_FIENDISH, "&Fiendish", "", {true, true, true, true}},
+            {ID_BOARD_NEWPUZZLE_AGAIN,
+             "&Same level again",
+             "Ctrl+Shift+N",
+             {true, true, true, true}},
+            {ID_BOARD_CHECK, "Check", "Ctrl+K", {true, true, false, false}},
+            {ID_BOARD_HINT, "Hint", "Ctrl+H", {false, true, false, false}},
+            {ID_VIEW_HIGHLIGHT_NONE, "&None", "Alt+0", {true, true, true, true}},
+            {ID_VIEW_HIGHLIGHT_NONE + 1, "&1", "Alt+1", {true, true, true, true}},
+            {ID_VIEW_HIGHLIGHT_NONE + 9, "&9", "Alt+9", {true, true, true, true}},
+            {ID_VIEW_DEADENDS, "&Mark dead ends", "", {true, true, true, true}},
+        };
+        CWindow w;
+        ShowActive(w);
+        auto check = [&w, &kRows](int nMode)
+        {
+            for (const CRow& row : kRows)
+            {
+                const QAction* pAction = w.dlg().GetMenuAction(row.nID);
+                QVERIFY2(pAction != nullptr, row.pszText);
+                QCOMPARE(pAction->text(), QString::fromLatin1(row.pszText));
+                QCOMPARE(pAction->shortcut().toString(), QString::fromLatin1(row.pszKey));
+                QVERIFY2(!pAction->toolTip().isEmpty() && pAction->toolTip() != pAction->text(),
+                         row.pszText);
+                QVERIFY2(pAction->isEnabled() == row.bEnabled[nMode], row.pszText);
+            }
+        };
+        check(MODE_SETUP);
+        LoadPlay(w);
+        check(MODE_PLAY);
+        w.Command(ID_MODE_PAUSE);
+        check(MODE_PAUSED);
+        w.Command(ID_MODE_PLAY);
+        for (int n = 0; n < 81; ++n)
+        {
+            if (kPuzzle[n] == '0')
+            {
+                KeyAt(w, n, DigitKey(Right(n)));
+            }
+        }
+        QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
+        check(MODE_COMPLETE);
+        // Greyed commands do not run by their keys either: no box, no hint.
+        w.prompt.Clear();
+        QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.HintPane(), std::string("Press setup to setup a new board"));
+    }
+
+    void playAsksAboutTheGivens_data()
+    {
+        QTest::addColumn<QString>("givens");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("mode");
+        std::string strNone(81, '0');
+        for (int x = 0; x < 8; ++x)
+        {
+            strNone[static_cast<std::size_t>(x)] = static_cast<char>('1' + x);
+        }
+        strNone[9 * 4 + 8] = '9';
+        // The puzzle's first three rows alone.
+        const QString strSeveral =
+            QString::fromLatin1(kPuzzle).left(27) + QString(54, QLatin1Char('0'));
+        const QString kNoQuestion;
+        QTest::newRow("one solution")
+            << QString::fromLatin1(kPuzzle) << kNoQuestion << 0 << int(MODE_PLAY);
+        for (int nAnswer : {IDYES, IDNO})
+        {
+            const bool bYes = nAnswer == IDYES;
+            QTest::addRow("no solution, %s", bYes ? "Yes" : "No")
+                << QString::fromStdString(strNone)
+                << QStringLiteral("This puzzle has no solution. Play it anyway?") << nAnswer
+                << int(bYes ? MODE_PLAY : MODE_SETUP);
+            QTest::addRow("several, %s", bYes ? "Yes" : "No")
+                << strSeveral
+                << QStringLiteral("This puzzle has more than one solution. Play it anyway?")
+                << nAnswer << int(bYes ? MODE_PLAY : MODE_SETUP);
+        }
+    }
+
+    void playAsksAboutTheGivens()
+    {
+        QFETCH(QString, givens);
+        QFETCH(QString, question);
+        QFETCH(int, answer);
+        QFETCH(int, mode);
+        // By the key, the toolbar and the menu alike: each goes through Play.
+        for (int nWay = 0; nWay < 3; ++nWay)
+        {
+            CWindow w;
+            w.prompt.ForgetStandingAnswers();
+            ShowActive(w);
+            LoadSetup(w, givens.toStdString());
+            KeyAt(w, 10, Qt::Key_Right); // a cursor move: no change
+            CBoardWnd before;
+            before.CopyFrom(w.board());
+            const int nUndo = w.board().GetUndoCount();
+            if (!question.isEmpty())
+            {
+                w.prompt.AnswerBox(answer);
+            }
+            if (nWay == 0)
+            {
+                QTest::keyClick(&w.dlg(), Qt::Key_F5);
+            }
+            else if (nWay == 1)
+            {
+                w.dlg().GetToolBar().GetButton(ID_MODE_PLAY)->click();
+            }
+            else
+            {
+                w.dlg().GetMenuAction(ID_MODE_PLAY)->trigger();
+            }
+            DeliverPosted();
+            if (question.isEmpty())
+            {
+                QVERIFY(w.prompt.m_asked.empty());
+            }
+            else
+            {
+                QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+                QCOMPARE(QString::fromStdString(w.prompt.m_asked[0].strText), question);
+                QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Play"));
+                QCOMPARE(w.prompt.m_asked[0].nType, MB_YESNO | MB_ICONQUESTION);
+            }
+            QCOMPARE(w.board().GetMode(), mode);
+            if (mode == MODE_SETUP)
+            {
+                // No: the board as it was, no step to undo, setup's status line.
+                QVERIFY(w.board().SameStateAs(before));
+                QCOMPARE(w.board().GetUndoCount(), nUndo);
+                QCOMPARE(w.ModePane(), std::string("Setup"));
+                QVERIFY(w.Pressed(ID_MODE_SETUP));
+            }
+            else
+            {
+                QCOMPARE(w.ModePane(), std::string("Playing - 0:00"));
+            }
+        }
+    }
+
+    void checkCountsMarksAndForgets()
+    {
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        const auto [nWrong, nWrongDigit] = WrongButAllowed(w);
+        QVERIFY(nWrong >= 0);
+        KeyAt(w, nWrong, DigitKey(nWrongDigit));
+        // A candidate that belongs, struck by hand in a cell apart from the wrong digit.
+        int nStruck = 80;
+        while (GridOf(w.board()).GetDigit(nStruck) != 0 ||
+               !w.board().CellAt(nStruck).GetCandidate(Right(nStruck) - 1) ||
+               solve::RowOf(nStruck) == solve::RowOf(nWrong))
+        {
+            --nStruck;
+        }
+        KeyAt(w, nStruck, DigitKey(Right(nStruck)), Qt::ControlModifier);
+        CBoardWnd before;
+        before.CopyFrom(w.board());
+
+        const CBoardStyle& style = CBoardStyle::Standard();
+        QCOMPARE(PixelsOf(w, nWrong, style.crErrorOutline), 0);
+        w.prompt.Clear();
+        QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Check"));
+        QCOMPARE(w.prompt.m_asked[0].strText,
+                 std::string("1 digit is wrong.\n1 struck candidate belongs in its cell."));
+        QVERIFY(w.board().SameStateAs(before));
+        // Both cells outlined in the error colour and named so, and no other.
+        for (int n = 0; n < 81; ++n)
+        {
+            const bool bMarked = n == nWrong || n == nStruck;
+            QVERIFY2((PixelsOf(w, n, style.crErrorOutline) > 0) == bMarked,
+                     qPrintable(QString::number(n)));
+        }
+        QVERIFY(CellName(w, nWrong).endsWith(QStringLiteral(", marked wrong")));
+        QVERIFY(CellName(w, nStruck).contains(QStringLiteral(", a struck candidate belongs here")));
+
+        // A cursor move keeps the marks; the next change drops them.
+        KeyAt(w, 0, Qt::Key_Right);
+        QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
+        QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
+        DeliverPosted();
+        QCOMPARE(PixelsOf(w, nWrong, style.crErrorOutline), 0);
+        QCOMPARE(PixelsOf(w, nStruck, style.crErrorOutline), 0);
+        QVERIFY(!CellName(w, nWrong).contains(QStringLiteral("marked")));
+
+        QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
+        w.prompt.Clear();
+        w.Command(ID_BOARD_CHECK);
+        QCOMPARE(w.prompt.m_asked.at(0).strText, std::string("No mistakes so far."));
+
+        // In setup, the givens: the same count as Play's.
+        w.Command(ID_MODE_SETUP);
+        w.prompt.Clear();
+        w.Command(ID_BOARD_CHECK);
+        QCOMPARE(w.prompt.m_asked.at(0).strText,
+                 std::string("This puzzle has exactly one solution."));
+        LoadSetup(w, std::string(kPuzzle).substr(0, 27) + std::string(54, '0'));
+        w.prompt.Clear();
+        w.Command(ID_BOARD_CHECK);
+        QCOMPARE(w.prompt.m_asked.at(0).strText,
+                 std::string("This puzzle has more than one solution."));
+    }
+
+    void hintClimbsItsRungsInTheHintPane()
+    {
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        CBoardWnd before;
+        before.CopyFrom(w.board());
+        const QLabel* pPane = w.dlg().GetStatusBar().findChildren<QLabel*>().at(1);
+        std::vector<std::string> texts;
+        for (int nPress = 0; nPress < 4; ++nPress)
+        {
+            QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::ControlModifier);
+            DeliverPosted();
+            texts.push_back(w.HintPane());
+            // What screen readers get is the pane's name.
+            QCOMPARE(pPane->accessibleName().toStdString(), texts.back());
+            QVERIFY(w.board().SameStateAs(before));
+        }
+        QVERIFY2(texts[0].rfind("Look at ", 0) == 0, texts[0].c_str());
+        QVERIFY(texts[1] != texts[0]);
+        // The third rung ends with the step: where its digit goes.
+        QVERIFY2(texts[2].find(" goes in row ") != std::string::npos, texts[2].c_str());
+        QVERIFY2(texts[2].rfind(texts[1].substr(0, texts[1].size() - 1), 0) == 0, texts[2].c_str());
+        QCOMPARE(texts[3], texts[2]);
+
+        // The step's cell is tinted and named; carried out, the pane and marks go back.
+        const solve::CStep step =
+            solve::FindStep(GridOf(w.board()), CountGivens(w.board()).m_solution).m_step;
+        const CBoardStyle& style = CBoardStyle::Standard();
+        QVERIFY(PixelsOf(w, step.m_nPlaceCell, style.crHintTint) > 0);
+        QVERIFY(CellName(w, step.m_nPlaceCell).endsWith(QStringLiteral(", in the hint")));
+        KeyAt(w, step.m_nPlaceCell, DigitKey(step.m_nPlaceDigit));
+        QCOMPARE(w.HintPane(), std::string(kPlayHint));
+        QCOMPARE(pPane->accessibleName().toStdString(), std::string(kPlayHint));
+        QCOMPARE(PixelsOf(w, step.m_nPlaceCell, style.crHintTint), 0);
+        QVERIFY(!CellName(w, step.m_nPlaceCell).contains(QStringLiteral("hint")));
+
+        // After a change the ladder starts again; the first rung tints the place it names.
+        w.Command(ID_BOARD_HINT);
+        QVERIFY(w.HintPane().rfind("Look at ", 0) == 0);
+        int nTinted = 0;
+        for (int n = 0; n < 81; ++n)
+        {
+            nTinted += PixelsOf(w, n, style.crHintTint) > 0 ? 1 : 0;
+        }
+        QVERIFY2(nTinted >= 9, qPrintable(QString::number(nTinted)));
+        // A mode change is a change too.
+        w.Command(ID_MODE_PAUSE);
+        QCOMPARE(w.HintPane(), std::string("Press Play to Continue"));
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.HintPane(), std::string(kPlayHint));
+
+        // A wrong digit on the board: no step, but a pointer to Check.
+        const auto [nWrong, nWrongDigit] = WrongButAllowed(w);
+        KeyAt(w, nWrong, DigitKey(nWrongDigit));
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
+    }
+
+    // Readers hear a hint as it appears in the pane; marks that come or go with a change do not
+    // hide what the change did, which is still said of its one cell.
+    void readersHearTheHintAndEveryChangeBesideTheMarks()
+    {
+        CWindow w;
+        std::vector<QString> announced;
+        w.dlg().GetAccessibility().SetEventTap(
+            [&announced](QAccessibleEvent& event)
+            {
+                QAccessibleInterface* pIface = event.accessibleInterface();
+                if (event.type() == QAccessible::Focus && event.object() == nullptr &&
+                    pIface != nullptr)
+                {
+                    announced.push_back(pIface->text(QAccessible::Name));
+                }
+            });
+        auto take = [&announced]()
+        {
+            DeliverPosted();
+            DeliverPosted();
+            std::vector<QString> texts;
+            texts.swap(announced);
+            return texts;
+        };
+        ShowActive(w);
+        QTRY_VERIFY(w.dlg().GetBoardHost()->hasFocus());
+        LoadPlay(w);
+        take();
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(take(), std::vector<QString>{QString::fromStdString(w.HintPane())});
+
+        // Check marks two cells; a strike in a third then drops both marks, and is said.
+        const auto [nWrong, nWrongDigit] = WrongButAllowed(w);
+        KeyAt(w, nWrong, DigitKey(nWrongDigit));
+        int nStruck = 80;
+        while (GridOf(w.board()).GetDigit(nStruck) != 0 ||
+               !w.board().CellAt(nStruck).GetCandidate(Right(nStruck) - 1))
+        {
+            --nStruck;
+        }
+        KeyAt(w, nStruck, DigitKey(Right(nStruck)), Qt::ControlModifier);
+        w.Command(ID_BOARD_CHECK);
+        take();
+        int nOther = 0;
+        while (GridOf(w.board()).GetDigit(nOther) != 0 || nOther == nStruck)
+        {
+            ++nOther;
+        }
+        const int nDigit = [&]()
+        {
+            for (int d = 1; d <= 9; ++d)
+            {
+                if (w.board().CellAt(nOther).GetCandidate(d - 1))
+                {
+                    return d;
+                }
+            }
+            return 0;
+        }();
+        QVERIFY(nDigit != 0);
+        KeyAt(w, nOther, DigitKey(nDigit), Qt::ControlModifier);
+        QVERIFY(!CellName(w, nWrong).contains(QStringLiteral("marked")));
+        const std::vector<QString> heard = take();
+        QVERIFY2(!heard.empty() && heard.back().contains(CellName(w, nOther)),
+                 qPrintable(QStringList(heard.begin(), heard.end()).join(QStringLiteral(" | "))));
+    }
+
+    void highlightDigitTintsItsCellsUntilChanged()
+    {
+        const CScratchDir dir;
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        const CBoardStyle& style = CBoardStyle::Standard();
+        QTest::keyClick(&w.dlg(), Qt::Key_5, Qt::AltModifier);
+        DeliverPosted();
+        QCOMPARE(w.board().GetHighlightDigit(), 5);
+        QVERIFY(w.dlg().GetMenuAction(ID_VIEW_HIGHLIGHT_NONE + 5)->isChecked());
+        QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_HIGHLIGHT_NONE)->isChecked());
+        // The given 5 at row 1, column 1 and an empty cell that shows 5; not a cell without it.
+        QVERIFY(PixelsOf(w, 0, style.crHighlightTint) > 0);
+        QVERIFY(CellName(w, 0).endsWith(QStringLiteral(", highlighted")));
+        QCOMPARE(PixelsOf(w, 1, style.crHighlightTint), 0);
+        QVERIFY(w.board().IsHighlighted(80) == w.board().CellAt(80).GetCandidate(4));
+
+        // It stays through a change, and the file saved knows nothing of it.
+        KeyAt(w, 2, DigitKey(Right(2)));
+        QCOMPARE(w.board().GetHighlightDigit(), 5);
+        const std::string strWith = dir.Path("with.SUD");
+        const std::string strWithout = dir.Path("without.SUD");
+        QVERIFY(w.board().SaveToFile(strWith));
+        QTest::keyClick(&w.dlg(), Qt::Key_0, Qt::AltModifier);
+        DeliverPosted();
+        QCOMPARE(w.board().GetHighlightDigit(), 0);
+        QVERIFY(w.dlg().GetMenuAction(ID_VIEW_HIGHLIGHT_NONE)->isChecked());
+        QCOMPARE(PixelsOf(w, 0, style.crHighlightTint), 0);
+        QVERIFY(w.board().SaveToFile(strWithout));
+        QFile with(QString::fromStdString(strWith));
+        QFile without(QString::fromStdString(strWithout));
+        QVERIFY(with.open(QIODevice::ReadOnly) && without.open(QIODevice::ReadOnly));
+        QCOMPARE(with.readAll(), without.readAll());
+
+        // A new board keeps the digit picked.
+        w.Command(ID_VIEW_HIGHLIGHT_NONE + 7);
+        w.prompt.AnswerBox(IDNO);
+        w.Command(ID_BOARD_NEW);
+        QCOMPARE(w.board().GetHighlightDigit(), 7);
+    }
+
+    void deadEndsMarkedAtOnceAndKeptOff()
+    {
+        {
+            CWindow w;
+            ShowActive(w);
+            QVERIFY(w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
+            LoadPlay(w);
+            // Every candidate of row 1, column 3 struck by hand: a dead end at once.
+            const int n = 2;
+            for (int d = 1; d <= 9; ++d)
+            {
+                if (w.board().CellAt(n).GetCandidate(d - 1))
+                {
+                    KeyAt(w, n, DigitKey(d), Qt::ControlModifier);
+                }
+            }
+            const CBoardStyle& style = CBoardStyle::Standard();
+            QVERIFY(PixelsOf(w, n, style.crErrorOutline) > 0);
+            QCOMPARE(CellName(w, n), QStringLiteral("Row 1, column 3, empty, no candidates"));
+            w.Command(ID_VIEW_DEADENDS);
+            QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
+            QCOMPARE(PixelsOf(w, n, style.crErrorOutline), 0);
+        }
+        // Kept for the next start.
+        CWindow w;
+        QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
+        QVERIFY(!w.board().IsMarkingDeadEnds());
+    }
+
+    void newPuzzleAtEachLevel()
+    {
+        const solve::ELevel kLevels[] = {solve::ELevel::Easy, solve::ELevel::Medium,
+                                         solve::ELevel::Hard, solve::ELevel::Fiendish};
+        CWindow w;
+        ShowActive(w);
+        // Medium at first.
+        QVERIFY(w.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_MEDIUM)->isChecked());
+        std::uint64_t nSeed = 20240601;
+        w.dlg().SetPuzzleSeeds([&nSeed]() { return nSeed; });
+        for (solve::ELevel eLevel : kLevels)
+        {
+            const UINT nID = ID_BOARD_NEWPUZZLE_EASY + static_cast<UINT>(eLevel);
+            std::printf("seed %llu, level %s\n", static_cast<unsigned long long>(nSeed),
+                        solve::LevelName(eLevel).c_str());
+            // From the middle of a game: the board has a history and an hour on its clock.
+            LoadPlay(w);
+            KeyAt(w, 2, DigitKey(Right(2)));
+            w.board().SetTime(3600000);
+            w.prompt.AnswerBox(IDNO);
+            w.dlg().GetMenuAction(nID)->trigger();
+            QVERIFY(WaitForPuzzle(w));
+            QCOMPARE(w.board().GetMode(), MODE_PLAY);
+            QCOMPARE(w.board().GetTime(), 0u);
+            QCOMPARE(w.ModePane(), std::string("Playing - 0:00"));
+            QCOMPARE(w.board().GetUndoCount(), 0);
+            QCOMPARE(w.board().GetRedoCount(), 0);
+            QCOMPARE(w.board().GetFileName(), std::string());
+            QVERIFY(!w.board().IsModified());
+            const solve::CGrid grid = GridOf(w.board());
+            for (int n = 0; n < 81; ++n)
+            {
+                QCOMPARE(grid.IsGiven(n), grid.GetDigit(n) != 0);
+            }
+            QCOMPARE(solve::CountSolutions(grid.Givens()).m_eCount, solve::ECount::Unique);
+            QCOMPARE(solve::Grade(grid.Givens()).m_eLevel, eLevel);
+            QVERIFY(w.dlg().GetMenuAction(nID)->isChecked());
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+            QTRY_VERIFY(w.dlg().isActiveWindow());
+            ++nSeed;
+        }
+        // Same level again: the level chosen last, kept for the next start.
+        const std::string strFiendish = GridOf(w.board()).ToString();
+        QTest::keyClick(&w.dlg(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(WaitForPuzzle(w));
+        QVERIFY(GridOf(w.board()).ToString() != strFiendish);
+        QCOMPARE(solve::Grade(GridOf(w.board()).Givens()).m_eLevel, solve::ELevel::Fiendish);
+        CWindow next;
+        QVERIFY(next.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_FIENDISH)->isChecked());
+    }
+
+    void newPuzzleAsksToSaveFirst()
+    {
+        CWindow w;
+        LoadPlay(w);
+        KeyAt(w, 2, DigitKey(Right(2)));
+        const std::string strBoard = GridOf(w.board()).ToString();
+        w.prompt.AnswerBox(IDCANCEL);
+        w.Command(ID_BOARD_NEWPUZZLE_EASY);
+        QCOMPARE(w.prompt.m_asked.at(0).strText, std::string("Shall I save this board first"));
+        QVERIFY(!w.dlg().IsMakingPuzzle());
+        QCOMPARE(GridOf(w.board()).ToString(), strBoard);
+        // Cancelled: the level chosen stays the one before.
+        QVERIFY(w.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_MEDIUM)->isChecked());
+    }
+
+    void makingAPuzzleCanBeCancelled()
+    {
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        // The pasted puzzle is unsaved: its save question is answered No.
+        w.prompt.AnswerAlways("Shall I save this board first", IDNO);
+        const CBlockingGenerator blocking;
+        w.dlg().GetPuzzleMaker().SetGenerator(blocking());
+        const std::string strBoard = GridOf(w.board()).ToString();
+
+        // Escape in the window, before the progress box is up.
+        w.Command(ID_BOARD_NEWPUZZLE_HARD);
+        QVERIFY(w.dlg().IsMakingPuzzle());
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        // Meanwhile the board takes no key and no command runs.
+        QTest::keyClick(&w.dlg(), DigitKey(Right(2)));
+        QTest::keyClick(&w.dlg(), Qt::Key_F6);
+        DeliverPosted();
+        QCOMPARE(GridOf(w.board()).ToString(), strBoard);
+        QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        QTest::keyClick(&w.dlg(), Qt::Key_Escape);
+        QVERIFY(!w.dlg().IsMakingPuzzle());
+        QCOMPARE(*blocking.pEnded, 1);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(GridOf(w.board()).ToString(), strBoard);
+        KeyAt(w, 2, DigitKey(Right(2)));
+        QVERIFY(GridOf(w.board()).ToString() != strBoard); // keys reach the board again
+        QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
+
+        // Past half a second, a progress box with Cancel; Escape there cancels too.
+        for (int nWay = 0; nWay < 2; ++nWay)
+        {
+            w.Command(ID_BOARD_NEWPUZZLE_HARD);
+            QTRY_VERIFY_WITH_TIMEOUT(w.dlg().GetPuzzleProgress() != nullptr &&
+                                         w.dlg().GetPuzzleProgress()->isVisible(),
+                                     5000);
+            QProgressDialog* pProgress = w.dlg().GetPuzzleProgress();
+            QCOMPARE(pProgress->windowTitle(), QStringLiteral("New puzzle"));
+            QCOMPARE(pProgress->labelText(), QStringLiteral("Making a new Hard puzzle..."));
+            if (nWay == 0)
+            {
+                QTest::keyClick(pProgress, Qt::Key_Escape);
+            }
+            else
+            {
+                pProgress->findChild<QPushButton*>()->click();
+            }
+            QVERIFY(!w.dlg().IsMakingPuzzle());
+            QVERIFY(!pProgress->isVisible());
+            QCOMPARE(GridOf(w.board()).ToString(), strBoard);
+            QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        }
+        QCOMPARE(*blocking.pEnded, *blocking.pRuns);
+    }
+
+    void aSecondPuzzleReplacesTheFirst()
+    {
+        CWindow w;
+        LoadPlay(w);
+        // The pasted puzzle is unsaved: its save question is answered No.
+        w.prompt.AnswerAlways("Shall I save this board first", IDNO);
+        const CBlockingGenerator blocking;
+        w.dlg().GetPuzzleMaker().SetGenerator(blocking());
+        w.Command(ID_BOARD_NEWPUZZLE_FIENDISH);
+        // The second, with the engine's own generator.
+        w.dlg().GetPuzzleMaker().SetGenerator(
+            [](solve::ELevel eLevel, std::uint64_t nSeed, const std::atomic<bool>* pCancel)
+            { return solve::Generate(eLevel, nSeed, pCancel); });
+        w.dlg().SetPuzzleSeeds([]() { return 7; });
+        w.Command(ID_BOARD_NEWPUZZLE_EASY);
+        QCOMPARE(*blocking.pEnded, 1);
+        QVERIFY(WaitForPuzzle(w));
+        QCOMPARE(solve::Grade(GridOf(w.board()).Givens()).m_eLevel, solve::ELevel::Easy);
+        QVERIFY(w.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_EASY)->isChecked());
+    }
+
+    void aPuzzleThatCannotBeMadeIsTold()
+    {
+        CWindow w;
+        LoadPlay(w);
+        // The pasted puzzle is unsaved: its save question is answered No.
+        w.prompt.AnswerAlways("Shall I save this board first", IDNO);
+        const std::string strBoard = GridOf(w.board()).ToString();
+        w.dlg().GetPuzzleMaker().SetGenerator(
+            [](solve::ELevel, std::uint64_t, const std::atomic<bool>*)
+            { return std::optional<solve::CPuzzle>(); });
+        w.prompt.Clear();
+        w.Command(ID_BOARD_NEWPUZZLE_EASY);
+        QVERIFY(WaitForPuzzle(w));
+        QCOMPARE(
+            w.prompt.m_asked.at(0).strText,
+            std::string("Cellwick could not make a new puzzle.\n\nThe board stays as it was."));
+        QCOMPARE(GridOf(w.board()).ToString(), strBoard);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void exitAndClosingWhileAPuzzleIsMade()
+    {
+        const CBlockingGenerator blocking;
+        {
+            // Exit: the puzzle stops first, then the save question, then the window goes.
+            CWindow w;
+            ShowActive(w);
+            w.dlg().GetPuzzleMaker().SetGenerator(blocking());
+            w.Command(ID_BOARD_NEWPUZZLE_EASY);
+            w.dlg().close();
+            QVERIFY(!w.dlg().IsMakingPuzzle());
+            QVERIFY(!w.dlg().isVisible());
+            QCOMPARE(*blocking.pEnded, 1);
+        }
+        {
+            // The window destroyed with a puzzle being made: its thread ends with it.
+            CWindow w;
+            w.dlg().GetPuzzleMaker().SetGenerator(blocking());
+            w.Command(ID_BOARD_NEWPUZZLE_EASY);
+            w.pDlg.reset();
+            QCOMPARE(*blocking.pEnded, 2);
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+        }
+        QCOMPARE(*blocking.pRuns, 2);
+    }
+};
+
+QTEST_MAIN(AssistantTest)
+#include "AssistantTest.moc"

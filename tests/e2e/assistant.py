@@ -1,0 +1,461 @@
+#!/usr/bin/python3
+"""The assistant's client in the real-window run: reads Cellwick through AT-SPI, as a screen
+reader does, and works it with xdotool keys.
+
+  assistant.py levels OUT   New puzzle at each level, by the Board menu's keys: every puzzle
+                            has exactly one solution (qqwing says so, given the puzzle that
+                            Copy puzzle puts on the clipboard) and is in play at 0:00
+  assistant.py hints OUT    a new Medium puzzle played through by hints alone: Ctrl+H until
+                            the third rung, read from the hint pane, carried out by keys; each
+                            step true for qqwing's solution, a single whenever the board has
+                            one; the end compared with qqwing's solution
+  assistant.py check OUT    Check (Ctrl+K) counts a wrong digit and a struck candidate that
+                            belongs, marks them, says "No mistakes so far." once both are undone;
+                            a hint on the board with the mistake says so
+
+Run by stages-assistant.sh, on the display and the session bus where Cellwick runs with its
+accessibility on. Screenshots of a hint's third rung and of a Check go to OUT (hint.png,
+check.png: the main window alone). Prints what it did; exits 1 on the first failure.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+USUAL_HINT = "Left-click to select, Right-click to toggle"
+NAME = re.compile(r"Row (\d), column (\d)[:,] (.*)")
+PLACE = re.compile(r"(\d) goes in row (\d), column (\d)")
+STRIKE = re.compile(r"([\d, and]+?) (?:is|are) struck from (.*)")
+CELL = re.compile(r"row (\d), column (\d)")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def say(message):
+    print(message, flush=True)
+
+
+def wait_for(what, seconds, message):
+    end = time.time() + seconds
+    while True:
+        try:
+            value = what()
+        except Exception:  # the application may be half there yet
+            value = None
+        if value:
+            return value
+        if time.time() >= end:
+            raise Failure(message)
+        time.sleep(0.05)
+
+
+def run(*args, text_in=None):
+    return subprocess.run(args, input=text_in, capture_output=True, text=True,
+                          check=True).stdout
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
+
+
+def peers(i):
+    r, c = divmod(i, 9)
+    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
+                                                (j // 27, j % 9 // 3) == (r // 3, c // 3))]
+
+
+def units():
+    rows = [[9 * r + c for c in range(9)] for r in range(9)]
+    columns = [[9 * r + c for r in range(9)] for c in range(9)]
+    boxes = [[9 * (3 * (b // 3) + k // 3) + 3 * (b % 3) + k % 3 for k in range(9)]
+             for b in range(9)]
+    return rows + columns + boxes
+
+
+class Cell:
+    """What a cell's name says: its digit and whether it is a given, or its candidates."""
+
+    def __init__(self, name):
+        match = NAME.fullmatch(name)
+        check(match is not None, f"a cell named {name!r}")
+        self.name = name
+        rest = match.group(3)
+        self.digit = int(rest[0]) if rest[0].isdigit() else 0
+        self.given = self.digit != 0 and rest[1:].startswith(", given")
+        found = re.search(r"candidates ([\d ]+)", rest)
+        self.cands = {int(d) for d in found.group(1).split()} if found else set()
+
+
+class Window:
+    def __init__(self, out):
+        self.out = out
+        self.app = wait_for(lambda: find_app("Cellwick"), 30,
+                            "no application named Cellwick on the accessibility bus")
+
+        # The board is the window's one table, of 81 cells; the splash screen comes first.
+        def main_window():
+            for i in range(self.app.childCount):
+                window = self.app.getChildAtIndex(i)
+                table = find(window, "table")
+                if table is not None and table.childCount == 81:
+                    return window
+            return None
+
+        self.window = wait_for(main_window, 30, "no window with a board of 81 cells")
+        self.table = find(self.window, "table")
+        bar = find(self.window, "status bar")
+        check(bar is not None and bar.childCount == 2, "no status bar with two panes")
+        self.mode_pane, self.hint_pane = bar.getChildAtIndex(0), bar.getChildAtIndex(1)
+        self.cells = [self.table.getChildAtIndex(i) for i in range(81)]
+        self.x_id = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--name",
+                                         "^(.+ - )?Cellwick$").split()[0], 20,
+                             "no X window Cellwick")
+
+    # ---- reading ----
+
+    def board(self):
+        return [Cell(cell.name) for cell in self.cells]
+
+    def names(self):
+        return [cell.name for cell in self.cells]
+
+    def dialog(self, title):
+        for k in range(self.app.childCount):
+            window = self.app.getChildAtIndex(k)
+            if window is not None and window.name == title and window != self.window:
+                return window
+        return None
+
+    def clipboard(self):
+        return run("xclip", "-selection", "clipboard", "-o").strip()
+
+    # ---- keys ----
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.x_id)
+
+    def keys(self, *keys):
+        self.focus()
+        xdotool("key", "--delay", "15", *keys)
+
+    def to_cell(self, i, *then):
+        r, c = divmod(i, 9)
+        self.keys("ctrl+Home", *(["Right"] * c), *(["Down"] * r), *then)
+
+    def cellwick_windows(self):
+        count = 0
+        for wid in run("xdotool", "search", "--onlyvisible", "--name", "").split():
+            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True,
+                                  text=True).stdout.strip()
+            count += re.fullmatch(r"(.+ - )?Cellwick", name) is not None
+        return count
+
+    def new_puzzle(self, key):
+        """Board > New puzzle > the level of mnemonic key, by keys; returns the seconds it took
+        from the key to the new board in play, as the reader hears it."""
+        before = self.names()
+        self.keys("alt+b")
+        wait_for(lambda: self.cellwick_windows() >= 2, 20, "the Board menu did not open")
+        # New puzzle is the second item; Right opens its submenu.
+        self.keys("Down", "Right")
+        wait_for(lambda: self.cellwick_windows() >= 3, 20, "the New puzzle submenu did not open")
+        start = time.time()
+        self.keys(key)
+        return self.wait_new_board(before, start)
+
+    def wait_new_board(self, before, start):
+        wait_for(lambda: self.names() != before and self.mode_pane.name == "Playing - 0:00", 60,
+                 f"no new board in play at 0:00; the mode pane says {self.mode_pane.name!r}")
+        took = time.time() - start
+        board = self.board()
+        for i, cell in enumerate(board):
+            check(cell.given == (cell.digit != 0), f"cell {i}: {cell.name!r} in a new puzzle")
+            check(cell.digit or cell.cands, f"cell {i} shows no candidates: {cell.name!r}")
+        check(self.window.description == "Playing",
+              f"the window is described as {self.window.description!r}")
+        return took
+
+    def puzzle(self):
+        """The givens through Copy puzzle, checked against the board, and qqwing's solution."""
+        self.keys("ctrl+c")
+        board = self.board()
+        givens = "".join(str(c.digit) if c.given else "." for c in board)
+        wait_for(lambda: self.clipboard() == givens, 20,
+                 f"the clipboard holds {self.clipboard()!r}, the board {givens!r}")
+        answer = run("qqwing", "--solve", "--count-solutions", "--one-line", text_in=givens + "\n")
+        lines = answer.split("\n")
+        check("The solution to the puzzle is unique." in answer,
+              f"qqwing on {givens}: {answer!r}")
+        solution = lines[0].strip()
+        check(re.fullmatch(r"[1-9]{81}", solution) is not None, f"qqwing solved {solution!r}")
+        return givens, solution
+
+    def shot(self, name):
+        geometry = dict(line.split("=") for line in
+                        run("xdotool", "getwindowgeometry", "--shell", self.x_id).split())
+        frame = f"{self.out}/{name}-screen.ppm"
+        run("import", "-window", "root", "-depth", "8", f"ppm:{frame}")
+        run("convert", frame, "-crop",
+            f"{geometry['WIDTH']}x{geometry['HEIGHT']}+{geometry['X']}+{geometry['Y']}",
+            "+repage", f"{self.out}/{name}.png")
+        run("rm", "-f", frame)
+        say(f"screenshot {self.out}/{name}.png")
+
+    # ---- the hint pane ----
+
+    def hint_changed_from(self, text):
+        return wait_for(lambda: self.hint_pane.name if self.hint_pane.name != text else None, 20,
+                        f"the hint pane still says {text!r}")
+
+
+# ---- the three parts ----
+
+
+def levels(w):
+    times = []
+    for level, key in (("Easy", "e"), ("Medium", "m"), ("Hard", "h"), ("Fiendish", "f")):
+        took = w.new_puzzle(key)
+        givens, _ = w.puzzle()
+        count = sum(ch != "." for ch in givens)
+        say(f"{level}: {givens}, {count} givens, one solution, in play at 0:00 "
+            f"({took:.2f} s from the key as the reader heard it)")
+        times.append(took)
+
+
+def plain(name):
+    """A cell's name without the mark of a hint's step."""
+    return name.replace(", in the hint", "")
+
+
+def singles(board):
+    """Whether the board shows a naked or a hidden single."""
+    empty = [i for i, c in enumerate(board) if not c.digit]
+    if any(len(board[i].cands) == 1 for i in empty):
+        return True
+    for unit in units():
+        for d in range(1, 10):
+            if any(board[i].digit == d for i in unit):
+                continue
+            if sum(d in board[i].cands for i in unit if not board[i].digit) == 1:
+                return True
+    return False
+
+
+def parse_step(text):
+    """The actions of a third rung: ("place", cell, digit) or ("strike", cell, digit)."""
+    check(": " in text and text.endswith("."), f"not a step: {text!r}")
+    result = text.split(": ", 1)[1][:-1]
+    match = PLACE.fullmatch(result)
+    if match:
+        d, r, c = (int(g) for g in match.groups())
+        return [("place", 9 * (r - 1) + c - 1, d)]
+    actions = []
+    for clause in result.split("; "):
+        match = STRIKE.fullmatch(clause)
+        check(match is not None, f"no result in {text!r} ({clause!r})")
+        digits = [int(d) for d in re.findall(r"\d", match.group(1))]
+        for r, c in CELL.findall(match.group(2)):
+            for d in digits:
+                actions.append(("strike", 9 * (int(r) - 1) + int(c) - 1, d))
+    return actions
+
+
+def hints(w):
+    w.new_puzzle("m")
+    givens, solution = w.puzzle()
+    say(f"Medium puzzle {givens}, qqwing's solution {solution}")
+    steps = placements = strikes = 0
+    techniques = {}
+    shot_strike = False
+    while True:
+        if w.dialog("Done"):
+            break
+        wait_for(lambda: w.hint_pane.name == USUAL_HINT, 20,
+                 f"the hint pane says {w.hint_pane.name!r}, not its usual text")
+        board = w.board()
+        had_single = singles(board)
+        if steps < 3:
+            # Rung by rung: where, the technique, the step; a fourth press repeats the third.
+            w.keys("ctrl+h")
+            where = w.hint_changed_from(USUAL_HINT)
+            check(where.startswith("Look at ") and where.endswith("."), f"rung 1: {where!r}")
+            w.keys("ctrl+h")
+            technique = w.hint_changed_from(where)
+            check(": " not in technique and technique.endswith("."), f"rung 2: {technique!r}")
+            w.keys("ctrl+h")
+            text = w.hint_changed_from(technique)
+            check(text.startswith(technique[:-1] + ": "), f"rung 3 {text!r} after {technique!r}")
+            w.keys("ctrl+h")
+            time.sleep(0.3)
+            check(w.hint_pane.name == text, f"a fourth press said {w.hint_pane.name!r}")
+            say(f"step {steps + 1}: {where!r} / {technique!r} / {text!r}")
+            check([plain(n) for n in w.names()] == [plain(c.name) for c in board],
+                  "a hint changed the board")
+        else:
+            w.keys("ctrl+h", "ctrl+h", "ctrl+h")
+            text = wait_for(lambda: w.hint_pane.name if ": " in w.hint_pane.name else None, 20,
+                            f"no third rung; the hint pane says {w.hint_pane.name!r}")
+        check(not text.startswith("The board has a mistake") and
+              not text.startswith("No step found"), f"step {steps + 1}: {text!r}")
+        technique = text.split(" in ", 1)[0].split(" with ", 1)[0].split(":", 1)[0]
+        techniques[technique] = techniques.get(technique, 0) + 1
+        if had_single:
+            check(technique in ("Naked single", "Hidden single"),
+                  f"step {steps + 1}: the board has a single, the hint offers {text!r}")
+        actions = parse_step(text)
+        # Every step true for the solution: a placement of its digit, strikes of other digits.
+        for kind, i, d in actions:
+            if kind == "place":
+                check(int(solution[i]) == d, f"{text!r} places {d} where {solution[i]} goes")
+            else:
+                check(int(solution[i]) != d, f"{text!r} strikes {d}, the solution's digit")
+                check(d in board[i].cands, f"{text!r} strikes {d}, not shown in cell {i}")
+        if steps == 0 or (not shot_strike and actions[0][0] == "strike"):
+            time.sleep(0.3)
+            w.shot("hint")
+            shot_strike = actions[0][0] == "strike"
+        for kind, i, d in actions:
+            w.to_cell(i, str(d) if kind == "place" else f"ctrl+{d}")
+        # The board shows every action before the next hint is asked for.
+
+        def carried_out():
+            now = w.board()
+            return all((now[i].digit == d) if kind == "place" else (d not in now[i].cands)
+                       for kind, i, d in actions) and (w.dialog("Done") or
+                                                       w.hint_pane.name == USUAL_HINT)
+
+        wait_for(carried_out, 20, f"step {steps + 1} ({text!r}) is not on the board")
+        steps += 1
+        placements += sum(kind == "place" for kind, _, _ in actions)
+        strikes += sum(kind == "strike" for kind, _, _ in actions)
+        check(steps < 500, "500 hints and no end")
+    box = w.dialog("Done")
+    ok = find(box, "push button", "OK")
+    check(ok is not None, "the Done box has no OK button")
+    ok.queryAction().doAction(0)
+    wait_for(lambda: not w.dialog("Done"), 20, "the Done box stayed open")
+    final = "".join(str(c.digit) for c in w.board())
+    check(final == solution, f"the board ended as {final}, qqwing says {solution}")
+    check(w.mode_pane.name == "Complete", f"the mode pane says {w.mode_pane.name!r}")
+    say(f"solved by {steps} hints ({placements} placements, {strikes} strikes): "
+        f"{', '.join(f'{k} {n}' for k, n in sorted(techniques.items()))}; the board is "
+        "qqwing's solution")
+
+
+def check_box(w, expected):
+    w.keys("ctrl+k")
+    box = wait_for(lambda: w.dialog("Check"), 20, "no box Check")
+    text = pyatspi.findDescendant(box, lambda o: o.getRoleName() == "label" and
+                                  o.name.replace("\n", " ") == expected.replace("\n", " "))
+    labels = [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRoleName() ==
+                                                          "label")]
+    check(text is not None, f"the box Check says {labels}, not {expected!r}")
+    return box
+
+
+def close_box(w, box, title):
+    ok = find(box, "push button", "OK")
+    check(ok is not None, f"the box {title} has no OK button")
+    ok.queryAction().doAction(0)
+    wait_for(lambda: not w.dialog(title), 20, f"the box {title} stayed open")
+
+
+def check_mistakes(w):
+    before = w.names()
+    start = time.time()
+    # Ctrl+Shift+N: the level chosen last, Medium.
+    w.keys("ctrl+shift+n")
+    w.wait_new_board(before, start)
+    givens, solution = w.puzzle()
+    # A wrong digit that leaves no dead end, so that the screenshot shows Check's marks alone.
+    wrong = digit = None
+    for i, cell in enumerate(w.board()):
+        for d in sorted(cell.cands) if not cell.digit else []:
+            if d == int(solution[i]):
+                continue
+            before = w.names()
+            w.to_cell(i, str(d))
+            wait_for(lambda: w.board()[i].digit == d, 20, "the wrong digit is not on the board")
+            if not any("no place left" in n or "no candidates" in n for n in w.names()):
+                wrong, digit = i, d
+                break
+            w.keys("ctrl+z")
+            wait_for(lambda: w.names() == before, 20, "Undo did not take the digit back")
+        if wrong is not None:
+            break
+    check(wrong is not None, "every wrong digit makes a dead end")
+    w.keys("ctrl+h")
+    text = w.hint_changed_from(USUAL_HINT)
+    check(text == "The board has a mistake: Check (Ctrl+K) shows where.", f"hint: {text!r}")
+    say(f"hint with a wrong digit at cell {wrong}: {text!r}")
+    board = w.board()
+    struck = next(i for i, c in enumerate(board) if not c.digit and i not in peers(wrong) and
+                  int(solution[i]) in c.cands)
+    w.to_cell(struck, f"ctrl+{solution[struck]}")
+    wait_for(lambda: int(solution[struck]) not in w.board()[struck].cands, 20,
+             "the struck candidate is still shown")
+    # The cursor away from both, onto a given.
+    w.to_cell(next(i for i, c in enumerate(board) if c.given and i not in (wrong, struck)))
+
+    box = check_box(w, "1 digit is wrong.\n1 struck candidate belongs in its cell.")
+    names = w.names()
+    check(", marked wrong" in names[wrong], f"cell {wrong}: {names[wrong]!r}")
+    check(", a struck candidate belongs here" in names[struck], f"cell {struck}: {names[struck]!r}")
+    check(sum(", marked wrong" in n or "struck candidate belongs" in n for n in names) == 2,
+          "more cells marked")
+    time.sleep(0.3)
+    w.shot("check")
+    close_box(w, box, "Check")
+    say(f"Check: 1 wrong digit (cell {wrong}) and 1 struck candidate (cell {struck}), marked")
+    check(", marked wrong" in w.names()[wrong], "the marks went with the box")
+
+    # Both undone: the marks go with the first change, and nothing is wrong any more.
+    w.keys("ctrl+z")
+    wait_for(lambda: int(solution[struck]) in w.board()[struck].cands, 20, "Undo did nothing")
+    check(not any("marked" in n or "belongs here" in n for n in w.names()), "marks after Undo")
+    w.keys("ctrl+z")
+    wait_for(lambda: w.board()[wrong].digit == 0, 20, "the second Undo did nothing")
+    box = check_box(w, "No mistakes so far.")
+    close_box(w, box, "Check")
+    say("Check after both Undos: 'No mistakes so far.'")
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("levels", "hints", "check"):
+        print(__doc__)
+        return 2
+    try:
+        w = Window(sys.argv[2])
+        {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]](w)
+    except Failure as failure:
+        print(f"FAILED: {failure}", flush=True)
+        return 1
+    print("passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

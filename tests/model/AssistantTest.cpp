@@ -1,0 +1,310 @@
+// The assistant's answers about a board: Play's question for each count of the givens, what
+// Check counts and marks, the hint's rungs and their reset at a change, and a board no answer
+// changes.
+#include "model/Assistant.h"
+#include "model/BoardGrid.h"
+#include "model/BoardWnd.h"
+#include "platform/Keys.h"
+#include "solve/Step.h"
+#include "solve/StepText.h"
+#include "solve/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace
+{
+// A published puzzle with one solution, and that solution.
+const char kPuzzle[] =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const char kSolution[] =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+std::array<int, 81> Digits(const std::string& str)
+{
+    std::array<int, 81> digits{};
+    for (std::size_t n = 0; n < 81; ++n)
+    {
+        digits[n] = str[n] >= '1' && str[n] <= '9' ? str[n] - '0' : 0;
+    }
+    return digits;
+}
+
+// The puzzle's givens on a board, in setup or, with bPlay, in play from them.
+void Load(CBoardWnd& board, const std::string& strGivens, bool bPlay)
+{
+    board.NewFromGivens(Digits(strGivens));
+    if (bPlay)
+    {
+        board.RestartPlay();
+    }
+}
+
+void Place(CBoardWnd& board, int n, int d)
+{
+    int b = 0, c = 0;
+    CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
+    board.PushUndo();
+    board.PlaceDigit(b, c, d - 1);
+}
+
+void Strike(CBoardWnd& board, int n, int d)
+{
+    int b = 0, c = 0;
+    CBoardWnd::ColRowToBoxCell(n % 9, n / 9, &b, &c);
+    board.PushUndo();
+    board.SetCandidate(b, c, d - 1, 0);
+}
+
+int Right(int n)
+{
+    return kSolution[n] - '0';
+}
+
+solve::CDigits Solution()
+{
+    solve::CDigits digits{};
+    for (std::size_t n = 0; n < 81; ++n)
+    {
+        digits[n] = static_cast<std::uint8_t>(kSolution[n] - '0');
+    }
+    return digits;
+}
+
+// An empty cell of the puzzle, and a digit its row, column and box allow that is not its own.
+struct CWrong
+{
+    int n;
+    int d;
+};
+CWrong WrongButAllowed(const CBoardWnd& board, int nFrom)
+{
+    const solve::CGrid grid = GridOf(board);
+    for (int n = nFrom; n < 81; ++n)
+    {
+        if (grid.GetDigit(n) != 0)
+        {
+            continue;
+        }
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (d != Right(n) && (grid.RuleCandidates(n) & solve::DigitBit(d)) != 0)
+            {
+                return {n, d};
+            }
+        }
+    }
+    return {-1, 0};
+}
+} // namespace
+
+TEST(Assistant, PlayAsksOnlyAboutGivensWithNoSolutionOrSeveral)
+{
+    // Row 1 holds 1 to 8 and column 9 a 9 lower down: row 1, column 9 can take nothing. No digit
+    // stands twice.
+    std::string strNone(81, '.');
+    for (int x = 0; x < 8; ++x)
+    {
+        strNone[static_cast<std::size_t>(x)] = static_cast<char>('1' + x);
+    }
+    strNone[9 * 4 + 8] = '9';
+    struct Row
+    {
+        const char* pszName;
+        std::string strGivens;
+        solve::ECount eCount;
+        const char* pszQuestion;
+    } rows[] = {
+        {"one solution", kPuzzle, solve::ECount::Unique, ""},
+        {"no solution", strNone, solve::ECount::None,
+         "This puzzle has no solution. Play it anyway?"},
+        {"empty board", std::string(81, '.'), solve::ECount::Several,
+         "This puzzle has more than one solution. Play it anyway?"},
+    };
+    for (const Row& row : rows)
+    {
+        CBoardWnd board;
+        Load(board, row.strGivens, false);
+        const solve::CCount count = CountGivens(board);
+        EXPECT_EQ(count.m_eCount, row.eCount) << row.pszName;
+        EXPECT_EQ(PlayQuestion(count.m_eCount), row.pszQuestion) << row.pszName;
+    }
+    // An undecided count plays without a question.
+    EXPECT_EQ(PlayQuestion(solve::ECount::Unknown), "");
+}
+
+TEST(Assistant, CheckCountsWrongDigitsAndStruckCandidatesThatBelong)
+{
+    CBoardWnd board;
+    Load(board, kPuzzle, true);
+    EXPECT_EQ(CheckBoard(board).m_strText, "No mistakes so far.");
+    EXPECT_TRUE(CheckBoard(board).m_marks.IsEmpty());
+
+    // One right digit, one wrong one, one candidate struck that belongs (in a third cell).
+    Place(board, 2, Right(2));
+    const CWrong wrong = WrongButAllowed(board, 0);
+    ASSERT_GE(wrong.n, 0);
+    Place(board, wrong.n, wrong.d);
+    int nStruck = -1;
+    for (int n = 80; n >= 0 && nStruck < 0; --n)
+    {
+        if (GridOf(board).GetDigit(n) == 0 && board.CellAt(n).GetCandidate(Right(n) - 1) &&
+            n != wrong.n)
+        {
+            nStruck = n;
+        }
+    }
+    ASSERT_GE(nStruck, 0);
+    Strike(board, nStruck, Right(nStruck));
+
+    CAssistantAnswer answer = CheckBoard(board);
+    EXPECT_EQ(answer.m_strText, "1 digit is wrong.\n1 struck candidate belongs in its cell.");
+    for (int n = 0; n < 81; ++n)
+    {
+        const std::uint8_t nExpected = n == wrong.n   ? CBoardMarks::kWrongDigit
+                                       : n == nStruck ? CBoardMarks::kStruckBelongs
+                                                      : 0;
+        EXPECT_EQ(answer.m_marks.m_cells[static_cast<std::size_t>(n)], nExpected) << "cell " << n;
+    }
+
+    // Plurals, one line each.
+    const CWrong second = WrongButAllowed(board, wrong.n + 1);
+    ASSERT_GE(second.n, 0);
+    Place(board, second.n, second.d);
+    int nSecondStruck = -1;
+    for (int n = 0; n < 81 && nSecondStruck < 0; ++n)
+    {
+        if (GridOf(board).GetDigit(n) == 0 && board.CellAt(n).GetCandidate(Right(n) - 1))
+        {
+            nSecondStruck = n;
+        }
+    }
+    ASSERT_GE(nSecondStruck, 0);
+    Strike(board, nSecondStruck, Right(nSecondStruck));
+    answer = CheckBoard(board);
+    EXPECT_EQ(answer.m_strText, "2 digits are wrong.\n2 struck candidates belong in their cells.");
+
+    // Both undone, step by step: nothing is wrong any more.
+    for (int i = 0; i < 4; ++i)
+    {
+        board.PopUndo();
+    }
+    EXPECT_EQ(CheckBoard(board).m_strText, "No mistakes so far.");
+    // Check changes nothing on the board.
+    CBoardWnd before;
+    before.CopyFrom(board);
+    CheckBoard(board);
+    EXPECT_TRUE(board.SameStateAs(before));
+}
+
+TEST(Assistant, CheckInSetupAndOnPuzzlesWithoutOneSolution)
+{
+    CBoardWnd board;
+    Load(board, kPuzzle, false);
+    EXPECT_EQ(CheckBoard(board).m_strText, "This puzzle has exactly one solution.");
+    Load(board, std::string(81, '.'), false);
+    EXPECT_EQ(CheckBoard(board).m_strText, "This puzzle has more than one solution.");
+    // In play the same: a puzzle of several solutions has no mistakes to count.
+    board.SetMode(MODE_PLAY);
+    const CAssistantAnswer answer = CheckBoard(board);
+    EXPECT_EQ(answer.m_strText, "This puzzle has more than one solution.");
+    EXPECT_TRUE(answer.m_marks.IsEmpty());
+}
+
+TEST(Assistant, HintClimbsThreeRungsAndStartsAgainAfterAChange)
+{
+    CBoardWnd board;
+    Load(board, kPuzzle, true);
+    const solve::CHint hint = solve::FindStep(GridOf(board), Solution());
+    ASSERT_EQ(hint.m_eResult, solve::EHint::Step);
+    const solve::CStep& step = hint.m_step;
+    CBoardWnd before;
+    before.CopyFrom(board);
+
+    // Each press shows the next rung; the board keeps the marks of the last one shown.
+    const solve::ERung kRungs[] = {solve::ERung::Where, solve::ERung::Technique, solve::ERung::Step,
+                                   solve::ERung::Step};
+    for (int nPress = 0; nPress < 4; ++nPress)
+    {
+        const CAssistantAnswer answer = NextHint(board);
+        EXPECT_EQ(answer.m_strText, solve::StepText(step, kRungs[nPress])) << "press " << nPress;
+        EXPECT_EQ(answer.m_marks.m_nHintRung, std::min(nPress + 1, 3));
+        board.SetMarks(answer.m_marks);
+        EXPECT_TRUE(board.SameStateAs(before)) << "the hint changed the board";
+    }
+
+    // The third rung marks the step: its placement's cell and candidate.
+    const CBoardMarks& marks = board.GetMarks();
+    ASSERT_TRUE(step.IsPlacement()) << "the puzzle's first step is a single";
+    EXPECT_TRUE(marks.Has(step.m_nPlaceCell, CBoardMarks::kHintStep));
+    EXPECT_EQ(marks.m_candidates[static_cast<std::size_t>(step.m_nPlaceCell)],
+              solve::DigitBit(step.m_nPlaceDigit));
+
+    // A cursor move is no change; a placement, an undo and a mode change each are.
+    board.OnKeyDown(VK_RIGHT, 1, 0);
+    EXPECT_EQ(board.GetMarks().m_nHintRung, 3);
+    auto restartsAtTheFirstRung = [&board](const char* pszAfter)
+    {
+        const CAssistantAnswer answer = NextHint(board);
+        EXPECT_EQ(answer.m_marks.m_nHintRung, 1) << pszAfter;
+        board.SetMarks(answer.m_marks);
+    };
+    Place(board, step.m_nPlaceCell, step.m_nPlaceDigit);
+    EXPECT_TRUE(board.GetMarks().IsEmpty());
+    restartsAtTheFirstRung("a placement");
+    board.PopUndo();
+    EXPECT_TRUE(board.GetMarks().IsEmpty());
+    restartsAtTheFirstRung("an undo");
+    board.SetMode(MODE_PAUSED);
+    EXPECT_TRUE(board.GetMarks().IsEmpty());
+}
+
+TEST(Assistant, TheFirstRungsMarkThePlaceTheyName)
+{
+    CBoardWnd board;
+    Load(board, kPuzzle, true);
+    const solve::CStep step = solve::FindStep(GridOf(board), Solution()).m_step;
+    ASSERT_EQ(solve::StepPlaceOf(step.m_eTechnique), solve::EStepPlace::Units);
+    const CAssistantAnswer answer = NextHint(board);
+    for (int n = 0; n < 81; ++n)
+    {
+        bool bInPlace = false;
+        for (int u : step.m_units)
+        {
+            for (int m : solve::kUnits[static_cast<std::size_t>(u)])
+            {
+                bInPlace = bInPlace || m == n;
+            }
+        }
+        EXPECT_EQ(answer.m_marks.Has(n, CBoardMarks::kHintPlace), bInPlace) << "cell " << n;
+        EXPECT_FALSE(answer.m_marks.Has(n, CBoardMarks::kHintStep));
+    }
+}
+
+TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
+{
+    CBoardWnd board;
+    Load(board, kPuzzle, true);
+    const CWrong wrong = WrongButAllowed(board, 0);
+    Place(board, wrong.n, wrong.d);
+    CAssistantAnswer answer = NextHint(board);
+    EXPECT_EQ(answer.m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+    EXPECT_TRUE(answer.m_marks.IsEmpty());
+    // A struck candidate that belongs is a mistake too.
+    board.PopUndo();
+    int n = 0;
+    while (GridOf(board).GetDigit(n) != 0)
+    {
+        ++n;
+    }
+    Strike(board, n, Right(n));
+    EXPECT_EQ(NextHint(board).m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+
+    Load(board, std::string(81, '.'), true);
+    answer = NextHint(board);
+    EXPECT_EQ(answer.m_strText, "This puzzle has more than one solution.");
+    EXPECT_TRUE(answer.m_marks.IsEmpty());
+}
