@@ -47,14 +47,15 @@ CAboutDlg::~CAboutDlg() = default;
 
 const char* CAboutDlg::ProductText()
 {
-    return "\nCellwick\nRevision 1.00\n";
+    return QT_TR_NOOP("\nCellwick\nRevision 1.00\n");
 }
 
 const char* CAboutDlg::ContactText()
 {
-    return "\nA bookkeeper for\nSudoku solvers\n\n"
-           "Made by the\nCellwick developers,\nfree software under\nthe MIT licence\n\n"
-           "Help: the Help menu\n";
+    //: Each line must fit the box's narrow pane.
+    return QT_TR_NOOP("\nA bookkeeper for\nSudoku solvers\n\n"
+                      "Made by the\nCellwick developers,\nfree software under\nthe MIT licence\n\n"
+                      "Help: the Help menu\n");
 }
 
 void CAboutDlg::OnInitDialog()
@@ -62,7 +63,7 @@ void CAboutDlg::OnInitDialog()
     const QScreen* pScreen = screen();
     const CDialogUnits du{pScreen != nullptr ? pScreen->logicalDotsPerInchY() / 96.0 : 1.0};
 
-    setWindowTitle(QStringLiteral("About Cellwick"));
+    setWindowTitle(tr("About Cellwick"));
     setWindowIcon(CellwickIcon());
     setModal(true);
     setFixedSize(du.X(353), du.Y(167));
@@ -74,10 +75,10 @@ void CAboutDlg::OnInitDialog()
 
     m_wndProductText = MakePane(this, du.Rect(48, 17, 129, 112));
     m_wndContactText = MakePane(this, du.Rect(188, 17, 129, 112));
-    m_wndProductText->setText(QString::fromLatin1(ProductText()));
-    m_wndContactText->setText(QString::fromLatin1(ContactText()));
+    m_wndProductText->setText(tr(ProductText()));
+    m_wndContactText->setText(tr(ContactText()));
 
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(du.Rect(156, 139, 50, 14));
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &CAboutDlg::OnOK);

@@ -7,18 +7,10 @@
 
 #include <QCoreApplication>
 
-namespace
-{
-std::string Translated(const char* pszText)
-{
-    return QCoreApplication::translate("CMainDlg", pszText).toStdString();
-}
-} // namespace
-
 bool CMainDlg::AskAboutGivens()
 {
     const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
-    return strQuestion.empty() || Prompt().MessageBox(strQuestion, Translated("Play"),
+    return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
                                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -40,7 +32,7 @@ void CMainDlg::OnBoardCheck()
     // take the place of a hint's marks, and the hint pane goes back to its usual text.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
-    Prompt().MessageBox(answer.m_strText, Translated("Check"), MB_OK | MB_ICONINFORMATION);
+    Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainDlg::OnBoardHint()
@@ -79,7 +71,8 @@ void CMainDlg::OnViewMarkDeadEnds()
                                         "you chose until Cellwick ends.")
                 .arg(strFile)
                 .toStdString();
-        Prompt().MessageBox(strText, Translated("Mark dead ends"), MB_OK | MB_ICONEXCLAMATION);
+        Prompt().MessageBox(strText, tr("Mark dead ends").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/WndHost.h"
 #include "solve/Units.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 

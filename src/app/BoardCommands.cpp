@@ -49,8 +49,9 @@ bool CMainDlg::QuerySaveBoard()
     {
         return true;
     }
-    const int nAnswer = Prompt().MessageBox("Shall I save this board first", "Save",
-                                            MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int nAnswer =
+        Prompt().MessageBox(tr("Shall I save this board first").toStdString(),
+                            tr("Save").toStdString(), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (nAnswer == IDYES)
     {
         OnBoardSave();
@@ -119,7 +120,7 @@ void CMainDlg::LoadBoard(const std::string& strPath)
         const std::string strText = tr("Cellwick could not open the file\n%1\n\n%2")
                                         .arg(PathToQString(strPath), PathToQString(strError))
                                         .toStdString();
-        Prompt().MessageBox(strText, "Open", MB_OK | MB_ICONEXCLAMATION);
+        Prompt().MessageBox(strText, tr("Open").toStdString(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The history belongs to the board that was replaced; undoing into it would put that
@@ -152,7 +153,7 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
                "been saved.")
                 .arg(PathToQString(strPath), PathToQString(strError))
                 .toStdString();
-        Prompt().MessageBox(strText, "Save", MB_OK | MB_ICONEXCLAMATION);
+        Prompt().MessageBox(strText, tr("Save").toStdString(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     RememberDialogFolder(strPath);
@@ -187,7 +188,8 @@ void CMainDlg::OnBoardSave()
                                        "it. Replace it with this board?")
                                         .arg(ShownFileName(strName))
                                         .toStdString();
-        if (Prompt().MessageBox(strText, "Save", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (Prompt().MessageBox(strText, tr("Save").toStdString(), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
         {
             return;
         }
@@ -201,10 +203,12 @@ void CMainDlg::OnBoardPrint()
     {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    RunPrintCommand(
-        this, m_board, *m_pPrinter,
-        [this](const QString& strMessage)
-        { Prompt().MessageBox(strMessage.toStdString(), "Print", MB_OK | MB_ICONEXCLAMATION); });
+    RunPrintCommand(this, m_board, *m_pPrinter,
+                    [this](const QString& strMessage)
+                    {
+                        Prompt().MessageBox(strMessage.toStdString(), tr("Print").toStdString(),
+                                            MB_OK | MB_ICONEXCLAMATION);
+                    });
 }
 
 void CMainDlg::OnBoardUndo()

@@ -5,6 +5,7 @@
 #include "model/Modes.h"
 #include "platform/qt/QtDC.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString BeginFailureReason(const QPrinter& printer)
         const QString strFile = printer.outputFileName();
         if (strFile.isEmpty())
         {
-            return QStringLiteral("no output file was chosen.");
+            return QCoreApplication::translate("BoardPrinter", "no output file was chosen.");
         }
         // Ask the file system for the reason without truncating a file that is already there,
         // and leave no empty file behind.
@@ -39,7 +40,8 @@ QString BeginFailureReason(const QPrinter& printer)
         QFile file(strFile);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         {
-            return QStringLiteral("the file \"%1\" cannot be written (%2).")
+            return QCoreApplication::translate("BoardPrinter",
+                                               "the file \"%1\" cannot be written (%2).")
                 .arg(strFile, file.errorString());
         }
         file.close();
@@ -47,20 +49,24 @@ QString BeginFailureReason(const QPrinter& printer)
         {
             file.remove();
         }
-        return QStringLiteral("the file \"%1\" could not be opened for printing.").arg(strFile);
+        return QCoreApplication::translate("BoardPrinter",
+                                           "the file \"%1\" could not be opened for printing.")
+            .arg(strFile);
     }
     if (printer.printerName().isEmpty())
     {
-        return QStringLiteral("no printer is available.");
+        return QCoreApplication::translate("BoardPrinter", "no printer is available.");
     }
-    return QStringLiteral("the printer \"%1\" could not start a print job.")
+    return QCoreApplication::translate("BoardPrinter",
+                                       "the printer \"%1\" could not start a print job.")
         .arg(printer.printerName());
 }
 } // namespace
 
 QString PrintFailureMessage(const QString& strReason)
 {
-    return QStringLiteral("Cellwick could not print the board: %1").arg(strReason);
+    return QCoreApplication::translate("BoardPrinter", "Cellwick could not print the board: %1")
+        .arg(strReason);
 }
 
 bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError)
@@ -78,7 +84,7 @@ bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError)
     printer.setFromTo(1, 1);
     if (printer.docName().isEmpty())
     {
-        printer.setDocName(QStringLiteral("Cellwick board"));
+        printer.setDocName(QCoreApplication::translate("BoardPrinter", "Cellwick board"));
     }
 
     QPainter painter;
@@ -122,7 +128,8 @@ bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError)
     {
         if (pError != nullptr)
         {
-            *pError = QStringLiteral("the page could not be finished.");
+            *pError =
+                QCoreApplication::translate("BoardPrinter", "the page could not be finished.");
         }
         return false;
     }
@@ -133,7 +140,7 @@ bool RunPrintCommand(QWidget* pOwner, const CBoardWnd& board, QPrinter& printer,
                      const PrintErrorReporter& reportError)
 {
     QPrintDialog dialog(&printer, pOwner);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("BoardPrinter", "Print"));
     // The board is one page: page ranges, current page and selection make no sense here.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

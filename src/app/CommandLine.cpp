@@ -5,6 +5,7 @@
 #include "platform/qt/FilePath.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,32 +17,39 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& rawArguments)
     {
         arguments.append(PathToQString(strArgument));
     }
+    // The help and the errors are in the user's language: the program installs its translations
+    // before it reads the command line.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Cellwick keeps the pencil marks of a Sudoku puzzle you solve by hand."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Cellwick keeps the pencil marks of a Sudoku puzzle you solve by hand."));
     // Our own help option: Qt's would add --help-all, whose Qt options need a display to list.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the program's version and end."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Print this help and end."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Print the program's version and end."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A puzzle file (.SUD) to open once the splash screen has gone."),
-        QStringLiteral("[FILE]"));
+        //: The name of the argument in the help; "[FILE]" below is the same name.
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate(
+            "CommandLine", "A puzzle file (.SUD) to open once the splash screen has gone."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
 
     CCommandLine result;
     const bool bParsed = parser.parse(arguments);
     QString strError = parser.errorText();
     if (bParsed && parser.positionalArguments().size() > 1)
     {
-        strError = QStringLiteral("Too many arguments: Cellwick opens one puzzle file at a time.");
+        strError = QCoreApplication::translate(
+            "CommandLine", "Too many arguments: Cellwick opens one puzzle file at a time.");
     }
     else if (bParsed && parser.positionalArguments().size() == 1 &&
              parser.positionalArguments().front().isEmpty())
     {
-        strError = QStringLiteral("The puzzle file's name is empty.");
+        strError = QCoreApplication::translate("CommandLine", "The puzzle file's name is empty.");
     }
     if (!bParsed || !strError.isEmpty())
     {

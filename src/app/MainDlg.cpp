@@ -113,7 +113,10 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     const QIcon icon = CellwickIcon();
     setWindowIcon(icon);
 
-    const QSize client = TemplateClientSize(ScreenScale(*this) * 96.0);
+    QSize client = TemplateClientSize(ScreenScale(*this) * 96.0);
+    // Wide enough for the whole toolbar: its buttons are as wide as the widest caption, and a
+    // translation's or a large font's may need more room than the template gives.
+    client.setWidth(std::max(client.width(), m_toolBar.sizeHint().width()));
     resize(client.width(), client.height() + m_menu.sizeHint().height());
     m_client.resize(client);
     OnSize(0, 0, 0);
@@ -147,7 +150,8 @@ void CMainDlg::BuildMenus()
 {
     for (const CCommandMenu& menu : GetCommandMenus())
     {
-        auto pMenu = std::make_unique<QMenu>(QString::fromLatin1(menu.pszTitle), this);
+        auto pMenu =
+            std::make_unique<QMenu>(QCoreApplication::translate("Menu", menu.pszTitle), this);
         QMenu* pPopup = pMenu.get();
         connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup]() { OnInitMenuPopup(pPopup); });
         m_menus[menu.eMenu] = std::move(pMenu);
@@ -196,13 +200,13 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
         menu.addSeparator();
     }
     // One action per command: a shortcut fires the menu item itself, greyed with it.
-    QAction* pAction = menu.addAction(QString::fromLatin1(command.pszMenuText));
+    QAction* pAction = menu.addAction(QCoreApplication::translate("Menu", command.pszMenuText));
     pAction->setData(command.nID);
     pAction->setShortcuts(CommandShortcuts(command));
     pAction->setCheckable(command.pIsChecked != nullptr);
     if (command.pszToolTip != nullptr)
     {
-        pAction->setToolTip(QString::fromLatin1(command.pszToolTip));
+        pAction->setToolTip(QCoreApplication::translate("ToolTip", command.pszToolTip));
         menu.setToolTipsVisible(true);
     }
     const UINT nID = command.nID;

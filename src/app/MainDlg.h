@@ -229,7 +229,7 @@ private:
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
-    void SetPaneText(int nPane, const char* pszText);
+    void SetPaneText(int nPane, const QString& strText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
     void LoadBoard(const std::string& strPath);

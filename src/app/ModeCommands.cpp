@@ -6,9 +6,9 @@
 #include "app/RecoveryKeeper.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -18,20 +18,24 @@ struct CModeTexts
     const char* pszHint;
 };
 
-// Status texts of modes 0 to 3; the play mode's pane shows the clock instead of its text.
+// Status texts of modes 0 to 3, in English; the panes show them translated. The play mode's
+// pane shows the clock instead of its text.
 const CModeTexts kModeTexts[] = {
-    {"Setup", "Left-click to select, Right-click to remove"},
-    {nullptr, "Left-click to select, Right-click to toggle"},
-    {"Paused", "Press Play to Continue"},
-    {"Complete", "Press setup to setup a new board"},
+    {QT_TRANSLATE_NOOP("CMainDlg", "Setup"),
+     QT_TRANSLATE_NOOP("CMainDlg", "Left-click to select, Right-click to remove")},
+    {nullptr, QT_TRANSLATE_NOOP("CMainDlg", "Left-click to select, Right-click to toggle")},
+    {QT_TRANSLATE_NOOP("CMainDlg", "Paused"),
+     QT_TRANSLATE_NOOP("CMainDlg", "Press Play to Continue")},
+    {QT_TRANSLATE_NOOP("CMainDlg", "Complete"),
+     QT_TRANSLATE_NOOP("CMainDlg", "Press setup to setup a new board")},
 };
 
-std::string PlayingText(std::uint32_t nTime)
+QString PlayingText(std::uint32_t nTime)
 {
     const std::uint32_t s = nTime / 1000;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "Playing - %u:%02u", s / 60, s % 60);
-    return buffer;
+    //: The mode pane while the clock runs: %1 minutes, %2 seconds (two digits).
+    return QCoreApplication::translate("CMainDlg", "Playing - %1:%2")
+        .arg(QString::number(s / 60), QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0')));
 }
 
 // Sets a flag for its lifetime.
@@ -54,16 +58,16 @@ std::string CMainDlg::GetPaneText(int nPane) const
     return pane.text().toStdString();
 }
 
-void CMainDlg::SetPaneText(int nPane, const char* pszText)
+void CMainDlg::SetPaneText(int nPane, const QString& strText)
 {
     QLabel& pane = nPane == 0 ? m_modePane : m_hintPane;
-    pane.setText(QString::fromUtf8(pszText));
+    pane.setText(strText);
     m_pAccessibility->PaneChanged(pane);
 }
 
 void CMainDlg::SetPlayingText(std::uint32_t nTime)
 {
-    SetPaneText(0, PlayingText(nTime).c_str());
+    SetPaneText(0, PlayingText(nTime));
 }
 
 void CMainDlg::SetPlayMode(int nMode)
@@ -81,9 +85,9 @@ void CMainDlg::SetPlayMode(int nMode)
         }
         else
         {
-            SetPaneText(0, texts.pszMode);
+            SetPaneText(0, tr(texts.pszMode));
         }
-        SetPaneText(1, texts.pszHint);
+        SetPaneText(1, tr(texts.pszHint));
         m_bHintInPane = false;
     }
     UpdateCommandStates();
@@ -184,7 +188,7 @@ void CMainDlg::RestoreHintPane()
     const int nMode = m_board.GetMode();
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
     {
-        SetPaneText(1, kModeTexts[nMode].pszHint);
+        SetPaneText(1, tr(kModeTexts[nMode].pszHint));
     }
 }
 
@@ -198,7 +202,7 @@ void CMainDlg::OnTimer(UINT /*nIDEvent*/)
         if (nOld / 1000 != nNew / 1000)
         {
             // The pane shows every second; screen readers hear the clock only now and then.
-            m_modePane.setText(QString::fromStdString(PlayingText(nNew)));
+            m_modePane.setText(PlayingText(nNew));
             m_pAccessibility->ClockChanged();
         }
     }
@@ -257,9 +261,13 @@ void CMainDlg::OnBoardSolved()
     }
     const CFlagScope reporting(m_bReportingSolved);
     SetPlayMode(MODE_COMPLETE);
-    const std::uint32_t s = m_board.GetTime() / 1000;
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "You solved it in %u minutes and %u seconds!", s / 60,
-                  s % 60);
-    Prompt().MessageBox(buffer, "Done", MB_OK | MB_ICONEXCLAMATION);
+    const int s = static_cast<int>(m_board.GetTime() / 1000);
+    // The counts in their own texts, so that a language gives each its plural forms; the
+    // English reads "1 minutes" as it always has.
+    //: %1 is "N minutes", %2 is "N seconds".
+    const QString strText =
+        tr("You solved it in %1 and %2!")
+            .arg(tr("%n minutes", nullptr, s / 60), tr("%n seconds", nullptr, s % 60));
+    Prompt().MessageBox(strText.toStdString(), tr("Done").toStdString(),
+                        MB_OK | MB_ICONEXCLAMATION);
 }

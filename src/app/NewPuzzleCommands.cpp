@@ -27,11 +27,6 @@ std::uint64_t RandomSeed()
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
-
-QString Translated(const char* pszText)
-{
-    return QCoreApplication::translate("CMainDlg", pszText);
-}
 } // namespace
 
 void CMainDlg::InitPuzzleMaker()
@@ -74,12 +69,11 @@ void CMainDlg::OnBoardNewPuzzle(solve::ELevel eLevel)
         QString strFile;
         if (!SaveNewPuzzleLevel(eLevel, &strFile))
         {
-            const QString strText =
-                Translated("Cellwick could not keep the level of the new puzzle "
-                           "for its next start in the file\n%1\n\nSame "
-                           "level again keeps it until Cellwick ends.")
-                    .arg(strFile);
-            Prompt().MessageBox(strText.toStdString(), Translated("New puzzle").toStdString(),
+            const QString strText = tr("Cellwick could not keep the level of the new puzzle "
+                                       "for its next start in the file\n%1\n\nSame "
+                                       "level again keeps it until Cellwick ends.")
+                                        .arg(strFile);
+            Prompt().MessageBox(strText.toStdString(), tr("New puzzle").toStdString(),
                                 MB_OK | MB_ICONEXCLAMATION);
         }
     }
@@ -125,9 +119,8 @@ void CMainDlg::OnPuzzleFailed()
 {
     EndPuzzleWait();
     Prompt().MessageBox(
-        Translated("Cellwick could not make a new puzzle.\n\nThe board stays as it was.")
-            .toStdString(),
-        Translated("New puzzle").toStdString(), MB_OK | MB_ICONEXCLAMATION);
+        tr("Cellwick could not make a new puzzle.\n\nThe board stays as it was.").toStdString(),
+        tr("New puzzle").toStdString(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMainDlg::ShowPuzzleProgress()
@@ -141,8 +134,8 @@ void CMainDlg::ShowPuzzleProgress()
         // Made on first use and kept: a box that cancels is hidden, never deleted while its
         // own signal runs.
         m_pPuzzleProgress = std::make_unique<QProgressDialog>(this);
-        m_pPuzzleProgress->setWindowTitle(Translated("New puzzle"));
-        m_pPuzzleProgress->setCancelButtonText(Translated("Cancel"));
+        m_pPuzzleProgress->setWindowTitle(tr("New puzzle"));
+        m_pPuzzleProgress->setCancelButtonText(tr("Cancel"));
         m_pPuzzleProgress->setRange(0, 0); // no steps to count: a busy bar
         m_pPuzzleProgress->setMinimumDuration(0);
         m_pPuzzleProgress->setAutoClose(false);
@@ -152,7 +145,7 @@ void CMainDlg::ShowPuzzleProgress()
                 &CMainDlg::CancelNewPuzzle);
     }
     m_pPuzzleProgress->setLabelText(
-        Translated("Making a new %1 puzzle...")
+        tr("Making a new %1 puzzle...")
             .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel))));
     m_pPuzzleProgress->show();
 }

@@ -56,6 +56,9 @@ bool CPuzzleApp::ReadCommandLine()
     // they print in a terminal without any window system.
     {
         QCoreApplication core(m_argc, m_argv);
+        // Before any text is made: the help and the errors are in the user's language too.
+        m_translations.LoadForUser();
+        m_translations.Install();
         const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));
         if (commandLine.m_eAction == CCommandLine::EAction::Print)
         {
@@ -65,6 +68,7 @@ bool CPuzzleApp::ReadCommandLine()
     // The window system's application takes its own options (-platform, -style, ...) out of
     // the list; what is left is ours, and anything we do not know is an error.
     m_pApp = std::make_unique<QApplication>(m_argc, m_argv);
+    m_translations.Install();
     // The splash screen is the only window for a moment; its closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     const CCommandLine commandLine = ParseCommandLine(RawArguments(m_argc, m_argv));

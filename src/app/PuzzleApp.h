@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "platform/qt/Translations.h"
 
 #include <QApplication>
 
@@ -48,6 +49,9 @@ private:
 
     int& m_argc;
     char** m_argv;
+    // The user's language, loaded with the first application object and installed into each,
+    // before the command line is read; it outlives them.
+    CTranslations m_translations;
     std::unique_ptr<QApplication> m_pApp; // made once the command line asks for a window
     std::string m_strFile;                // the puzzle file of the command line, or empty
     int m_nExitCode = 0;

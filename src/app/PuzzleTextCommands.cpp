@@ -18,10 +18,11 @@ void CMainDlg::OnBoardPaste()
     const CPuzzleText puzzle = ParsePuzzleText(QGuiApplication::clipboard()->text().toStdString());
     if (puzzle.m_nResult != PUZZLE_TEXT_OK)
     {
-        const char* pszLead = puzzle.m_nResult == PUZZLE_TEXT_BREAKS_RULES
-                                  ? "The puzzle breaks the rules: "
-                                  : "The clipboard holds no puzzle: ";
-        Prompt().MessageBox(pszLead + puzzle.m_strReason, "Paste puzzle",
+        const QString strReason = QString::fromStdString(puzzle.m_strReason);
+        const QString strText = puzzle.m_nResult == PUZZLE_TEXT_BREAKS_RULES
+                                    ? tr("The puzzle breaks the rules: %1").arg(strReason)
+                                    : tr("The clipboard holds no puzzle: %1").arg(strReason);
+        Prompt().MessageBox(strText.toStdString(), tr("Paste puzzle").toStdString(),
                             MB_OK | MB_ICONEXCLAMATION);
         return;
     }

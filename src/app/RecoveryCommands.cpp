@@ -105,12 +105,12 @@ void CMainDlg::OfferRecoveredBoard()
         if (!left.LoadRecoveryCopy(copy.strPath, &strError))
         {
             const std::string strAside = store.MoveAside(copy);
-            Prompt().MessageBox(RefusedText(copy.strPath, strError, strAside), "Restore",
-                                MB_OK | MB_ICONEXCLAMATION);
+            Prompt().MessageBox(RefusedText(copy.strPath, strError, strAside),
+                                tr("Restore").toStdString(), MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
-        const int nAnswer =
-            Prompt().MessageBox(RestoreQuestion(left), "Restore", MB_YESNO | MB_ICONQUESTION);
+        const int nAnswer = Prompt().MessageBox(RestoreQuestion(left), tr("Restore").toStdString(),
+                                                MB_YESNO | MB_ICONQUESTION);
         if (nAnswer == IDNO)
         {
             store.Discard(copy);
@@ -129,8 +129,8 @@ void CMainDlg::OfferRecoveredBoard()
         }
         else if (nAnswer == IDYES)
         {
-            Prompt().MessageBox(RefusedText(copy.strPath, strError, copy.strPath), "Restore",
-                                MB_OK | MB_ICONEXCLAMATION);
+            Prompt().MessageBox(RefusedText(copy.strPath, strError, copy.strPath),
+                                tr("Restore").toStdString(), MB_OK | MB_ICONEXCLAMATION);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 #include "platform/qt/FilePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -19,10 +20,12 @@ void ReportUnusable(const std::string& strReason)
     static std::atomic<bool> s_bReported{false};
     if (!s_bReported.exchange(true))
     {
-        std::fprintf(stderr,
-                     "cellwick: %s; the settings are the defaults, and changes to them are not "
-                     "kept\n",
-                     strReason.c_str());
+        //: On standard error; %1 says what is wrong with the settings file.
+        const QString strText = QCoreApplication::translate(
+            "CSettings", "cellwick: %1; the settings are the defaults, and changes to them are "
+                         "not kept");
+        std::fprintf(stderr, "%s\n",
+                     strText.arg(QString::fromStdString(strReason)).toStdString().c_str());
     }
 }
 

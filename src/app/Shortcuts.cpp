@@ -1,6 +1,7 @@
 // Key sequences and tool tips from the command table, and the board's own keys.
 #include "app/Shortcuts.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace
@@ -143,7 +144,7 @@ QList<QKeySequence> CommandShortcuts(const CCommand& command)
 
 QString CommandToolTip(const CCommand& command)
 {
-    const QString strCaption = QString::fromLatin1(command.pszCaption);
+    const QString strCaption = QCoreApplication::translate("ToolBar", command.pszCaption);
     const QList<QKeySequence> sequences = CommandShortcuts(command);
     if (sequences.isEmpty())
     {

@@ -12,10 +12,12 @@ void CMainDlg::OnViewHighContrast()
     QString strFile;
     if (!SaveHighContrast(bHighContrast, &strFile))
     {
-        const std::string strText =
-            "Cellwick could not keep the high-contrast setting for its next start in the file\n" +
-            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
-        Prompt().MessageBox(strText, "High contrast", MB_OK | MB_ICONEXCLAMATION);
+        const QString strText = tr("Cellwick could not keep the high-contrast setting for its "
+                                   "next start in the file\n%1\n\nThe board keeps the look you "
+                                   "chose until Cellwick ends.")
+                                    .arg(strFile);
+        Prompt().MessageBox(strText.toStdString(), tr("High contrast").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
@@ -62,10 +64,12 @@ void CMainDlg::SetAppearance(EAppearance eAppearance)
     QString strFile;
     if (!SaveAppearance(eAppearance, &strFile))
     {
-        const std::string strText =
-            "Cellwick could not keep the appearance for its next start in the file\n" +
-            strFile.toStdString() + "\n\nThe board keeps the look you chose until Cellwick ends.";
-        Prompt().MessageBox(strText, "Appearance", MB_OK | MB_ICONEXCLAMATION);
+        const QString strText = tr("Cellwick could not keep the appearance for its next start "
+                                   "in the file\n%1\n\nThe board keeps the look you chose "
+                                   "until Cellwick ends.")
+                                    .arg(strFile);
+        Prompt().MessageBox(strText.toStdString(), tr("Appearance").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -31,11 +31,6 @@ std::string CountText(solve::ECount eCount)
     return std::string();
 }
 
-std::string Count(const char* pszOne, const char* pszMany, int n)
-{
-    return n == 1 ? std::string(pszOne) : FormatText(pszMany, {std::to_string(n)});
-}
-
 CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& solution)
 {
     CAssistantAnswer answer;
@@ -62,15 +57,16 @@ CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& sol
     std::string strLines;
     if (nWrong != 0)
     {
-        strLines = Count(Tr("Assistant", "1 digit is wrong.").c_str(),
-                         Tr("Assistant", "%1 digits are wrong.").c_str(), nWrong);
+        // English says the one apart; the others take the plural forms of the user's language.
+        strLines = nWrong == 1 ? Tr("Assistant", "1 digit is wrong.")
+                               : TrN("Assistant", "%n digits are wrong.", nullptr, nWrong);
     }
     if (nStruck != 0)
     {
-        strLines +=
-            (strLines.empty() ? "" : "\n") +
-            Count(Tr("Assistant", "1 struck candidate belongs in its cell.").c_str(),
-                  Tr("Assistant", "%1 struck candidates belong in their cells.").c_str(), nStruck);
+        strLines += (strLines.empty() ? "" : "\n") +
+                    (nStruck == 1 ? Tr("Assistant", "1 struck candidate belongs in its cell.")
+                                  : TrN("Assistant", "%n struck candidates belong in their cells.",
+                                        nullptr, nStruck));
     }
     answer.m_strText = strLines;
     return answer;

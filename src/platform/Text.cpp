@@ -8,6 +8,27 @@ namespace
 {
 // Read from any thread that makes texts (the engine may run beside the window).
 std::atomic<CTextTranslator> g_pTranslator{nullptr};
+std::atomic<CTextCountTranslator> g_pCountTranslator{nullptr};
+
+std::string ReplaceCount(const std::string& strText, int n)
+{
+    const std::string strCount = std::to_string(n);
+    std::string str;
+    str.reserve(strText.size() + strCount.size());
+    for (std::size_t k = 0; k < strText.size(); ++k)
+    {
+        if (strText[k] == '%' && k + 1 < strText.size() && strText[k + 1] == 'n')
+        {
+            str += strCount;
+            ++k;
+        }
+        else
+        {
+            str += strText[k];
+        }
+    }
+    return str;
+}
 } // namespace
 
 void SetTextTranslator(CTextTranslator pTranslator)
@@ -26,6 +47,24 @@ std::string Tr(const char* pszContext, const char* pszSource)
         }
     }
     return pszSource;
+}
+
+void SetTextCountTranslator(CTextCountTranslator pTranslator)
+{
+    g_pCountTranslator.store(pTranslator);
+}
+
+std::string TrN(const char* pszContext, const char* pszSource, const char* pszComment, int n)
+{
+    if (const CTextCountTranslator pTranslator = g_pCountTranslator.load())
+    {
+        std::string strText = pTranslator(pszContext, pszSource, pszComment, n);
+        if (!strText.empty())
+        {
+            return strText;
+        }
+    }
+    return ReplaceCount(pszSource, n);
 }
 
 std::string FormatText(const std::string& strTemplate, std::initializer_list<std::string> args)

@@ -12,6 +12,13 @@
 // the translation tools find them.
 std::string Tr(const char* pszContext, const char* pszSource);
 
+// The same for a text that holds a count n, written "%n" ("%n cells are empty."): the
+// translation's plural form for n, with n in place of %n. Without a translation, the English
+// with n in place of %n, so that a caller gives English's other forms ("1 cell is empty.")
+// texts of their own. pszComment tells translators apart two equal texts, or is null; it is
+// there so that the translation tools read the call as they read Qt's own.
+std::string TrN(const char* pszContext, const char* pszSource, const char* pszComment, int n);
+
 // Puts the arguments in place of %1 to %9 in strTemplate, in any order ("%2 in box %1"); "%%"
 // stands for "%". A number with no argument stays as it is.
 std::string FormatText(const std::string& strTemplate, std::initializer_list<std::string> args);
@@ -20,3 +27,9 @@ std::string FormatText(const std::string& strTemplate, std::initializer_list<std
 // when it has none. Installed once at start-up, before any text is made; null removes it.
 using CTextTranslator = std::string (*)(const char* pszContext, const char* pszSource);
 void SetTextTranslator(CTextTranslator pTranslator);
+
+// The translator TrN calls, installed beside the other: it returns the translation of pszSource
+// for the count n, with n in place of %n, as UTF-8, or an empty string when it has none.
+using CTextCountTranslator = std::string (*)(const char* pszContext, const char* pszSource,
+                                             const char* pszComment, int n);
+void SetTextCountTranslator(CTextCountTranslator pTranslator);

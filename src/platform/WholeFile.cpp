@@ -2,6 +2,7 @@
 #include "platform/WholeFile.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <atomic>
 #include <cerrno>
@@ -24,14 +25,21 @@ namespace
 std::atomic<std::uint64_t> g_nOpens{0};
 std::atomic<std::uint64_t> g_nReads{0};
 
-std::string Reason(const std::string& strVerb, const std::string& strPath, int nErr)
+// The system's own text says why (strerror, in the user's language where the system has it).
+std::string ReadReason(const std::string& strPath, int nErr)
 {
-    return "Could not " + strVerb + " " + strPath + ": " + std::strerror(nErr);
+    return FormatText(Tr("Files", "Could not read %1: %2"), {strPath, std::strerror(nErr)});
+}
+
+std::string WriteReason(const std::string& strPath, int nErr)
+{
+    return FormatText(Tr("Files", "Could not write %1: %2"), {strPath, std::strerror(nErr)});
 }
 
 std::string TooLargeReason(const std::string& strPath, std::uint64_t nMaxSize)
 {
-    return strPath + " is too large: more than " + std::to_string(nMaxSize) + " bytes";
+    return FormatText(Tr("Files", "%1 is too large: more than %2 bytes"),
+                      {strPath, std::to_string(nMaxSize)});
 }
 
 bool Fail(std::string* pError, const std::string& str)
@@ -142,7 +150,7 @@ bool CheckTarget(const std::string& strPath, CTarget* pTarget, std::string* pErr
     int nErr = 0;
     if (!FollowLinks(strPath, &pTarget->strFile, &nErr))
     {
-        return Fail(pError, Reason("write", strPath, nErr));
+        return Fail(pError, WriteReason(strPath, nErr));
     }
     pTarget->strFolder = FolderOfPath(pTarget->strFile);
     if (::stat(pTarget->strFile.c_str(), &pTarget->st) != 0)
@@ -151,21 +159,22 @@ bool CheckTarget(const std::string& strPath, CTarget* pTarget, std::string* pErr
         {
             return true; // a new file; a missing folder shows when the file is made
         }
-        return Fail(pError, Reason("write", strPath, errno));
+        return Fail(pError, WriteReason(strPath, errno));
     }
     if (S_ISDIR(pTarget->st.st_mode))
     {
-        return Fail(pError, Reason("write", strPath, EISDIR));
+        return Fail(pError, WriteReason(strPath, EISDIR));
     }
     if (!S_ISREG(pTarget->st.st_mode))
     {
-        return Fail(pError, "Could not write " + strPath + ": it is not a regular file");
+        return Fail(pError, FormatText(Tr("Files", "Could not write %1: it is not a regular file"),
+                                       {strPath}));
     }
     // Root may write anything, so access() would let a save through; the mode is what the
     // owner said.
     if ((pTarget->st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
     {
-        return Fail(pError, strPath + " is read-only");
+        return Fail(pError, FormatText(Tr("Files", "%1 is read-only"), {strPath}));
     }
     pTarget->bExists = true;
     return true;
@@ -421,12 +430,12 @@ EUnnamed ReplaceThroughUnnamedFile(const CTarget& target, const std::string& byt
         {
             return EUnnamed::Unsupported;
         }
-        Fail(pError, Reason("write", target.strPath, errno));
+        Fail(pError, WriteReason(target.strPath, errno));
         return EUnnamed::Failed;
     }
     if (const int nErr = FillFile(file.Get(), target, bytes, false))
     {
-        Fail(pError, Reason("write", target.strPath, nErr));
+        Fail(pError, WriteReason(target.strPath, nErr));
         return EUnnamed::Failed;
     }
 
@@ -452,7 +461,7 @@ EUnnamed ReplaceThroughUnnamedFile(const CTarget& target, const std::string& byt
     }
     if (nErr != 0)
     {
-        Fail(pError, Reason("write", target.strPath, nErr));
+        Fail(pError, WriteReason(target.strPath, nErr));
         return EUnnamed::Failed;
     }
     FlushFolder(target.strFolder);
@@ -466,7 +475,7 @@ bool ReplaceThroughNamedFile(const CTarget& target, const std::string& bytes, st
     CFileDescriptor file(::mkostemp(&strTemp[0], O_CLOEXEC));
     if (file.Get() < 0)
     {
-        return Fail(pError, Reason("write", target.strPath, errno));
+        return Fail(pError, WriteReason(target.strPath, errno));
     }
     int nErr = FillFile(file.Get(), target, bytes, true);
     if (!file.Close() && nErr == 0)
@@ -480,7 +489,7 @@ bool ReplaceThroughNamedFile(const CTarget& target, const std::string& bytes, st
     if (nErr != 0)
     {
         ::unlink(strTemp.c_str());
-        return Fail(pError, Reason("write", target.strPath, nErr));
+        return Fail(pError, WriteReason(target.strPath, nErr));
     }
     FlushFolder(target.strFolder);
     return true;
@@ -504,22 +513,23 @@ EFileState OpenRegularFile(const std::string& strPath, std::uint64_t nMaxSize, s
         {
             return EFileState::Missing;
         }
-        Fail(pError, Reason("read", strPath, nErr));
+        Fail(pError, ReadReason(strPath, nErr));
         return EFileState::Unreadable;
     }
     if (::fstat(pOpened->Get(), pSt) != 0)
     {
-        Fail(pError, Reason("read", strPath, errno));
+        Fail(pError, ReadReason(strPath, errno));
         return EFileState::Unreadable;
     }
     if (S_ISDIR(pSt->st_mode))
     {
-        Fail(pError, Reason("read", strPath, EISDIR));
+        Fail(pError, ReadReason(strPath, EISDIR));
         return EFileState::Unreadable;
     }
     if (!S_ISREG(pSt->st_mode))
     {
-        Fail(pError, "Could not read " + strPath + ": it is not a regular file");
+        Fail(pError,
+             FormatText(Tr("Files", "Could not read %1: it is not a regular file"), {strPath}));
         return EFileState::Unreadable;
     }
     if (static_cast<std::uint64_t>(pSt->st_size) > nMaxSize)
@@ -574,7 +584,7 @@ EFileState ReadWholeFile(const std::string& strPath, std::string* pBytes, std::s
             {
                 continue;
             }
-            Fail(pError, Reason("read", strPath, errno));
+            Fail(pError, ReadReason(strPath, errno));
             return EFileState::Unreadable;
         }
         if (n == 0)

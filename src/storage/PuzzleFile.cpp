@@ -65,10 +65,10 @@ std::string RuleBreak(const CBox (&boxes)[9], int nMode)
     }
     if (nMode == MODE_COMPLETE && nEmpty > 0)
     {
-        return nEmpty == 1 ? Tr("CBoardWnd", "The board is marked complete, but 1 cell is empty.")
-                           : FormatText(Tr("CBoardWnd", "The board is marked complete, but %1 "
-                                                        "cells are empty."),
-                                        {std::to_string(nEmpty)});
+        return nEmpty == 1
+                   ? Tr("CBoardWnd", "The board is marked complete, but 1 cell is empty.")
+                   : TrN("CBoardWnd", "The board is marked complete, but %n cells are empty.",
+                         nullptr, nEmpty);
     }
     if (nMode != MODE_PLAY && nMode != MODE_PAUSED)
     {
@@ -216,15 +216,16 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     const EFileState state = profile.Probe(&strError, &stamp);
     if (state == EFileState::TooLarge)
     {
-        strError = strPath + " is too large to be a puzzle file";
+        strError = FormatText(Tr("CBoardWnd", "%1 is too large to be a puzzle file"), {strPath});
     }
     else if (state == EFileState::Missing && bRequirePuzzle)
     {
-        strError = "Could not read " + strPath + ": No such file or directory";
+        strError =
+            FormatText(Tr("CBoardWnd", "Could not read %1: No such file or directory"), {strPath});
     }
     else if (state == EFileState::Readable && bRequirePuzzle && !HoldsPuzzle(profile))
     {
-        strError = "The file " + strPath + " holds no puzzle.";
+        strError = FormatText(Tr("CBoardWnd", "The file %1 holds no puzzle."), {strPath});
     }
     else if (state == EFileState::Missing || state == EFileState::Readable)
     {

@@ -2,6 +2,7 @@
 #include "storage/PuzzleText.h"
 
 #include "model/BoardWnd.h"
+#include "platform/Text.h"
 #include "solve/Units.h"
 
 #include <cstdint>
@@ -86,30 +87,30 @@ std::string CodePoint(std::uint32_t nCode)
     return sz;
 }
 
-std::string Where(int nLine, int nColumn)
-{
-    return " at line " + std::to_string(nLine) + ", column " + std::to_string(nColumn);
-}
-
 // Names the character that no puzzle holds, as the user can find it in the text.
 std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLine, int nColumn)
 {
+    const std::string strLine = std::to_string(nLine);
+    const std::string strColumn = std::to_string(nColumn);
     std::uint32_t nCode = 0;
     std::size_t nLength = 0;
     if (!DecodeUtf8(strText, nPos, &nCode, &nLength))
     {
         char sz[8];
         std::snprintf(sz, sizeof sz, "0x%02X", static_cast<unsigned char>(strText[nPos]));
-        return std::string("it holds the byte ") + sz + ", which is not UTF-8 text," +
-               Where(nLine, nColumn);
+        return FormatText(Tr("PuzzleText", "it holds the byte %1, which is not UTF-8 text, at "
+                                           "line %2, column %3"),
+                          {sz, strLine, strColumn});
     }
     // Control characters would garble the message; they are named by their code alone.
     if (nCode < 0x20 || (nCode >= 0x7F && nCode < 0xA0))
     {
-        return "it holds the control character " + CodePoint(nCode) + Where(nLine, nColumn);
+        return FormatText(
+            Tr("PuzzleText", "it holds the control character %1 at line %2, column %3"),
+            {CodePoint(nCode), strLine, strColumn});
     }
-    return "it holds the character \"" + strText.substr(nPos, nLength) + "\" (" + CodePoint(nCode) +
-           ")" + Where(nLine, nColumn);
+    return FormatText(Tr("PuzzleText", "it holds the character \"%1\" (%2) at line %3, column %4"),
+                      {strText.substr(nPos, nLength), CodePoint(nCode), strLine, strColumn});
 }
 } // namespace
 
@@ -161,14 +162,15 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
     }
     if (bBlank)
     {
-        return refuse(PUZZLE_TEXT_NO_PUZZLE, "the text is empty");
+        return refuse(PUZZLE_TEXT_NO_PUZZLE, Tr("PuzzleText", "the text is empty"));
     }
     if (nCells != 81)
     {
-        const std::string strCount = nCells == 0   ? "no cells"
-                                     : nCells == 1 ? "1 cell"
-                                                   : std::to_string(nCells) + " cells";
-        return refuse(PUZZLE_TEXT_NO_PUZZLE, "it has " + strCount + ", a puzzle has 81");
+        return refuse(PUZZLE_TEXT_NO_PUZZLE,
+                      nCells == 0 ? Tr("PuzzleText", "it has no cells, a puzzle has 81")
+                      : nCells == 1
+                          ? Tr("PuzzleText", "it has 1 cell, a puzzle has 81")
+                          : TrN("PuzzleText", "it has %n cells, a puzzle has 81", nullptr, nCells));
     }
     std::string strClash = FindDigitClash(result.m_digits);
     if (!strClash.empty())
@@ -181,7 +183,6 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
 std::string FindDigitClash(const std::array<int, 81>& digits)
 {
     // The units come rows first, then columns, then boxes, each in reading order.
-    const char* const names[] = {"row", "column", "box"};
     for (int u = 0; u < solve::kUnitCount; ++u)
     {
         bool seen[10] = {};
@@ -194,8 +195,11 @@ std::string FindDigitClash(const std::array<int, 81>& digits)
             }
             if (seen[d])
             {
-                return std::to_string(d) + " appears twice in " + names[u / 9] + " " +
-                       std::to_string(u % 9 + 1);
+                const std::string strTemplate =
+                    u < 9    ? Tr("PuzzleText", "%1 appears twice in row %2")
+                    : u < 18 ? Tr("PuzzleText", "%1 appears twice in column %2")
+                             : Tr("PuzzleText", "%1 appears twice in box %2");
+                return FormatText(strTemplate, {std::to_string(d), std::to_string(u % 9 + 1)});
             }
             seen[d] = true;
         }

@@ -15,19 +15,18 @@ std::string Number(int n)
 // "3 minutes 12 seconds", "1 minute 1 second", "0 seconds".
 std::string DurationText(std::uint32_t nTime)
 {
-    const std::uint32_t s = nTime / 1000;
-    const std::uint32_t nMinutes = s / 60;
-    const std::uint32_t nSeconds = s % 60;
+    const int s = static_cast<int>(nTime / 1000);
+    const int nMinutes = s / 60;
+    const int nSeconds = s % 60;
+    // The counts in the plural forms of the user's language (French says "0 seconde").
     const std::string strSeconds =
-        nSeconds == 1 ? Tr("Board", "1 second")
-                      : FormatText(Tr("Board", "%1 seconds"), {std::to_string(nSeconds)});
+        nSeconds == 1 ? Tr("Board", "1 second") : TrN("Board", "%n seconds", nullptr, nSeconds);
     if (nMinutes == 0)
     {
         return strSeconds;
     }
     const std::string strMinutes =
-        nMinutes == 1 ? Tr("Board", "1 minute")
-                      : FormatText(Tr("Board", "%1 minutes"), {std::to_string(nMinutes)});
+        nMinutes == 1 ? Tr("Board", "1 minute") : TrN("Board", "%n minutes", nullptr, nMinutes);
     return FormatText(Tr("Board", "%1 %2"), {strMinutes, strSeconds});
 }
 
@@ -183,7 +182,7 @@ std::string CBoardWnd::DescribeDigitCount(int i) const
     {
         return FormatText(Tr("Board", "%1 is placed once"), {strDigit});
     }
-    return FormatText(Tr("Board", "%1 is placed %2 times"), {strDigit, Number(nCount)});
+    return FormatText(TrN("Board", "%1 is placed %n times", nullptr, nCount), {strDigit});
 }
 
 std::string CBoardWnd::DescribeModeWord(int nMode)

@@ -97,8 +97,9 @@ start_program_with()
     # away from the user's.
     mkdir -p "$home" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
+    # English unless a caller names a language: the stages read the program's English texts.
     env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_RUNTIME_DIR="$WORK/runtime" \
+        XDG_RUNTIME_DIR="$WORK/runtime" LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
         QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= "${vars[@]}" \
         "$PROGRAM" "$@" >>"$OUT/program.log" 2>&1 &
     PROGRAM_PID=$!

@@ -61,6 +61,8 @@ fi
 required=(
   usr/games/cellwick
   usr/share/cellwick/CELLWICK.HLP
+  usr/share/cellwick/translations/cellwick_de.qm
+  usr/share/cellwick/translations/cellwick_fr.qm
   usr/share/applications/cellwick.desktop
   usr/share/mime/packages/cellwick.xml
   usr/share/metainfo/io.github.cellwick.cellwick.metainfo.xml

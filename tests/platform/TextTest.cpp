@@ -43,3 +43,26 @@ TEST(Tr, TheEnglishStandsWithoutATranslationAndTheTranslatorsOtherwise)
     SetTextTranslator(nullptr);
     EXPECT_EQ(Tr("Test", "Setup"), "Setup");
 }
+
+TEST(TrN, TheCountFillsTheEnglishAndTheTranslatorGetsIt)
+{
+    EXPECT_EQ(TrN("Test", "%n cells are empty.", nullptr, 5), "5 cells are empty.");
+    EXPECT_EQ(TrN("Test", "no count", nullptr, 5), "no count");
+    EXPECT_EQ(TrN("Test", "%n of %n, 100%", nullptr, 12), "12 of 12, 100%");
+    SetTextCountTranslator(
+        [](const char* pszContext, const char* pszSource, const char* pszComment,
+           int n) -> std::string
+        {
+            if (std::strcmp(pszContext, "Test") != 0 || pszComment != nullptr ||
+                std::strcmp(pszSource, "%n cells are empty.") != 0)
+            {
+                return "";
+            }
+            return n == 1 ? "1 Feld ist leer." : std::to_string(n) + " Felder sind leer.";
+        });
+    EXPECT_EQ(TrN("Test", "%n cells are empty.", nullptr, 1), "1 Feld ist leer.");
+    EXPECT_EQ(TrN("Test", "%n cells are empty.", nullptr, 3), "3 Felder sind leer.");
+    EXPECT_EQ(TrN("Test", "%n rows", nullptr, 3), "3 rows");
+    SetTextCountTranslator(nullptr);
+    EXPECT_EQ(TrN("Test", "%n cells are empty.", nullptr, 3), "3 cells are empty.");
+}

@@ -19,16 +19,16 @@ const QString CONTENTS_ANCHOR = QStringLiteral("contents");
 CHelpViewer::CHelpViewer(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
 {
     setObjectName(QStringLiteral("cellwickHelpViewer"));
-    setWindowTitle(QStringLiteral("Cellwick Help"));
+    setWindowTitle(tr("Cellwick Help"));
     if (pOwner == nullptr)
     {
         setAttribute(Qt::WA_DeleteOnClose);
     }
     resize(560, 600);
 
-    m_pContents = new QPushButton(QStringLiteral("&Contents"), this);
-    m_pBack = new QPushButton(QStringLiteral("&Back"), this);
-    m_pForward = new QPushButton(QStringLiteral("&Forward"), this);
+    m_pContents = new QPushButton(tr("&Contents"), this);
+    m_pBack = new QPushButton(tr("&Back"), this);
+    m_pForward = new QPushButton(tr("&Forward"), this);
     m_pBrowser = new QTextBrowser(this);
     m_pBrowser->setOpenExternalLinks(false);
     m_pBrowser->setOpenLinks(true);
@@ -100,15 +100,14 @@ bool CHelpViewer::ShowTopic(const QString& strPath, const QString& strAnchor)
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
     {
-        ShowMessage(QStringLiteral("The help file %1 could not be opened: %2.")
-                        .arg(strPath, file.errorString()));
+        ShowMessage(
+            tr("The help file %1 could not be opened: %2.").arg(strPath, file.errorString()));
         return false;
     }
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
     {
-        ShowMessage(QStringLiteral("The help file %1 could not be read: %2.")
-                        .arg(strPath, file.errorString()));
+        ShowMessage(tr("The help file %1 could not be read: %2.").arg(strPath, file.errorString()));
         return false;
     }
     file.close();

@@ -4,6 +4,7 @@
 #include "platform/qt/FilePath.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,7 +81,8 @@ bool CQtPrompt::GetSaveFileName(const std::string& strFolder, std::string* pPath
 const char* CQtPrompt::FileFilter()
 {
     // Qt's own file dialog matches name filters without regard to case.
-    return "Sudoku Files (*.SUD *.sud);;All Files (*)";
+    //: Two filters, split at ";;"; the patterns in brackets stay as they are.
+    return QT_TRANSLATE_NOOP("CQtPrompt", "Sudoku Files (*.SUD *.sud);;All Files (*)");
 }
 
 bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath)
@@ -88,7 +90,8 @@ bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::str
     // An empty folder would show the working folder, which is seldom where the player works.
     QFileDialog dialog(m_pOwner, QString(), PathToQString(strFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters(QString::fromLatin1(FileFilter()).split(QStringLiteral(";;")));
+    dialog.setNameFilters(
+        QCoreApplication::translate("CQtPrompt", FileFilter()).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
     if (bSave)
     {

@@ -1,0 +1,1259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Assistant</name>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Dieses Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not tell in time whether this puzzle has one solution.</source>
+        <translation>Cellwick konnte nicht rechtzeitig feststellen, ob dieses Rätsel genau eine Lösung hat.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Bisher keine Fehler.</translation>
+    </message>
+    <message>
+        <source>1 digit is wrong.</source>
+        <translation>1 Ziffer ist falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits are wrong.</source>
+        <translation>
+            <numerusform>%n Ziffer ist falsch.</numerusform>
+            <numerusform>%n Ziffern sind falsch.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 struck candidate belongs in its cell.</source>
+        <translation>1 gestrichener Kandidat gehört in sein Feld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n struck candidates belong in their cells.</source>
+        <translation>
+            <numerusform>%n gestrichener Kandidat gehört in sein Feld.</numerusform>
+            <numerusform>%n gestrichene Kandidaten gehören in ihre Felder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution. Play it anyway?</source>
+        <translation>Dieses Rätsel hat keine Lösung. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Play it anyway?</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution.</source>
+        <translation>Dieses Rätsel hat genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler: „Prüfen“ (Strg+K) zeigt, wo.</translation>
+    </message>
+    <message>
+        <source>No step found with the techniques Cellwick knows.</source>
+        <translation>Mit den Techniken, die Cellwick kennt, ist kein Schritt zu finden.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translation>Das Rätsel ist gelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, hidden</source>
+        <translation>%1, verdeckt</translation>
+    </message>
+    <message>
+        <source>%1, %2, given</source>
+        <translation>%1, %2, Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, empty, no candidates</source>
+        <translation>%1, leer, keine Kandidaten</translation>
+    </message>
+    <message>
+        <source>%1, empty, candidates %2</source>
+        <translation>%1, leer, Kandidaten %2</translation>
+    </message>
+    <message>
+        <source>Hidden while paused</source>
+        <translation>Während der Pause verdeckt</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Playing, %1</source>
+        <translation>Spiel läuft, %1</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>Pausiert, %1</translation>
+    </message>
+    <message>
+        <source>Complete, %1</source>
+        <translation>Gelöst, %1</translation>
+    </message>
+    <message>
+        <source>No mode</source>
+        <translation>Kein Modus</translation>
+    </message>
+    <message>
+        <source>%1 is not placed yet</source>
+        <translation>Die %1 ist noch nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is placed once</source>
+        <translation>Die %1 ist einmal gesetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is placed %n times</source>
+        <translation>
+            <numerusform>Die %1 ist %n-mal gesetzt</numerusform>
+            <numerusform>Die %1 ist %n-mal gesetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>%1 is already here</source>
+        <translation>die %1 steht schon hier</translation>
+    </message>
+    <message>
+        <source>%1 is already in this row</source>
+        <translation>die %1 steht schon in dieser Zeile</translation>
+    </message>
+    <message>
+        <source>%1 is already in this column</source>
+        <translation>die %1 steht schon in dieser Spalte</translation>
+    </message>
+    <message>
+        <source>%1 is already in this box</source>
+        <translation>die %1 steht schon in diesem Block</translation>
+    </message>
+    <message>
+        <source>%1 is struck here</source>
+        <translation>die %1 ist hier gestrichen</translation>
+    </message>
+    <message>
+        <source>paused, press F5 to play on</source>
+        <translation>pausiert, F5 setzt das Spiel fort</translation>
+    </message>
+    <message>
+        <source>the puzzle is complete</source>
+        <translation>das Rätsel ist gelöst</translation>
+    </message>
+    <message>
+        <source>the board takes no moves now</source>
+        <translation>das Spielfeld nimmt gerade keine Züge an</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <translation>Unverändert, %1</translation>
+    </message>
+    <message>
+        <source>candidates are struck in play</source>
+        <translation>Kandidaten werden im Spiel gestrichen</translation>
+    </message>
+    <message>
+        <source>the cell holds a digit</source>
+        <translation>das Feld enthält eine Ziffer</translation>
+    </message>
+    <message>
+        <source>givens stay in play</source>
+        <translation>Vorgaben bleiben im Spiel stehen</translation>
+    </message>
+    <message>
+        <source>the cell is empty</source>
+        <translation>das Feld ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>, marked wrong</source>
+        <translation>, als falsch markiert</translation>
+    </message>
+    <message>
+        <source>, a struck candidate belongs here</source>
+        <translation>, ein gestrichener Kandidat gehört hierher</translation>
+    </message>
+    <message>
+        <source>, in the hint</source>
+        <translation>, im Hinweis</translation>
+    </message>
+    <message>
+        <source>, no place left for %1 in %2</source>
+        <translation>, kein Platz mehr für %1 in %2</translation>
+    </message>
+    <message>
+        <source>, highlighted</source>
+        <translation>, hervorgehoben</translation>
+    </message>
+</context>
+<context>
+    <name>BoardPrinter</name>
+    <message>
+        <source>no output file was chosen.</source>
+        <translation>es wurde keine Ausgabedatei gewählt.</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; cannot be written (%2).</source>
+        <translation>die Datei „%1“ kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; could not be opened for printing.</source>
+        <translation>die Datei „%1“ konnte nicht zum Drucken geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>no printer is available.</source>
+        <translation>es ist kein Drucker verfügbar.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a print job.</source>
+        <translation>der Drucker „%1“ konnte keinen Druckauftrag beginnen.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not print the board: %1</source>
+        <translation>Cellwick konnte das Spielfeld nicht drucken: %1</translation>
+    </message>
+    <message>
+        <source>Cellwick board</source>
+        <translation>Cellwick-Spielfeld</translation>
+    </message>
+    <message>
+        <source>the page could not be finished.</source>
+        <translation>die Seite konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>
+Cellwick
+Revision 1.00
+</source>
+        <translation>
+Cellwick
+Version 1.00
+</translation>
+    </message>
+    <message>
+        <source>
+A bookkeeper for
+Sudoku solvers
+
+Made by the
+Cellwick developers,
+free software under
+the MIT licence
+
+Help: the Help menu
+</source>
+        <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
+        <translation>
+Die Buchführung für
+Sudoku-Löser
+
+Gemacht von den
+Cellwick-Entwicklern,
+freie Software unter
+der MIT-Lizenz
+
+Hilfe: das Menü „Hilfe“
+</translation>
+    </message>
+    <message>
+        <source>About Cellwick</source>
+        <translation>Über Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardWnd</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>das Feld in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The board&apos;s mode is %1, which is none of 0 (setup), 1 (play), 2 (paused) and 3 (complete).</source>
+        <translation>Der Modus des Spielfelds ist %1 und damit keiner von 0 (Eingabe), 1 (Spiel), 2 (Pause) und 3 (gelöst).</translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1</source>
+        <translation>Das Rätsel verstößt gegen die Regeln: %1</translation>
+    </message>
+    <message>
+        <source>The board is marked complete, but 1 cell is empty.</source>
+        <translation>Das Spielfeld ist als gelöst markiert, aber 1 Feld ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is marked complete, but %n cells are empty.</source>
+        <translation>
+            <numerusform>Das Spielfeld ist als gelöst markiert, aber %n Feld ist leer.</numerusform>
+            <numerusform>Das Spielfeld ist als gelöst markiert, aber %n Felder sind leer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1 shows the candidate %2, but %3 holds a %2</source>
+        <translation>Das Rätsel verstößt gegen die Regeln: %1 zeigt den Kandidaten %2, aber %3 enthält eine %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a puzzle file</source>
+        <translation>%1 ist zu groß für eine Rätseldatei</translation>
+    </message>
+    <message>
+        <source>Could not read %1: No such file or directory</source>
+        <translation>%1 konnte nicht gelesen werden: Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no puzzle.</source>
+        <translation>Die Datei %1 enthält kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a whole recovery copy.</source>
+        <translation>Die Datei %1 ist keine vollständige Wiederherstellungskopie.</translation>
+    </message>
+    <message>
+        <source>The file %1 is a symbolic link, which no recovery copy is.</source>
+        <translation>Die Datei %1 ist eine symbolische Verknüpfung und damit keine Wiederherstellungskopie.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpViewer</name>
+    <message>
+        <source>Cellwick Help</source>
+        <translation>Cellwick-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened: %2.</source>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read: %2.</source>
+        <translation>Die Hilfedatei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainDlg</name>
+    <message>
+        <source>Shall I save this board first</source>
+        <translation>Soll ich dieses Spielfeld zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cellwick could not open the file
+%1
+
+%2</source>
+        <translation>Cellwick konnte die Datei
+%1
+nicht öffnen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cellwick could not save the board to the file
+%1
+
+%2
+
+The board has not been saved.</source>
+        <translation>Cellwick konnte das Spielfeld nicht in der Datei
+%1
+speichern.
+
+%2
+
+Das Spielfeld wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since you opened it. Replace it with this board?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Durch dieses Spielfeld ersetzen?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Left-click to select, Right-click to remove</source>
+        <translation>Linksklick wählt, Rechtsklick entfernt</translation>
+    </message>
+    <message>
+        <source>Left-click to select, Right-click to toggle</source>
+        <translation>Linksklick wählt, Rechtsklick streicht oder holt zurück</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Press Play to Continue</source>
+        <translation>Mit „Spielen“ geht es weiter</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Press setup to setup a new board</source>
+        <translation>Mit „Eingabe“ ein neues Spielfeld eingeben</translation>
+    </message>
+    <message>
+        <source>Playing - %1:%2</source>
+        <extracomment>The mode pane while the clock runs: %1 minutes, %2 seconds (two digits).</extracomment>
+        <translation>Spiel – %1:%2</translation>
+    </message>
+    <message>
+        <source>You solved it in %1 and %2!</source>
+        <extracomment>%1 is &quot;N minutes&quot;, %2 is &quot;N seconds&quot;.</extracomment>
+        <translation>Sie haben es in %1 und %2 gelöst!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Geschafft</translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1</source>
+        <translation>Das Rätsel verstößt gegen die Regeln: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: %1</source>
+        <translation>Die Zwischenablage enthält kein Rätsel: %1</translation>
+    </message>
+    <message>
+        <source>Paste puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the high-contrast setting for its next start in the file
+%1
+
+The board keeps the look you chose until Cellwick ends.</source>
+        <translation>Cellwick konnte die Einstellung „Hoher Kontrast“ für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the appearance for its next start in the file
+%1
+
+The board keeps the look you chose until Cellwick ends.</source>
+        <translation>Cellwick konnte das Erscheinungsbild für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>It is an unsaved board, with %1 on the clock.</source>
+        <translation>Es ist ein ungespeichertes Spielfeld, die Uhr steht auf %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 in %2, with %3 on the clock.</source>
+        <translation>Es ist %1 in %2, die Uhr steht auf %3.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly. Restore the board you were working on?</source>
+        <translation>Cellwick wurde nicht richtig beendet. Das Spielfeld wiederherstellen, an dem Sie gearbeitet haben?</translation>
+    </message>
+    <message>
+        <source>The copy has been put aside as
+%1</source>
+        <translation>Die Kopie wurde beiseitegelegt als
+%1</translation>
+    </message>
+    <message>
+        <source>The copy could not be put aside and stays where it is.</source>
+        <translation>Die Kopie konnte nicht beiseitegelegt werden und bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly, and could not open the copy it kept of the board you were working on:
+%1
+
+%2
+
+%3</source>
+        <translation>Cellwick wurde nicht richtig beendet und konnte die Kopie des Spielfelds, an dem Sie gearbeitet haben, nicht öffnen:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the dead-ends setting for its next start in the file
+%1
+
+The board keeps what you chose until Cellwick ends.</source>
+        <translation>Cellwick konnte die Einstellung „Sackgassen markieren“ für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+Das Spielfeld behält Ihre Wahl, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>Mark dead ends</source>
+        <translation>Sackgassen markieren</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the level of the new puzzle for its next start in the file
+%1
+
+Same level again keeps it until Cellwick ends.</source>
+        <translation>Cellwick konnte die Stufe des neuen Rätsels für den nächsten Start nicht in der Datei
+%1
+speichern.
+
+„Gleiche Stufe noch einmal“ behält sie, bis Cellwick beendet wird.</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Cellwick could not make a new puzzle.
+
+The board stays as it was.</source>
+        <translation>Cellwick konnte kein neues Rätsel erstellen.
+
+Das Spielfeld bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle...</source>
+        <translation>Ein neues Rätsel der Stufe „%1“ wird erstellt …</translation>
+    </message>
+</context>
+<context>
+    <name>CQtPrompt</name>
+    <message>
+        <source>Sudoku Files (*.SUD *.sud);;All Files (*)</source>
+        <extracomment>Two filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Sudoku-Dateien (*.SUD *.sud);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>cellwick: %1; the settings are the defaults, and changes to them are not kept</source>
+        <extracomment>On standard error; %1 says what is wrong with the settings file.</extracomment>
+        <translation>cellwick: %1; es gelten die Standardeinstellungen, und Änderungen daran werden nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Cellwick keeps the pencil marks of a Sudoku puzzle you solve by hand.</source>
+        <translation>Cellwick führt die Bleistiftnotizen eines Sudoku, das Sie von Hand lösen.</translation>
+    </message>
+    <message>
+        <source>Print this help and end.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and end.</source>
+        <translation>Die Version des Programms ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument in the help; &quot;[FILE]&quot; below is the same name.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A puzzle file (.SUD) to open once the splash screen has gone.</source>
+        <translation>Eine Rätseldatei (.SUD), die nach dem Startbildschirm geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>Too many arguments: Cellwick opens one puzzle file at a time.</source>
+        <translation>Zu viele Argumente: Cellwick öffnet jeweils nur eine Rätseldatei.</translation>
+    </message>
+    <message>
+        <source>The puzzle file&apos;s name is empty.</source>
+        <translation>Der Name der Rätseldatei ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large: more than %2 bytes</source>
+        <translation>%1 ist zu groß: mehr als %2 Byte</translation>
+    </message>
+    <message>
+        <source>Could not write %1: it is not a regular file</source>
+        <translation>%1 konnte nicht geschrieben werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>%1 konnte nicht gelesen werden: Es ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>Blöcke %1</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>Pointing triple</source>
+        <translation>Zeigendes Tripel</translation>
+    </message>
+    <message>
+        <source>Pointing pair</source>
+        <translation>Zeigendes Paar</translation>
+    </message>
+    <message>
+        <source>Claiming triple</source>
+        <translation>Beanspruchendes Tripel</translation>
+    </message>
+    <message>
+        <source>Claiming pair</source>
+        <translation>Beanspruchendes Paar</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 kommt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is struck from %2</source>
+        <translation>%1 wird in %2 gestrichen</translation>
+    </message>
+    <message>
+        <source>%1 are struck from %2</source>
+        <translation>%1 werden in %2 gestrichen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Look at the %1s.</source>
+        <translation>Sehen Sie sich die %1 an.</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Sehen Sie sich %1 an.</translation>
+    </message>
+    <message>
+        <source>%1 with the %2s.</source>
+        <translation>%1 mit der %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2.</source>
+        <translation>%1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 with the %2s: %3.</source>
+        <translation>%1 mit der %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3.</source>
+        <translation>%1 in %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>Beyond</source>
+        <translation>Extrem</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Spielfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Restart play</source>
+        <translation>Spiel neu beginnen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy puzzle</source>
+        <translation>Rätsel kopieren</translation>
+    </message>
+    <message>
+        <source>Paste puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>Der &amp;Arbeitsumgebung folgen</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Überblick</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>What New?</source>
+        <translation>Was ist neu?</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Cellwick</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Neues Rätsel</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;digit</source>
+        <translation>&amp;Ziffer hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Fiendish</source>
+        <translation>&amp;Teuflisch</translation>
+    </message>
+    <message>
+        <source>&amp;Same level again</source>
+        <translation>&amp;Gleiche Stufe noch einmal</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Mark dead ends</source>
+        <translation>&amp;Sackgassen markieren</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>it holds the byte %1, which is not UTF-8 text, at line %2, column %3</source>
+        <translation>der Text enthält das Byte %1, das kein UTF-8-Text ist, in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>it holds the control character %1 at line %2, column %3</source>
+        <translation>der Text enthält das Steuerzeichen %1 in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>it holds the character &quot;%1&quot; (%2) at line %3, column %4</source>
+        <translation>der Text enthält das Zeichen „%1“ (%2) in Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>it has no cells, a puzzle has 81</source>
+        <translation>der Text hat keine Felder, ein Rätsel hat 81</translation>
+    </message>
+    <message>
+        <source>it has 1 cell, a puzzle has 81</source>
+        <translation>der Text hat 1 Feld, ein Rätsel hat 81</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a puzzle has 81</source>
+        <translation>
+            <numerusform>der Text hat %n Feld, ein Rätsel hat 81</numerusform>
+            <numerusform>der Text hat %n Felder, ein Rätsel hat 81</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 appears twice in row %2</source>
+        <translation>die %1 steht zweimal in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice in column %2</source>
+        <translation>die %1 steht zweimal in Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice in box %2</source>
+        <translation>die %1 steht zweimal in Block %2</translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>Naked single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Hidden single in a box</source>
+        <translation>Versteckter Einer in einem Block</translation>
+    </message>
+    <message>
+        <source>Hidden single in a row</source>
+        <translation>Versteckter Einer in einer Zeile</translation>
+    </message>
+    <message>
+        <source>Hidden single in a column</source>
+        <translation>Versteckter Einer in einer Spalte</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Zeigende Kandidaten</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Beanspruchende Kandidaten</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Nacktes Tripel</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Nacktes Quartett</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Verstecktes Quartett</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkratzer</translation>
+    </message>
+    <message>
+        <source>Two-string kite</source>
+        <translation>2-String-Kite</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Einfaches Färben</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Qualle</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTip</name>
+    <message>
+        <source>Tints every cell that holds this digit or still shows it as a candidate</source>
+        <translation>Färbt jedes Feld, das diese Ziffer enthält oder noch als Kandidaten zeigt</translation>
+    </message>
+    <message>
+        <source>A new puzzle that singles solve</source>
+        <translation>Ein neues Rätsel, das sich mit Einern lösen lässt</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs pairs, pointing or claiming</source>
+        <translation>Ein neues Rätsel, das Paare, zeigende oder beanspruchende Kandidaten braucht</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs triples, quads or X-wings</source>
+        <translation>Ein neues Rätsel, das Tripel, Quartette oder X-Wings braucht</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs swordfish, wings or chains</source>
+        <translation>Ein neues Rätsel, das Schwertfische, Wings oder Ketten braucht</translation>
+    </message>
+    <message>
+        <source>Another new puzzle of the level marked above</source>
+        <translation>Noch ein neues Rätsel der oben markierten Stufe</translation>
+    </message>
+    <message>
+        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
+        <translation>Sagt, wie viele Ziffern falsch sind und wie viele gestrichene Kandidaten richtig wären, und markiert ihre Felder</translation>
+    </message>
+    <message>
+        <source>Points at the next step: where to look, then the technique, then the step itself</source>
+        <translation>Zeigt auf den nächsten Schritt: wohin Sie schauen sollten, dann die Technik, dann den Schritt selbst</translation>
+    </message>
+    <message>
+        <source>No digit picked out</source>
+        <translation>Keine Ziffer hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
+        <translation>Umrandet ein leeres Feld ohne Kandidaten und färbt eine Zeile, eine Spalte oder einen Block, in dem eine Ziffer keinen Platz mehr hat</translation>
+    </message>
+</context>
+</TS>

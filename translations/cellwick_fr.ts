@@ -1,0 +1,1253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Assistant</name>
+    <message>
+        <source>This puzzle has no solution.</source>
+        <translation>Cette grille n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution.</source>
+        <translation>Cette grille a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not tell in time whether this puzzle has one solution.</source>
+        <translation>Cellwick n’a pas pu déterminer à temps si cette grille a une seule solution.</translation>
+    </message>
+    <message>
+        <source>No mistakes so far.</source>
+        <translation>Aucune erreur pour l’instant.</translation>
+    </message>
+    <message>
+        <source>1 digit is wrong.</source>
+        <translation>1 chiffre est faux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits are wrong.</source>
+        <translation>
+            <numerusform>%n chiffre est faux.</numerusform>
+            <numerusform>%n chiffres sont faux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 struck candidate belongs in its cell.</source>
+        <translation>1 candidat éliminé appartient à sa case.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n struck candidates belong in their cells.</source>
+        <translation>
+            <numerusform>%n candidat éliminé appartient à sa case.</numerusform>
+            <numerusform>%n candidats éliminés appartiennent à leurs cases.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution. Play it anyway?</source>
+        <translation>Cette grille n’a pas de solution. La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution. Play it anyway?</source>
+        <translation>Cette grille a plus d’une solution. La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>This puzzle has exactly one solution.</source>
+        <translation>Cette grille a exactement une solution.</translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
+    </message>
+    <message>
+        <source>No step found with the techniques Cellwick knows.</source>
+        <translation>Aucune étape trouvée avec les techniques que connaît Cellwick.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translation>La grille est résolue.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, hidden</source>
+        <translation>%1, masquée</translation>
+    </message>
+    <message>
+        <source>%1, %2, given</source>
+        <translation>%1, %2, donné</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, empty, no candidates</source>
+        <translation>%1, vide, aucun candidat</translation>
+    </message>
+    <message>
+        <source>%1, empty, candidates %2</source>
+        <translation>%1, vide, candidats %2</translation>
+    </message>
+    <message>
+        <source>Hidden while paused</source>
+        <translation>Masqué pendant la pause</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Bloc %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Playing, %1</source>
+        <translation>En jeu, %1</translation>
+    </message>
+    <message>
+        <source>Paused, %1</source>
+        <translation>En pause, %1</translation>
+    </message>
+    <message>
+        <source>Complete, %1</source>
+        <translation>Terminée, %1</translation>
+    </message>
+    <message>
+        <source>No mode</source>
+        <translation>Aucun mode</translation>
+    </message>
+    <message>
+        <source>%1 is not placed yet</source>
+        <translation>Le %1 n’est pas encore placé</translation>
+    </message>
+    <message>
+        <source>%1 is placed once</source>
+        <translation>Le %1 est placé une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is placed %n times</source>
+        <translation>
+            <numerusform>Le %1 est placé %n fois</numerusform>
+            <numerusform>Le %1 est placé %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>En jeu</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>%1 is already here</source>
+        <translation>Le %1 est déjà ici</translation>
+    </message>
+    <message>
+        <source>%1 is already in this row</source>
+        <translation>Le %1 est déjà dans cette ligne</translation>
+    </message>
+    <message>
+        <source>%1 is already in this column</source>
+        <translation>Le %1 est déjà dans cette colonne</translation>
+    </message>
+    <message>
+        <source>%1 is already in this box</source>
+        <translation>Le %1 est déjà dans ce bloc</translation>
+    </message>
+    <message>
+        <source>%1 is struck here</source>
+        <translation>Le %1 est éliminé ici</translation>
+    </message>
+    <message>
+        <source>paused, press F5 to play on</source>
+        <translation>en pause, appuyez sur F5 pour reprendre</translation>
+    </message>
+    <message>
+        <source>the puzzle is complete</source>
+        <translation>la grille est terminée</translation>
+    </message>
+    <message>
+        <source>the board takes no moves now</source>
+        <translation>la grille n’accepte aucun coup pour l’instant</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <translation>Inchangé, %1</translation>
+    </message>
+    <message>
+        <source>candidates are struck in play</source>
+        <translation>les candidats s’éliminent en jeu</translation>
+    </message>
+    <message>
+        <source>the cell holds a digit</source>
+        <translation>la case contient un chiffre</translation>
+    </message>
+    <message>
+        <source>givens stay in play</source>
+        <translation>les chiffres donnés restent en jeu</translation>
+    </message>
+    <message>
+        <source>the cell is empty</source>
+        <translation>la case est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>, marked wrong</source>
+        <translation>, marqué faux</translation>
+    </message>
+    <message>
+        <source>, a struck candidate belongs here</source>
+        <translation>, un candidat éliminé appartient ici</translation>
+    </message>
+    <message>
+        <source>, in the hint</source>
+        <translation>, dans l’indice</translation>
+    </message>
+    <message>
+        <source>, no place left for %1 in %2</source>
+        <translation>, plus de place pour %1 dans %2</translation>
+    </message>
+    <message>
+        <source>, highlighted</source>
+        <translation>, en surbrillance</translation>
+    </message>
+</context>
+<context>
+    <name>BoardPrinter</name>
+    <message>
+        <source>no output file was chosen.</source>
+        <translation>aucun fichier de sortie n’a été choisi.</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; cannot be written (%2).</source>
+        <translation>le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; could not be opened for printing.</source>
+        <translation>le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert pour l’impression.</translation>
+    </message>
+    <message>
+        <source>no printer is available.</source>
+        <translation>aucune imprimante n’est disponible.</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; could not start a print job.</source>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» n’a pas pu lancer de travail d’impression.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not print the board: %1</source>
+        <translation>Cellwick n’a pas pu imprimer la grille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cellwick board</source>
+        <translation>Grille Cellwick</translation>
+    </message>
+    <message>
+        <source>the page could not be finished.</source>
+        <translation>la page n’a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>
+Cellwick
+Revision 1.00
+</source>
+        <translation>
+Cellwick
+Version 1.00
+</translation>
+    </message>
+    <message>
+        <source>
+A bookkeeper for
+Sudoku solvers
+
+Made by the
+Cellwick developers,
+free software under
+the MIT licence
+
+Help: the Help menu
+</source>
+        <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
+        <translation>
+Le carnet de bord
+des joueurs de Sudoku
+
+Réalisé par les
+développeurs de Cellwick,
+logiciel libre sous
+licence MIT
+
+Aide&#xa0;: le menu Aide
+</translation>
+    </message>
+    <message>
+        <source>About Cellwick</source>
+        <translation>À propos de Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardWnd</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la case ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The board&apos;s mode is %1, which is none of 0 (setup), 1 (play), 2 (paused) and 3 (complete).</source>
+        <translation>Le mode de la grille est %1, qui n’est aucun de 0 (saisie), 1 (jeu), 2 (pause) et 3 (terminée).</translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1</source>
+        <translation>La grille enfreint les règles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The board is marked complete, but 1 cell is empty.</source>
+        <translation>La grille est marquée comme terminée, mais 1 case est vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The board is marked complete, but %n cells are empty.</source>
+        <translation>
+            <numerusform>La grille est marquée comme terminée, mais %n case est vide.</numerusform>
+            <numerusform>La grille est marquée comme terminée, mais %n cases sont vides.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1 shows the candidate %2, but %3 holds a %2</source>
+        <translation>La grille enfreint les règles&#xa0;: %1 affiche le candidat %2, alors que %3 contient un %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a puzzle file</source>
+        <translation>%1 est trop volumineux pour être un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Could not read %1: No such file or directory</source>
+        <translation>Impossible de lire %1&#xa0;: Aucun fichier ou dossier de ce type</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no puzzle.</source>
+        <translation>Le fichier %1 ne contient aucune grille.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a whole recovery copy.</source>
+        <translation>Le fichier %1 n’est pas une copie de récupération complète.</translation>
+    </message>
+    <message>
+        <source>The file %1 is a symbolic link, which no recovery copy is.</source>
+        <translation>Le fichier %1 est un lien symbolique, ce qui n’est jamais une copie de récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpViewer</name>
+    <message>
+        <source>Cellwick Help</source>
+        <translation>Aide de Cellwick</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be opened: %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read: %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainDlg</name>
+    <message>
+        <source>Shall I save this board first</source>
+        <translation>Dois-je d’abord enregistrer cette grille&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cellwick could not open the file
+%1
+
+%2</source>
+        <translation>Cellwick n’a pas pu ouvrir le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cellwick could not save the board to the file
+%1
+
+%2
+
+The board has not been saved.</source>
+        <translation>Cellwick n’a pas pu enregistrer la grille dans le fichier
+%1
+
+%2
+
+La grille n’a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since you opened it. Replace it with this board?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer par cette grille&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Left-click to select, Right-click to remove</source>
+        <translation>Clic gauche pour choisir, clic droit pour effacer</translation>
+    </message>
+    <message>
+        <source>Left-click to select, Right-click to toggle</source>
+        <translation>Clic gauche pour choisir, clic droit pour éliminer ou rétablir</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Press Play to Continue</source>
+        <translation>Appuyez sur Jouer pour continuer</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Press setup to setup a new board</source>
+        <translation>Appuyez sur Saisie pour saisir une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Playing - %1:%2</source>
+        <extracomment>The mode pane while the clock runs: %1 minutes, %2 seconds (two digits).</extracomment>
+        <translation>En jeu – %1:%2</translation>
+    </message>
+    <message>
+        <source>You solved it in %1 and %2!</source>
+        <extracomment>%1 is &quot;N minutes&quot;, %2 is &quot;N seconds&quot;.</extracomment>
+        <translation>Vous l’avez résolue en %1 et %2&#x202f;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bravo</translation>
+    </message>
+    <message>
+        <source>The puzzle breaks the rules: %1</source>
+        <translation>La grille enfreint les règles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: %1</source>
+        <translation>Le presse-papiers ne contient aucune grille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Paste puzzle</source>
+        <translation>Coller une grille</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the high-contrast setting for its next start in the file
+%1
+
+The board keeps the look you chose until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver le réglage de contraste élevé pour son prochain démarrage dans le fichier
+%1
+
+La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the appearance for its next start in the file
+%1
+
+The board keeps the look you chose until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver l’apparence pour son prochain démarrage dans le fichier
+%1
+
+La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>It is an unsaved board, with %1 on the clock.</source>
+        <translation>C’est une grille non enregistrée, avec %1 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>It is %1 in %2, with %3 on the clock.</source>
+        <translation>C’est %1 dans %2, avec %3 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly. Restore the board you were working on?</source>
+        <translation>Cellwick ne s’est pas fermé correctement. Restaurer la grille sur laquelle vous travailliez&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The copy has been put aside as
+%1</source>
+        <translation>La copie a été mise de côté sous le nom
+%1</translation>
+    </message>
+    <message>
+        <source>The copy could not be put aside and stays where it is.</source>
+        <translation>La copie n’a pas pu être mise de côté et reste où elle est.</translation>
+    </message>
+    <message>
+        <source>Cellwick did not close properly, and could not open the copy it kept of the board you were working on:
+%1
+
+%2
+
+%3</source>
+        <translation>Cellwick ne s’est pas fermé correctement et n’a pas pu ouvrir la copie qu’il avait gardée de la grille sur laquelle vous travailliez&#xa0;:
+%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the dead-ends setting for its next start in the file
+%1
+
+The board keeps what you chose until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver le réglage «&#xa0;Marquer les impasses&#xa0;» pour son prochain démarrage dans le fichier
+%1
+
+La grille garde votre choix jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>Mark dead ends</source>
+        <translation>Marquer les impasses</translation>
+    </message>
+    <message>
+        <source>Cellwick could not keep the level of the new puzzle for its next start in the file
+%1
+
+Same level again keeps it until Cellwick ends.</source>
+        <translation>Cellwick n’a pas pu conserver le niveau de la nouvelle grille pour son prochain démarrage dans le fichier
+%1
+
+«&#xa0;Encore le même niveau&#xa0;» le garde jusqu’à la fermeture de Cellwick.</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Générer une grille</translation>
+    </message>
+    <message>
+        <source>Cellwick could not make a new puzzle.
+
+The board stays as it was.</source>
+        <translation>Cellwick n’a pas pu générer de grille.
+
+La grille reste telle qu’elle était.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Making a new %1 puzzle...</source>
+        <translation>Création d’une grille de niveau «&#xa0;%1&#xa0;»…</translation>
+    </message>
+</context>
+<context>
+    <name>CQtPrompt</name>
+    <message>
+        <source>Sudoku Files (*.SUD *.sud);;All Files (*)</source>
+        <extracomment>Two filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Fichiers Sudoku (*.SUD *.sud);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>cellwick: %1; the settings are the defaults, and changes to them are not kept</source>
+        <extracomment>On standard error; %1 says what is wrong with the settings file.</extracomment>
+        <translation>cellwick&#xa0;: %1&#x202f;; les réglages sont ceux par défaut, et leurs modifications ne sont pas conservées</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Cellwick keeps the pencil marks of a Sudoku puzzle you solve by hand.</source>
+        <translation>Cellwick tient les notes au crayon d’un Sudoku que vous résolvez à la main.</translation>
+    </message>
+    <message>
+        <source>Print this help and end.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and end.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of the argument in the help; &quot;[FILE]&quot; below is the same name.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A puzzle file (.SUD) to open once the splash screen has gone.</source>
+        <translation>Un fichier de grille (.SUD) à ouvrir une fois l’écran d’accueil fermé.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>Too many arguments: Cellwick opens one puzzle file at a time.</source>
+        <translation>Trop d’arguments&#xa0;: Cellwick ouvre un seul fichier de grille à la fois.</translation>
+    </message>
+    <message>
+        <source>The puzzle file&apos;s name is empty.</source>
+        <translation>Le nom du fichier de grille est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large: more than %2 bytes</source>
+        <translation>%1 est trop volumineux&#xa0;: plus de %2 octets</translation>
+    </message>
+    <message>
+        <source>Could not write %1: it is not a regular file</source>
+        <translation>Impossible d’écrire %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Impossible de lire %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>les lignes %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>les colonnes %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>les blocs %1</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Singleton nu</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Singleton caché</translation>
+    </message>
+    <message>
+        <source>Pointing triple</source>
+        <translation>Triplet pointant</translation>
+    </message>
+    <message>
+        <source>Pointing pair</source>
+        <translation>Paire pointante</translation>
+    </message>
+    <message>
+        <source>Claiming triple</source>
+        <translation>Triplet réclamant</translation>
+    </message>
+    <message>
+        <source>Claiming pair</source>
+        <translation>Paire réclamante</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 va dans %2</translation>
+    </message>
+    <message>
+        <source>%1 is struck from %2</source>
+        <translation>%1 est éliminé de %2</translation>
+    </message>
+    <message>
+        <source>%1 are struck from %2</source>
+        <translation>%1 sont éliminés de %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la case ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Look at the %1s.</source>
+        <translation>Regardez les %1.</translation>
+    </message>
+    <message>
+        <source>Look at %1.</source>
+        <translation>Regardez %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the %2s.</source>
+        <translation>%1 avec les %2.</translation>
+    </message>
+    <message>
+        <source>%1 in %2.</source>
+        <translation>%1 dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 with the %2s: %3.</source>
+        <translation>%1 avec les %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3.</source>
+        <translation>%1 dans %2&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Diabolique</translation>
+    </message>
+    <message>
+        <source>Beyond</source>
+        <translation>Extrême</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Appearance</source>
+        <translation>&amp;Apparence</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Restart play</source>
+        <translation>Recommencer la partie</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Copy puzzle</source>
+        <translation>Copier la grille</translation>
+    </message>
+    <message>
+        <source>Paste puzzle</source>
+        <translation>Coller une grille</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Contraste élevé</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>Suivre le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>What New?</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Cellwick</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>New puzzle</source>
+        <translation>Générer une grille</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;digit</source>
+        <translation>&amp;Mettre un chiffre en évidence</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Fiendish</source>
+        <translation>D&amp;iabolique</translation>
+    </message>
+    <message>
+        <source>&amp;Same level again</source>
+        <translation>&amp;Encore le même niveau</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Mark dead ends</source>
+        <translation>Marquer les &amp;impasses</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleText</name>
+    <message>
+        <source>it holds the byte %1, which is not UTF-8 text, at line %2, column %3</source>
+        <translation>le texte contient l’octet %1, qui n’est pas du texte UTF-8, à la ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>it holds the control character %1 at line %2, column %3</source>
+        <translation>le texte contient le caractère de contrôle %1 à la ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>it holds the character &quot;%1&quot; (%2) at line %3, column %4</source>
+        <translation>le texte contient le caractère «&#xa0;%1&#xa0;» (%2) à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <translation>le texte est vide</translation>
+    </message>
+    <message>
+        <source>it has no cells, a puzzle has 81</source>
+        <translation>le texte ne compte aucune case, une grille en a 81</translation>
+    </message>
+    <message>
+        <source>it has 1 cell, a puzzle has 81</source>
+        <translation>le texte compte 1 case, une grille en a 81</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a puzzle has 81</source>
+        <translation>
+            <numerusform>le texte compte %n case, une grille en a 81</numerusform>
+            <numerusform>le texte compte %n cases, une grille en a 81</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 appears twice in row %2</source>
+        <translation>le %1 figure deux fois dans la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice in column %2</source>
+        <translation>le %1 figure deux fois dans la colonne %2</translation>
+    </message>
+    <message>
+        <source>%1 appears twice in box %2</source>
+        <translation>le %1 figure deux fois dans le bloc %2</translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>Naked single</source>
+        <translation>Singleton nu</translation>
+    </message>
+    <message>
+        <source>Hidden single in a box</source>
+        <translation>Singleton caché dans un bloc</translation>
+    </message>
+    <message>
+        <source>Hidden single in a row</source>
+        <translation>Singleton caché dans une ligne</translation>
+    </message>
+    <message>
+        <source>Hidden single in a column</source>
+        <translation>Singleton caché dans une colonne</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Candidats pointants</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Candidats réclamants</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Paire nue</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Paire cachée</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Triplet nu</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Triplet caché</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Quadruplet caché</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Gratte-ciel</translation>
+    </message>
+    <message>
+        <source>Two-string kite</source>
+        <translation>Cerf-volant</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Coloriage simple</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Méduse</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Chaîne X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Chaîne XY</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Save</source>
+        <translation>Sauver</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTip</name>
+    <message>
+        <source>Tints every cell that holds this digit or still shows it as a candidate</source>
+        <translation>Colore chaque case qui contient ce chiffre ou l’affiche encore comme candidat</translation>
+    </message>
+    <message>
+        <source>A new puzzle that singles solve</source>
+        <translation>Une nouvelle grille que les singletons suffisent à résoudre</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs pairs, pointing or claiming</source>
+        <translation>Une nouvelle grille qui demande des paires, des candidats pointants ou réclamants</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs triples, quads or X-wings</source>
+        <translation>Une nouvelle grille qui demande des triplets, des quadruplets ou des X-Wings</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs swordfish, wings or chains</source>
+        <translation>Une nouvelle grille qui demande des espadons, des wings ou des chaînes</translation>
+    </message>
+    <message>
+        <source>Another new puzzle of the level marked above</source>
+        <translation>Une autre grille du niveau coché ci-dessus</translation>
+    </message>
+    <message>
+        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
+        <translation>Indique combien de chiffres sont faux et combien de candidats éliminés sont à leur place, et marque leurs cases</translation>
+    </message>
+    <message>
+        <source>Points at the next step: where to look, then the technique, then the step itself</source>
+        <translation>Indique l’étape suivante&#xa0;: où regarder, puis la technique, puis l’étape elle-même</translation>
+    </message>
+    <message>
+        <source>No digit picked out</source>
+        <translation>Aucun chiffre mis en évidence</translation>
+    </message>
+    <message>
+        <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
+        <translation>Encadre une case vide où il ne reste aucun candidat, et colore une ligne, une colonne ou un bloc où un chiffre n’a plus de place</translation>
+    </message>
+</context>
+</TS>
