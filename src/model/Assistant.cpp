@@ -110,6 +110,21 @@ void MarkPlace(const CBoardWnd& board, const solve::CStep& step, CBoardMarks& ma
     }
 }
 
+// The marks of Check the board shows, without any of a hint: what an answer that gives no step
+// leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake
+// sends the player to what Check marked.
+CBoardMarks CheckMarksOf(const CBoardWnd& board)
+{
+    CBoardMarks marks;
+    const CBoardMarks& shown = board.GetMarks();
+    for (std::size_t n = 0; n < marks.m_cells.size(); ++n)
+    {
+        marks.m_cells[n] = static_cast<std::uint8_t>(
+            shown.m_cells[n] & (CBoardMarks::kWrongDigit | CBoardMarks::kStruckBelongs));
+    }
+    return marks;
+}
+
 // The third rung's marks: the pattern's cells, and the cells and candidates of its result.
 void MarkStep(const solve::CStep& step, CBoardMarks& marks)
 {
@@ -174,19 +189,19 @@ CAssistantAnswer NextHint(const CBoardWnd& board)
     const solve::CCount count = CountGivens(board);
     if (count.m_eCount != solve::ECount::Unique)
     {
-        return {CountText(count.m_eCount), CBoardMarks()};
+        return {CountText(count.m_eCount), CheckMarksOf(board)};
     }
     const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution);
     switch (hint.m_eResult)
     {
     case solve::EHint::Mistake:
         return {Tr("Assistant", "The board has a mistake: Check (Ctrl+K) shows where."),
-                CBoardMarks()};
+                CheckMarksOf(board)};
     case solve::EHint::NoStep:
         return {Tr("Assistant", "No step found with the techniques Cellwick knows."),
-                CBoardMarks()};
+                CheckMarksOf(board)};
     case solve::EHint::Solved:
-        return {Tr("Assistant", "The puzzle is solved."), CBoardMarks()};
+        return {Tr("Assistant", "The puzzle is solved."), CheckMarksOf(board)};
     case solve::EHint::Step:
         break;
     }

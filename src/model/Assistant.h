@@ -33,5 +33,6 @@ CAssistantAnswer CheckBoard(const CBoardWnd& board);
 // Hint, in play: the next rung of the hint the board shows (the first when it shows none, the
 // third again after the third): where to look, with that place marked; the technique; the
 // step, with its cells and the candidates it places or strikes marked. A board with a mistake,
-// or one no technique helps, gets a text that says so and no marks.
+// or one no technique helps, gets a text that says so and no marks of its own: those of Check
+// stay, as they do until the next change.
 CAssistantAnswer NextHint(const CBoardWnd& board);

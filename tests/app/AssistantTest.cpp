@@ -464,6 +464,13 @@ private slots:
         KeyAt(w, nWrong, DigitKey(nWrongDigit));
         w.Command(ID_BOARD_HINT);
         QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
+        // Sent to Check, the player finds its outline still there after the next press of Hint.
+        w.Command(ID_BOARD_CHECK);
+        QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
+        QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
+        QVERIFY(CellName(w, nWrong).endsWith(QStringLiteral(", marked wrong")));
     }
 
     // Readers hear a hint as it appears in the pane; marks that come or go with a change do not

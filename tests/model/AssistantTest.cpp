@@ -293,6 +293,18 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     CAssistantAnswer answer = NextHint(board);
     EXPECT_EQ(answer.m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
     EXPECT_TRUE(answer.m_marks.IsEmpty());
+    // What Check marked stays through the hint that sends the player to it: a press of Hint is
+    // no change of the board.
+    const CAssistantAnswer check = CheckBoard(board);
+    ASSERT_TRUE(check.m_marks.Has(wrong.n, CBoardMarks::kWrongDigit));
+    board.SetMarks(check.m_marks);
+    for (int nPress = 0; nPress < 2; ++nPress)
+    {
+        answer = NextHint(board);
+        EXPECT_EQ(answer.m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+        EXPECT_EQ(answer.m_marks, check.m_marks) << "press " << nPress;
+        board.SetMarks(answer.m_marks);
+    }
     // A struck candidate that belongs is a mistake too.
     board.PopUndo();
     int n = 0;
