@@ -6,6 +6,8 @@
 #include "model/Assistant.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 bool CMainDlg::AskAboutGivens()
 {
@@ -28,10 +30,14 @@ bool CMainDlg::CanHint() const
 void CMainDlg::OnBoardCheck()
 {
     const CAssistantAnswer answer = CheckBoard(m_board);
-    // Marked before the box opens, so that the player sees the cells while reading it. They
-    // take the place of a hint's marks, and the hint pane goes back to its usual text.
-    m_board.SetMarks(answer.m_marks);
-    RestoreHintPane();
+    // Marked before the box opens, so that the player sees the cells while reading it. Marks of
+    // Check take the place of a hint's, and the hint pane goes back to its usual text. A Check
+    // that marks nothing is no change: a hint shown stays, and its next press climbs on.
+    if (!answer.m_marks.IsEmpty())
+    {
+        m_board.SetMarks(answer.m_marks);
+        RestoreHintPane();
+    }
     Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
 }
 
@@ -48,6 +54,22 @@ void CMainDlg::ShowHintText(const std::string& strText)
     m_bHintInPane = true;
     // Spoken at once: a reader hears no label's change of text.
     m_pAccessibility->Announce(strText);
+}
+
+void CMainDlg::ShowWholeHintText(const QHelpEvent& help)
+{
+    // The pane's own text stays whole (readers get it as the pane's name); only what the eye
+    // cannot see of it needs the tip. A tip of a text that fits would say it twice.
+    const QString strText = m_hintPane.text();
+    const int nRoom = m_hintPane.contentsRect().width() - 2 * m_hintPane.margin();
+    if (m_hintPane.fontMetrics().horizontalAdvance(strText) > nRoom)
+    {
+        QToolTip::showText(help.globalPos(), strText, &m_hintPane);
+    }
+    else
+    {
+        QToolTip::hideText();
+    }
 }
 
 void CMainDlg::SetHighlightDigit(int nDigit)

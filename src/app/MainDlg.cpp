@@ -373,6 +373,13 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
             UpdateCommandStates();
         }
         return false;
+    case QEvent::ToolTip:
+        if (pWatched == &m_hintPane)
+        {
+            ShowWholeHintText(*static_cast<QHelpEvent*>(pEvent));
+            return true;
+        }
+        return false;
     case QEvent::FocusIn:
         // The board keeps the keyboard. The menu bar takes it only while it is worked with
         // keys, and gives it back to the board itself.

@@ -30,6 +30,7 @@
 class CPuzzleMaker;
 class CWaitCursor;
 class QAction;
+class QHelpEvent;
 class QKeyEvent;
 class QProgressDialog;
 class CRecoveryKeeper;
@@ -245,6 +246,9 @@ private:
     bool AskAboutGivens();
     void ShowHintText(const std::string& strText);
     void RestoreHintPane();
+    // A text longer than the hint pane is wide (a step that strikes many candidates), shown
+    // whole in a tool tip where the pointer rests on the pane.
+    void ShowWholeHintText(const QHelpEvent& help);
     // A puzzle made, or none after all; and the progress box once making it takes a while.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();

@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <atomic>
@@ -431,6 +433,31 @@ private slots:
         QVERIFY2(texts[2].find(" goes in row ") != std::string::npos, texts[2].c_str());
         QVERIFY2(texts[2].rfind(texts[1].substr(0, texts[1].size() - 1), 0) == 0, texts[2].c_str());
         QCOMPARE(texts[3], texts[2]);
+        // A text wider than the pane is shown whole where the pointer rests on it; one that
+        // fits gets no tip.
+        QLabel* pWidePane = w.dlg().GetStatusBar().findChildren<QLabel*>().at(1);
+        const QFont paneFont = pWidePane->font();
+        auto tipOverPane = [pWidePane]
+        {
+            QToolTip::hideText();
+            const QPoint at(4, pWidePane->height() / 2);
+            QHelpEvent help(QEvent::ToolTip, at, pWidePane->mapToGlobal(at));
+            QApplication::sendEvent(pWidePane, &help);
+            return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+        };
+        QFont font = paneFont;
+        for (const auto& [nPixels, strTip] : {std::pair{6, std::string()}, std::pair{60, texts[2]}})
+        {
+            font.setPixelSize(nPixels);
+            pWidePane->setFont(font);
+            QCOMPARE(tipOverPane(), strTip);
+        }
+        pWidePane->setFont(paneFont);
+        // Check finds nothing wrong: the hint stands, and the next press stays on its rung.
+        w.Command(ID_BOARD_CHECK);
+        QCOMPARE(w.HintPane(), texts[2]);
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(w.HintPane(), texts[2]);
 
         // The step's cell is tinted and named; carried out, the pane and marks go back.
         const solve::CStep step =
