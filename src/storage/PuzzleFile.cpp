@@ -25,10 +25,16 @@ bool IsDigit(int n)
     return n >= 1 && n <= 9;
 }
 
-// The cell numbered n (row by row from the top left) of a board held as its nine boxes.
+// The place in its box of the cell numbered n (row by row from the top left).
+int CellInBox(int n)
+{
+    return 3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3;
+}
+
+// The cell numbered n of a board held as its nine boxes.
 const CCell& CellOf(const CBox (&boxes)[9], int n)
 {
-    return boxes[solve::BoxOf(n)].m_cells[3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3];
+    return boxes[solve::BoxOf(n)].m_cells[CellInBox(n)];
 }
 
 std::string RowColumn(int n)
@@ -41,8 +47,8 @@ std::string RowColumn(int n)
 // Why a board read from a file cannot be played, or empty when it can. Every board the program
 // itself saves passes: placing a digit strikes it from the peers, a struck candidate comes back
 // only where no peer holds it, and the last digit placed completes the board. The candidates
-// count only in play and while paused: in setup they are rebuilt from the digits by the first
-// change, and files that give a cell's digit alone (every candidate then shown) set boards up.
+// count only in play and while paused: in setup those a digit forbids are struck as the board
+// loads, so that files that give a cell's digit alone (every candidate then shown) set boards up.
 std::string RuleBreak(const CBox (&boxes)[9], int nMode)
 {
     if (nMode < MODE_SETUP || nMode > MODE_COMPLETE)
@@ -94,6 +100,31 @@ std::string RuleBreak(const CBox (&boxes)[9], int nMode)
         }
     }
     return std::string();
+}
+
+// A board in setup shows in each empty cell the digits still possible there. A file that gives
+// the digits alone (every candidate shown), or whose candidates were edited by hand, would show
+// and let the player pick digits that a peer already holds, and play on with them: its
+// candidates that a peer's digit forbids are struck as the board's own setup would have struck
+// them. Every other candidate stays as the file has it.
+void StrikeForbiddenCandidates(CBox (&boxes)[9])
+{
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        CCell& cell = boxes[solve::BoxOf(n)].m_cells[CellInBox(n)];
+        if (cell.m_nDigit != 0)
+        {
+            continue;
+        }
+        for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+        {
+            const int d = CellOf(boxes, m).m_nDigit;
+            if (d != 0)
+            {
+                cell.SetCandidate(d - 1, 0);
+            }
+        }
+    }
 }
 
 // Whether the file holds any section of a puzzle; the test is only asked for when the user
@@ -265,6 +296,10 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
         return false;
     }
 
+    if (nMode == MODE_SETUP)
+    {
+        StrikeForbiddenCandidates(boxes);
+    }
     for (int b = 0; b < 9; ++b)
     {
         m_boxes[b] = boxes[b];

@@ -257,7 +257,10 @@ TEST(PuzzleLoad, OddFilesLoadAsTheFormatSays)
              EXPECT_EQ(board.GetTime(), 83400u);
              EXPECT_EQ(Cell(board, 0, 0).m_nDigit, 5);
              EXPECT_EQ(Visible(Cell(board, 3, 3)), "111101111");
-             EXPECT_EQ(Visible(Cell(board, 6, 0)), "111111111"); // past the cut: default
+             // Past the cut: the default, all shown, but for the 5 of DIGIT(0,0) in its
+             // column, which setup strikes there as it loads.
+             EXPECT_EQ(Visible(Cell(board, 6, 0)), "111101111");
+             EXPECT_EQ(Visible(Cell(board, 8, 8)), "111111111");
              EXPECT_EQ(Cell(board, 4, 4).m_nDigit, 0);
          }},
         cell00("SELECTED=7\r\n", 7, 0, "111111111"),

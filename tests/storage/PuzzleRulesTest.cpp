@@ -2,8 +2,10 @@
 // board that play can reach, saved in any mode, loads again.
 #include "StorageTestUtil.h"
 
+#include "model/BoardGrid.h"
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
+#include "solve/Units.h"
 #include "support/SolvedGrid.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +146,7 @@ TEST(PuzzleLoad, SoundBoardsAtTheEdgeOfTheRulesLoad)
         // A full board in play, and one cell short of it with only its own digit shown.
         {"solved, in play", FileOf("MODE=1\r\n", kSolved), MODE_PLAY},
         {"one short, paused", FileOf("MODE=2\r\n", strSolvedButOne, "000010000"), MODE_PAUSED},
-        // Setup counts the digits only: its candidates are rebuilt by the first change.
+        // Setup counts the digits only: the candidates a digit forbids are struck on loading.
         {"a digit and every candidate, in setup", FileOf("MODE=0\r\n", Digits({{0, '5'}})),
          MODE_SETUP},
         {"a digit and every candidate, mode missing", FileOf("", Digits({{40, '5'}})), MODE_SETUP},
@@ -162,6 +164,26 @@ TEST(PuzzleLoad, SoundBoardsAtTheEdgeOfTheRulesLoad)
         std::string strError;
         EXPECT_TRUE(board.LoadFromFile(strPath, &strError, true)) << strError;
         EXPECT_EQ(board.GetMode(), test.nMode);
+        // No empty cell shows a digit that a peer holds (setup, where the file showed them,
+        // included), and each shows every other digit the file left shown.
+        const solve::CGrid grid = GridOf(board);
+        for (int n = 0; n < 81; ++n)
+        {
+            if (grid.GetDigit(n) != 0)
+            {
+                continue;
+            }
+            solve::CMask forbidden = 0;
+            for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+            {
+                forbidden |= grid.GetDigit(m) != 0 ? solve::DigitBit(grid.GetDigit(m)) : 0;
+            }
+            EXPECT_EQ(grid.GetCandidates(n) & forbidden, 0) << "cell " << n;
+            if (test.nMode == MODE_SETUP)
+            {
+                EXPECT_EQ(grid.GetCandidates(n), solve::kAllDigits & ~forbidden) << "cell " << n;
+            }
+        }
     }
 }
 
