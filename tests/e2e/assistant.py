@@ -24,6 +24,10 @@ import time
 
 import pyatspi
 
+from boardmodel import peers
+from clienttool import Failure, check, find, find_app, say, xdotool
+from clienttool import wait_for as wait_every
+
 USUAL_HINT = "Left-click to select, Right-click to toggle"
 NAME = re.compile(r"Row (\d), column (\d)[:,] (.*)")
 PLACE = re.compile(r"(\d) goes in row (\d), column (\d)")
@@ -31,60 +35,14 @@ STRIKE = re.compile(r"([\d, and]+?) (?:is|are) struck from (.*)")
 CELL = re.compile(r"row (\d), column (\d)")
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def say(message):
-    print(message, flush=True)
-
-
 def wait_for(what, seconds, message):
-    end = time.time() + seconds
-    while True:
-        try:
-            value = what()
-        except Exception:  # the application may be half there yet
-            value = None
-        if value:
-            return value
-        if time.time() >= end:
-            raise Failure(message)
-        time.sleep(0.05)
+    # The waits follow keys sent in quick runs, a whole puzzle's worth: they look more often.
+    return wait_every(what, seconds, message, every=0.05)
 
 
 def run(*args, text_in=None):
     return subprocess.run(args, input=text_in, capture_output=True, text=True,
                           check=True).stdout
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def find_app(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
-
-
-def peers(i):
-    r, c = divmod(i, 9)
-    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
-                                                (j // 27, j % 9 // 3) == (r // 3, c // 3))]
 
 
 def units():
