@@ -72,11 +72,9 @@ private:
     fixture::CScratchSettings m_settings;
     QPalette m_lightPalette;
 
-    QString SettingsFile() const { return m_settings.File(); }
-
     QVariant Kept() const
     {
-        return QSettings(SettingsFile(), QSettings::IniFormat).value("View/Appearance");
+        return QSettings(m_settings.File(), QSettings::IniFormat).value("View/Appearance");
     }
 
 private slots:
@@ -118,7 +116,7 @@ private slots:
                  QStringLiteral("&Appearance"));
         QCOMPARE(Checked(w), QStringLiteral("desktop"));
         QVERIFY(ShowsLight(w));
-        QVERIFY(!QFile::exists(SettingsFile()));
+        QVERIFY(!QFile::exists(m_settings.File()));
     }
 
     // Each item by its command and by the item itself: its own check mark alone, the board in
@@ -170,7 +168,7 @@ private slots:
             QVERIFY(!third.board().IsDark());
         }
         {
-            QSettings settings(SettingsFile(), QSettings::IniFormat);
+            QSettings settings(m_settings.File(), QSettings::IniFormat);
             settings.setValue("View/Appearance", "purple");
         }
         CWindow fourth;

@@ -172,8 +172,6 @@ class AssistantTest : public QObject
 private:
     fixture::CScratchSettings m_settings;
 
-    QString SettingsFile() const { return m_settings.File(); }
-
 private slots:
     void initTestCase() { m_settings.Use(); }
 

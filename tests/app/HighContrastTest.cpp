@@ -47,8 +47,6 @@ class HighContrastTest : public QObject
 private:
     fixture::CScratchSettings m_settings;
 
-    QString SettingsFile() const { return m_settings.File(); }
-
 private slots:
     void initTestCase() { m_settings.Use(); }
 
@@ -63,7 +61,7 @@ private slots:
         QCOMPARE(Item(w)->text(), QStringLiteral("&High contrast"));
         QVERIFY(!w.board().IsHighContrast());
         QVERIFY(!ShowsBoxLines(w));
-        QVERIFY(!QFile::exists(SettingsFile())); // starting writes nothing
+        QVERIFY(!QFile::exists(m_settings.File())); // starting writes nothing
     }
 
     // The item switches the look both ways, by the command and by the menu item itself, its
@@ -94,8 +92,8 @@ private slots:
             CWindow first;
             first.Command(ID_VIEW_HIGHCONTRAST);
         }
-        QVERIFY(QFile::exists(SettingsFile()));
-        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("View/HighContrast"),
+        QVERIFY(QFile::exists(m_settings.File()));
+        QCOMPARE(QSettings(m_settings.File(), QSettings::IniFormat).value("View/HighContrast"),
                  QVariant(true));
         {
             CWindow second;
