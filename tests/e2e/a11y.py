@@ -27,7 +27,7 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
-from clienttool import Failure, check, find, find_app, say, wait_for, xdotool  # noqa: E402
+from clienttool import check, find, find_app, outcome, say, wait_for, xdotool  # noqa: E402
 
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
@@ -467,13 +467,7 @@ class Run:
 
 
 def main():
-    try:
-        Run().play()
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    print("passed", flush=True)
-    return 0
+    return outcome(lambda: Run().play())
 
 
 if __name__ == "__main__":

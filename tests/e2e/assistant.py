@@ -25,7 +25,7 @@ import time
 import pyatspi
 
 from boardmodel import peers
-from clienttool import Failure, check, find, find_app, say, xdotool
+from clienttool import check, find, find_app, outcome, say, xdotool
 from clienttool import wait_for as wait_every
 
 USUAL_HINT = "Left-click to select, Right-click to toggle"
@@ -405,14 +405,8 @@ def main():
     if len(sys.argv) != 3 or sys.argv[1] not in ("levels", "hints", "check"):
         print(__doc__)
         return 2
-    try:
-        w = Window(sys.argv[2])
-        {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]](w)
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    print("passed", flush=True)
-    return 0
+    part = {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]]
+    return outcome(lambda: part(Window(sys.argv[2])))
 
 
 if __name__ == "__main__":

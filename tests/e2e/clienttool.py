@@ -1,6 +1,6 @@
 """What the clients of the screen-reader, assistant and language runs share: the failure that
-ends a run with its reason, waits with a deadline, output, xdotool, and the application and its
-objects on the accessibility bus.
+ends a run with its reason and the outcome it prints, waits with a deadline, output, xdotool,
+and the application and its objects on the accessibility bus.
 
 pyatspi is imported by the functions that ask the bus only, so that orca.py, which hears through
 Orca and not through the bus, brings no AT-SPI client of its own beside Orca's."""
@@ -35,6 +35,18 @@ def wait_for(what, seconds, message, every=0.2):
         if time.time() >= end:
             raise Failure(message)
         time.sleep(every)
+
+
+def outcome(play):
+    """Runs play(), the client's whole run; prints "passed", or "FAILED:" with the reason of the
+    first Failure. The exit status: 0 when it passed."""
+    try:
+        play()
+    except Failure as failure:
+        print(f"FAILED: {failure}", flush=True)
+        return 1
+    print("passed", flush=True)
+    return 0
 
 
 def xdotool(*args):
