@@ -80,7 +80,6 @@ private:
 private slots:
     void initTestCase()
     {
-        m_settings.Use();
         m_lightPalette = QApplication::palette();
         QVERIFY2(m_lightPalette.color(QPalette::Window).lightnessF() > 0.5,
                  "the test platform's own palette is a light desktop's");

@@ -173,8 +173,6 @@ private:
     fixture::CScratchSettings m_settings;
 
 private slots:
-    void initTestCase() { m_settings.Use(); }
-
     void init() { m_settings.Clear(); }
 
     void commandsTextsKeysAndGreying()

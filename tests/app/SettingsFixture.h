@@ -15,11 +15,16 @@
 
 namespace fixture
 {
-// The settings in a scratch folder: Use() points XDG_CONFIG_HOME at it (from initTestCase),
-// Clear() removes the settings file, so that each case starts from the defaults (from init).
+// The settings in a scratch folder, a member of the test class: from its making XDG_CONFIG_HOME
+// points at it (Use() points it there again); Clear() removes the settings file, so that each
+// case starts from the defaults (from init).
 class CScratchSettings
 {
 public:
+    CScratchSettings() { Use(); }
+    CScratchSettings(const CScratchSettings&) = delete;
+    CScratchSettings& operator=(const CScratchSettings&) = delete;
+
     void Use() const { qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_dir.Root())); }
     void Clear() const { QFile::remove(File()); }
     QString File() const { return QString::fromStdString(m_dir.Path("Cellwick/Cellwick.conf")); }
