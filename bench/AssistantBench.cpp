@@ -5,6 +5,7 @@
 // scratch folder, never the user's.
 //
 //   build/bench/assistant_bench --benchmark_filter=NewPuzzle
+#include "BenchMain.h"
 #include "app/Ids.h"
 #include "app/MainDlg.h"
 #include "support/ScratchDir.h"
@@ -97,10 +98,7 @@ BENCHMARK(BM_Check)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    DefaultToOffscreen();
     const CScratchDir settings;
     setenv("XDG_CONFIG_HOME", settings.Root().c_str(), 1);
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // Cost of painting the board into an image: the first paint of a new board in a fresh process,
 // a full repaint with the font-size cache cold and warm, the bare drawing of boxes and cells
 // with the fonts already made, and the program icon.
+#include "BenchMain.h"
 #include "model/BoardWnd.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/QtDC.h"
@@ -254,21 +255,11 @@ BENCHMARK(BM_BareDrawing)->Arg(378)->Arg(729)->Arg(1458)->Unit(benchmark::kMicro
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    DefaultToOffscreen();
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
     {
         return RunFirstPaintChild(argc, argv);
     }
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 // the largest time of one call, from a separate timed pass over the puzzles (one call each,
 // the fastest of three), so that the figures can be set beside another program's per-puzzle
 // times.
+#include "BenchMain.h"
 #include "solve/Count.h"
 #include "solve/Generate.h"
 #include "solve/Grade.h"
@@ -323,12 +324,5 @@ int main(int argc, char** argv)
             return PrintGeneratedPuzzles(std::atoi(argv[k + 1]));
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

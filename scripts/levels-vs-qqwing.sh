@@ -8,14 +8,9 @@
 #   scripts/levels-vs-qqwing.sh [COUNT]      (default 50)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/.." && pwd)
 count=${1:-50}
-bench="$root/build/bench/solve_bench"
-command -v qqwing >/dev/null || { echo "levels-vs-qqwing: qqwing not found: install the Debian package qqwing" >&2; exit 1; }
-[ -x "$bench" ] || "$here/build.sh"
+source "$here/qqwing-lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 "$bench" --generated-puzzles "$count" > "$work/generated.txt"
 cut -d' ' -f2 "$work/generated.txt" > "$work/puzzles.txt"
 # One CSV line per puzzle: solution, count, time, givens, ..., difficulty.

@@ -13,14 +13,9 @@
 # It builds the benchmarks first (scripts/build.sh) unless build/bench/solve_bench exists.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/.." && pwd)
 count=${1:-200}
-bench="$root/build/bench/solve_bench"
-command -v qqwing >/dev/null || { echo "solve-vs-qqwing: qqwing not found: install the Debian package qqwing" >&2; exit 1; }
-[ -x "$bench" ] || "$here/build.sh"
+source "$here/qqwing-lib.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 if [ -n "${2:-}" ]; then
     grep -E '^[0-9.]{81}' "$2" | cut -c1-81 > "$work/puzzles.txt"
 else

@@ -86,15 +86,11 @@ void CMainDlg::OnViewMarkDeadEnds()
     QString strFile;
     if (!SaveMarkDeadEnds(bMark, &strFile))
     {
-        const std::string strText =
-            QCoreApplication::translate("CMainDlg",
-                                        "Cellwick could not keep the dead-ends setting for its "
-                                        "next start in the file\n%1\n\nThe board keeps what "
-                                        "you chose until Cellwick ends.")
-                .arg(strFile)
-                .toStdString();
-        Prompt().MessageBox(strText, tr("Mark dead ends").toStdString(),
-                            MB_OK | MB_ICONEXCLAMATION);
+        SayNotKept(QCoreApplication::translate("CMainDlg",
+                                               "Cellwick could not keep the dead-ends setting for "
+                                               "its next start in the file\n%1\n\nThe board "
+                                               "keeps what you chose until Cellwick ends."),
+                   strFile, tr("Mark dead ends"));
     }
 }
 

@@ -14,19 +14,6 @@ QVariant Load(const char* pszKey, const QVariant& fallback)
 {
     return CSettings().Value(pszKey, fallback);
 }
-
-bool Save(const char* pszKey, const QVariant& value, QString* pFile)
-{
-    if (CSettings().SetValue(pszKey, value))
-    {
-        return true;
-    }
-    if (pFile != nullptr)
-    {
-        *pFile = CSettings::FileName();
-    }
-    return false;
-}
 } // namespace
 
 solve::ELevel LoadNewPuzzleLevel()
@@ -54,10 +41,10 @@ bool SaveNewPuzzleLevel(solve::ELevel eLevel, QString* pFile)
     {
         return true;
     }
-    return Save(kLevelKey, QString::fromLatin1(kLevelNames[i]), pFile);
+    return KeepSetting(kLevelKey, QString::fromLatin1(kLevelNames[i]), pFile);
 }
 
 bool SaveMarkDeadEnds(bool bMark, QString* pFile)
 {
-    return Save(kDeadEndsKey, bMark, pFile);
+    return KeepSetting(kDeadEndsKey, bMark, pFile);
 }

@@ -226,6 +226,9 @@ private:
     void SetAppearance(EAppearance eAppearance);
     // Gives the board the shade of the appearance under the window's palette now.
     void ApplyAppearance();
+    // Says in a warning box captioned strCaption that a choice could not be kept for the next
+    // start: strText, its %1 the settings file strFile.
+    void SayNotKept(const QString& strText, const QString& strFile, const QString& strCaption);
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
     bool IsCommandEnabled(UINT nID) const;

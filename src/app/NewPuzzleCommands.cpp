@@ -69,12 +69,10 @@ void CMainDlg::OnBoardNewPuzzle(solve::ELevel eLevel)
         QString strFile;
         if (!SaveNewPuzzleLevel(eLevel, &strFile))
         {
-            const QString strText = tr("Cellwick could not keep the level of the new puzzle "
-                                       "for its next start in the file\n%1\n\nSame "
-                                       "level again keeps it until Cellwick ends.")
-                                        .arg(strFile);
-            Prompt().MessageBox(strText.toStdString(), tr("New puzzle").toStdString(),
-                                MB_OK | MB_ICONEXCLAMATION);
+            SayNotKept(tr("Cellwick could not keep the level of the new puzzle for its next "
+                          "start in the file\n%1\n\nSame level again keeps it until Cellwick "
+                          "ends."),
+                       strFile, tr("New puzzle"));
         }
     }
     // A puzzle still being made is replaced by this one.

@@ -119,3 +119,16 @@ QString CSettings::FileName()
 {
     return PathToQString(FilePath());
 }
+
+bool KeepSetting(const char* pszKey, const QVariant& value, QString* pFile)
+{
+    if (CSettings().SetValue(pszKey, value))
+    {
+        return true;
+    }
+    if (pFile != nullptr)
+    {
+        *pFile = CSettings::FileName();
+    }
+    return false;
+}

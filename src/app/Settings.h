@@ -51,3 +51,8 @@ public:
 private:
     std::unique_ptr<QSettings> m_pSettings; // null when the file is not used
 };
+
+// Keeps value for pszKey through a CSettings of its own (SetValue). False when it was not
+// written, with the settings file's path in *pFile when pFile is given, for the message that
+// says so.
+bool KeepSetting(const char* pszKey, const QVariant& value, QString* pFile);

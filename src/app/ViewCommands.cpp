@@ -1,5 +1,5 @@
 // The main window's View commands: the look of the board, kept between runs, and the board's
-// shade following the window's palette.
+// shade following the window's palette; the message when a choice cannot be kept.
 #include "app/MainDlg.h"
 
 #include "app/ViewSettings.h"
@@ -12,12 +12,9 @@ void CMainDlg::OnViewHighContrast()
     QString strFile;
     if (!SaveHighContrast(bHighContrast, &strFile))
     {
-        const QString strText = tr("Cellwick could not keep the high-contrast setting for its "
-                                   "next start in the file\n%1\n\nThe board keeps the look you "
-                                   "chose until Cellwick ends.")
-                                    .arg(strFile);
-        Prompt().MessageBox(strText.toStdString(), tr("High contrast").toStdString(),
-                            MB_OK | MB_ICONEXCLAMATION);
+        SayNotKept(tr("Cellwick could not keep the high-contrast setting for its next start in "
+                      "the file\n%1\n\nThe board keeps the look you chose until Cellwick ends."),
+                   strFile, tr("High contrast"));
     }
 }
 
@@ -64,13 +61,16 @@ void CMainDlg::SetAppearance(EAppearance eAppearance)
     QString strFile;
     if (!SaveAppearance(eAppearance, &strFile))
     {
-        const QString strText = tr("Cellwick could not keep the appearance for its next start "
-                                   "in the file\n%1\n\nThe board keeps the look you chose "
-                                   "until Cellwick ends.")
-                                    .arg(strFile);
-        Prompt().MessageBox(strText.toStdString(), tr("Appearance").toStdString(),
-                            MB_OK | MB_ICONEXCLAMATION);
+        SayNotKept(tr("Cellwick could not keep the appearance for its next start in the "
+                      "file\n%1\n\nThe board keeps the look you chose until Cellwick ends."),
+                   strFile, tr("Appearance"));
     }
+}
+
+void CMainDlg::SayNotKept(const QString& strText, const QString& strFile, const QString& strCaption)
+{
+    Prompt().MessageBox(strText.arg(strFile).toStdString(), strCaption.toStdString(),
+                        MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMainDlg::ApplyAppearance()

@@ -21,19 +21,6 @@ const struct
     {EAppearance::Light, "light"},
     {EAppearance::Dark, "dark"},
 };
-
-bool Save(const char* pszKey, const QVariant& value, QString* pFile)
-{
-    if (CSettings().SetValue(pszKey, value))
-    {
-        return true;
-    }
-    if (pFile != nullptr)
-    {
-        *pFile = CSettings::FileName();
-    }
-    return false;
-}
 } // namespace
 
 bool LoadHighContrast()
@@ -43,7 +30,7 @@ bool LoadHighContrast()
 
 bool SaveHighContrast(bool bHighContrast, QString* pFile)
 {
-    return Save(kHighContrastKey, bHighContrast, pFile);
+    return KeepSetting(kHighContrastKey, bHighContrast, pFile);
 }
 
 EAppearance LoadAppearance()
@@ -64,5 +51,5 @@ bool SaveAppearance(EAppearance eAppearance, QString* pFile)
     const auto it = std::find_if(std::begin(kAppearances), std::end(kAppearances),
                                  [eAppearance](const auto& appearance)
                                  { return appearance.eAppearance == eAppearance; });
-    return Save(kAppearanceKey, QLatin1String(it->pszValue), pFile);
+    return KeepSetting(kAppearanceKey, QLatin1String(it->pszValue), pFile);
 }

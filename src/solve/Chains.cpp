@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace solve
 {
@@ -63,6 +64,18 @@ public:
     std::size_t Queued() const { return m_nQueued; }
     int QueuedAt(std::size_t k) const { return m_queue[k]; }
     void ClearQueue() { m_nQueued = 0; }
+    // The cells of the path from the search's start to state, start first, where each cell has
+    // nPerCell states (state / nPerCell is its cell).
+    std::vector<int> PathCells(int state, int nPerCell) const
+    {
+        std::vector<int> cells;
+        for (int t = state; t >= 0; t = Parent(t))
+        {
+            cells.push_back(t / nPerCell);
+        }
+        std::reverse(cells.begin(), cells.end());
+        return cells;
+    }
 
 private:
     std::array<int, N> m_stamp{};
@@ -71,6 +84,38 @@ private:
     std::array<int, N> m_queue{};
     std::size_t m_nQueued = 0;
     int m_nToken = 0;
+};
+
+// The shortest chain of many searches: a search's path stops growing once it cannot give a
+// shorter one.
+class CShortestChain
+{
+public:
+    // Whether a path at nDepth links from its start, and so every path after it in the queue,
+    // gives no chain shorter than the one kept (at least two cells more than its links).
+    bool Outgrown(int nDepth) const
+    {
+        return m_nCells != 0 && static_cast<std::size_t>(nDepth + 2) >= m_nCells;
+    }
+    void Keep(const CStep& found)
+    {
+        m_nCells = found.m_cells.size();
+        m_best = found;
+    }
+    // The chain kept into step; false when none was found.
+    bool Give(CStep& step) const
+    {
+        if (m_nCells == 0)
+        {
+            return false;
+        }
+        step = m_best;
+        return true;
+    }
+
+private:
+    CStep m_best;
+    std::size_t m_nCells = 0; // 0 while none is kept
 };
 
 void AddUnit(CStep& step, int u)
@@ -192,8 +237,7 @@ bool FindXChain(const CView& view, CStep& step)
     // The shortest chain over all digits and starts: states are (cell, holds d), the start
     // taken as not holding it; an end that must hold d then, at three links or more, makes
     // every cell that sees both the start and the end false. State 2n: n off, 2n + 1: n on.
-    std::size_t nBest = 0;
-    CStep best;
+    CShortestChain shortest;
     CSearchMarks<2 * kCellCount> marks;
     std::array<std::array<int, 3>, kCellCount> partners;
     for (int d = 1; d <= 9; ++d)
@@ -220,7 +264,7 @@ bool FindXChain(const CView& view, CStep& step)
                 const int state = marks.QueuedAt(k);
                 const int n = state / 2;
                 const int nDepth = marks.Depth(state);
-                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                if (shortest.Outgrown(nDepth))
                 {
                     break;
                 }
@@ -249,30 +293,20 @@ bool FindXChain(const CView& view, CStep& step)
                     {
                         continue;
                     }
-                    for (int t = next; t >= 0; t = marks.Parent(t))
-                    {
-                        found.m_cells.push_back(t / 2);
-                    }
-                    std::reverse(found.m_cells.begin(), found.m_cells.end());
+                    found.m_cells = marks.PathCells(next, 2);
                     for (std::size_t j = 0; j + 1 < found.m_cells.size(); j += 2)
                     {
                         AddUnit(found, SharedUnit(found.m_cells[j], found.m_cells[j + 1]));
                     }
                     found.m_digits = DigitBit(d);
-                    nBest = found.m_cells.size();
-                    best = found;
+                    shortest.Keep(found);
                     bDone = true;
                     break;
                 }
             }
         }
     }
-    if (nBest == 0)
-    {
-        return false;
-    }
-    step = best;
-    return true;
+    return shortest.Give(step);
 }
 
 bool FindXYChain(const CView& view, CStep& step)
@@ -282,8 +316,7 @@ bool FindXYChain(const CView& view, CStep& step)
     // shares that digit cannot hold it and so holds its own other one. An end forced to hold
     // z, three cells on or more, makes z false in every cell that sees both the start and the
     // end.
-    std::size_t nBest = 0;
-    CStep best;
+    CShortestChain shortest;
     CSearchMarks<kCellCount * 10> marks;
     const auto other = [&](int n, int d)
     { return LowestDigit(static_cast<CMask>(view.Candidates(n) & ~DigitBit(d))); };
@@ -324,7 +357,7 @@ bool FindXYChain(const CView& view, CStep& step)
                 const int n = state / 10;
                 const int v = state % 10;
                 const int nDepth = marks.Depth(state);
-                if (nBest != 0 && static_cast<std::size_t>(nDepth + 2) >= nBest)
+                if (shortest.Outgrown(nDepth))
                 {
                     break;
                 }
@@ -348,25 +381,18 @@ bool FindXYChain(const CView& view, CStep& step)
                     {
                         continue;
                     }
-                    for (int t = next; t >= 0; t = marks.Parent(t))
+                    found.m_cells = marks.PathCells(next, 10);
+                    for (int c : found.m_cells)
                     {
-                        found.m_cells.push_back(t / 10);
-                        found.m_digits |= view.Candidates(t / 10);
+                        found.m_digits |= view.Candidates(c);
                     }
-                    std::reverse(found.m_cells.begin(), found.m_cells.end());
-                    nBest = found.m_cells.size();
-                    best = found;
+                    shortest.Keep(found);
                     bDone = true;
                     break;
                 }
             }
         }
     }
-    if (nBest == 0)
-    {
-        return false;
-    }
-    step = best;
-    return true;
+    return shortest.Give(step);
 }
 } // namespace solve

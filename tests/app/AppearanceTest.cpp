@@ -4,6 +4,7 @@
 // board dark from its first frame on a dark desktop, and a clear message when the setting
 // cannot be written.
 #include "MainDlgFixture.h"
+#include "SettingsFixture.h"
 #include "support/ScratchDir.h"
 
 #include <QAction>
@@ -68,29 +69,23 @@ class AppearanceTest : public QObject
     Q_OBJECT
 
 private:
-    CScratchDir m_settings;
+    fixture::CScratchSettings m_settings;
     QPalette m_lightPalette;
-
-    QString SettingsFile() const
-    {
-        return QString::fromStdString(m_settings.Path("Cellwick/Cellwick.conf"));
-    }
 
     QVariant Kept() const
     {
-        return QSettings(SettingsFile(), QSettings::IniFormat).value("View/Appearance");
+        return QSettings(m_settings.File(), QSettings::IniFormat).value("View/Appearance");
     }
 
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
         m_lightPalette = QApplication::palette();
         QVERIFY2(m_lightPalette.color(QPalette::Window).lightnessF() > 0.5,
                  "the test platform's own palette is a light desktop's");
     }
 
-    void init() { QFile::remove(SettingsFile()); }
+    void init() { m_settings.Clear(); }
 
     void cleanup()
     {
@@ -120,7 +115,7 @@ private slots:
                  QStringLiteral("&Appearance"));
         QCOMPARE(Checked(w), QStringLiteral("desktop"));
         QVERIFY(ShowsLight(w));
-        QVERIFY(!QFile::exists(SettingsFile()));
+        QVERIFY(!QFile::exists(m_settings.File()));
     }
 
     // Each item by its command and by the item itself: its own check mark alone, the board in
@@ -172,7 +167,7 @@ private slots:
             QVERIFY(!third.board().IsDark());
         }
         {
-            QSettings settings(SettingsFile(), QSettings::IniFormat);
+            QSettings settings(m_settings.File(), QSettings::IniFormat);
             settings.setValue("View/Appearance", "purple");
         }
         CWindow fourth;
@@ -232,26 +227,14 @@ private slots:
     // message says so and names the file.
     void unwritableSettingsAreReported()
     {
-        const CScratchDir dir;
-        const QString strBlocker = QString::fromStdString(dir.Path("not-a-folder"));
-        {
-            QFile file(strBlocker);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        qputenv("XDG_CONFIG_HOME", strBlocker.toUtf8());
+        fixture::CUnwritableSettings unwritable(m_settings);
         CWindow w;
         w.Command(ID_VIEW_APPEARANCE_DARK);
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
+        unwritable.End();
         QVERIFY(w.board().IsDark());
         QCOMPARE(Checked(w), QStringLiteral("dark"));
-        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
-        const CScriptedPrompt::CAsked& asked = w.prompt.m_asked[0];
-        QCOMPARE(asked.strCaption, std::string("Appearance"));
-        QVERIFY2(asked.strText.find("could not keep the appearance") != std::string::npos,
-                 asked.strText.c_str());
-        QVERIFY2(asked.strText.find(strBlocker.toStdString()) != std::string::npos,
-                 asked.strText.c_str());
-        QCOMPARE(asked.nType, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+        fixture::VerifyNotKeptMessage(w.prompt, "Appearance", "could not keep the appearance",
+                                      unwritable.File());
     }
 };
 

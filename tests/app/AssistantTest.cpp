@@ -3,6 +3,7 @@
 // digit highlight; the dead ends; new puzzles at each level, their settings, and making one
 // cancelled, replaced, or cut short by Exit or by the window going.
 #include "MainDlgFixture.h"
+#include "SettingsFixture.h"
 #include "app/PuzzleMaker.h"
 #include "model/BoardGrid.h"
 #include "solve/Count.h"
@@ -171,20 +172,10 @@ class AssistantTest : public QObject
     Q_OBJECT
 
 private:
-    CScratchDir m_settings;
-
-    QString SettingsFile() const
-    {
-        return QString::fromStdString(m_settings.Path("Cellwick/Cellwick.conf"));
-    }
+    fixture::CScratchSettings m_settings;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
-    }
-
-    void init() { QFile::remove(SettingsFile()); }
+    void init() { m_settings.Clear(); }
 
     void commandsTextsKeysAndGreying()
     {
@@ -636,6 +627,41 @@ private slots:
         CWindow w;
         QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
         QVERIFY(!w.board().IsMarkingDeadEnds());
+    }
+
+    // A settings file that cannot be written: the dead ends and the level still change for this
+    // run, and the message says so and names the file.
+    void unwritableSettingsAreReported()
+    {
+        {
+            fixture::CUnwritableSettings unwritable(m_settings);
+            CWindow w;
+            w.Command(ID_VIEW_DEADENDS);
+            unwritable.End();
+            QVERIFY(!w.board().IsMarkingDeadEnds());
+            QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
+            fixture::VerifyNotKeptMessage(w.prompt, "Mark dead ends",
+                                          "could not keep the dead-ends setting",
+                                          unwritable.File());
+        }
+        fixture::CUnwritableSettings unwritable(m_settings);
+        CWindow w;
+        const CBlockingGenerator blocking;
+        w.dlg().GetPuzzleMaker().SetGenerator(blocking());
+        w.Command(ID_BOARD_NEWPUZZLE_HARD);
+        unwritable.End();
+        QVERIFY(w.dlg().IsMakingPuzzle());
+        fixture::VerifyNotKeptMessage(w.prompt, "New puzzle",
+                                      "could not keep the level of the new puzzle",
+                                      unwritable.File());
+        // The level holds for this run: the progress box names it.
+        QTRY_VERIFY_WITH_TIMEOUT(w.dlg().GetPuzzleProgress() != nullptr &&
+                                     w.dlg().GetPuzzleProgress()->isVisible(),
+                                 5000);
+        QCOMPARE(w.dlg().GetPuzzleProgress()->labelText(),
+                 QStringLiteral("Making a new Hard puzzle..."));
+        QTest::keyClick(w.dlg().GetPuzzleProgress(), Qt::Key_Escape);
+        QVERIFY(!w.dlg().IsMakingPuzzle());
     }
 
     void newPuzzleAtEachLevel()

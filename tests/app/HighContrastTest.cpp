@@ -2,6 +2,7 @@
 // the window's own board, kept across runs in the settings (a scratch folder here), kept through
 // every board command, and a clear message when the setting cannot be written.
 #include "MainDlgFixture.h"
+#include "SettingsFixture.h"
 #include "support/ScratchDir.h"
 
 #include <QAction>
@@ -44,20 +45,10 @@ class HighContrastTest : public QObject
     Q_OBJECT
 
 private:
-    CScratchDir m_settings;
-
-    QString SettingsFile() const
-    {
-        return QString::fromStdString(m_settings.Path("Cellwick/Cellwick.conf"));
-    }
+    fixture::CScratchSettings m_settings;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
-    }
-
-    void init() { QFile::remove(SettingsFile()); }
+    void init() { m_settings.Clear(); }
 
     void offUntilSwitchedOn()
     {
@@ -68,7 +59,7 @@ private slots:
         QCOMPARE(Item(w)->text(), QStringLiteral("&High contrast"));
         QVERIFY(!w.board().IsHighContrast());
         QVERIFY(!ShowsBoxLines(w));
-        QVERIFY(!QFile::exists(SettingsFile())); // starting writes nothing
+        QVERIFY(!QFile::exists(m_settings.File())); // starting writes nothing
     }
 
     // The item switches the look both ways, by the command and by the menu item itself, its
@@ -99,8 +90,8 @@ private slots:
             CWindow first;
             first.Command(ID_VIEW_HIGHCONTRAST);
         }
-        QVERIFY(QFile::exists(SettingsFile()));
-        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("View/HighContrast"),
+        QVERIFY(QFile::exists(m_settings.File()));
+        QCOMPARE(QSettings(m_settings.File(), QSettings::IniFormat).value("View/HighContrast"),
                  QVariant(true));
         {
             CWindow second;
@@ -143,27 +134,15 @@ private slots:
     // message says so and names the file.
     void unwritableSettingsAreReported()
     {
-        const CScratchDir dir;
-        const QString strBlocker = QString::fromStdString(dir.Path("not-a-folder"));
-        {
-            QFile file(strBlocker);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        qputenv("XDG_CONFIG_HOME", strBlocker.toUtf8());
+        fixture::CUnwritableSettings unwritable(m_settings);
         CWindow w;
         w.Command(ID_VIEW_HIGHCONTRAST);
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_settings.Root()));
+        unwritable.End();
         QVERIFY(w.board().IsHighContrast());
         QVERIFY(Item(w)->isChecked());
-        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
-        const CScriptedPrompt::CAsked& asked = w.prompt.m_asked[0];
-        QCOMPARE(asked.strCaption, std::string("High contrast"));
-        QVERIFY2(asked.strText.find("could not keep the high-contrast setting") !=
-                     std::string::npos,
-                 asked.strText.c_str());
-        QVERIFY2(asked.strText.find(strBlocker.toStdString()) != std::string::npos,
-                 asked.strText.c_str());
-        QCOMPARE(asked.nType, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+        fixture::VerifyNotKeptMessage(w.prompt, "High contrast",
+                                      "could not keep the high-contrast setting",
+                                      unwritable.File());
     }
 };
 

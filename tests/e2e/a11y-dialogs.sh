@@ -19,18 +19,8 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=1:fast_unwind_on_malloc=0}
 
 source "$E2E_DIR/lib.sh"
-in_private_a11y_bus a11y-dialogs "$@"
-
-OUT=$E2E_DIR/out/a11y-dialogs-$(date +%Y%m%d-%H%M%S)-$$
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
-    command -v "$tool" >/dev/null || { echo "a11y-dialogs: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
-done
-[ -x "$PROGRAM" ] || { echo "a11y-dialogs: no program at $PROGRAM; build first" >&2; exit 1; }
+begin_run a11y-dialogs "$@"
+require a11y-dialogs Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"
 
 passed=0
 failed=0
@@ -102,12 +92,6 @@ check "the question before New answered No by its key" dialog Save ctrl+n -- alt
 check "About box closed by Return" dialog "About Cellwick" choose:About -- Return
 exit_by_key() { main_focused && xdotool key ctrl+q && poll 30 process_ended; }
 check "Ctrl+Q ends the program" exit_by_key
-program_ended_well()
-{
-    wait "$PROGRAM_PID"
-    local status=$?
-    [ "$status" -eq 0 ] || { log "program exit status $status (see $OUT/program.log)"; return 1; }
-}
 check "program exit status 0" program_ended_well
 # Under the sanitizer build: what the suppressions took, for the record.
 if grep -q 'Suppressions used' "$OUT/program.log"; then

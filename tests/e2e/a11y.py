@@ -27,6 +27,7 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
+from clienttool import check, find, find_app, outcome, say, wait_for, xdotool  # noqa: E402
 
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
@@ -37,19 +38,6 @@ def clock_seconds(text):
 
 
 DEBUG = len(sys.argv) > 1
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def say(message):
-    print(message, flush=True)
 
 
 # ---- what the client hears ----
@@ -107,38 +95,6 @@ def cell_events(events, kind):
     if kind == "name":
         return [e[2] for e in events if e[1] == "table cell" and "accessible-name" in e[0]]
     return [e[2] for e in events if e[1] == "table cell" and e[0].startswith("focus:")]
-
-
-def wait_for(what, seconds, message):
-    end = time.time() + seconds
-    while True:
-        try:
-            value = what()
-        except Exception:  # the application may be half there yet
-            value = None
-        if value:
-            return value
-        if time.time() >= end:
-            raise Failure(message)
-        time.sleep(0.2)
-
-
-def find_app(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
 
 
 # ---- the run ----
@@ -511,13 +467,7 @@ class Run:
 
 
 def main():
-    try:
-        Run().play()
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    print("passed", flush=True)
-    return 0
+    return outcome(lambda: Run().play())
 
 
 if __name__ == "__main__":

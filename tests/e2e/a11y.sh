@@ -22,24 +22,9 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0}
 
 source "$E2E_DIR/lib.sh"
-in_private_a11y_bus a11y "$@"
-
-OUT=$E2E_DIR/out/a11y-$(date +%Y%m%d-%H%M%S)-$$
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-for tool in Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
-    command -v "$tool" >/dev/null || { echo "a11y: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
-    echo "a11y: /usr/bin/python3 cannot import pyatspi (package python3-pyatspi)" >&2
-    exit 1
-}
-[ -x "$PROGRAM" ] || { echo "a11y: no program at $PROGRAM; build first" >&2; exit 1; }
-
-fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
+begin_run a11y "$@"
+require a11y Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"
+require_pyatspi a11y
 
 echo "a11y: private session bus $DBUS_SESSION_BUS_ADDRESS"
 start_xvfb || fail "no X server"
@@ -49,15 +34,9 @@ start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
 /usr/bin/python3 "$E2E_DIR/a11y.py" ${A11Y_DEBUG:+debug} 2>&1 | tee "$OUT/client.log"
 status=${PIPESTATUS[0]}
 # The client ends the game with Exit: the program must end, and end well.
-if [ "$status" -eq 0 ]; then
-    if poll 20 process_ended; then
-        wait "$PROGRAM_PID"
-        program_status=$?
-        [ "$program_status" -eq 0 ] || { status=1; echo "FAILED: program exit status $program_status"; }
-    else
-        status=1
-        echo "FAILED: the program still runs after Exit"
-    fi
+if [ "$status" -eq 0 ] && ! program_ended_well; then
+    status=1
+    echo "FAILED: the program did not end well after Exit"
 fi
 echo "output in $OUT"
 exit "$status"

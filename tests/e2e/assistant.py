@@ -24,6 +24,10 @@ import time
 
 import pyatspi
 
+from boardmodel import peers
+from clienttool import check, find, find_app, outcome, say, xdotool
+from clienttool import wait_for as wait_every
+
 USUAL_HINT = "Left-click to select, Right-click to toggle"
 NAME = re.compile(r"Row (\d), column (\d)[:,] (.*)")
 PLACE = re.compile(r"(\d) goes in row (\d), column (\d)")
@@ -31,60 +35,14 @@ STRIKE = re.compile(r"([\d, and]+?) (?:is|are) struck from (.*)")
 CELL = re.compile(r"row (\d), column (\d)")
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def say(message):
-    print(message, flush=True)
-
-
 def wait_for(what, seconds, message):
-    end = time.time() + seconds
-    while True:
-        try:
-            value = what()
-        except Exception:  # the application may be half there yet
-            value = None
-        if value:
-            return value
-        if time.time() >= end:
-            raise Failure(message)
-        time.sleep(0.05)
+    # The waits follow keys sent in quick runs, a whole puzzle's worth: they look more often.
+    return wait_every(what, seconds, message, every=0.05)
 
 
 def run(*args, text_in=None):
     return subprocess.run(args, input=text_in, capture_output=True, text=True,
                           check=True).stdout
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def find_app(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda o: o.getRoleName() == role and (name is None or o.name == name))
-
-
-def peers(i):
-    r, c = divmod(i, 9)
-    return [j for j in range(81) if j != i and (j // 9 == r or j % 9 == c or
-                                                (j // 27, j % 9 // 3) == (r // 3, c // 3))]
 
 
 def units():
@@ -447,14 +405,8 @@ def main():
     if len(sys.argv) != 3 or sys.argv[1] not in ("levels", "hints", "check"):
         print(__doc__)
         return 2
-    try:
-        w = Window(sys.argv[2])
-        {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]](w)
-    except Failure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    print("passed", flush=True)
-    return 0
+    part = {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]]
+    return outcome(lambda: part(Window(sys.argv[2])))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 """The board as the screen-reader runs expect it: a model of their own, written from the rules the
 keys follow, that says what each cell is called and what each key should make a reader hear.
-Shared by a11y.py (an AT-SPI client) and orca.py (Orca itself)."""
+Shared by a11y.py (an AT-SPI client) and orca.py (Orca itself); assistant.py takes its peers."""
 
 # The published puzzle of the real-window run, and its one solution.
 PUZZLE = "530070000600195000098000060800060003400803001700020006060000280000419005000080079"

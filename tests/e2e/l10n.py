@@ -11,35 +11,13 @@ Run by l10n.sh on the display and session bus where Cellwick runs. Exits 1 with 
 import json
 import re
 import sys
-import time
 
 import pyatspi
 
+from clienttool import Failure, wait_for
+
 # Items whose word is the same in English and the language.
 SAME_WORD = {"de": {"Pause"}, "fr": {"Pause"}}
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, seconds, message):
-    end = time.time() + seconds
-    while True:
-        try:
-            value = what()
-        except Exception:  # the application may be half there yet
-            value = None
-        if value:
-            return value
-        if time.time() >= end:
-            raise Failure(message)
-        time.sleep(0.2)
 
 
 def children(node):

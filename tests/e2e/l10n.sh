@@ -18,24 +18,9 @@ ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
 
 source "$E2E_DIR/lib.sh"
-in_private_a11y_bus l10n "$@"
-
-OUT=$E2E_DIR/out/l10n-$(date +%Y%m%d-%H%M%S)-$$
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-for tool in Xvfb xdotool xdpyinfo dbus-send localedef /usr/bin/python3 "$A11Y_BUS_LAUNCHER"; do
-    command -v "$tool" >/dev/null || { echo "l10n: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
-    echo "l10n: /usr/bin/python3 cannot import pyatspi (package python3-pyatspi)" >&2
-    exit 1
-}
-[ -x "$PROGRAM" ] || { echo "l10n: no program at $PROGRAM; build first" >&2; exit 1; }
-
-fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
+begin_run l10n "$@"
+require l10n Xvfb xdotool xdpyinfo dbus-send localedef /usr/bin/python3 "$A11Y_BUS_LAUNCHER"
+require_pyatspi l10n
 
 # The run's own locales, whatever the system has generated.
 LOCALES=$WORK/locales
@@ -89,23 +74,10 @@ alt_opens()
     return "$opened"
 }
 
-# Closes the main window (an unchanged board asks nothing) and checks that the program ended well.
-end_run()
-{
-    local id status
-    id=$(window_id Cellwick)
-    [ -n "$id" ] || { log "no main window to close"; return 1; }
-    $XTOOL close "$id" && wait_gone Cellwick 20 || return 1
-    poll 20 process_ended || { log "program still running"; return 1; }
-    wait "$PROGRAM_PID"
-    status=$?
-    [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
-}
-
 status=0
 echo "l10n: English, for the texts to compare with"
 read_language C.UTF-8 "About Cellwick" SAVE "$WORK/english.json" || fail "English run"
-end_run || fail "English run did not end"
+end_program || fail "English run did not end"
 
 # language LANG CODE SPLASH ALT: one language's checks.
 language()
@@ -128,7 +100,7 @@ language()
         log "Alt+B, the English Board menu's key, still opens a menu"
         return 1
     fi
-    end_run
+    end_program
 }
 
 language de_DE.UTF-8 de "Über Cellwick" s || status=1

@@ -1,6 +1,7 @@
 # Helpers of the real-window run: an X server of its own, polls with deadlines, screenshots,
-# and pointer and key input placed by board coordinates, the private bus of the screen-reader
-# runs. Sourced by run.sh, a11y.sh, a11y-dialogs.sh and orca.sh.
+# and pointer and key input placed by board coordinates, the private bus and the start of the
+# screen-reader and language runs, the program's end. Sourced by run.sh, a11y.sh,
+# a11y-dialogs.sh, orca.sh and l10n.sh.
 
 XTOOL="/usr/bin/python3 $E2E_DIR/xtool.py"
 STARTED_PIDS=()
@@ -48,6 +49,47 @@ in_private_a11y_bus()
         exit 1
     }
     CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+}
+
+# begin_run NAME [ARGUMENT...]: the start of a run of its own (a11y.sh, a11y-dialogs.sh,
+# orca.sh, l10n.sh, NAME being its name): the script again inside a private D-Bus session (see
+# in_private_a11y_bus, given the script's arguments), its output folder $OUT
+# (tests/e2e/out/NAME-<date>-<time>-<pid>/), a scratch folder $WORK, and cleanup at its end.
+begin_run()
+{
+    local name=$1
+    shift
+    in_private_a11y_bus "$name" "$@"
+    OUT=$E2E_DIR/out/$name-$(date +%Y%m%d-%H%M%S)-$$
+    mkdir -p "$OUT"
+    WORK=$(mktemp -d)
+    trap cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+# fail MESSAGE: ends a run started by begin_run, saying why and where its output is.
+fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
+
+# require NAME TOOL...: ends the run, naming what is missing, unless every TOOL is there and
+# $PROGRAM is built. NAME is the script's name for messages.
+require()
+{
+    local name=$1 tool
+    shift
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$name: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
+    done
+    [ -x "$PROGRAM" ] || { echo "$name: no program at $PROGRAM; build first" >&2; exit 1; }
+}
+
+# require_pyatspi NAME: ends the run unless the system's Python has pyatspi, the AT-SPI
+# clients' library (why not in $OUT/pyatspi.log).
+require_pyatspi()
+{
+    /usr/bin/python3 -c 'import pyatspi' 2>"$OUT/pyatspi.log" || {
+        echo "$1: /usr/bin/python3 cannot import pyatspi (package python3-pyatspi)" >&2
+        exit 1
+    }
 }
 
 A11Y_BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
@@ -144,6 +186,26 @@ wait_for_file()
 }
 
 process_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# The program, told to end, ends within 20 s with status 0.
+program_ended_well()
+{
+    poll 20 process_ended || { log "program still running"; return 1; }
+    wait "$PROGRAM_PID"
+    local status=$?
+    [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
+}
+
+# end_program: closes the main window by its close box (a board without unsaved changes asks
+# nothing) and checks that the program ended well.
+end_program()
+{
+    local id
+    id=$(window_id Cellwick)
+    [ -n "$id" ] || { log "no main window to close"; return 1; }
+    $XTOOL close "$id" && wait_gone Cellwick 20 || return 1
+    program_ended_well
+}
 
 # Gives the window the keyboard, as a window manager would when it is clicked.
 focus_window()

@@ -23,19 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def say(message):
-    print(message, flush=True)
+from clienttool import Failure, check, say, xdotool  # noqa: E402
 
 
 def normal(text):
@@ -92,10 +80,6 @@ class Ear:
             if now - start >= longest:
                 return heard
             time.sleep(0.01)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
 
 
 def window_ids(pattern):

@@ -18,22 +18,10 @@ ROOT=$(cd "$E2E_DIR/../.." && pwd)
 PROGRAM=${1:-$ROOT/build/src/cellwick}
 
 source "$E2E_DIR/lib.sh"
-in_private_a11y_bus orca "$@"
-
-OUT=$E2E_DIR/out/orca-$(date +%Y%m%d-%H%M%S)-$$
-mkdir -p "$OUT"
-WORK=$(mktemp -d)
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-fail() { echo "FAILED: $*"; echo "output in $OUT"; exit 1; }
-
+begin_run orca "$@"
 SPEECHD_MODULES=/usr/lib/speech-dispatcher-modules
-for tool in Xvfb xdotool xdpyinfo dbus-send orca speech-dispatcher /usr/bin/python3 \
-    "$A11Y_BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (see scripts/packages.txt)"
-done
-[ -x "$PROGRAM" ] || fail "no program at $PROGRAM; build first"
+require orca Xvfb xdotool xdpyinfo dbus-send orca speech-dispatcher /usr/bin/python3 \
+    "$A11Y_BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"
 
 # A home, configuration, data and runtime folder of the run's own: Orca finds no settings of
 # anyone's and starts with its defaults; speech-dispatcher puts its socket in the runtime
@@ -109,15 +97,9 @@ start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
     tee "$OUT/client.log"
 status=${PIPESTATUS[0]}
 kill -0 "$ORCA_PID" 2>/dev/null || { status=1; echo "FAILED: Orca ended during the run"; }
-if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ]; then
-    if poll 20 process_ended; then
-        wait "$PROGRAM_PID"
-        program_status=$?
-        [ "$program_status" -eq 0 ] || { status=1; echo "FAILED: program exit status $program_status"; }
-    else
-        status=1
-        echo "FAILED: the program still runs after Exit"
-    fi
+if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ] && ! program_ended_well; then
+    status=1
+    echo "FAILED: the program did not end well after Exit"
 fi
 echo "output in $OUT"
 exit "$status"

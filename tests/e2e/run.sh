@@ -48,10 +48,7 @@ source "$E2E_DIR/stages-assistant.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for tool in Xvfb xdotool xdpyinfo import convert /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
-done
-[ -x "$PROGRAM" ] || { echo "e2e: no program at $PROGRAM; build first" >&2; exit 1; }
+require e2e Xvfb xdotool xdpyinfo import convert /usr/bin/python3
 
 # A published-style puzzle with exactly one solution (checked by the first stage).
 PUZZLE=530070000600195000098000060800060003400803001700020006060000280000419005000080079
@@ -111,14 +108,6 @@ stage_main_window()
 stage_close_box()
 {
     $XTOOL close "$(window_id Cellwick)" && wait_gone Cellwick 20
-}
-
-stage_program_ended()
-{
-    poll 20 process_ended || { log "program still running"; return 1; }
-    wait "$PROGRAM_PID"
-    local status=$?
-    [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
 }
 
 # ---- the whole game; enabled with E2E_SCENARIO=full ----
@@ -351,35 +340,35 @@ elif [ "$SCENARIO" = full ]; then
     stage "keys: F2 empties the solved board" stage_keys_setup
     stage "Exit" stage_exit
     # Puzzles in and out: a second run, started with the saved board, takes a generated puzzle.
-    stage "first run ended" stage_program_ended
+    stage "first run ended" program_ended_well
     stage "start with the saved board" stage_text_start_with_file
     stage "saved board opened from the command line" stage_text_file_on_the_board
     stage "paste a qqwing puzzle" stage_text_paste
     stage "play the pasted puzzle to the end" stage_text_solve
     stage "copy the puzzle back" stage_text_copy
     stage "Exit the second run" stage_text_exit
-    stage "second run ended" stage_program_ended
+    stage "second run ended" program_ended_well
     # GNOME's dark style: a third run, through the gtk3 platform theme.
     stage "start on a dark desktop with the saved board" stage_view_dark_desktop_start
     stage "dark desktop: the board dark from the first frame" stage_view_dark_from_the_first_frame
     stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
     stage "Exit the third run" stage_view_dark_desktop_exit
-    stage "third run ended" stage_program_ended
+    stage "third run ended" program_ended_well
     # The assistant: a fourth run, read through the accessibility bus as a screen reader reads it.
     assistant_stages
-    stage "fourth run ended" stage_program_ended
+    stage "fourth run ended" program_ended_well
     # The recovery copy: killed runs taken back at the next starts.
     recovery_stages
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
     stage "close box" stage_close_box
-    stage "first run ended" stage_program_ended
+    stage "first run ended" program_ended_well
     assistant_stages
 else
     stage "main window" stage_main_window
     stage "close box" stage_close_box
 fi
-stage "program ended" stage_program_ended
+stage "program ended" program_ended_well
 if [ "$SCENARIO" = full ] || [ "$SCENARIO" = hostile ]; then
     # Hostile surroundings: each stage starts the program anew and ends it.
     stage "hostile: a FIFO as the settings file" stage_hostile_fifo_settings

@@ -24,20 +24,6 @@ hostile_board()
     } >"$HOSTILE_BOARD"
 }
 
-# end_program: closes the main window (a board without unsaved changes asks nothing) and checks
-# that the program ended well.
-end_program()
-{
-    local id status
-    id=$(window_id Cellwick)
-    [ -n "$id" ] || { log "no main window to close"; return 1; }
-    $XTOOL close "$id" && wait_gone Cellwick 20 || return 1
-    poll 20 process_ended || { log "program still running"; return 1; }
-    wait "$PROGRAM_PID"
-    status=$?
-    [ "$status" -eq 0 ] || { log "program exit status $status"; return 1; }
-}
-
 # The main window within 8 s of the start: the splash's 3 s and time to spare, where a settings
 # file that blocks or is read whole would keep it away for ever or for long.
 main_window_within_8_s()
