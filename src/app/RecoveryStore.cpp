@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcRecovery, "cellwick.recovery", QtWarningMsg)
@@ -52,6 +53,32 @@ std::unique_ptr<QLockFile> MakeLock(const QString& strPath)
     auto pLock = std::make_unique<QLockFile>(strPath);
     pLock->setStaleLockTime(0);
     return pLock;
+}
+
+// Whether the lock file strPath, and the file QLockFile makes beside it while it removes a stale
+// lock, are absent or small plain files, as a run leaves them. QLockFile reads a lock that it
+// cannot take, with a blocking open: a FIFO in a lock's place would hold up the start for good,
+// and a huge file would be read whole.
+bool LockCanBeRead(const QString& strPath)
+{
+    constexpr off_t kMaxLockSize = 4096;
+    for (const QString& strFile : {strPath, strPath + QStringLiteral(".rmlock")})
+    {
+        struct stat st = {};
+        if (::lstat(PathFromQString(strFile).c_str(), &st) != 0)
+        {
+            if (errno == ENOENT)
+            {
+                continue;
+            }
+            return false;
+        }
+        if (!S_ISREG(st.st_mode) || st.st_size > kMaxLockSize)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 const char* LockError(const QLockFile& lock)
@@ -294,7 +321,16 @@ std::vector<CRecoveryStore::CLeftCopy> CRecoveryStore::ClaimLeftCopies()
     }
     for (const QString& strId : ids)
     {
-        std::unique_ptr<QLockFile> pLock = MakeLock(folder.filePath(strId + kLockSuffix));
+        const QString strLock = folder.filePath(strId + kLockSuffix);
+        if (!LockCanBeRead(strLock))
+        {
+            qCWarning(lcRecovery,
+                      "The recovery copy %s is not offered: its lock is not a lock file a run "
+                      "leaves",
+                      PathFromQString(folder.filePath(strId + kCopySuffix)).c_str());
+            continue;
+        }
+        std::unique_ptr<QLockFile> pLock = MakeLock(strLock);
         if (!pLock->tryLock(0))
         {
             continue; // a live run's, or one that cannot be told

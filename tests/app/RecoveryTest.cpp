@@ -19,8 +19,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using fixture::CWindow;
@@ -685,6 +689,62 @@ private slots:
             QVERIFY(QFileInfo(QString::fromStdString(strAside)).isSymLink());
             QCOMPARE(QFileInfo(QString::fromStdString(strElsewhere)).size(), nSize);
         }
+    }
+
+    void aLockThatIsNoFileNeverHoldsUpTheStart_data()
+    {
+        QTest::addColumn<QString>("fifo");
+        // The lock itself, and the file QLockFile makes beside a stale lock while it removes it.
+        QTest::newRow("a FIFO as the lock") << ".lock";
+        QTest::newRow("a FIFO beside a stale lock") << ".lock.rmlock";
+    }
+    void aLockThatIsNoFileNeverHoldsUpTheStart()
+    {
+        QFETCH(QString, fifo);
+        CRecoveryWindow r;
+        CWindow& w = r.w();
+        CBoardWnd older;
+        MakePlayedBoard(older, std::string(), 9000);
+        r.LeaveCopy(older.RecoveryCopyBytes(), 600);
+        CBoardWnd newer;
+        MakePlayedBoard(newer, std::string(), 1000);
+        const std::string strNewer =
+            r.LeaveCopy(newer.RecoveryCopyBytes(), 60, fifo != QLatin1String(".lock"));
+        const std::string strFifo = strNewer.substr(0, strNewer.size() - 4) + fifo.toStdString();
+        QCOMPARE(::mkfifo(strFifo.c_str(), 0600), 0);
+
+        // Whoever opens the FIFO to read it waits for a writer. The watchdog is that writer,
+        // so that a start that reads it fails this test instead of hanging: its open succeeds
+        // only while a reader is there, and the end of the file it then gives lets the read go.
+        std::atomic<bool> bDone{false};
+        std::atomic<bool> bRead{false};
+        std::thread watchdog(
+            [&]()
+            {
+                while (!bDone)
+                {
+                    const int fd = ::open(strFifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                    {
+                        bRead = true;
+                        ::close(fd);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            });
+        w.prompt.AnswerBox(IDNO);
+        w.dlg().OfferRecoveredBoard();
+        bDone = true;
+        watchdog.join();
+
+        QVERIFY(!bRead);
+        // The copy that cannot be told stays as it is, untouched; the next one is offered.
+        QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
+        QVERIFY(w.prompt.m_asked[0].strText.find("with 0:09 on the clock.") != std::string::npos);
+        QVERIFY(Exists(strNewer));
+        struct stat st = {};
+        QCOMPARE(::lstat(strFifo.c_str(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 
     void aFileFromTheCommandLineOpensAfterTheQuestion()
