@@ -10,9 +10,10 @@ class QSocketNotifier;
 
 // One at a time. The signal handler only writes the signal's number into a pipe, the one thing
 // that is safe to do there; a notifier on the pipe's other end emits Received in whatever event
-// loop runs, a modal dialog's included. A second signal once the first has come ends the
-// process at once, as the signal would by default: a program stuck before it could end still
-// goes when asked twice.
+// loop runs, a modal dialog's included. A second signal a second or more after the first ends
+// the process at once, as the signal would by default: a program stuck before it could end still
+// goes when asked twice. Signals closer to the first are the same request (a session that ends
+// sends SIGTERM and SIGHUP together) and change nothing.
 class CEndSignals : public QObject
 {
     Q_OBJECT
