@@ -5,11 +5,13 @@
 #include "platform/WholeFile.h"
 #include "platform/qt/FilePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -79,6 +81,24 @@ bool LockCanBeRead(const QString& strPath)
         }
     }
     return true;
+}
+
+// QLockFile takes a lock that names a live process of the program's name for a live run's. One
+// that names this very process was left by an earlier one that had the same number: in a new
+// process namespace (a sandbox, a container) every start may get the same one. Such a lock is
+// removed as a stale one is, which a run that still holds it (from another namespace) prevents,
+// and then taken.
+bool TakeOverOwnPidLock(QLockFile& lock)
+{
+    qint64 nPid = 0;
+    QString strHost;
+    QString strApp;
+    if (lock.error() != QLockFile::LockFailedError || !lock.getLockInfo(&nPid, &strHost, &strApp) ||
+        nPid != QCoreApplication::applicationPid() || strHost != QSysInfo::machineHostName())
+    {
+        return false;
+    }
+    return lock.removeStaleLockFile() && lock.tryLock(0);
 }
 
 const char* LockError(const QLockFile& lock)
@@ -331,7 +351,7 @@ std::vector<CRecoveryStore::CLeftCopy> CRecoveryStore::ClaimLeftCopies()
             continue;
         }
         std::unique_ptr<QLockFile> pLock = MakeLock(strLock);
-        if (!pLock->tryLock(0))
+        if (!pLock->tryLock(0) && !TakeOverOwnPidLock(*pLock))
         {
             continue; // a live run's, or one that cannot be told
         }

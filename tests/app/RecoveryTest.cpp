@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QUuid>
 #include <QWindow>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -745,6 +747,60 @@ private slots:
         struct stat st = {};
         QCOMPARE(::lstat(strFifo.c_str(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    void aLockWithThisProcesssNumberIsToldByItsHolder_data()
+    {
+        QTest::addColumn<bool>("held");
+        // In a new process namespace every start may get the same number: the killed run's lock
+        // then names this process, alive and of the program's name.
+        QTest::newRow("left by an earlier process") << false;
+        // The same number in another namespace, whose run is alive and holds its lock.
+        QTest::newRow("held by a live run elsewhere") << true;
+    }
+    void aLockWithThisProcesssNumberIsToldByItsHolder()
+    {
+        QFETCH(bool, held);
+        CRecoveryWindow r;
+        CWindow& w = r.w();
+        CBoardWnd left;
+        MakePlayedBoard(left, std::string(), 4000);
+        const std::string strLeft = r.LeaveCopy(left.RecoveryCopyBytes(), 60, false);
+        const QString strLock =
+            QString::fromStdString(strLeft.substr(0, strLeft.size() - 4) + ".lock");
+        // The lock as this process writes one: its number, name, host and boot.
+        {
+            const QString strMine = QString::fromStdString(r.dir.Path("mine.lock"));
+            QLockFile mine(strMine);
+            QVERIFY(mine.tryLock(0));
+            QFile file(strMine);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QFile copy(strLock);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QVERIFY(copy.write(file.readAll()) > 0);
+        }
+        QFile holder(strLock);
+        if (held)
+        {
+            QVERIFY(holder.open(QIODevice::ReadOnly));
+            QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        w.prompt.AnswerBox(IDNO);
+        w.dlg().OfferRecoveredBoard();
+        if (held)
+        {
+            QVERIFY(w.prompt.m_asked.empty());
+            QVERIFY(Exists(strLeft));
+            QVERIFY(QFileInfo::exists(strLock));
+        }
+        else
+        {
+            QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
+            QVERIFY(w.prompt.m_asked[0].strText.find("with 0:04 on the clock.") !=
+                    std::string::npos);
+            QCOMPARE(r.Copies(), QStringList());
+            QVERIFY(!QFileInfo::exists(strLock));
+        }
     }
 
     void aFileFromTheCommandLineOpensAfterTheQuestion()
