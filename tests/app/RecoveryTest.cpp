@@ -606,6 +606,9 @@ private slots:
                                    << "is too large to be a puzzle file";
         QTest::newRow("a folder") << "a folder"
                                   << "Is a directory";
+        // Read as a file is, a FIFO would hold up the start until someone writes to it.
+        QTest::newRow("a FIFO") << "a FIFO"
+                                << "it is not a regular file";
         // Taken over, a link would lead this run's later copies to the file it names.
         QTest::newRow("a link to a whole copy elsewhere") << "a link"
                                                           << "is a symbolic link";
@@ -648,6 +651,11 @@ private slots:
         {
             QVERIFY(QFile::remove(QString::fromStdString(strNewer)));
             QVERIFY(QDir().mkdir(QString::fromStdString(strNewer)));
+        }
+        else if (kind == QLatin1String("a FIFO"))
+        {
+            QVERIFY(QFile::remove(QString::fromStdString(strNewer)));
+            QCOMPARE(::mkfifo(strNewer.c_str(), 0600), 0);
         }
         const std::string strElsewhere = r.dir.Path("elsewhere.SUD");
         if (kind == QLatin1String("a link"))
