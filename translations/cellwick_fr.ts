@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>, highlighted</source>
-        <translation>, en surbrillance</translation>
+        <translation>, mise en évidence</translation>
     </message>
 </context>
 <context>
