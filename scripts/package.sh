@@ -58,11 +58,17 @@ tar -C "$work" --exclude="cellwick-$upstream/debian" --sort=name --mtime="@$epoc
   --owner=0 --group=0 --numeric-owner -cJf "$work/cellwick_$upstream.orig.tar.xz" \
   "cellwick-$upstream"
 
-jobs=$(nproc)
-[ "$jobs" -le 8 ] || jobs=8
+# As many jobs as cores, at most 8, unless DEB_BUILD_OPTIONS says how many: debhelper takes the
+# first parallel= it finds, so ours goes in only when the caller's has none.
+options=${DEB_BUILD_OPTIONS:-}
+if ! grep -Eq '(^|[[:space:]])parallel=' <<<"$options"; then
+  jobs=$(nproc)
+  [ "$jobs" -le 8 ] || jobs=8
+  options="parallel=$jobs $options"
+fi
 log=$out/build.log
 echo "package: building cellwick $version in $work (log: $log)"
-if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" \
+if ! (cd "$src" && DEB_BUILD_OPTIONS="$options" \
         dpkg-buildpackage -us -uc) >"$log" 2>&1; then
   tail -n 25 "$log" >&2
   echo "package: dpkg-buildpackage failed; the whole log is $log" >&2

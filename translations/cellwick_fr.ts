@@ -181,23 +181,23 @@
     </message>
     <message>
         <source>%1 is already here</source>
-        <translation>Le %1 est déjà ici</translation>
+        <translation>le %1 est déjà ici</translation>
     </message>
     <message>
         <source>%1 is already in this row</source>
-        <translation>Le %1 est déjà dans cette ligne</translation>
+        <translation>le %1 est déjà dans cette ligne</translation>
     </message>
     <message>
         <source>%1 is already in this column</source>
-        <translation>Le %1 est déjà dans cette colonne</translation>
+        <translation>le %1 est déjà dans cette colonne</translation>
     </message>
     <message>
         <source>%1 is already in this box</source>
-        <translation>Le %1 est déjà dans ce bloc</translation>
+        <translation>le %1 est déjà dans ce bloc</translation>
     </message>
     <message>
         <source>%1 is struck here</source>
-        <translation>Le %1 est éliminé ici</translation>
+        <translation>le %1 est éliminé ici</translation>
     </message>
     <message>
         <source>paused, press F5 to play on</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>, highlighted</source>
-        <translation>, en surbrillance</translation>
+        <translation>, mise en évidence</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/MainDlg.h"
+#include "model/BoardWnd.h"
 #include "model/Modes.h"
+#include "platform/Keys.h"
 #include "platform/Text.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/Translations.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -287,6 +290,40 @@ private slots:
         for (const char* pszEnglish : {"Usage:", "Options:", "Print this help and end."})
         {
             QCOMPARE(strHelp.find(pszEnglish) != std::string::npos, bEnglish);
+        }
+
+        // A digit key the board refuses says "Unchanged, " and why, the reason going on in the
+        // same sentence: in the language, and in lower case but for the digit it may begin
+        // with. A 5 in the top left corner keeps a 5 out of its own cell and, as the cursor
+        // moves on, out of a cell of its row, of its box and of its column.
+        CBoardWnd& puzzle = dlg.GetBoard();
+        std::array<int, 81> givens{};
+        givens[0] = 5;
+        puzzle.NewFromGivens(givens);
+        const struct
+        {
+            UINT nKey;
+            const char* pszWhy;
+        } refusals[] = {
+            {0, "%1 is already here"},
+            {VK_RIGHT, "%1 is already in this row"},
+            {VK_DOWN, "%1 is already in this box"},
+            {VK_LEFT, "%1 is already in this column"},
+        };
+        for (const auto& refusal : refusals)
+        {
+            if (refusal.nKey != 0)
+            {
+                puzzle.OnKeyDown(refusal.nKey, 1, 0);
+            }
+            (void)puzzle.TakeSaid();
+            puzzle.OnChar('5', 1, 0);
+            const QString strSaid = QString::fromStdString(puzzle.TakeSaid());
+            const QString strWhy = expect("Board", refusal.pszWhy).arg(5);
+            QCOMPARE(strSaid, expect("Board", "Unchanged, %1").arg(strWhy));
+            const QRegularExpressionMatch first =
+                QRegularExpression(QStringLiteral("\\p{L}")).match(strWhy);
+            QVERIFY2(first.hasMatch() && first.captured().at(0).isLower(), qPrintable(strSaid));
         }
     }
 };

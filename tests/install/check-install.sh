@@ -80,6 +80,21 @@ if need_tool man man-db; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$share/man/man6/cellwick.6" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "cellwick.6: $warnings"
+  # Its OPTIONS are the options the program's --help lists, no more and no fewer, and it says
+  # which variables choose the language and where the settings and recovery copies lie.
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l -Tutf8 "$share/man/man6/cellwick.6" 2>/dev/null |
+    col -bx)
+  page_options=$(awk '/^[A-Z]/ { section = $0 } section == "OPTIONS" && /^ +-/' <<<"$page" |
+    grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+  help=$(LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen "$prefix/bin/cellwick" --help 2>&1)
+  help_options=$(awk '/^Options:/ { on = 1; next } /^[^ ]/ { on = 0 } on && /^ +-/' <<<"$help" |
+    grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+  [ -n "$help_options" ] || fail "cellwick --help lists no options: $help"
+  [ "$page_options" = "$help_options" ] ||
+    fail "cellwick.6 lists the options" $page_options "but --help lists" $help_options
+  for word in LANGUAGE LANG XDG_CONFIG_HOME XDG_DATA_HOME Cellwick.conf Cellwick/recovery; do
+    grep -q -- "$word" <<<"$page" || fail "cellwick.6 does not name $word"
+  done
 fi
 
 # The MIME package must be well formed and must compile into a glob that ignores case.

@@ -12,7 +12,8 @@ must leave the file as it is (a new text in the sources, or a text gone from the
 no message may be unfinished, vanished or obsolete, or have an empty translation or plural form;
 each translation keeps its source's numbered arguments (%1 to %9, and %n of a count), its
 keyboard accelerator (one "&" where the source has one) and the line breaks it starts and
-ends with.
+ends with; and a text that uses one of the game's words (board, cell, box, candidate, hint...)
+says it with the language's one word for it (GLOSSARY), so that no term is translated two ways.
 """
 import difflib
 import os
@@ -22,6 +23,26 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+# The game's words, each with the one word a language uses for it (a pattern, matched without
+# regard to case, "&" left out): every translation of a text that has the English word holds
+# the language's. The same table, in words, is in README (Languages).
+GLOSSARY = [
+    (re.compile(r"\bboards?\b", re.I), {"de": r"Spielfeld", "fr": r"grille"}),
+    (re.compile(r"\bpuzzles?\b", re.I), {"de": r"Rätsel|Sudoku", "fr": r"grille|Sudoku"}),
+    (re.compile(r"\bcells?\b", re.I), {"de": r"Feld|Felder", "fr": r"case"}),
+    (re.compile(r"\brows?\b", re.I), {"de": r"Zeile", "fr": r"ligne"}),
+    (re.compile(r"\bcolumns?\b", re.I), {"de": r"Spalte", "fr": r"colonne"}),
+    (re.compile(r"\bbox(?:es)?\b", re.I), {"de": r"Block|Blöcke", "fr": r"bloc"}),
+    (re.compile(r"\bgivens?\b", re.I), {"de": r"Vorgabe", "fr": r"donné"}),
+    (re.compile(r"\bcandidates?\b", re.I), {"de": r"Kandidat", "fr": r"candidat"}),
+    (re.compile(r"\bdigits?\b", re.I), {"de": r"Ziffer", "fr": r"chiffre"}),
+    (re.compile(r"\b(?:struck|strike)\b", re.I), {"de": r"gestrichen|streich", "fr": r"élimin"}),
+    (re.compile(r"\bhint\b", re.I), {"de": r"Hinweis", "fr": r"indice"}),
+    (re.compile(r"\bhighlight(?:ed)?\b", re.I), {"de": r"hervor", "fr": r"en évidence"}),
+    # The command, not the verb: only as its name is written.
+    (re.compile(r"\bCheck\b"), {"de": r"Prüfen", "fr": r"Vérifier"}),
+]
 
 ARGUMENT = re.compile(r"%(?:L?[1-9]|n|Ln)")
 ACCELERATOR = re.compile(r"&(?!&)(?=\S)")
@@ -39,9 +60,21 @@ def edges(text):
     return (len(text) - len(text.lstrip("\n")), len(text) - len(text.rstrip("\n")))
 
 
+def unglossed(language, source, form):
+    """The game's words of source that form does not say as the language does."""
+    words = []
+    for english, translations in GLOSSARY:
+        word = translations.get(language)
+        if word and english.search(source.replace("&", "")) and not re.search(
+                word, form.replace("&", ""), re.I):
+            words.append(f"{english.pattern} ({word})")
+    return words
+
+
 def check_messages(path):
     problems = []
     root = ET.parse(path).getroot()
+    language = (root.get("language") or "").split("_")[0]
     count = 0
     for context in root.findall("context"):
         name = context.findtext("name")
@@ -73,6 +106,8 @@ def check_messages(path):
                 if edges(form) != edges(source):
                     problems.append(f"{where}: {form!r} starts or ends with other line breaks "
                                     "than the source")
+                for word in unglossed(language, source, form):
+                    problems.append(f"{where}: {form!r} does not use the word for {word}")
     return count, problems
 
 
