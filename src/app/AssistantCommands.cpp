@@ -31,13 +31,10 @@ void CMainDlg::OnBoardCheck()
 {
     const CAssistantAnswer answer = CheckBoard(m_board);
     // Marked before the box opens, so that the player sees the cells while reading it. Marks of
-    // Check take the place of a hint's, and the hint pane goes back to its usual text. A Check
-    // that marks nothing is no change: a hint shown stays, and its next press climbs on.
-    if (!answer.m_marks.IsEmpty())
-    {
-        m_board.SetMarks(answer.m_marks);
-        RestoreHintPane();
-    }
+    // Check take the place of a hint's, and the hint pane then goes back to its usual text; a
+    // hint whose marks Check kept stays in the pane.
+    m_board.SetMarks(answer.m_marks);
+    RestoreHintPane();
     Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
 }
 

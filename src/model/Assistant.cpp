@@ -172,16 +172,27 @@ std::string PlayQuestion(solve::ECount eCount)
 CAssistantAnswer CheckBoard(const CBoardWnd& board)
 {
     const solve::CCount count = CountGivens(board);
+    CAssistantAnswer answer;
     if (count.m_eCount != solve::ECount::Unique)
     {
-        return {CountText(count.m_eCount), CBoardMarks()};
+        answer.m_strText = CountText(count.m_eCount);
     }
-    if (board.GetMode() == MODE_SETUP)
+    else if (board.GetMode() == MODE_SETUP)
     {
         // In setup every digit is a given: there is nothing to be wrong but the puzzle.
-        return {Tr("Assistant", "This puzzle has exactly one solution."), CBoardMarks()};
+        answer.m_strText = Tr("Assistant", "This puzzle has exactly one solution.");
     }
-    return CheckMistakes(board, count.m_solution);
+    else
+    {
+        answer = CheckMistakes(board, count.m_solution);
+    }
+    // Pressing Check is no change: a Check that marks nothing leaves the marks shown (a hint's,
+    // whose next press then climbs on), as a Hint that gives no step leaves Check's.
+    if (answer.m_marks.IsEmpty())
+    {
+        answer.m_marks = board.GetMarks();
+    }
+    return answer;
 }
 
 CAssistantAnswer NextHint(const CBoardWnd& board)

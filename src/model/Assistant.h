@@ -27,7 +27,7 @@ struct CAssistantAnswer
 // Check: in setup, whether the givens have one solution; in play, the digits that are not the
 // solution's and the candidates struck by hand that belong (one line each; "No mistakes so
 // far." when there are none), their cells marked. A puzzle without exactly one solution is
-// said to be so instead.
+// said to be so instead. A Check that marks nothing keeps the marks the board shows.
 CAssistantAnswer CheckBoard(const CBoardWnd& board);
 
 // Hint, in play: the next rung of the hint the board shows (the first when it shows none, the

@@ -193,6 +193,10 @@ TEST(Assistant, CheckCountsWrongDigitsAndStruckCandidatesThatBelong)
         board.PopUndo();
     }
     EXPECT_EQ(CheckBoard(board).m_strText, "No mistakes so far.");
+    // Finding nothing, Check keeps the marks the board shows: those of a hint stay.
+    board.SetMarks(NextHint(board).m_marks);
+    ASSERT_NE(board.GetMarks().m_nHintRung, 0);
+    EXPECT_EQ(CheckBoard(board).m_marks, board.GetMarks());
     // Check changes nothing on the board.
     CBoardWnd before;
     before.CopyFrom(board);
