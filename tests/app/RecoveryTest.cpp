@@ -124,6 +124,15 @@ struct CRecoveryWindow
                                          QDir::Name);
     }
 
+    // Leaves, ten minutes old, a played board with 0:09 on the clock: the copy offered once a
+    // newer one is passed over.
+    void LeaveOlderCopy()
+    {
+        CBoardWnd older;
+        MakePlayedBoard(older, std::string(), 9000);
+        LeaveCopy(older.RecoveryCopyBytes(), 600);
+    }
+
     // Leaves a copy of the board as a run that has ended would, written nAgeSeconds ago, with
     // the lock of a dead process beside it when bStaleLock, or none (the run removed it, or it
     // never got that far). Returns the copy's path.
@@ -621,9 +630,7 @@ private slots:
         QFETCH(QString, reason);
         CRecoveryWindow r;
         CWindow& w = r.w();
-        CBoardWnd older;
-        MakePlayedBoard(older, std::string(), 9000);
-        r.LeaveCopy(older.RecoveryCopyBytes(), 600);
+        r.LeaveOlderCopy();
 
         CBoardWnd newer;
         MakePlayedBoard(newer, std::string(), 1000);
@@ -713,9 +720,7 @@ private slots:
         QFETCH(QString, fifo);
         CRecoveryWindow r;
         CWindow& w = r.w();
-        CBoardWnd older;
-        MakePlayedBoard(older, std::string(), 9000);
-        r.LeaveCopy(older.RecoveryCopyBytes(), 600);
+        r.LeaveOlderCopy();
         CBoardWnd newer;
         MakePlayedBoard(newer, std::string(), 1000);
         const std::string strNewer =
