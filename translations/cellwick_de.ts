@@ -772,10 +772,6 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
         <translation>Spielen</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
         <source>Cellwick could not keep the dead-ends setting for its next start in the file
 %1
 
@@ -948,6 +944,14 @@ speichern.
         <source>the clipboard</source>
         <extracomment>The title of the list of the puzzles pasted.</extracomment>
         <translation>die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>New puzzle: choose its level</source>
+        <translation>Neues Rätsel: Schwierigkeitsgrad wählen</translation>
     </message>
 </context>
 <context>

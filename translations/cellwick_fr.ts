@@ -768,10 +768,6 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
         <source>Cellwick could not keep the dead-ends setting for its next start in the file
 %1
 
@@ -941,6 +937,14 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>the clipboard</source>
         <extracomment>The title of the list of the puzzles pasted.</extracomment>
         <translation>le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Assistant</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>New puzzle: choose its level</source>
+        <translation>Générer une grille : choisissez son niveau</translation>
     </message>
 </context>
 <context>

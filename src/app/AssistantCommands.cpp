@@ -6,8 +6,13 @@
 #include "app/EngineThread.h"
 #include "model/Assistant.h"
 
+#include "app/Shortcuts.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QStyle>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace
@@ -16,6 +21,84 @@ namespace
 // one is waited for under the busy pointer, the window answering meanwhile.
 constexpr std::chrono::milliseconds kHintAtOnce(100);
 } // namespace
+
+namespace
+{
+// The desktop theme's picture, or the style's own where the theme has none.
+QIcon ThemeIcon(const char* pszName, QStyle::StandardPixmap eFallback)
+{
+    return QIcon::fromTheme(QString::fromLatin1(pszName),
+                            QApplication::style()->standardIcon(eFallback));
+}
+
+// "Hint (Ctrl+H): Points at the next step: ..." from the command's row.
+QString AssistantToolTip(const CCommand& command)
+{
+    QString strCaption = QCoreApplication::translate("Menu", command.pszMenuText);
+    strCaption.remove(QLatin1Char('&'));
+    const QList<QKeySequence> sequences = CommandShortcuts(command);
+    if (!sequences.isEmpty())
+    {
+        strCaption = QStringLiteral("%1 (%2)").arg(
+            strCaption, sequences.first().toString(QKeySequence::NativeText));
+    }
+    return command.pszToolTip == nullptr
+               ? strCaption
+               : QStringLiteral("%1: %2").arg(
+                     strCaption, QCoreApplication::translate("ToolTip", command.pszToolTip));
+}
+} // namespace
+
+void CMainDlg::BuildAssistantBar()
+{
+    m_assistBar.setMovable(false);
+    m_assistBar.setFloatable(false);
+    m_assistBar.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_assistBar.setIconSize(QSize(16, 16));
+    m_assistBar.setAccessibleName(tr("Assistant"));
+    // The board keeps the keyboard: the buttons are for the pointer, the menus' keys for keys.
+    m_assistBar.setFocusPolicy(Qt::NoFocus);
+
+    auto* pNew = new QToolButton(&m_assistBar); // owned by the bar
+    pNew->setText(QCoreApplication::translate("Menu", "New puzzle"));
+    pNew->setIcon(ThemeIcon("document-new", QStyle::SP_FileIcon));
+    pNew->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    pNew->setPopupMode(QToolButton::InstantPopup);
+    pNew->setMenu(&GetMenu(ECommandMenu::BoardNewPuzzle));
+    pNew->setToolTip(tr("New puzzle: choose its level"));
+    pNew->setFocusPolicy(Qt::NoFocus);
+    m_assistBar.addWidget(pNew);
+
+    const struct
+    {
+        UINT nID;
+        const char* pszIcon;
+        QStyle::StandardPixmap eFallback;
+    } kButtons[] = {{ID_BOARD_HINT, "dialog-information", QStyle::SP_MessageBoxInformation},
+                    {ID_BOARD_CHECK, "dialog-ok-apply", QStyle::SP_DialogApplyButton}};
+    for (const auto& button : kButtons)
+    {
+        const CCommand* pCommand = FindCommand(button.nID);
+        QAction* pMenuAction = GetMenuAction(button.nID);
+        if (pCommand == nullptr || pMenuAction == nullptr)
+        {
+            continue;
+        }
+        // A button of its own that gives the menu's action: the menu item shows no picture.
+        auto* pButton = new QToolButton(&m_assistBar); // owned by the bar
+        QString strText = QCoreApplication::translate("Menu", pCommand->pszMenuText);
+        pButton->setText(strText.remove(QLatin1Char('&')));
+        pButton->setIcon(ThemeIcon(button.pszIcon, button.eFallback));
+        pButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        pButton->setToolTip(AssistantToolTip(*pCommand));
+        pButton->setFocusPolicy(Qt::NoFocus);
+        pButton->setEnabled(pMenuAction->isEnabled());
+        connect(pButton, &QToolButton::clicked, pMenuAction, &QAction::trigger);
+        connect(pMenuAction, &QAction::changed, pButton,
+                [pButton, pMenuAction]() { pButton->setEnabled(pMenuAction->isEnabled()); });
+        m_assistBar.addWidget(pButton);
+    }
+}
 
 bool CMainDlg::AskAboutGivens()
 {
@@ -47,7 +130,9 @@ void CMainDlg::OnBoardCheck()
     // hint whose marks Check kept stays in the pane.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
-    Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
+    // In the hint panel, not a box: the clock does not run on under an answer being read, and
+    // no key closes it. It stays until the next change of the board.
+    ShowHintText(answer.m_strText);
 }
 
 void CMainDlg::OnBoardHint()
@@ -107,10 +192,30 @@ void CMainDlg::OnHintFound(const CHintQuestion& question,
 
 void CMainDlg::ShowHintText(const std::string& strText)
 {
-    SetPaneText(1, strText.c_str());
+    // The pane has one line: the lines of a text of several become sentences of one.
+    const QString strWhole = QString::fromStdString(strText);
+    const QString strLine = QString(strWhole).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    SetPaneText(1, strLine);
+    SetHintPanelText(strWhole);
     m_bHintInPane = true;
     // Spoken at once: a reader hears no label's change of text.
-    m_pAccessibility->Announce(strText);
+    m_pAccessibility->Announce(strLine.toStdString());
+}
+
+void CMainDlg::SetHintPanelText(const QString& strText)
+{
+    if (m_hintPanel.text() == strText)
+    {
+        return;
+    }
+    m_hintPanel.setText(strText);
+    // Laid out anew only when the text needs more room than the panel has, or gives back the
+    // lines a longer one took: the board keeps its size for every text of two lines.
+    if (HintPanelHeight(m_hintPanel.width()) != m_nHintPanelHeight)
+    {
+        m_nHintPanelHeight = HintPanelHeight(m_hintPanel.width());
+        OnSize(0, 0, 0);
+    }
 }
 
 void CMainDlg::ShowWholeHintText(const QHelpEvent& help)

@@ -52,7 +52,7 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
       m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_toolBar(&m_client),
-      m_statusBar(&m_client)
+      m_assistBar(&m_client), m_statusBar(&m_client), m_hintPanel(&m_client)
 {
     OnInitDialog(bRunClock);
 }
@@ -95,6 +95,7 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_toolBar.FitButtonSize();
     m_toolBar.setGeometry(0, 0, 1, m_toolBar.height());
     connect(&m_toolBar, &CPuzzleToolBar::CommandTriggered, this, &CMainDlg::OnCommand);
+    BuildAssistantBar();
 
     m_statusBar.setSizeGripEnabled(false);
     m_modePane.setFixedWidth(kModePaneWidth);
@@ -107,6 +108,12 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_statusBar.addWidget(&m_hintPane, 1);
     m_statusBar.setFixedHeight(m_statusBar.sizeHint().height());
     m_statusBar.setGeometry(0, 0, 1, m_statusBar.height());
+
+    m_hintPanel.setTextFormat(Qt::PlainText);
+    m_hintPanel.setWordWrap(true);
+    m_hintPanel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hintPanel.setTextInteractionFlags(Qt::NoTextInteraction);
+    m_hintPanel.setFocusPolicy(Qt::NoFocus);
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
@@ -337,7 +344,10 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     {
         return;
     }
-    const int nToolBarHeight = m_toolBar.height();
+    // The assistant's bar counts with the toolbar: the board starts 10 pixels below both.
+    const int nTopBarHeight = m_toolBar.height();
+    const int nAssistHeight = m_assistBar.sizeHint().height();
+    const int nToolBarHeight = nTopBarHeight + nAssistHeight;
     const int nStatusHeight = m_statusBar.height();
     CRect r{0, 0, cx, cy};
     if (cx == 0 || cy == 0)
@@ -347,7 +357,12 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     const int nClientWidth = r.Width();
     const int nClientHeight = r.Height();
     r.right -= 20;
-    r.bottom -= nStatusHeight + nToolBarHeight + 15;
+    // The hint panel under the board, 5 pixels from it and from the status bar: the board
+    // gives it the lines its text needs, and it takes what the board's multiple of 27 leaves.
+    const int nPanelWidth = std::max(0, nClientWidth - 20);
+    const int nPanelHeight = HintPanelHeight(nPanelWidth);
+    m_nHintPanelHeight = nPanelHeight;
+    r.bottom -= nStatusHeight + nToolBarHeight + 15 + nPanelHeight + 5;
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     const int nBoardWidth = 27 * (w / 27);
@@ -356,8 +371,20 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     pHost->setGeometry(10, nToolBarHeight + 10, std::max(0, nBoardWidth),
                        std::max(0, nBoardHeight));
     pHost->update();
-    m_toolBar.setGeometry(0, 0, nClientWidth, nToolBarHeight);
+    const int nPanelTop = nToolBarHeight + 10 + std::max(0, nBoardHeight) + 5;
+    m_hintPanel.setGeometry(10, nPanelTop, nPanelWidth,
+                            std::max(0, nClientHeight - nStatusHeight - 5 - nPanelTop));
+    m_toolBar.setGeometry(0, 0, nClientWidth, nTopBarHeight);
+    m_assistBar.setGeometry(0, nTopBarHeight, nClientWidth, nAssistHeight);
     m_statusBar.setGeometry(0, nClientHeight - nStatusHeight, nClientWidth, nStatusHeight);
+}
+
+int CMainDlg::HintPanelHeight(int nWidth) const
+{
+    const QMargins margins = m_hintPanel.contentsMargins();
+    const int nLines = 2 * m_hintPanel.fontMetrics().lineSpacing();
+    const int nText = m_hintPanel.text().isEmpty() ? 0 : m_hintPanel.heightForWidth(nWidth);
+    return std::max(nLines + margins.top() + margins.bottom(), nText);
 }
 
 void CMainDlg::OnGetMinMaxInfo(MINMAXINFO* pMMI)

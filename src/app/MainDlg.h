@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cstdint>
 #include <functional>
@@ -296,6 +297,8 @@ public:
     QMenu& GetHelpMenu() { return GetMenu(ECommandMenu::Help); }
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
+    const QLabel& GetHintPanel() const { return m_hintPanel; }
+    QToolBar& GetAssistantBar() { return m_assistBar; }
     bool IsClockRunning() const { return m_clock.isActive(); }
     CMainAccessibility& GetAccessibility() { return *m_pAccessibility; }
 
@@ -363,7 +366,13 @@ private:
     // marks have gone.
     bool AskAboutGivens();
     void ShowHintText(const std::string& strText);
+    // Fills the assistant's toolbar from the menus built already.
+    void BuildAssistantBar();
     void RestoreHintPane();
+    // The hint panel's text; the board makes room for it when it needs more lines.
+    void SetHintPanelText(const QString& strText);
+    // The panel's height for its text at the width nWidth: at least two lines.
+    int HintPanelHeight(int nWidth) const;
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
     // whole in a tool tip where the pointer rests on the pane.
     void ShowWholeHintText(const QHelpEvent& help);
@@ -425,9 +434,16 @@ private:
     // show them.
     std::map<ECommandMenu, std::unique_ptr<QMenu>> m_menus;
     CPuzzleToolBar m_toolBar;
+    // The assistant's own row under the toolbar: New puzzle ▸, Hint and Check, each the menu's
+    // own action or submenu, so that greying and keys are the menu's.
+    QToolBar m_assistBar;
     QStatusBar m_statusBar;
     QLabel m_modePane;
     QLabel m_hintPane;
+    // The hint or Check's answer whole, wrapped under the board: the pane cuts what is longer
+    // than it is wide. Empty while the pane shows its usual text.
+    QLabel m_hintPanel;
+    int m_nHintPanelHeight = 0;             // the panel's height as the last layout gave it room
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
     EAppearance m_eAppearance = EAppearance::FollowDesktop;
     QBasicTimer m_clock;

@@ -88,6 +88,7 @@ void CMainDlg::SetPlayMode(int nMode)
             SetPaneText(0, tr(texts.pszMode));
         }
         SetPaneText(1, tr(texts.pszHint));
+        SetHintPanelText(QString());
         m_bHintInPane = false;
     }
     UpdateCommandStates();
@@ -189,6 +190,7 @@ void CMainDlg::RestoreHintPane()
         return;
     }
     m_bHintInPane = false;
+    SetHintPanelText(QString());
     const int nMode = m_board.GetMode();
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
     {

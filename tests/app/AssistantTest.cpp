@@ -1,7 +1,7 @@
 // The puzzle assistant in the window: its commands' texts, keys and greying; Play's question;
-// Check's box and marks; the hint's rungs in the hint pane and their reset at a change; the
-// digit highlight; the dead ends; new puzzles at each level, their settings, and making one
-// cancelled, replaced, or cut short by Exit or by the window going.
+// Check's answer in the hint panel and its marks; the hint's rungs in the hint pane and their reset
+// at a change; the digit highlight; the dead ends; new puzzles at each level, their settings, and
+// making one cancelled, replaced, or cut short by Exit or by the window going.
 #include "MainDlgFixture.h"
 #include "SettingsFixture.h"
 #include "app/PuzzleMaker.h"
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -403,11 +404,17 @@ private slots:
         const CBoardStyle& style = CBoardStyle::Standard();
         QCOMPARE(PixelsOf(w, nWrong, style.crErrorOutline), 0);
         w.prompt.Clear();
+        const std::uint32_t nTime = w.board().GetTime();
         QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier);
-        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
-        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Check"));
-        QCOMPARE(w.prompt.m_asked[0].strText,
-                 std::string("1 digit is wrong.\n1 struck candidate belongs in its cell."));
+        // No box: the answer is in the panel whole, in the pane on one line, and the clock has
+        // not stopped for it.
+        QVERIFY(w.prompt.m_asked.empty());
+        QCOMPARE(w.dlg().GetHintPanel().text(),
+                 QStringLiteral("1 digit is wrong.\n1 struck candidate belongs in its cell."));
+        QCOMPARE(w.HintPane(),
+                 std::string("1 digit is wrong. 1 struck candidate belongs in its cell."));
+        w.dlg().OnTimer(0);
+        QCOMPARE(w.board().GetTime(), nTime + 100);
         QVERIFY(w.board().SameStateAs(before));
         // Both cells outlined in the error colour and named so, and no other.
         for (int n = 0; n < 81; ++n)
@@ -424,26 +431,136 @@ private slots:
         QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
         QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
         DeliverPosted();
+        QVERIFY(w.dlg().GetHintPanel().text().isEmpty());
+        QCOMPARE(w.HintPane(), std::string(kPlayHint));
         QCOMPARE(PixelsOf(w, nWrong, style.crErrorOutline), 0);
         QCOMPARE(PixelsOf(w, nStruck, style.crErrorOutline), 0);
         QVERIFY(!CellName(w, nWrong).contains(QStringLiteral("marked")));
 
         QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
-        w.prompt.Clear();
         w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.prompt.m_asked.at(0).strText, std::string("No mistakes so far."));
+        QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
 
         // In setup, the givens: the same count as Play's.
         w.Command(ID_MODE_SETUP);
-        w.prompt.Clear();
         w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.prompt.m_asked.at(0).strText,
-                 std::string("This puzzle has exactly one solution."));
+        QCOMPARE(w.HintPane(), std::string("This puzzle has exactly one solution."));
         LoadSetup(w, std::string(kPuzzle).substr(0, 27) + std::string(54, '0'));
-        w.prompt.Clear();
         w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.prompt.m_asked.at(0).strText,
-                 std::string("This puzzle has more than one solution."));
+        QCOMPARE(w.HintPane(), std::string("This puzzle has more than one solution."));
+        QVERIFY(w.prompt.m_asked.empty());
+    }
+
+    // The assistant's own bar: New puzzle with the menu's submenu, Hint and Check with the
+    // menu's texts, keys in the tool tips, greyed as the menu items are, and giving them.
+    void assistantBarGivesTheMenusCommands()
+    {
+        CWindow w;
+        ShowActive(w);
+        // The bar's own buttons, without the overflow arrow Qt keeps in every toolbar.
+        QList<QToolButton*> buttons;
+        for (QAction* pAction : w.dlg().GetAssistantBar().actions())
+        {
+            if (auto* pButton =
+                    qobject_cast<QToolButton*>(w.dlg().GetAssistantBar().widgetForAction(pAction)))
+            {
+                buttons << pButton;
+            }
+        }
+        QStringList texts;
+        for (const QToolButton* pButton : buttons)
+        {
+            texts << pButton->text();
+            QVERIFY(!pButton->icon().isNull());
+            QCOMPARE(pButton->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(texts, (QStringList{"New puzzle", "Hint", "Check"}));
+        QCOMPARE(buttons[0]->menu(), &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
+        QVERIFY(buttons[1]->toolTip().startsWith(QStringLiteral("Hint (Ctrl+H): Points at ")));
+        QVERIFY(buttons[2]->toolTip().startsWith(QStringLiteral("Check (Ctrl+K): Says how ")));
+        // The toolbar of before is as it was: no button of the assistant's on it.
+        for (const UINT nID : w.dlg().GetToolBar().GetItemIds())
+        {
+            QVERIFY(nID != ID_BOARD_HINT && nID != ID_BOARD_CHECK);
+        }
+
+        // In setup Hint is greyed, Check is not; in play both give their answers.
+        QVERIFY(!buttons[1]->isEnabled());
+        QVERIFY(buttons[2]->isEnabled());
+        LoadPlay(w);
+        QVERIFY(buttons[1]->isEnabled());
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QTRY_VERIFY(!w.dlg().IsEngineBusy());
+        QVERIFY(w.HintPane().rfind("Look at ", 0) == 0);
+        QTest::mouseClick(buttons[2], Qt::LeftButton);
+        QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
+        w.Command(ID_MODE_PAUSE);
+        QVERIFY(!buttons[1]->isEnabled());
+        QVERIFY(!buttons[2]->isEnabled());
+    }
+
+    // At the window's starting size a hint of many cells is read whole under the board, with
+    // no pointer on it: the panel wraps it and grows, and the board gives back the room after.
+    void hintPanelShowsTheWholeHint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one cell") << QStringLiteral("Look at row 3.");
+        QTest::newRow("a pair") << QStringLiteral(
+            "Pointing pair in box 8: 9 is struck from row 8, column 1, row 8, column 2 and "
+            "row 8, column 3.");
+        QTest::newRow("a long chain")
+            << QStringLiteral("If row 1, column 2 is not 4, then row 1, column 7 is 4, so row 3, "
+                              "column 7 is not 4, so row 3, column 9 is 4, so row 6, column 9 "
+                              "is not 4, so row 6, column 2 is 4. Either way row 4, column 2, "
+                              "row 5, column 2 and row 9, column 2 cannot be 4: 4 is struck "
+                              "from row 4, column 2, row 5, column 2 and row 9, column 2.");
+    }
+
+    void hintPanelShowsTheWholeHint()
+    {
+        QFETCH(QString, text);
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        const QRect boardBefore = w.dlg().GetBoardHost()->geometry();
+        const std::string strText = text.toStdString();
+        w.dlg().SetHintFinder(
+            [strText](const CHintQuestion&)
+            {
+                CAssistantAnswer answer;
+                answer.m_strText = strText;
+                answer.m_marks.m_nHintRung = 3;
+                return answer;
+            });
+        QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(!w.dlg().IsEngineBusy());
+        QCOMPARE(w.HintPane(), strText);
+
+        const QLabel& panel = w.dlg().GetHintPanel();
+        const QRect board = w.dlg().GetBoardHost()->geometry();
+        const QRect status = w.dlg().GetStatusBar().geometry();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.text(), text);
+        QVERIFY(panel.wordWrap());
+        // Every line of it fits: the height the text needs at the panel's width.
+        QVERIFY2(panel.contentsRect().height() >= panel.heightForWidth(panel.width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(panel.contentsRect().height())
+                                .arg(panel.heightForWidth(panel.width()))));
+        QVERIFY(panel.fontMetrics().horizontalAdvance(text) > panel.width() || text.size() < 40);
+        QVERIFY(panel.geometry().top() > board.bottom());
+        QVERIFY(panel.geometry().bottom() < status.top());
+        QVERIFY(panel.geometry().right() < w.dlg().GetClientArea()->width());
+        QCOMPARE(board.width() % 27, 0);
+        QCOMPARE(board.height() % 27, 0);
+        QCOMPARE(board.width(), boardBefore.width());
+
+        // The next change of the board drops the hint's marks: the panel empties, and the board
+        // has its old size again.
+        w.board().SetMarks(CBoardMarks{});
+        w.dlg().OnBoardChanged();
+        QVERIFY(panel.text().isEmpty());
+        QCOMPARE(w.dlg().GetBoardHost()->geometry(), boardBefore);
     }
 
     void hintClimbsItsRungsInTheHintPane()
@@ -490,9 +607,10 @@ private slots:
             QCOMPARE(tipOverPane(), strTip);
         }
         pWidePane->setFont(paneFont);
-        // Check finds nothing wrong: the hint stands, and the next press stays on its rung.
+        // Check finds nothing wrong: its answer takes the pane, the hint's marks stay, and the
+        // next press stays on the hint's rung.
         w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.HintPane(), texts[2]);
+        QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
         w.Command(ID_BOARD_HINT);
         QCOMPARE(w.HintPane(), texts[2]);
 

@@ -301,8 +301,8 @@ const std::map<UINT, CEffect>& Effects()
               return pDlg != nullptr && pDlg->isVisible() && !pDlg->IsLoading();
           }}},
         {ID_BOARD_CHECK,
-         {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); }, [](CWindow& w)
-          { return w.prompt.m_asked.size() == 1 && w.prompt.m_asked[0].strCaption == "Check"; }}},
+         {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); },
+          [](CWindow& w) { return w.HintPane() == "This puzzle has more than one solution."; }}},
         {ID_BOARD_HINT,
          {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
           [](CWindow& w) { return w.HintPane() == "This puzzle has more than one solution."; }}},

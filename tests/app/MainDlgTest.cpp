@@ -635,7 +635,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.dlg()));
         w.Move(3, 4);
         QVERIFY(w.board().GetHoverBox() != -1);
-        const QPoint margin(4, w.dlg().GetToolBar().height() + 20);
+        const QPoint margin(4, w.dlg().GetBoardHost()->y() + 10);
         QTest::mouseMove(w.dlg().GetClientArea(), margin);
         QCOMPARE(w.board().GetHoverBox(), -1);
         QCOMPARE(w.board().GetHoverCell(), -1);
@@ -680,14 +680,26 @@ private slots:
         QCOMPARE(statusBar, QRect(0, client.height() - statusBar.height(), client.width(),
                                   statusBar.height()));
 
-        QCOMPARE(board.topLeft(), QPoint(10, toolBar.bottom() + 1 + 10));
+        // The assistant's bar right under the toolbar, as wide; the board 10 pixels below it.
+        const QRect assistBar = w.dlg().GetAssistantBar().geometry();
+        QVERIFY(assistBar.height() > 16);
+        QCOMPARE(assistBar, QRect(0, toolBar.bottom() + 1, client.width(), assistBar.height()));
+        QCOMPARE(board.topLeft(), QPoint(10, assistBar.bottom() + 1 + 10));
         QCOMPARE(board.width() % 27, 0);
         QCOMPARE(board.height() % 27, 0);
         QVERIFY(board.width() >= 27 && board.height() >= 27);
         const int nRight = client.width() - (board.right() + 1);
-        const int nBelow = statusBar.top() - (board.bottom() + 1);
         QVERIFY2(nRight >= 10 && nRight < 10 + 27, qPrintable(QString::number(nRight)));
-        QVERIFY2(nBelow >= 5 && nBelow < 5 + 27, qPrintable(QString::number(nBelow)));
+        // Under the board, 5 pixels from it and from the status bar, the hint panel: two lines
+        // at least, and what the board's multiple of 27 leaves.
+        const QRect panel = w.dlg().GetHintPanel().geometry();
+        const int nTwoLines = 2 * w.dlg().GetHintPanel().fontMetrics().lineSpacing();
+        QCOMPARE(panel.top(), board.bottom() + 1 + 5);
+        QCOMPARE(panel.bottom() + 1 + 5, statusBar.top());
+        QCOMPARE(panel.left(), 10);
+        QCOMPARE(panel.width(), client.width() - 20);
+        QVERIFY2(panel.height() >= nTwoLines && panel.height() < nTwoLines + 27,
+                 qPrintable(QString::number(panel.height())));
         QVERIFY(!board.intersects(toolBar));
         QVERIFY(!board.intersects(statusBar));
         QVERIFY(!toolBar.intersects(statusBar));
@@ -695,7 +707,8 @@ private slots:
         // The example of a 28-pixel toolbar and a 20-pixel status bar.
         if (client == QSize(500, 400) && toolBar.height() == 28 && statusBar.height() == 20)
         {
-            QCOMPARE(board, QRect(10, 38, 459, 324));
+            const int nRoom = 400 - 20 - 28 - assistBar.height() - 15 - 5 - nTwoLines;
+            QCOMPARE(board, QRect(10, 38 + assistBar.height(), 459, 27 * (nRoom / 27)));
         }
     }
 

@@ -26,16 +26,21 @@ void EndAt(const QRect& rect)
     QVERIFY(!w.dlg().isVisible());
 }
 
-// The board as the layout places it in the client area: 10 pixels in, below the toolbar, its
-// width and height the largest multiples of 27 that leave the margins.
+// The board as the layout places it in the client area: 10 pixels in, below the two toolbars, its
+// width and height the largest multiples of 27 that leave the margins and the empty hint
+// panel's two lines.
 void VerifyLaidOut(CWindow& w)
 {
     const CWndHost* pBoard = w.dlg().GetBoardHost();
     const CWndHost* pClient = w.dlg().GetClientArea();
-    const int nBars = w.dlg().GetToolBar().height() + w.dlg().GetStatusBar().height();
+    const int nTop = w.dlg().GetToolBar().height() + w.dlg().GetAssistantBar().height();
+    const int nBars = nTop + w.dlg().GetStatusBar().height();
+    const QLabel& panel = w.dlg().GetHintPanel();
+    const int nPanel = 2 * panel.fontMetrics().lineSpacing() + panel.contentsMargins().top() +
+                       panel.contentsMargins().bottom();
     QCOMPARE(pBoard->width(), 27 * ((pClient->width() - 20) / 27));
-    QCOMPARE(pBoard->height(), 27 * ((pClient->height() - nBars - 15) / 27));
-    QCOMPARE(pBoard->pos(), QPoint(10, w.dlg().GetToolBar().height() + 10));
+    QCOMPARE(pBoard->height(), 27 * ((pClient->height() - nBars - 15 - nPanel - 5) / 27));
+    QCOMPARE(pBoard->pos(), QPoint(10, nTop + 10));
 }
 } // namespace
 

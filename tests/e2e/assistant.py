@@ -6,15 +6,19 @@ reader does, and works it with xdotool keys.
                             has exactly one solution (qqwing says so, given the puzzle that
                             Copy puzzle puts on the clipboard) and is in play at 0:00
   assistant.py hints OUT    a new Medium puzzle played through by hints alone: Ctrl+H until
-                            the third rung, read from the hint pane, carried out by keys; each
+                            the third rung, read from the hint pane, carried out by keys; the
+                            first step of several cells read whole in the panel; each
                             step true for qqwing's solution, a single whenever the board has
                             one; the end compared with qqwing's solution
   assistant.py check OUT    Check (Ctrl+K) counts a wrong digit and a struck candidate that
-                            belongs, marks them, says "No mistakes so far." once both are undone;
-                            a hint on the board with the mistake says so
+                            belongs, marks them, says "No mistakes so far." once both are undone,
+                            each answer whole in the panel under the board and no box; a hint
+                            on the board with the mistake says so
   assistant.py chain OUT    a puzzle of our generator pasted and played by hints, each step true
                             for qqwing's solution, up to the first chain: its third rung in the
-                            hint pane ends with the chain's notation, its cells' names say their
+                            hint pane ends with the chain's notation, it and the first step of
+                            several cells are read whole in the panel under the board at the
+                            window's starting size, its cells' names say their
                             candidates in the chain, and the board shows it (chain.png: pixels
                             of the chain's colour, rings and lines, in the board's area)
 
@@ -22,6 +26,7 @@ Run by stages-assistant.sh, on the display and the session bus where Cellwick ru
 accessibility on. Screenshots of a hint's third rung, of a Check and of a chain go to OUT
 (hint.png, check.png, chain.png: the main window alone). Prints what it did; exits 1 on the first failure.
 """
+import collections
 import re
 import subprocess
 import sys
@@ -191,6 +196,37 @@ class Window:
         return wait_for(lambda: self.hint_pane.name if self.hint_pane.name != text else None, 20,
                         f"the hint pane still says {text!r}")
 
+    def panels(self):
+        """The labels of the window outside its status bar: the hint panel under the board."""
+        return pyatspi.findAllDescendants(
+            self.window, lambda o: o.getRoleName() == "label" and
+            o.parent is not None and o.parent.getRoleName() != "status bar")
+
+    def check_panel_shows(self, text):
+        """The hint panel under the board shows the text whole: its name is the text, and on
+        the screen its lines of ink end above the panel's bottom edge, so none is cut and the
+        eye reads it all with no pointer on it and no tool tip. Returns the panel's extents and
+        its lines of text as painted."""
+        flat = " ".join(text.split())
+        panel = wait_for(lambda: next((o for o in self.panels() if " ".join(o.name.split()) ==
+                                       flat), None), 20,
+                         f"no panel says {text!r}; labels {[o.name for o in self.panels()]}")
+        # Qt's bridge gives the places right but adds the window's own place to the sizes: the
+        # panel's part of the window runs from its place to 10 pixels before the right edge and
+        # to 5 pixels above the status bar.
+        place = panel.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        bar = self.hint_pane.parent.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        time.sleep(0.3)
+        self.shot("panel")
+        window_width = int(run("identify", "-format", "%w", f"{self.out}/panel.png"))
+        box = Box(place.x, place.y, window_width - 10 - place.x, bar.y - 5 - place.y)
+        check(box.width > 0 and box.height > 0, f"the panel with {text!r} has no area")
+        rows = ink_rows(f"{self.out}/panel.png", f"{box.width}x{box.height}+{box.x}+{box.y}")
+        lines = sum(1 for y in range(box.height) if rows[y] and (y == 0 or not rows[y - 1]))
+        check(lines >= 1, f"the panel with {text!r} shows no text")
+        check(not any(rows[-2:]), f"the text {text!r} runs into the panel's bottom edge: cut")
+        return box, lines
+
 
 # ---- the three parts ----
 
@@ -233,6 +269,7 @@ def hints(w):
     steps = placements = strikes = 0
     techniques = {}
     shot_strike = False
+    several_shown = False
     while True:
         if w.dialog("Done"):
             break
@@ -269,6 +306,12 @@ def hints(w):
             check(technique in ("Naked single", "Hidden single"),
                   f"step {steps + 1}: the board has a single, the hint offers {text!r}")
         actions = parse_step(text)
+        if len({i for _, i, _ in actions}) >= 2 and not several_shown:
+            # At the starting size the pane cuts a step of several cells; the panel shows it.
+            box, lines = w.check_panel_shows(text)
+            several_shown = True
+            say(f"step {steps + 1} of {len(actions)} cells read whole in the panel "
+                f"{box.width}x{box.height}, {lines} line(s): {text!r}")
         # Every step true for the solution: a placement of its digit, strikes of other digits.
         for kind, i, d in actions:
             if kind == "place":
@@ -308,22 +351,15 @@ def hints(w):
         "qqwing's solution")
 
 
-def check_box(w, expected):
+def check_answer(w, expected):
+    """Check's answer in the hint panel whole and in the hint pane on one line; no box."""
     w.keys("ctrl+k")
-    box = wait_for(lambda: w.dialog("Check"), 20, "no box Check")
-    text = pyatspi.findDescendant(box, lambda o: o.getRoleName() == "label" and
-                                  o.name.replace("\n", " ") == expected.replace("\n", " "))
-    labels = [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRoleName() ==
-                                                          "label")]
-    check(text is not None, f"the box Check says {labels}, not {expected!r}")
-    return box
-
-
-def close_box(w, box, title):
-    ok = find(box, "push button", "OK")
-    check(ok is not None, f"the box {title} has no OK button")
-    ok.queryAction().doAction(0)
-    wait_for(lambda: not w.dialog(title), 20, f"the box {title} stayed open")
+    line = expected.replace("\n", " ")
+    wait_for(lambda: w.hint_pane.name == line, 20,
+             f"the hint pane says {w.hint_pane.name!r}, not Check's {line!r}")
+    w.check_panel_shows(expected)
+    time.sleep(0.3)
+    check(not w.dialog("Check"), "Check opened a box")
 
 
 def check_mistakes(w):
@@ -363,7 +399,7 @@ def check_mistakes(w):
     # The cursor away from both, onto a given.
     w.to_cell(next(i for i, c in enumerate(board) if c.given and i not in (wrong, struck)))
 
-    box = check_box(w, "1 digit is wrong.\n1 struck candidate belongs in its cell.")
+    check_answer(w, "1 digit is wrong.\n1 struck candidate belongs in its cell.")
     names = w.names()
     check(", marked wrong" in names[wrong], f"cell {wrong}: {names[wrong]!r}")
     check(", a struck candidate belongs here" in names[struck], f"cell {struck}: {names[struck]!r}")
@@ -371,9 +407,8 @@ def check_mistakes(w):
           "more cells marked")
     time.sleep(0.3)
     w.shot("check")
-    close_box(w, box, "Check")
-    say(f"Check: 1 wrong digit (cell {wrong}) and 1 struck candidate (cell {struck}), marked")
-    check(", marked wrong" in w.names()[wrong], "the marks went with the box")
+    say(f"Check: 1 wrong digit (cell {wrong}) and 1 struck candidate (cell {struck}), marked, "
+        "in the panel under the board")
 
     # Both undone: the marks go with the first change, and nothing is wrong any more.
     w.keys("ctrl+z")
@@ -381,13 +416,29 @@ def check_mistakes(w):
     check(not any("marked" in n or "belongs here" in n for n in w.names()), "marks after Undo")
     w.keys("ctrl+z")
     wait_for(lambda: w.board()[wrong].digit == 0, 20, "the second Undo did nothing")
-    box = check_box(w, "No mistakes so far.")
-    close_box(w, box, "Check")
+    check_answer(w, "No mistakes so far.")
     say("Check after both Undos: 'No mistakes so far.'")
 
 
 # The chain's colour in the light look (view/BoardStyle.cpp), as its rings and lines paint it.
 CHAIN_COLOUR = "#008040"
+
+
+Box = collections.namedtuple("Box", "x y width height")
+
+
+def ink_rows(path, geometry):
+    """For each row of the image's part WxH+X+Y, whether it holds dark pixels (text)."""
+    width, rest = geometry.split("x", 1)
+    height = int(rest.split("+", 1)[0])
+    dump = run("convert", path, "-crop", geometry, "+repage", "-colorspace", "gray",
+               "-threshold", "50%", "-negate", "-depth", "8", "txt:-")
+    rows = [False] * height
+    for line in dump.splitlines():
+        match = re.match(r"(\d+),(\d+):.*gray\((\d+)", line)
+        if match and int(match.group(3)) > 127:
+            rows[int(match.group(2))] = True
+    return rows
 
 
 def colour_pixels(path, colour, geometry=None):
@@ -432,7 +483,15 @@ def chain(w):
 
     moves = []
 
+    several = []
+
     def carry_out(actions, text):
+        if len({i for _, i, _ in actions}) >= 2 and not several:
+            # At the starting size the pane cuts a step of several cells; the panel shows it.
+            box, lines = w.check_panel_shows(text)
+            several.append(text)
+            say(f"a step of {len(actions)} cells read whole in the panel "
+                f"{box.width}x{box.height}, {lines} line(s): {text!r}")
         for kind, i, d in actions:
             w.to_cell(i, str(d) if kind == "place" else f"ctrl+{d}")
             moves.append((kind, i, d))
@@ -446,6 +505,10 @@ def chain(w):
 
     text, steps = walk_to_chain(third_rung, carry_out, solution)
     say(f"after {steps} steps, the chain: {text!r}")
+    box, lines = w.check_panel_shows(text)
+    check(lines >= 2, f"the chain's text {text!r} on {lines} line: not wrapped")
+    say(f"the chain read whole in the panel {box.width}x{box.height}, {lines} lines, the pane "
+        f"{w.hint_pane.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width} wide")
     # What readers get is the pane's text: the step, its sentence and the notation.
     names = w.names()
     ringed = [n for n in names if " in the chain" in n]
