@@ -105,6 +105,11 @@ COLORREF CBoardWnd::CellBackground(int n, const CBoardStyle& style) const
     {
         return style.crDeadEndTint;
     }
+    // The cells the step changes apart from the cells of its pattern.
+    if (m_marks.Has(n, CBoardMarks::kHintStep) && m_marks.m_candidates[n] != 0)
+    {
+        return style.crHintChangeTint;
+    }
     if (m_marks.Has(n, CBoardMarks::kHintPlace | CBoardMarks::kHintStep))
     {
         return style.crHintTint;
@@ -148,14 +153,15 @@ void CBoardWnd::DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const
                 }
             }
         }
-        if (m_marks.Has(n, CBoardMarks::kWrongDigit | CBoardMarks::kStruckBelongs) ||
-            IsDeadEndCell(n))
+        const bool bError = m_marks.Has(n, CBoardMarks::kWrongDigit | CBoardMarks::kStruckBelongs);
+        if (bError || IsDeadEndCell(n))
         {
             // Inside the cell's own outline, which stays grey round it, and clear of the
-            // lines between boxes.
+            // lines between boxes. Check's finding outranks the dead end it may have caused.
             const int inset = 1 + style.nBoxLineWidth / 2;
             Frame(dc, left + inset, top + inset, left + m_nCellWidth - inset,
-                  top + m_nCellHeight - inset, kErrorOutlineWidth, style.crErrorOutline);
+                  top + m_nCellHeight - inset, kErrorOutlineWidth,
+                  bError ? style.crErrorOutline : style.crDeadEndOutline);
         }
     }
 }

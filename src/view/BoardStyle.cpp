@@ -45,6 +45,10 @@ constexpr COLORREF kDeadEndTint = RGB(255, 224, 224);
 constexpr COLORREF kDarkHintTint = RGB(70, 54, 0);
 constexpr COLORREF kDarkHighlightTint = RGB(80, 40, 104);
 constexpr COLORREF kDarkDeadEndTint = RGB(96, 32, 32);
+// The cells a step changes, beside the amber of its pattern: a lime in the light looks, an olive
+// in the dark ones; their candidates are framed as well, so hue is not all that tells them.
+constexpr COLORREF kHintChangeTint = RGB(200, 250, 140);
+constexpr COLORREF kDarkHintChangeTint = RGB(44, 64, 0);
 // The player's colours: pale in the light looks, where the grey ink keeps 3:1 and the others
 // 4.5:1 or 7:1, and deep in the dark ones, where every ink keeps the guideline's figures. Green
 // and blue, the pair for chains, lie furthest apart.
@@ -76,6 +80,7 @@ const CRole kPalette[] = {
     {&S::crTint,              {kTint,               kTint,                kDarkTint,          kDarkTint}},
     {&S::crPlain,             {kWhite,              kWhite,               kDarkPlain,         kDarkPlain}},
     {&S::crHintTint,          {kHintTint,           kHintTint,            kDarkHintTint,      kDarkHintTint}},
+    {&S::crHintChangeTint,    {kHintChangeTint,     kHintChangeTint,      kDarkHintChangeTint, kDarkHintChangeTint}},
     {&S::crHighlightTint,     {kHighlightTint,      kHighlightTint,       kDarkHighlightTint, kDarkHighlightTint}},
     {&S::crDeadEndTint,       {kDeadEndTint,        kDeadEndTint,         kDarkDeadEndTint,   kDarkDeadEndTint}},
     {&S::crGreen,             {kGreen,              kGreen,               kDarkGreen,         kDarkGreen}},
@@ -101,6 +106,9 @@ const CRole kPalette[] = {
     {&S::crCursor,            {kCursor,             kCursor,              kDarkCursor,        kDarkCursor}},
     // Error outline: 4.76 in both light looks, 4.23 in both dark ones.
     {&S::crErrorOutline,      {RGB(204, 0, 0),      RGB(204, 0, 0),       RGB(255, 112, 112), RGB(255, 112, 112)}},
+    // A dead end's outline, magenta beside the error's red: 5.42 in both light looks, 5.30 in
+    // both dark ones (the palette test prints the figures).
+    {&S::crDeadEndOutline,    {RGB(160, 0, 160),    RGB(160, 0, 160),     RGB(255, 128, 255), RGB(255, 128, 255)}},
     // A hint's chain, green beside the black or blue frames of the step's result, the red of an
     // error and the blue or yellow of the cursor: 3.91, 5.77, 6.66, 8.18 (on the light looks' pink
     // colour the lowest).

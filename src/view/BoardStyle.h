@@ -32,10 +32,14 @@ struct CBoardStyle
     COLORREF crCursor;  // the keyboard cursor's frame
     // Marks that point the player at cells. Each look's text keeps its contrast on the three
     // tints, which stand in for the box's background in the cells marked.
-    COLORREF crErrorOutline;  // round a cell in error: at least 3:1 against every background
-    COLORREF crHintTint;      // the cells a hint points at
-    COLORREF crHighlightTint; // the cells of a digit picked out
-    COLORREF crDeadEndTint;   // a row, column or box where a digit has no place left
+    COLORREF crErrorOutline; // round a cell in error: at least 3:1 against every background
+    // Round a cell with no candidates left when dead ends are marked: a hue of its own, so
+    // that a dead end a wrong digit caused does not look like the mistake Check found.
+    COLORREF crDeadEndOutline;
+    COLORREF crHintTint;       // the cells a hint points at: its place, its pattern
+    COLORREF crHintChangeTint; // the cells whose candidates the hint's step places or strikes
+    COLORREF crHighlightTint;  // the cells of a digit picked out
+    COLORREF crDeadEndTint;    // a row, column or box where a digit has no place left
     // A hint's chain: the rings round its candidates and the lines of its links (strong solid,
     // weak dashed), at least 3:1 against every background, and a hue of its own beside the
     // other marks' inks.

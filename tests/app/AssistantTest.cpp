@@ -618,12 +618,12 @@ private slots:
         const solve::CStep step =
             solve::FindStep(GridOf(w.board()), CountGivens(w.board()).m_solution).m_step;
         const CBoardStyle& style = CBoardStyle::Standard();
-        QVERIFY(PixelsOf(w, step.m_nPlaceCell, style.crHintTint) > 0);
+        QVERIFY(PixelsOf(w, step.m_nPlaceCell, style.crHintChangeTint) > 0);
         QVERIFY(CellName(w, step.m_nPlaceCell).endsWith(QStringLiteral(", in the hint")));
         KeyAt(w, step.m_nPlaceCell, DigitKey(step.m_nPlaceDigit));
         QCOMPARE(w.HintPane(), std::string(kPlayHint));
         QCOMPARE(pPane->accessibleName().toStdString(), std::string(kPlayHint));
-        QCOMPARE(PixelsOf(w, step.m_nPlaceCell, style.crHintTint), 0);
+        QCOMPARE(PixelsOf(w, step.m_nPlaceCell, style.crHintChangeTint), 0);
         QVERIFY(!CellName(w, step.m_nPlaceCell).contains(QStringLiteral("hint")));
 
         // After a change the ladder starts again; the first rung tints the place it names.
@@ -861,11 +861,12 @@ private slots:
                 }
             }
             const CBoardStyle& style = CBoardStyle::Standard();
-            QVERIFY(PixelsOf(w, n, style.crErrorOutline) > 0);
+            QVERIFY(PixelsOf(w, n, style.crDeadEndOutline) > 0);
+            QCOMPARE(PixelsOf(w, n, style.crErrorOutline), 0);
             QCOMPARE(CellName(w, n), QStringLiteral("Row 1, column 3, empty, no candidates"));
             w.Command(ID_VIEW_DEADENDS);
             QVERIFY(!w.dlg().GetMenuAction(ID_VIEW_DEADENDS)->isChecked());
-            QCOMPARE(PixelsOf(w, n, style.crErrorOutline), 0);
+            QCOMPARE(PixelsOf(w, n, style.crDeadEndOutline), 0);
         }
         // Kept for the next start.
         CWindow w;

@@ -33,7 +33,8 @@ const CLook kLooks[] = {
 // colours (of a cell, and behind a candidate).
 std::vector<COLORREF> Backgrounds(const CBoardStyle& style)
 {
-    std::vector<COLORREF> backgrounds = {style.crTint, style.crPlain, style.crHintTint,
+    std::vector<COLORREF> backgrounds = {style.crTint,          style.crPlain,
+                                         style.crHintTint,      style.crHintChangeTint,
                                          style.crHighlightTint, style.crDeadEndTint};
     for (int nColour = 1; nColour <= kColourCount; ++nColour)
     {
@@ -88,6 +89,7 @@ TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
             {"candidate grid", style.crGrid, 3.0},
             {"cursor frame", style.crCursor, 7.0},
             {"error outline", style.crErrorOutline, 3.0},
+            {"dead-end outline", style.crDeadEndOutline, 3.0},
             {"box line", style.crBoxLine, 3.0},
             {"chain", style.crChain, 3.0},
         };

@@ -77,11 +77,16 @@ int BarsOf(const CPainted& painted, COLORREF cr)
     return BarsWithin(painted, cr, 0, 0, kSide, kSide);
 }
 
-// The error outline round the cell at (x, y): four bars inside it.
+// An outline of colour cr round the cell at (x, y): four bars inside it.
+bool OutlinedIn(const CPainted& painted, COLORREF cr, int x, int y)
+{
+    return BarsWithin(painted, cr, 42 * x, 42 * y, 42 * x + 42, 42 * y + 42) == 4;
+}
+
+// The error outline round the cell at (x, y).
 bool OutlinedAsError(const CPainted& painted, int x, int y)
 {
-    return BarsWithin(painted, CBoardStyle::Standard().crErrorOutline, 42 * x, 42 * y, 42 * x + 42,
-                      42 * y + 42) == 4;
+    return OutlinedIn(painted, CBoardStyle::Standard().crErrorOutline, x, y);
 }
 
 COLORREF BoxBackground(int n)
@@ -139,8 +144,10 @@ TEST(DeadEnds, MarkedInPlayWhileTurnedOn)
             n < 9 ? CBoardStyle::Standard().crDeadEndTint : BoxBackground(n);
         EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(n)], crExpected) << "cell " << n;
     }
-    EXPECT_TRUE(OutlinedAsError(painted, 0, 4));
-    EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crErrorOutline), 4);
+    // The dead end's outline is its own, not the red of a mistake Check found.
+    EXPECT_TRUE(OutlinedIn(painted, CBoardStyle::Standard().crDeadEndOutline, 0, 4));
+    EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crDeadEndOutline), 4);
+    EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crErrorOutline), 0);
     EXPECT_EQ(board.DescribeCell(3, 0),
               "Row 1, column 4, empty, candidates 1 2 3 4 6 7 8 9, no place left for 5 in row 1");
     EXPECT_EQ(board.DescribeCell(0, 4), "Row 5, column 1, empty, no candidates");
@@ -150,7 +157,7 @@ TEST(DeadEnds, MarkedInPlayWhileTurnedOn)
     {
         board.SetMode(nMode);
         painted = Paint(board);
-        EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crErrorOutline), 0) << nMode;
+        EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crDeadEndOutline), 0) << nMode;
         EXPECT_EQ(painted.backgrounds[0], BoxBackground(0)) << nMode;
     }
 }
@@ -167,6 +174,7 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
     marks.Add(CellNumber(2, 6), CBoardMarks::kHintPlace);
     marks.Add(CellNumber(6, 2), CBoardMarks::kHintStep);
     marks.m_candidates[static_cast<std::size_t>(CellNumber(6, 2))] = 1u << 2; // the 3
+    marks.Add(CellNumber(7, 2), CBoardMarks::kHintStep); // of the pattern, unchanged
     marks.m_nHintRung = 3;
     board.SetMarks(marks);
 
@@ -176,7 +184,11 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
     EXPECT_TRUE(OutlinedAsError(painted, 8, 8));
     EXPECT_EQ(BarsOf(painted, style.crErrorOutline), 8);
     EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(CellNumber(2, 6))], style.crHintTint);
-    EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(CellNumber(6, 2))], style.crHintTint);
+    // The step's pattern in one tint, the cell it changes in another.
+    EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(CellNumber(7, 2))], style.crHintTint);
+    EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(CellNumber(6, 2))],
+              style.crHintChangeTint);
+    EXPECT_NE(style.crHintTint, style.crHintChangeTint);
     EXPECT_EQ(painted.backgrounds[static_cast<std::size_t>(CellNumber(5, 5))], BoxBackground(40));
     // The 3 of row 3, column 7 is framed: its slot is the top right one of the cell.
     EXPECT_EQ(BarsWithin(painted, style.crPlaced, 6 * 42 + 28, 2 * 42, 6 * 42 + 42, 2 * 42 + 14),
@@ -271,13 +283,17 @@ TEST(MarkColours, KeepTheirContrastsInEveryLook)
             const std::string strLook =
                 std::string(eShade == EBoardShade::Dark ? "dark" : "light") +
                 (bHighContrast ? ", high contrast" : "");
-            const COLORREF backgrounds[] = {style.crTint, style.crPlain, style.crHintTint,
+            const COLORREF backgrounds[] = {style.crTint,          style.crPlain,
+                                            style.crHintTint,      style.crHintChangeTint,
                                             style.crHighlightTint, style.crDeadEndTint};
-            const COLORREF tints[] = {style.crHintTint, style.crHighlightTint, style.crDeadEndTint};
+            const COLORREF tints[] = {style.crHintTint, style.crHintChangeTint,
+                                      style.crHighlightTint, style.crDeadEndTint};
             for (COLORREF cr : backgrounds)
             {
                 EXPECT_GE(contrast::Ratio(style.crErrorOutline, cr), 3.0) << strLook;
+                EXPECT_GE(contrast::Ratio(style.crDeadEndOutline, cr), 3.0) << strLook;
             }
+            EXPECT_NE(style.crErrorOutline, style.crDeadEndOutline);
             for (COLORREF cr : tints)
             {
                 EXPECT_GE(contrast::Ratio(style.crGiven, cr), bGrey ? 3.1 : 7.0) << strLook;
@@ -292,6 +308,10 @@ TEST(MarkColours, KeepTheirContrastsInEveryLook)
             EXPECT_NE(style.crHintTint, style.crHighlightTint);
             EXPECT_NE(style.crHintTint, style.crDeadEndTint);
             EXPECT_NE(style.crHighlightTint, style.crDeadEndTint);
+            for (COLORREF cr : {style.crHintTint, style.crHighlightTint, style.crDeadEndTint})
+            {
+                EXPECT_NE(style.crHintChangeTint, cr);
+            }
         }
     }
 }
