@@ -72,14 +72,17 @@ CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& sol
     return answer;
 }
 
-// The cells the first rungs name: the step's units, its cells, or every cell that shows its
-// digit.
+// The cells the first rungs name: the step's units or region, its cells, or every cell that
+// shows its digit.
 void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
 {
     switch (solve::StepPlaceOf(step.m_eTechnique))
     {
     case solve::EStepPlace::Units:
-        for (int u : step.m_units)
+    case solve::EStepPlace::Region:
+        for (int u : solve::StepPlaceOf(step.m_eTechnique) == solve::EStepPlace::Units
+                         ? step.m_units
+                         : solve::RegionUnitsOf(step))
         {
             for (int n : solve::kUnits[u])
             {

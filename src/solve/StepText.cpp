@@ -99,7 +99,9 @@ std::string UnitList(const std::vector<int>& units)
     return JoinList(groups);
 }
 
-std::string PlaceOf(const CStep& step)
+// The place a rung names; a region is named by its units on the first two rungs only, and by
+// the pattern's cells on the third, which gives the step away in any case.
+std::string PlaceOf(const CStep& step, ERung eRung)
 {
     switch (StepPlaceOf(step.m_eTechnique))
     {
@@ -107,6 +109,8 @@ std::string PlaceOf(const CStep& step)
         return UnitList(step.m_units);
     case EStepPlace::Cells:
         return CellList(step.m_cells);
+    case EStepPlace::Region:
+        return eRung == ERung::Step ? CellList(step.m_cells) : UnitList(RegionUnitsOf(step));
     case EStepPlace::Digit:
         break;
     }
@@ -215,6 +219,38 @@ EStepPlace StepPlaceOf(ETechnique eTechnique)
     return TechniqueOf(eTechnique).m_ePlace;
 }
 
+std::vector<int> RegionUnitsOf(const CStep& step)
+{
+    std::vector<int> units;
+    if (step.m_cells.empty())
+    {
+        return units;
+    }
+    const int nFirst = step.m_cells.front();
+    for (std::size_t i = 1; i < step.m_cells.size(); ++i)
+    {
+        const int n = step.m_cells[i];
+        int u = -1;
+        if (BoxOf(n) == BoxOf(nFirst))
+        {
+            u = BoxUnit(BoxOf(n));
+        }
+        else if (RowOf(n) == RowOf(nFirst))
+        {
+            u = RowUnit(RowOf(n));
+        }
+        else if (ColumnOf(n) == ColumnOf(nFirst))
+        {
+            u = ColumnUnit(ColumnOf(n));
+        }
+        if (u >= 0 && std::find(units.begin(), units.end(), u) == units.end())
+        {
+            units.push_back(u);
+        }
+    }
+    return units;
+}
+
 std::string CellName(int n)
 {
     return FormatText(Tr("Hint", "row %1, column %2"),
@@ -229,7 +265,7 @@ std::string UnitName(int u)
 std::string StepText(const CStep& step, ERung eRung)
 {
     const bool bDigit = StepPlaceOf(step.m_eTechnique) == EStepPlace::Digit;
-    const std::string strPlace = PlaceOf(step);
+    const std::string strPlace = PlaceOf(step, eRung);
     switch (eRung)
     {
     case ERung::Where:

@@ -24,6 +24,9 @@ std::string StepText(const CStep& step, ERung eRung);
 
 // What the first two rungs name as the place to look (the technique table's column).
 EStepPlace StepPlaceOf(ETechnique eTechnique);
+// The units of a Region place: for each cell of the pattern after the first, the unit it shares
+// with the first, a box before a row or a column; each unit once.
+std::vector<int> RegionUnitsOf(const CStep& step);
 
 // A chain's nodes and links in the notation players write on the forum: "(5)r1c2=r1c7-(5=3)r3c8"
 // ("=" a strong link, "-" a weak one; a node's digit in brackets where it changes; a cell's two

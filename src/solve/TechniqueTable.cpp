@@ -120,7 +120,7 @@ constexpr std::array<CTechnique, kTechniqueCount> kTechniques = {{
     {E::FinnedXWing,        L::Fiendish,   56, P::Units, B::Rules,      &FindFinnedXWing,
      TrNoop("Technique", "Finned X-wing"),
      {TrNoop("Hint", "Finned X-wing"), TrNoop("Hint", "Sashimi X-wing")}},
-    {E::XYWing,             L::Fiendish,   56, P::Cells, B::Rules,      &FindXYWing,
+    {E::XYWing,             L::Fiendish,   56, P::Region, B::Rules,      &FindXYWing,
      TrNoop("Technique", "XY-wing"), {}},
     {E::XYZWing,            L::Fiendish,   57, P::Cells, B::Rules,      &FindXYZWing,
      TrNoop("Technique", "XYZ-wing"), {}},

@@ -26,12 +26,16 @@ enum class ELevel
 constexpr int kLevelCount = static_cast<int>(ELevel::Beyond) + 1;
 
 // What the first two rungs of a step's text name as the place to look: the step's units, its
-// cells (the wings and chains), or every place of its digit (colouring, "Look at the 5s.").
+// cells (the wings and chains), every place of its digit (colouring, "Look at the 5s."), or the
+// region of a pattern whose cells would give it away: the units that join its first cell to
+// each of the others (an XY-wing's pivot to its pincers, "Look at row 5 and column 5."), the
+// third rung naming the cells.
 enum class EStepPlace
 {
     Units,
     Cells,
-    Digit
+    Digit,
+    Region
 };
 
 // What a technique's steps rest on: the rules alone, or also the puzzle having exactly one

@@ -398,8 +398,9 @@ std::vector<CCase> Cases()
          "123",
          {},
          {{Cell(2, 1), 3}},
-         "Look at row 5, column 5, row 2, column 5 and row 5, column 1.",
-         "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1.",
+         // The first rungs name the region, the pivot's row and column, not the three cells.
+         "Look at row 5 and column 5.",
+         "XY-wing in row 5 and column 5.",
          "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1: 3 is struck from row "
          "2, column 1."},
         {"XYZ-wing",
