@@ -1479,6 +1479,18 @@ speichern.
         <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
         <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu; daher gilt: %3. %4</translation>
     </message>
+    <message>
+        <source>The %1s of %2 all lie in %3, so no other cell of %3 can be %1.</source>
+        <translation>Alle %1 von %2 liegen in %3, also kann kein anderes Feld von %3 eine %1 sein.</translation>
+    </message>
+    <message>
+        <source>%1 of %2s</source>
+        <translation>%1 der %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3 %4.</source>
+        <translation>%1 in %2: %3 %4.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

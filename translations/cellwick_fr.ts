@@ -1472,6 +1472,18 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
         <translation>où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
     </message>
+    <message>
+        <source>The %1s of %2 all lie in %3, so no other cell of %3 can be %1.</source>
+        <translation>Les %1 de %2 sont toutes dans %3, donc aucune autre case de %3 ne peut être un %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2s</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3 %4.</source>
+        <translation>%1 dans %2&#xa0;: %3 %4.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

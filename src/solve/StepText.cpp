@@ -262,10 +262,74 @@ std::string UnitName(int u)
     return UnitList({u});
 }
 
+namespace
+{
+// The one digit of a pattern that strikes a single digit and is named by its units or cells, so
+// that the second rung can name it ("Pointing pair of 9s in box 8."); 0 for any other step.
+int OneDigitOf(const CStep& step)
+{
+    if (step.IsPlacement() || CountDigits(step.m_digits) != 1 || step.m_strikes.empty() ||
+        StepPlaceOf(step.m_eTechnique) == EStepPlace::Digit)
+    {
+        return 0;
+    }
+    for (const CCandidate& strike : step.m_strikes)
+    {
+        if ((DigitBit(strike.m_nDigit) & step.m_digits) == 0)
+        {
+            return 0;
+        }
+    }
+    return LowestDigit(step.m_digits);
+}
+
+// Why a pointing or claiming step holds, in the sentence a teacher says: the digit's places in
+// one unit all lie in another, so the rest of that one cannot hold it. Empty for other steps.
+std::string WhyText(const CStep& step, int nDigit)
+{
+    if (nDigit == 0 || step.m_units.size() != 1 || step.m_cells.empty() ||
+        (step.m_eTechnique != ETechnique::Pointing && step.m_eTechnique != ETechnique::Claiming))
+    {
+        return {};
+    }
+    const int nFirst = step.m_cells.front();
+    const auto all = [&](auto of)
+    {
+        return std::all_of(step.m_cells.begin(), step.m_cells.end(),
+                           [&](int n) { return of(n) == of(nFirst); });
+    };
+    int nOther = -1;
+    if (step.m_eTechnique == ETechnique::Claiming)
+    {
+        nOther = BoxUnit(BoxOf(nFirst));
+    }
+    else if (all([](int n) { return RowOf(n); }))
+    {
+        nOther = RowUnit(RowOf(nFirst));
+    }
+    else if (all([](int n) { return ColumnOf(n); }))
+    {
+        nOther = ColumnUnit(ColumnOf(nFirst));
+    }
+    if (nOther < 0)
+    {
+        return {};
+    }
+    return FormatText(
+        Tr("Hint", "The %1s of %2 all lie in %3, so no other cell of %3 can be %1."),
+        {Number(nDigit), UnitName(step.m_units.front()), UnitName(nOther)});
+}
+} // namespace
+
 std::string StepText(const CStep& step, ERung eRung)
 {
     const bool bDigit = StepPlaceOf(step.m_eTechnique) == EStepPlace::Digit;
     const std::string strPlace = PlaceOf(step, eRung);
+    const int nOneDigit = OneDigitOf(step);
+    // "Pointing pair of 9s": the technique's name with the digit its pattern is made of.
+    const std::string strName =
+        nOneDigit == 0 ? StepName(step)
+                       : FormatText(Tr("Hint", "%1 of %2s"), {StepName(step), Number(nOneDigit)});
     switch (eRung)
     {
     case ERung::Where:
@@ -273,18 +337,24 @@ std::string StepText(const CStep& step, ERung eRung)
                           {strPlace});
     case ERung::Technique:
         return FormatText(bDigit ? Tr("Hint", "%1 with the %2s.") : Tr("Hint", "%1 in %2."),
-                          {StepName(step), strPlace});
+                          {strName, strPlace});
     case ERung::Step:
         break;
     }
     // Chains, almost locked sets and forcing say how their pattern works, and give the chain.
     if (const std::string strChain = ChainStepText(step); !strChain.empty())
     {
-        return FormatText(Tr("Hint", "%1 in %2: %3."), {StepName(step), strPlace, strChain});
+        return FormatText(Tr("Hint", "%1 in %2: %3."), {strName, strPlace, strChain});
     }
     std::string str =
         FormatText(bDigit ? Tr("Hint", "%1 with the %2s: %3.") : Tr("Hint", "%1 in %2: %3."),
-                   {StepName(step), strPlace, ResultOf(step)});
+                   {strName, strPlace, ResultOf(step)});
+    // The reason, where a sentence can say it, before the result it leads to.
+    if (const std::string strWhy = WhyText(step, nOneDigit); !strWhy.empty())
+    {
+        str = FormatText(Tr("Hint", "%1 in %2: %3 %4."),
+                         {strName, strPlace, strWhy, ResultOf(step)});
+    }
     // A chain as players write it on the forum, and the reason a uniqueness step holds.
     if (!step.m_links.empty())
     {

@@ -39,6 +39,10 @@ def parse_step(text):
     text = text.split(" The chain: ", 1)[0]
     check(": " in text and text.endswith("."), f"not a step: {text!r}")
     result = text.split(": ", 1)[1][:-1]
+    # A pointing or claiming step says why before its result: "The 9s of box 8 all lie in row
+    # 8, so no other cell of row 8 can be 9. 9 is struck from ..."
+    if result.startswith("The ") and ". " in result:
+        result = result.split(". ", 1)[1]
     match = PLACE.fullmatch(result)
     if match:
         d, r, c = (int(g) for g in match.groups())

@@ -114,8 +114,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(1, 7), 3}, {Cell(1, 8), 3}},
          "Look at box 2.",
-         "Pointing pair in box 2.",
-         "Pointing pair in box 2: 3 is struck from row 1, column 7 and row 1, column 8."},
+         "Pointing pair of 3s in box 2.",
+         "Pointing pair of 3s in box 2: The 3s of box 2 all lie in row 1, so no other cell of row "
+         "1 can be 3. 3 is struck from row 1, column 7 and row 1, column 8."},
         {"pointing triple",
          []
          {
@@ -131,8 +132,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(2, 9), 6}},
          "Look at box 9.",
-         "Pointing triple in box 9.",
-         "Pointing triple in box 9: 6 is struck from row 2, column 9."},
+         "Pointing triple of 6s in box 9.",
+         "Pointing triple of 6s in box 9: The 6s of box 9 all lie in column 9, so no other cell of "
+         "column 9 can be 6. 6 is struck from row 2, column 9."},
         {"claiming pair",
          []
          {
@@ -148,8 +150,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(1, 3), 5}, {Cell(2, 2), 5}},
          "Look at row 3.",
-         "Claiming pair in row 3.",
-         "Claiming pair in row 3: 5 is struck from row 1, column 3 and row 2, column 2."},
+         "Claiming pair of 5s in row 3.",
+         "Claiming pair of 5s in row 3: The 5s of row 3 all lie in box 1, so no other cell of box "
+         "1 can be 5. 5 is struck from row 1, column 3 and row 2, column 2."},
         {"naked pair",
          []
          {
@@ -272,8 +275,8 @@ std::vector<CCase> Cases()
          {},
          {{Cell(5, 3), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
-         "X-wing in rows 2 and 7.",
-         "X-wing in rows 2 and 7: 6 is struck from row 5, column 3 and row 9, column 8."},
+         "X-wing of 6s in rows 2 and 7.",
+         "X-wing of 6s in rows 2 and 7: 6 is struck from row 5, column 3 and row 9, column 8."},
         {"naked quad",
          []
          {
@@ -341,9 +344,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(1, 6), 4}, {Cell(3, 6), 4}, {Cell(7, 5), 4}, {Cell(9, 5), 4}},
          "Look at rows 2 and 8.",
-         "Skyscraper in rows 2 and 8.",
-         "Skyscraper in rows 2 and 8: 4 is struck from row 1, column 6, row 3, column 6, row 7, "
-         "column 5 and row 9, column 5."},
+         "Skyscraper of 4s in rows 2 and 8.",
+         "Skyscraper of 4s in rows 2 and 8: 4 is struck from row 1, column 6, row 3, column 6, row "
+         "7, column 5 and row 9, column 5."},
         {"two-string kite",
          []
          {
@@ -359,9 +362,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(6, 7), 9}},
          "Look at row 1, column 7, row 1, column 2, row 2, column 3 and row 6, column 3.",
-         "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
+         "Two-string kite of 9s in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
          "column 3.",
-         "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
+         "Two-string kite of 9s in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
          "column 3: 9 is struck from row 6, column 7."},
         {"swordfish",
          []
@@ -382,8 +385,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(3, 4), 2}, {Cell(7, 1), 2}},
          "Look at rows 1, 5 and 9.",
-         "Swordfish in rows 1, 5 and 9.",
-         "Swordfish in rows 1, 5 and 9: 2 is struck from row 3, column 4 and row 7, column 1."},
+         "Swordfish of 2s in rows 1, 5 and 9.",
+         "Swordfish of 2s in rows 1, 5 and 9: 2 is struck from row 3, column 4 and row 7, column "
+         "1."},
         {"XY-wing",
          [] {
              return CBoard()
@@ -501,8 +505,8 @@ std::vector<CCase> Cases()
          {},
          {{Cell(9, 2), 1}},
          "Look at rows 1, 3, 5 and 7.",
-         "Jellyfish in rows 1, 3, 5 and 7.",
-         "Jellyfish in rows 1, 3, 5 and 7: 1 is struck from row 9, column 2."},
+         "Jellyfish of 1s in rows 1, 3, 5 and 7.",
+         "Jellyfish of 1s in rows 1, 3, 5 and 7: 1 is struck from row 9, column 2."},
         {"X-chain",
          []
          {
@@ -520,10 +524,10 @@ std::vector<CCase> Cases()
          {{Cell(2, 2), 3}, {Cell(3, 2), 3}, {Cell(8, 1), 3}, {Cell(9, 1), 3}},
          "Look at row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
          "column 8 and row 7, column 2.",
-         "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2.",
-         "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2: 3 is struck from row 2, column 2, row 3, column 2, row "
+         "X-chain of 3s in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row "
+         "7, column 8 and row 7, column 2.",
+         "X-chain of 3s in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row "
+         "7, column 8 and row 7, column 2: 3 is struck from row 2, column 2, row 3, column 2, row "
          "8, column 1 and row 9, column 1. The chain: (3)r1c1=r1c4-r4c4=r4c8-r7c8=r7c2."},
         {"XY-chain",
          []
@@ -566,8 +570,8 @@ std::vector<CCase> Cases()
          {},
          {{Cell(2, 5), 4}},
          "Look at column 8 and box 5.",
-         "Empty rectangle in column 8 and box 5.",
-         "Empty rectangle in column 8 and box 5: 4 is struck from row 2, column 5."},
+         "Empty rectangle of 4s in column 8 and box 5.",
+         "Empty rectangle of 4s in column 8 and box 5: 4 is struck from row 2, column 5."},
         {"finned X-wing",
          []
          {
@@ -583,8 +587,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
-         "Finned X-wing in rows 2 and 7.",
-         "Finned X-wing in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column 8."},
+         "Finned X-wing of 6s in rows 2 and 7.",
+         "Finned X-wing of 6s in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column "
+         "8."},
         {"sashimi X-wing",
          []
          {
@@ -600,8 +605,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
-         "Sashimi X-wing in rows 2 and 7.",
-         "Sashimi X-wing in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column 8."},
+         "Sashimi X-wing of 6s in rows 2 and 7.",
+         "Sashimi X-wing of 6s in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column "
+         "8."},
         {"remote pairs",
          []
          {
@@ -649,9 +655,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(7, 7), 2}, {Cell(8, 7), 2}},
          "Look at rows 1, 5 and 9.",
-         "Finned swordfish in rows 1, 5 and 9.",
-         "Finned swordfish in rows 1, 5 and 9: 2 is struck from row 7, column 7 and row 8, column "
-         "7."},
+         "Finned swordfish of 2s in rows 1, 5 and 9.",
+         "Finned swordfish of 2s in rows 1, 5 and 9: 2 is struck from row 7, column 7 and row 8, "
+         "column 7."},
         {"finned jellyfish",
          []
          {
@@ -672,9 +678,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(8, 8), 1}, {Cell(9, 8), 1}},
          "Look at rows 1, 3, 5 and 7.",
-         "Finned jellyfish in rows 1, 3, 5 and 7.",
-         "Finned jellyfish in rows 1, 3, 5 and 7: 1 is struck from row 8, column 8 and row 9, "
-         "column 8."},
+         "Finned jellyfish of 1s in rows 1, 3, 5 and 7.",
+         "Finned jellyfish of 1s in rows 1, 3, 5 and 7: 1 is struck from row 8, column 8 and row "
+         "9, column 8."},
         {"unique rectangle type 1",
          []
          {
@@ -1018,13 +1024,12 @@ std::vector<CCase> Cases()
           {Cell(3, 9), 5}},
          "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 2, "
          "column 2.",
-         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
-         "2, "
-         "column 9 and row 2, column 2.",
-         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
-         "2, column 9 and row 2, column 2: the loop closes, so each of its weak links has exactly "
-         "one true end, and 5 is struck from row 3, column 1, row 3, column 2, row 3, column 3, "
-         "row 3, column 7, row 3, column 8 and row 3, column 9. Loop: "
+         "Grouped continuous nice loop of 5s in row 1, column 1, row 1, column 7, row 1, column 8, "
+         "row 2, column 9 and row 2, column 2.",
+         "Grouped continuous nice loop of 5s in row 1, column 1, row 1, column 7, row 1, column 8, "
+         "row 2, column 9 and row 2, column 2: the loop closes, so each of its weak links has "
+         "exactly one true end, and 5 is struck from row 3, column 1, row 3, column 2, row 3, "
+         "column 3, row 3, column 7, row 3, column 8 and row 3, column 9. Loop: "
          "(5)r1c1=r1c78-r2c9=r2c2-r1c1."},
         {"grouped discontinuous nice loop",
          []
@@ -1067,12 +1072,12 @@ std::vector<CCase> Cases()
          {{Cell(6, 1), 5}},
          "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 6, "
          "column 9.",
-         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
-         "8, row 2, column 9 and row 6, column 9.",
-         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
-         "8, row 2, column 9 and row 6, column 9: if 5 in row 1, column 1 is false, the links make "
-         "5 in row 6, column 9 true, so at least one of the two is true and 5 is struck from row "
-         "6, column 1. Chain: (5)r1c1=r1c78-r2c9=r6c9."},
+         "Grouped alternating inference chain of 5s in row 1, column 1, row 1, column 7, row 1, "
+         "column 8, row 2, column 9 and row 6, column 9.",
+         "Grouped alternating inference chain of 5s in row 1, column 1, row 1, column 7, row 1, "
+         "column 8, row 2, column 9 and row 6, column 9: if 5 in row 1, column 1 is false, the "
+         "links make 5 in row 6, column 9 true, so at least one of the two is true and 5 is struck "
+         "from row 6, column 1. Chain: (5)r1c1=r1c78-r2c9=r6c9."},
         {"ALS-XZ",
          []
          {
@@ -1267,9 +1272,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(8, 2), 7}, {Cell(8, 3), 7}, {Cell(9, 4), 7}, {Cell(9, 5), 7}},
          "Look at row 1, column 1 and row 9, column 1.",
-         "Forcing chain in row 1, column 1 and row 9, column 1.",
-         "Forcing chain in row 1, column 1 and row 9, column 1: wherever 7 goes in column 1, every "
-         "branch leads to this, so 7 is struck from row 8, column 2, row 8, column 3, row 9, "
+         "Forcing chain of 7s in row 1, column 1 and row 9, column 1.",
+         "Forcing chain of 7s in row 1, column 1 and row 9, column 1: wherever 7 goes in column 1, "
+         "every branch leads to this, so 7 is struck from row 8, column 2, row 8, column 3, row 9, "
          "column 4 and row 9, column 5. Chains: (7)r1c1-r1c6=r8c6-r8c2; (7)r1c1-r1c6=r8c6-r8c3; "
          "(7)r1c1-r1c6=r8c6-r9c4; (7)r1c1-r1c6=r8c6-r9c5; (7)r9c1-r8c2; (7)r9c1-r8c3; "
          "(7)r9c1-r9c4; (7)r9c1-r9c5."},
@@ -1284,9 +1289,9 @@ std::vector<CCase> Cases()
          {},
          {{Cell(1, 1), 5}},
          "Look at row 1, column 1.",
-         "Forcing chain in row 1, column 1.",
-         "Forcing chain in row 1, column 1: if 5 in row 1, column 1 were true, box 2 would have no "
-         "place left for 5, so 5 is struck from row 1, column 1. Chains: (5)r1c1-r1c4; "
+         "Forcing chain of 5s in row 1, column 1.",
+         "Forcing chain of 5s in row 1, column 1: if 5 in row 1, column 1 were true, box 2 would "
+         "have no place left for 5, so 5 is struck from row 1, column 1. Chains: (5)r1c1-r1c4; "
          "(5)r1c1-r1c5; (5)r1c1-r1c6."},
         {"forcing net",
          []
@@ -1310,10 +1315,10 @@ std::vector<CCase> Cases()
          {},
          {{Cell(2, 1), 3}},
          "Look at row 2, column 1.",
-         "Forcing net in row 2, column 1.",
-         "Forcing net in row 2, column 1: if 3 in row 2, column 1 were true, 4 in row 5, column 5 "
-         "would be both true and false, so 3 is struck from row 2, column 1. Net: r2c1=3 => "
-         "r2c4<>3, r4c1<>3, r5c1<>3, r2c5<>3 => r2c4=6, r4c1=8, r5c1=1, r2c5=2 => r4c4<>6, "
+         "Forcing net of 3s in row 2, column 1.",
+         "Forcing net of 3s in row 2, column 1: if 3 in row 2, column 1 were true, 4 in row 5, "
+         "column 5 would be both true and false, so 3 is struck from row 2, column 1. Net: r2c1=3 "
+         "=> r2c4<>3, r4c1<>3, r5c1<>3, r2c5<>3 => r2c4=6, r4c1=8, r5c1=1, r2c5=2 => r4c4<>6, "
          "r4c4<>8, r5c5<>1, r5c5<>2 => r4c4=4, r5c5=4 => r5c5<>4."},
         {"nested forcing net",
          []
@@ -1338,19 +1343,19 @@ std::vector<CCase> Cases()
          {},
          {{Cell(6, 4), 2}},
          "Look at row 6, column 4.",
-         "Nested forcing net in row 6, column 4.",
-         "Nested forcing net in row 6, column 4: if 2 in row 6, column 4 were true, row 8, column "
-         "8 would have no digit left, so 2 is struck from row 6, column 4. Net: r6c4=2 => r5c4<>2, "
-         "r5c6<>2, r9c4<>2, r8c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r8c4<>1, r9c4<>1, "
-         "r3c5<>6 => r8c4=7, r9c4=9, r8c8<>6 (r8c8=6 => r7c7<>6, r7c8<>6, r7c9<>6, r3c8<>6, "
-         "r6c8<>6 => r7c1=6, r6c9=6 => r3c1<>6, r3c9<>6, so row 3 would have no place left for 6), "
-         "r8c8<>2 (r8c8=2 => r5c8<>2, r9c7<>2, r9c8<>2 => r5c8=3, r9c5=2 => r5c6<>3, r9c5<>8 => "
-         "r5c6=5, r8c6=8 => r1c6<>5, r1c6<>8, so row 1, column 6 would have no digit left) => "
-         "r8c9<>7, r9c8<>9, r9c9<>9, r8c8<>7 => r8c8<>3 (r8c8=3 => r8c3<>3, r5c8<>3, r9c8<>3 => "
-         "r8c3=6, r5c8=2 => r8c9<>6, r9c8<>2 => r9c8=8 => r8c9<>8, r9c9<>8 => r8c9=1, r9c9=1 => "
-         "r9c9<>1), r8c8<>8 (r8c8=8 => r9c9<>8, r8c9<>8, r2c8<>8, r3c8<>8 => r9c9=1, r3c9=8 => "
-         "r8c9<>1, r3c9<>6 => r8c9=6 => r7c7<>6, r7c8<>6, r7c9<>6, r6c9<>6 => r7c1=6, r6c8=6 => "
-         "r3c1<>6, r3c8<>6, so row 3 would have no place left for 6)."},
+         "Nested forcing net of 2s in row 6, column 4.",
+         "Nested forcing net of 2s in row 6, column 4: if 2 in row 6, column 4 were true, row 8, "
+         "column 8 would have no digit left, so 2 is struck from row 6, column 4. Net: r6c4=2 => "
+         "r5c4<>2, r5c6<>2, r9c4<>2, r8c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r8c4<>1, "
+         "r9c4<>1, r3c5<>6 => r8c4=7, r9c4=9, r8c8<>6 (r8c8=6 => r7c7<>6, r7c8<>6, r7c9<>6, "
+         "r3c8<>6, r6c8<>6 => r7c1=6, r6c9=6 => r3c1<>6, r3c9<>6, so row 3 would have no place "
+         "left for 6), r8c8<>2 (r8c8=2 => r5c8<>2, r9c7<>2, r9c8<>2 => r5c8=3, r9c5=2 => r5c6<>3, "
+         "r9c5<>8 => r5c6=5, r8c6=8 => r1c6<>5, r1c6<>8, so row 1, column 6 would have no digit "
+         "left) => r8c9<>7, r9c8<>9, r9c9<>9, r8c8<>7 => r8c8<>3 (r8c8=3 => r8c3<>3, r5c8<>3, "
+         "r9c8<>3 => r8c3=6, r5c8=2 => r8c9<>6, r9c8<>2 => r9c8=8 => r8c9<>8, r9c9<>8 => r8c9=1, "
+         "r9c9=1 => r9c9<>1), r8c8<>8 (r8c8=8 => r9c9<>8, r8c9<>8, r2c8<>8, r3c8<>8 => r9c9=1, "
+         "r3c9=8 => r8c9<>1, r3c9<>6 => r8c9=6 => r7c7<>6, r7c8<>6, r7c9<>6, r6c9<>6 => r7c1=6, "
+         "r6c8=6 => r3c1<>6, r3c8<>6, so row 3 would have no place left for 6)."},
     };
 }
 
