@@ -300,7 +300,9 @@ def hints(w):
                             f"no third rung; the hint pane says {w.hint_pane.name!r}")
         check(not text.startswith("The board has a mistake") and
               not text.startswith("No step found"), f"step {steps + 1}: {text!r}")
-        technique = text.split(" in ", 1)[0].split(" with ", 1)[0].split(":", 1)[0]
+        # The technique alone: "Pointing pair of 9s in box 8: ..." counts as a pointing pair.
+        technique = re.sub(r" of \ds$", "", text.split(" in ", 1)[0].split(" with ", 1)[0]
+                           .split(":", 1)[0])
         techniques[technique] = techniques.get(technique, 0) + 1
         if had_single:
             check(technique in ("Naked single", "Hidden single"),
