@@ -315,9 +315,8 @@ std::string WhyText(const CStep& step, int nDigit)
     {
         return {};
     }
-    return FormatText(
-        Tr("Hint", "The %1s of %2 all lie in %3, so no other cell of %3 can be %1."),
-        {Number(nDigit), UnitName(step.m_units.front()), UnitName(nOther)});
+    return FormatText(Tr("Hint", "The %1s of %2 all lie in %3, so no other cell of %3 can be %1."),
+                      {Number(nDigit), UnitName(step.m_units.front()), UnitName(nOther)});
 }
 } // namespace
 
@@ -352,8 +351,8 @@ std::string StepText(const CStep& step, ERung eRung)
     // The reason, where a sentence can say it, before the result it leads to.
     if (const std::string strWhy = WhyText(step, nOneDigit); !strWhy.empty())
     {
-        str = FormatText(Tr("Hint", "%1 in %2: %3 %4."),
-                         {strName, strPlace, strWhy, ResultOf(step)});
+        str =
+            FormatText(Tr("Hint", "%1 in %2: %3 %4."), {strName, strPlace, strWhy, ResultOf(step)});
     }
     // A chain as players write it on the forum, and the reason a uniqueness step holds.
     if (!step.m_links.empty())
