@@ -480,6 +480,14 @@ Hilfe: das Menü „Hilfe“
         <source>Savepoint %1 of the board: %2</source>
         <translation>Sicherungspunkt %1 des Spielfelds: %2</translation>
     </message>
+    <message>
+        <source>the value %1 is missing or damaged</source>
+        <translation>der Wert %1 fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>no cell is empty, as none is in a board in play</source>
+        <translation>kein Feld ist leer, wie es in einem Spielfeld im Spiel nie vorkommt</translation>
+    </message>
 </context>
 <context>
     <name>CCollectionDlg</name>

@@ -480,6 +480,14 @@ Aide&#xa0;: le menu Aide
         <source>Savepoint %1 of the board: %2</source>
         <translation>Point de sauvegarde %1 de la grille&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the value %1 is missing or damaged</source>
+        <translation>la valeur %1 manque ou est abîmée</translation>
+    </message>
+    <message>
+        <source>no cell is empty, as none is in a board in play</source>
+        <translation>aucune case n’est vide, ce qui n’arrive jamais dans une grille en cours de partie</translation>
+    </message>
 </context>
 <context>
     <name>CCollectionDlg</name>
