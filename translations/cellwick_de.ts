@@ -326,6 +326,10 @@
         <translation>Sicherungspunkte werden im Spiel gesetzt</translation>
     </message>
     <message>
+        <source>a board keeps at most %1 savepoints</source>
+        <translation>ein Spielfeld behält höchstens %1 Sicherungspunkte</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>diesen Sicherungspunkt gibt es nicht</translation>
     </message>

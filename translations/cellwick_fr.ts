@@ -326,6 +326,10 @@
         <translation>les points de sauvegarde se prennent en jeu</translation>
     </message>
     <message>
+        <source>a board keeps at most %1 savepoints</source>
+        <translation>une grille garde au plus %1 points de sauvegarde</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>ce point de sauvegarde n’existe pas</translation>
     </message>

@@ -17,8 +17,11 @@ bool CMainDlg::CanTakeSavepoint() const
 
 void CMainDlg::OnBoardSavepoint()
 {
-    if (!m_board.TakeSavepoint().IsChanged())
+    const CMoveResult result = m_board.TakeSavepoint();
+    if (!result.IsChanged())
     {
+        // The command is greyed out of play, so this is the board's limit: say it.
+        ShowHintText(result.GetWhy());
         return;
     }
     const int nNumber = m_board.GetSavepoints().back().nNumber;

@@ -236,6 +236,11 @@ CMoveResult CBoardWnd::TakeSavepoint()
     {
         return CMoveResult::Refused(Tr("Board", "savepoints are taken in play"));
     }
+    if (static_cast<int>(m_savepoints.size()) >= kMaxSavepoints)
+    {
+        return CMoveResult::Refused(FormatText(Tr("Board", "a board keeps at most %1 savepoints"),
+                                               {std::to_string(kMaxSavepoints)}));
+    }
     CSavepoint savepoint;
     savepoint.nNumber = ++m_nLastSavepoint;
     for (int b = 0; b < 9; ++b)

@@ -270,8 +270,7 @@ void WriteSavepoint(CProfile& profile, int k, const CSavepoint& savepoint)
 }
 
 // The savepoints stand in sections SAVEPOINT1, SAVEPOINT2, ... with no gap; the first missing
-// one ends them. At most this many are read.
-constexpr int kMaxSavepoints = 1000;
+// one ends them. At most kMaxSavepoints are read, as many as a board takes.
 // The highest number a savepoint may have, far below the largest int, so that the numbers of
 // savepoints taken after it cannot overflow.
 constexpr int kMaxSavepointNumber = 999999;

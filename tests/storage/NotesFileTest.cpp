@@ -235,3 +235,26 @@ TEST(NotesFile, ADamagedOrFullSavepointIsRefusedAndTheBoardKept)
         EXPECT_EQ(loaded.GetSavepoints().size(), 2u) << test.strError;
     }
 }
+
+// The file keeps as many savepoints as a board takes, so none is lost between a save and an
+// open; the board takes no more than that.
+TEST(NotesFile, EverySavepointABoardTakesComesBack)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("many.SUD");
+    CBoardWnd board;
+    MakeNotedBoard(board);
+    while (static_cast<int>(board.GetSavepoints().size()) < kMaxSavepoints)
+    {
+        ASSERT_TRUE(board.TakeSavepoint().IsChanged());
+    }
+    const CMoveResult more = board.TakeSavepoint();
+    EXPECT_FALSE(more.IsChanged());
+    EXPECT_EQ(more.GetWhy(), "a board keeps at most 1000 savepoints");
+    ASSERT_TRUE(board.SaveToFile(strPath));
+    CBoardWnd loaded;
+    std::string strError;
+    ASSERT_TRUE(loaded.LoadFromFile(strPath, &strError, true)) << strError;
+    ASSERT_EQ(loaded.GetSavepoints().size(), static_cast<std::size_t>(kMaxSavepoints));
+    EXPECT_EQ(loaded.GetSavepoints().back().nNumber, kMaxSavepoints);
+}
