@@ -326,6 +326,10 @@
         <translation>Sicherungspunkte werden im Spiel gesetzt</translation>
     </message>
     <message>
+        <source>savepoint %1 was taken of other givens</source>
+        <translation>Sicherungspunkt %1 wurde bei anderen Vorgaben gesetzt</translation>
+    </message>
+    <message>
         <source>a board keeps at most %1 savepoints</source>
         <translation>ein Spielfeld behält höchstens %1 Sicherungspunkte</translation>
     </message>

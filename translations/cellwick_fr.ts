@@ -326,6 +326,10 @@
         <translation>les points de sauvegarde se prennent en jeu</translation>
     </message>
     <message>
+        <source>savepoint %1 was taken of other givens</source>
+        <translation>le point de sauvegarde %1 a été pris sur d’autres chiffres donnés</translation>
+    </message>
+    <message>
         <source>a board keeps at most %1 savepoints</source>
         <translation>une grille garde au plus %1 points de sauvegarde</translation>
     </message>

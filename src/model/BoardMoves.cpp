@@ -271,6 +271,21 @@ CMoveResult CBoardWnd::BackToSavepoint(int k)
         return CMoveResult::Refused(Tr("Board", "there is no such savepoint"));
     }
     const CSavepoint& savepoint = m_savepoints[static_cast<std::size_t>(k)];
+    // Setup may have changed the givens since the savepoint was taken: going back would undo
+    // that puzzle's changes without a word, which the history, cleared by setup, never does.
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        const CCell& now = CellAt(n);
+        const CCell& then = savepoint.boxes[solve::BoxOf(n)]
+                                .m_cells[3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3];
+        if ((now.m_bGiven != 0) != (then.m_bGiven != 0) ||
+            (now.m_bGiven != 0 && now.m_nDigit != then.m_nDigit))
+        {
+            return CMoveResult::Refused(
+                FormatText(Tr("Board", "savepoint %1 was taken of other givens"),
+                           {std::to_string(savepoint.nNumber)}));
+        }
+    }
     bool bSame = m_colours == savepoint.colours;
     for (int n = 0; n < solve::kCellCount && bSame; ++n)
     {
