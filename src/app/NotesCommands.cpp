@@ -21,7 +21,9 @@ void CMainDlg::OnBoardSavepoint()
     if (!result.IsChanged())
     {
         // The command is greyed out of play, so this is the board's limit: say it.
-        ShowHintText(result.GetWhy());
+        //: Said when going back to a savepoint changes nothing; %1 says why.
+        ShowHintText(
+            tr("Unchanged, %1").arg(QString::fromStdString(result.GetWhy())).toStdString());
         return;
     }
     const int nNumber = m_board.GetSavepoints().back().nNumber;
