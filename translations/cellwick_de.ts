@@ -334,6 +334,10 @@
         <translation>ein Spielfeld behält höchstens %1 Sicherungspunkte</translation>
     </message>
     <message>
+        <source>savepoints are numbered up to %1</source>
+        <translation>Sicherungspunkte werden höchstens bis %1 nummeriert</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>diesen Sicherungspunkt gibt es nicht</translation>
     </message>

@@ -334,6 +334,10 @@
         <translation>une grille garde au plus %1 points de sauvegarde</translation>
     </message>
     <message>
+        <source>savepoints are numbered up to %1</source>
+        <translation>les points de sauvegarde sont numérotés jusqu’à %1</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>ce point de sauvegarde n’existe pas</translation>
     </message>

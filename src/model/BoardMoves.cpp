@@ -241,6 +241,11 @@ CMoveResult CBoardWnd::TakeSavepoint()
         return CMoveResult::Refused(FormatText(Tr("Board", "a board keeps at most %1 savepoints"),
                                                {std::to_string(kMaxSavepoints)}));
     }
+    if (m_nLastSavepoint >= kMaxSavepointNumber)
+    {
+        return CMoveResult::Refused(FormatText(Tr("Board", "savepoints are numbered up to %1"),
+                                               {std::to_string(kMaxSavepointNumber)}));
+    }
     CSavepoint savepoint;
     savepoint.nNumber = ++m_nLastSavepoint;
     for (int b = 0; b < 9; ++b)

@@ -271,9 +271,6 @@ void WriteSavepoint(CProfile& profile, int k, const CSavepoint& savepoint)
 
 // The savepoints stand in sections SAVEPOINT1, SAVEPOINT2, ... with no gap; the first missing
 // one ends them. At most kMaxSavepoints are read, as many as a board takes.
-// The highest number a savepoint may have, far below the largest int, so that the numbers of
-// savepoints taken after it cannot overflow.
-constexpr int kMaxSavepointNumber = 999999;
 
 // Whether str is exactly nLength characters from '0' to chLast.
 bool IsValueOf(const std::string& str, std::size_t nLength, char chLast)

@@ -257,4 +257,18 @@ TEST(NotesFile, EverySavepointABoardTakesComesBack)
     ASSERT_TRUE(loaded.LoadFromFile(strPath, &strError, true)) << strError;
     ASSERT_EQ(loaded.GetSavepoints().size(), static_cast<std::size_t>(kMaxSavepoints));
     EXPECT_EQ(loaded.GetSavepoints().back().nNumber, kMaxSavepoints);
+
+    // The highest number a file gives: no savepoint is numbered past it, which the file would
+    // not read back.
+    CBoardWnd two;
+    MakeNotedBoard(two);
+    ASSERT_TRUE(two.SaveToFile(strPath));
+    const std::string bytes = ReadBytes(strPath);
+    const std::size_t nKey = bytes.find("NUMBER=", bytes.find("[SAVEPOINT2]")) + 7;
+    WriteBytes(strPath, bytes.substr(0, nKey) + std::to_string(kMaxSavepointNumber) +
+                            bytes.substr(bytes.find("\r\n", nKey)));
+    CBoardWnd highest;
+    ASSERT_TRUE(highest.LoadFromFile(strPath, &strError, true)) << strError;
+    EXPECT_EQ(highest.GetSavepoints().back().nNumber, kMaxSavepointNumber);
+    EXPECT_EQ(highest.TakeSavepoint().GetWhy(), "savepoints are numbered up to 999999");
 }
