@@ -48,14 +48,35 @@ bool FindPuzzleInLine(const std::string& strText, std::size_t nStart, std::size_
         return true;
     }
     int nCells = 0;
+    bool bGiven = false;
+    bool bEmpty = false;
     std::size_t j = k;
     for (; j < nLast && (IsCell(strText[j]) || strText[j] == '+'); ++j)
     {
         nCells += strText[j] == '+' ? 0 : 1;
+        bGiven = bGiven || (strText[j] >= '1' && strText[j] <= '9');
+        bEmpty = bEmpty || strText[j] == '.' || strText[j] == '0';
     }
     if (nCells != 81)
     {
-        return false;
+        // A puzzle's line a few cells short or long (cut, or typed wrong) is still the
+        // collection's puzzle of that place: passed over, it would go unnoticed and every puzzle
+        // after it would take the number of the one before. It is listed, and refused with its
+        // count when chosen. A word of givens and empty cells alone, near 81 long, is no title.
+        constexpr int kNear = 9;
+        const bool bWordEnds = j == nLast || IsBlank(strText[j]) || strText[j] == ':';
+        if (!bWordEnds || !bGiven || !bEmpty || nCells < 81 - kNear || nCells > 81 + kNear)
+        {
+            return false;
+        }
+        std::size_t m = j;
+        while (m < nLast && !IsBlank(strText[m]))
+        {
+            ++m;
+        }
+        *pFrom = k;
+        *pTo = m;
+        return true;
     }
     if (j < nLast && strText[j] == ':')
     {

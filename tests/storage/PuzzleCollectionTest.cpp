@@ -201,3 +201,42 @@ TEST(PuzzleCollection, GradesAndABadPuzzleAskedFor)
     // Asked for, the bad puzzle says why with the file's line.
     EXPECT_EQ(collection.GetPuzzle(2).m_strReason, clash.m_strReason);
 }
+
+// A puzzle's line cut short or a cell too long keeps its place in the list, refused with its
+// count when asked for: passed over, it went unnoticed and every puzzle after it took the
+// number of the one before. Titles, frames of dots and words of other characters stay passed
+// over.
+TEST(PuzzleCollection, ADamagedLineKeepsItsPlace)
+{
+    const std::string strText = "My puzzles\n" + Renamed(0) + "\n" + Renamed(1).substr(1) +
+                                " 1.5\n" + std::string(78, '.') + "\n" + Renamed(2) + "1\n" +
+                                Renamed(3).substr(0, 40) + "x" + Renamed(3).substr(41) + "\n" +
+                                Renamed(4) + "\n";
+    const CPuzzleSource source = ReadPuzzles(strText);
+    ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Collection) << source.m_puzzle.m_strReason;
+    const CPuzzleCollection& collection = source.m_collection;
+    ASSERT_EQ(collection.GetCount(), 4);
+    const struct
+    {
+        int nLine;
+        int nResult;
+        std::string strReason;
+    } expected[] = {
+        {2, PUZZLE_TEXT_OK, ""},
+        {3, PUZZLE_TEXT_NO_PUZZLE,
+         "it has 80 cells, a puzzle has 81; cell 80, the last, is at line 3, column 80"},
+        {5, PUZZLE_TEXT_NO_PUZZLE,
+         "it has 82 cells, a puzzle has 81; cell 82, one too many, is at line 5, column 82"},
+        {7, PUZZLE_TEXT_OK, ""},
+    };
+    for (int n = 0; n < 4; ++n)
+    {
+        const auto& row = expected[n];
+        const CPositionText read = collection.GetPuzzle(n);
+        EXPECT_EQ(collection.GetLine(n), row.nLine) << n;
+        EXPECT_EQ(read.m_nResult, row.nResult) << n;
+        EXPECT_EQ(read.m_strReason, row.strReason) << n;
+    }
+    EXPECT_EQ(GradeText(GradePuzzle(collection, 1)), "No puzzle");
+    EXPECT_EQ(Givens(collection.GetPuzzle(3)), Renamed(4));
+}
