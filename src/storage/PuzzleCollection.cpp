@@ -509,6 +509,22 @@ CPuzzleSource ReadPuzzles(std::string text)
     {
         collection.Text() = std::move(text);
         ReadLines(collection);
+        // The 162 characters on two lines (the givens, then the position) and the 729 on nine
+        // lines of 81 are one position, though each line looks like a puzzle of its own. Two
+        // other puzzles almost never read so: the second would have to keep every given of the
+        // first and play on from it, and nine would have to make a grid of candidates.
+        if (collection.GetCount() == 2 || collection.GetCount() == 9)
+        {
+            CPositionText whole = ParsePosition(collection.Text());
+            if (whole.m_nResult == PUZZLE_TEXT_OK &&
+                (whole.m_eForm == EPositionForm::Position162 ||
+                 whole.m_eForm == EPositionForm::Candidates729))
+            {
+                source.m_puzzle = std::move(whole);
+                source.m_eKind = CPuzzleSource::EKind::Puzzle;
+                return source;
+            }
+        }
         if (collection.GetCount() == 0)
         {
             source.m_puzzle = ParsePosition(collection.Text());

@@ -66,7 +66,8 @@ struct CPuzzleSource
 //   first word of givens and empty cells up to nine cells short of 81 or beyond it is a damaged
 //   puzzle's line: listed in its place, and refused with its count when asked for.
 // Two such lines or more make a collection, one a puzzle; a text of none is read whole by
-// ParsePosition, as one puzzle in any of its forms.
+// ParsePosition, as one puzzle in any of its forms, and so is a text of two or nine lines that
+// ParsePosition reads as the 162 or the 729 characters.
 CPuzzleSource ReadPuzzles(std::string text);
 
 // What Open finds in a file.

@@ -2,6 +2,7 @@
 // from a collection, broken files refused with their line, a bad puzzle refused only when it is
 // asked for, and the grades the list shows.
 #include "storage/PuzzleCollection.h"
+#include "storage/PositionText.h"
 #include "support/PositionSample.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,29 @@ TEST(PuzzleCollection, OnePuzzleIsAPuzzleAndNoneIsReadWhole)
         ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << source.m_puzzle.m_strReason;
         EXPECT_EQ(source.m_puzzle.m_eForm, EPositionForm::PencilMarks);
     }
+    // The 162 characters on two lines and the 729 on nine lines of 81 are one position, not a
+    // collection of lines that each look like a puzzle (Paste and Open read them so).
+    std::string str729 = position_sample::Candidates729(board);
+    for (std::size_t k = 8; k > 0; --k)
+    {
+        str729.insert(81 * k, "\r\n");
+    }
+    std::string str162 = position_sample::Position162(board);
+    str162.insert(81, "\n");
+    const struct
+    {
+        std::string strText;
+        EPositionForm eForm;
+    } lined[] = {{str162, EPositionForm::Position162}, {str729, EPositionForm::Candidates729}};
+    for (const auto& row : lined)
+    {
+        source = ReadPuzzles(row.strText);
+        ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << row.strText;
+        EXPECT_EQ(source.m_puzzle.m_eForm, row.eForm);
+    }
+    // Two puzzles of their own stay two.
+    EXPECT_EQ(ReadPuzzles(Renamed(0) + "\n" + Renamed(1) + "\n").m_eKind,
+              CPuzzleSource::EKind::Collection);
     source = ReadPuzzles("<opensudoku><game data=\"" + Renamed(2, '0') + "\"/></opensudoku>");
     ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << source.m_puzzle.m_strReason;
     EXPECT_EQ(Givens(source.m_puzzle), Renamed(2));
