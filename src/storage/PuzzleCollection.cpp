@@ -507,7 +507,7 @@ CPuzzleSource ReadPuzzles(std::string text)
     }
     else
     {
-        collection.Text() = std::move(text);
+        collection.Text() = position_text::WithPlainSpaces(std::move(text));
         ReadLines(collection);
         // The 162 characters on two lines (the givens, then the position) and the 729 on nine
         // lines of 81 are one position, though each line looks like a puzzle of its own. Two

@@ -141,6 +141,10 @@ TEST(PuzzleCollection, OnePuzzleIsAPuzzleAndNoneIsReadWhole)
         ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << row.strText;
         EXPECT_EQ(source.m_puzzle.m_eForm, row.eForm);
     }
+    // A collection copied from a web page: a no-break space before a puzzle's rating.
+    source = ReadPuzzles(Renamed(0) + "\xC2\xA0" + "1.5\n" + Renamed(1) + "\xC2\xA0" + "2.0\n");
+    ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Collection) << source.m_puzzle.m_strReason;
+    EXPECT_EQ(Givens(source.m_collection.GetPuzzle(1)), Renamed(1));
     // Two puzzles of their own stay two.
     EXPECT_EQ(ReadPuzzles(Renamed(0) + "\n" + Renamed(1) + "\n").m_eKind,
               CPuzzleSource::EKind::Collection);
