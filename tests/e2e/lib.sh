@@ -301,20 +301,23 @@ board_is_blank()
     for n in "${CELLS[@]}"; do [ "$n" -eq 0 ] || return 1; done
 }
 
-# toolbar_click CAPTION: the buttons are found from their captions' columns above the board.
+# toolbar_click CAPTION: the buttons are found from their captions' columns above the board,
+# over the assistant's row.
 TOOLBAR_BUTTONS=(Setup Play Pause Save Undo Print)
 toolbar_click()
 {
-    local centres i
+    local found centres i y
     grab || return 1
-    read -r -a centres < <($XTOOL toolbar "$WORK/frame.ppm" "$BOARD_Y")
+    read -r -a found < <($XTOOL toolbar "$WORK/frame.ppm" "$BOARD_Y" ${#TOOLBAR_BUTTONS[@]})
+    y=${found[0]:-0}
+    centres=("${found[@]:1}")
     if [ "${#centres[@]}" -ne ${#TOOLBAR_BUTTONS[@]} ]; then
         log "found ${#centres[@]} toolbar buttons (${centres[*]}), expected ${#TOOLBAR_BUTTONS[@]}"
         return 1
     fi
     for i in "${!TOOLBAR_BUTTONS[@]}"; do
         if [ "${TOOLBAR_BUTTONS[i]}" = "$1" ]; then
-            xdotool mousemove "${centres[i]}" $((BOARD_Y - 17)) click 1
+            xdotool mousemove "${centres[i]}" "$y" click 1
             return
         fi
     done

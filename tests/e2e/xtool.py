@@ -9,7 +9,9 @@
                                            rectangle
   xtool.py cells SHOT.ppm X Y SW SH KIND -> the 81 cells' counts of KIND, row by row, for the board
                                            at X,Y with slots SW x SH (outlines left out)
-  xtool.py toolbar SHOT.ppm BOARD_TOP   -> centre x of each toolbar button, left to right
+  xtool.py toolbar SHOT.ppm BOARD_TOP [N] -> centre x of each toolbar button, left to right
+                                          (with N: the row of the N-button toolbar above any
+                                          other, its caption line first)
   xtool.py close WINDOW_ID              -> asks the window to close, as its close box would
   xtool.py slots SHOT.ppm X Y SW SH     -> the 729 candidate slots' ink counts, row by row, each
                                            taken 3 pixels inside its slot (the cursor frame and
@@ -134,13 +136,27 @@ def slots(img, left, top, slot_w, slot_h):
             for y in range(27) for x in range(27)]
 
 
-def toolbar(img, board_top):
+def toolbar(img, board_top, count=None):
     """Button centres from the caption line. Above the board's top margin each button shows its
     caption over a nearly even face; a column crossing a caption has strong contrast within the
     caption band, while frame edges, a checked button's darker face and the face's gradient are
-    each even down the band. Contrasting columns form one group per caption (greyed ones too)."""
+    each even down the band. Contrasting columns form one group per caption (greyed ones too).
+    With a count, the toolbar of that many buttons above the board and any rows between (the
+    assistant's): the band is moved up a pixel at a time until it holds that many captions for
+    three pixels running; then returns the band's middle row first, and the centres."""
+    if count is not None:
+        runs = 0
+        for lift in range(0, max(0, board_top - 31)):
+            if len(toolbar(img, board_top - lift)) == count:
+                runs += 1
+                if runs == 3:
+                    top = board_top - lift + 1
+                    return [top - 17] + toolbar(img, top)
+            else:
+                runs = 0
+        return []
     width, _, _ = img
-    rows = range(max(0, board_top - 31), board_top - 15)
+    rows = range(max(0, board_top - 31), max(0, board_top - 15))
 
     def contrast(x):
         greys = [sum(pixel(img, x, y)) // 3 for y in rows]
@@ -397,7 +413,7 @@ def main(argv):
         left, top, slot_w, slot_h = (int(v) for v in argv[3:7])
         print(*slots(img, left, top, slot_w, slot_h))
     elif cmd == "toolbar":
-        print(*toolbar(img, int(argv[3])))
+        print(*toolbar(img, int(argv[3]), int(argv[4]) if len(argv) > 4 else None))
     else:
         raise SystemExit(__doc__)
 
