@@ -1340,8 +1340,8 @@ speichern.
         <translation>%1 werden in %2 gestrichen</translation>
     </message>
     <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -1364,12 +1364,12 @@ speichern.
         <translation>%1 in %2.</translation>
     </message>
     <message>
-        <source>%1 with the %2s: %3.</source>
-        <translation>%1 mit der %2: %3.</translation>
+        <source>%1 with the %2s. %3.</source>
+        <translation>%1 mit der %2. %3.</translation>
     </message>
     <message>
-        <source>%1 in %2: %3.</source>
-        <translation>%1 in %2: %3.</translation>
+        <source>%1 in %2. %3.</source>
+        <translation>%1 in %2. %3.</translation>
     </message>
     <message>
         <source>Finned X-wing</source>
@@ -1424,52 +1424,52 @@ speichern.
         <translation>Doppelt verbundenes ALS-XZ</translation>
     </message>
     <message>
-        <source>if %1 is false, the links make %2 true, so at least one of the two is true and %3. Chain: %4</source>
-        <translation>Ist %1 falsch, machen die Verknüpfungen %2 wahr; also ist mindestens eine der beiden wahr, und %3. Kette: %4</translation>
+        <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
+        <translation>Ist %1 falsch, machen die Verknüpfungen %2 wahr, also ist mindestens eine der beiden wahr, und %3. Die Kette ist %4</translation>
     </message>
     <message>
-        <source>the loop closes, so each of its weak links has exactly one true end, and %1. Loop: %2</source>
-        <translation>Die Schleife ist geschlossen, also hat jede ihrer schwachen Verknüpfungen genau ein wahres Ende, und %1. Schleife: %2</translation>
+        <source>The loop closes, so each of its weak links has exactly one true end, and %1. The loop is %2</source>
+        <translation>Die Schleife ist geschlossen, also hat jede ihrer schwachen Verknüpfungen genau ein wahres Ende, und %1. Die Schleife ist %2</translation>
     </message>
     <message>
-        <source>if %1 were false, the loop would make it true, so %2. Loop: %3</source>
-        <translation>Wäre %1 falsch, würde die Schleife sie wahr machen; daher gilt: %2. Schleife: %3</translation>
+        <source>If %1 were false, the loop would make it true, so %2. The loop is %3</source>
+        <translation>Wäre %1 falsch, würde die Schleife sie wahr machen. Das heißt, %2. Die Schleife ist %3</translation>
     </message>
     <message>
-        <source>whichever digit %1 holds, the set its links join to that digit loses it and so holds %2; so %3. Chains: %4</source>
-        <translation>Welche Ziffer das Feld in %1 auch enthält, die Menge, mit der ihre Verknüpfungen diese Ziffer verbinden, verliert sie und enthält daher die %2; also %3. Ketten: %4</translation>
+        <source>Whichever digit %1 holds, the set its links join to that digit loses it and so holds %2, so %3. The chains are %4</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, die Menge, mit der ihre Verknüpfungen diese Ziffer verbinden, verliert sie und enthält daher die %2. Das heißt, %3. Die Ketten sind %4</translation>
     </message>
     <message>
-        <source>Chains: %1</source>
-        <translation>Ketten: %1</translation>
+        <source>The chains are %1</source>
+        <translation>Die Ketten sind %1</translation>
     </message>
     <message>
-        <source>Net: %1</source>
-        <translation>Netz: %1</translation>
+        <source>The net is %1</source>
+        <translation>Das Netz ist %1</translation>
     </message>
     <message>
-        <source>if %1 were true, %2, so %3. %4</source>
-        <translation>Wäre %1 wahr, dann gälte: %2; daher gilt: %3. %4</translation>
+        <source>If %1 were true, %2, so %3. %4</source>
+        <translation>Wäre %1 wahr, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
     </message>
     <message>
-        <source>if %1 were false, %2, so %3. %4</source>
-        <translation>Wäre %1 falsch, dann gälte: %2; daher gilt: %3. %4</translation>
+        <source>If %1 were false, %2, so %3. %4</source>
+        <translation>Wäre %1 falsch, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
     </message>
     <message>
-        <source>whether %1 is true or false, both branches lead to this, so %2. %3</source>
-        <translation>Ob %1 wahr ist oder falsch, beide Zweige führen hierzu; daher gilt: %2. %3</translation>
+        <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>Ob %1 wahr ist oder falsch, beide Zweige führen hierzu. Das heißt, %2. %3</translation>
     </message>
     <message>
-        <source>whichever digit %1 holds, every branch leads to this, so %2. %3</source>
-        <translation>Welche Ziffer das Feld in %1 auch enthält, jeder Zweig führt hierzu; daher gilt: %2. %3</translation>
+        <source>Whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, jeder Zweig führt hierzu. Das heißt, %2. %3</translation>
     </message>
     <message>
-        <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
-        <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu; daher gilt: %3. %4</translation>
+        <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu. Das heißt, %3. %4</translation>
     </message>
     <message>
-        <source>each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. Chain: %4</source>
-        <translation>Jedes Feld der Kette enthält die %1 oder die %2 und sieht das nächste, also wechseln sich die beiden Ziffern entlang der Kette ab, ihre Enden enthalten je eine davon, und %3. Kette: %4</translation>
+        <source>Each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. The chain is %4</source>
+        <translation>Jedes Feld der Kette enthält die %1 oder die %2 und sieht das nächste, also wechseln sich die beiden Ziffern entlang der Kette ab, ihre Enden enthalten je eine davon, und %3. Die Kette ist %4</translation>
     </message>
     <message>
         <source>row %1, columns %2</source>
@@ -1487,16 +1487,16 @@ speichern.
         </translation>
     </message>
     <message>
-        <source>%1 from %2 to %3: %4.</source>
-        <translation>%1 von %2 bis %3: %4.</translation>
+        <source>%1 from %2 to %3. %4.</source>
+        <translation>%1 von %2 bis %3. %4.</translation>
     </message>
     <message>
         <source>%1 from %2 to %3.</source>
         <translation>%1 von %2 bis %3.</translation>
     </message>
     <message>
-        <source>%1 through %2: %3.</source>
-        <translation>%1 durch %2: %3.</translation>
+        <source>%1 through %2. %3.</source>
+        <translation>%1 durch %2. %3.</translation>
     </message>
     <message>
         <source>%1 through %2.</source>

@@ -1333,8 +1333,8 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 sont éliminés de %2</translation>
     </message>
     <message>
-        <source>%1; %2</source>
-        <translation>%1&#x202f;; %2</translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -1357,12 +1357,12 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 dans %2.</translation>
     </message>
     <message>
-        <source>%1 with the %2s: %3.</source>
-        <translation>%1 avec les %2&#xa0;: %3.</translation>
+        <source>%1 with the %2s. %3.</source>
+        <translation>%1 avec les %2. %3.</translation>
     </message>
     <message>
-        <source>%1 in %2: %3.</source>
-        <translation>%1 dans %2&#xa0;: %3.</translation>
+        <source>%1 in %2. %3.</source>
+        <translation>%1 dans %2. %3.</translation>
     </message>
     <message>
         <source>Finned X-wing</source>
@@ -1398,7 +1398,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>%1 in one of %2</source>
-        <translation>le %1 dans l’une de ces cases&#xa0;: %2</translation>
+        <translation>le %1 dans l’une des cases %2</translation>
     </message>
     <message>
         <source>%1 would be both true and false</source>
@@ -1417,52 +1417,52 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>ALS-XZ doublement lié</translation>
     </message>
     <message>
-        <source>if %1 is false, the links make %2 true, so at least one of the two is true and %3. Chain: %4</source>
-        <translation>si %1 est faux, les liens rendent vrai %2, donc au moins l’un des deux est vrai et %3. Chaîne&#xa0;: %4</translation>
+        <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
+        <translation>Si %1 est faux, les liens rendent vrai %2, donc au moins l’un des deux est vrai et %3. La chaîne est %4</translation>
     </message>
     <message>
-        <source>the loop closes, so each of its weak links has exactly one true end, and %1. Loop: %2</source>
-        <translation>la boucle se referme, donc chacun de ses liens faibles a exactement une extrémité vraie, et %1. Boucle&#xa0;: %2</translation>
+        <source>The loop closes, so each of its weak links has exactly one true end, and %1. The loop is %2</source>
+        <translation>La boucle se referme, donc chacun de ses liens faibles a exactement une extrémité vraie, et %1. La boucle est %2</translation>
     </message>
     <message>
-        <source>if %1 were false, the loop would make it true, so %2. Loop: %3</source>
-        <translation>si %1 était faux, la boucle le rendrait vrai, donc %2. Boucle&#xa0;: %3</translation>
+        <source>If %1 were false, the loop would make it true, so %2. The loop is %3</source>
+        <translation>Si %1 était faux, la boucle le rendrait vrai, donc %2. La boucle est %3</translation>
     </message>
     <message>
-        <source>whichever digit %1 holds, the set its links join to that digit loses it and so holds %2; so %3. Chains: %4</source>
-        <translation>quel que soit le chiffre de %1, l’ensemble que ses liens joignent à ce chiffre le perd et contient donc le %2&#x202f;; donc %3. Chaînes&#xa0;: %4</translation>
+        <source>Whichever digit %1 holds, the set its links join to that digit loses it and so holds %2, so %3. The chains are %4</source>
+        <translation>Quel que soit le chiffre de %1, l’ensemble que ses liens joignent à ce chiffre le perd et contient donc le %2, donc %3. Les chaînes sont %4</translation>
     </message>
     <message>
-        <source>Chains: %1</source>
-        <translation>Chaînes&#xa0;: %1</translation>
+        <source>The chains are %1</source>
+        <translation>Les chaînes sont %1</translation>
     </message>
     <message>
-        <source>Net: %1</source>
-        <translation>Réseau&#xa0;: %1</translation>
+        <source>The net is %1</source>
+        <translation>Le réseau est %1</translation>
     </message>
     <message>
-        <source>if %1 were true, %2, so %3. %4</source>
-        <translation>si %1 était vrai, %2, donc %3. %4</translation>
+        <source>If %1 were true, %2, so %3. %4</source>
+        <translation>Si %1 était vrai, %2, donc %3. %4</translation>
     </message>
     <message>
-        <source>if %1 were false, %2, so %3. %4</source>
-        <translation>si %1 était faux, %2, donc %3. %4</translation>
+        <source>If %1 were false, %2, so %3. %4</source>
+        <translation>Si %1 était faux, %2, donc %3. %4</translation>
     </message>
     <message>
-        <source>whether %1 is true or false, both branches lead to this, so %2. %3</source>
-        <translation>que %1 soit vrai ou faux, les deux branches y mènent, donc %2. %3</translation>
+        <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>Que %1 soit vrai ou faux, les deux branches y mènent, donc %2. %3</translation>
     </message>
     <message>
-        <source>whichever digit %1 holds, every branch leads to this, so %2. %3</source>
-        <translation>quel que soit le chiffre de %1, chaque branche y mène, donc %2. %3</translation>
+        <source>Whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>Quel que soit le chiffre de %1, chaque branche y mène, donc %2. %3</translation>
     </message>
     <message>
-        <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
-        <translation>où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
+        <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>Où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
     </message>
     <message>
-        <source>each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. Chain: %4</source>
-        <translation>chaque case de la chaîne contient le %1 ou le %2 et voit la suivante, donc les deux chiffres alternent le long de la chaîne et ses extrémités en contiennent un chacune, et %3. Chaîne&#xa0;: %4</translation>
+        <source>Each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. The chain is %4</source>
+        <translation>Chaque case de la chaîne contient le %1 ou le %2 et voit la suivante, donc les deux chiffres alternent le long de la chaîne et ses extrémités en contiennent un chacune, et %3. La chaîne est %4</translation>
     </message>
     <message>
         <source>row %1, columns %2</source>
@@ -1480,16 +1480,16 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         </translation>
     </message>
     <message>
-        <source>%1 from %2 to %3: %4.</source>
-        <translation>%1 de %2 à %3&#xa0;: %4.</translation>
+        <source>%1 from %2 to %3. %4.</source>
+        <translation>%1 de %2 à %3. %4.</translation>
     </message>
     <message>
         <source>%1 from %2 to %3.</source>
         <translation>%1 de %2 à %3.</translation>
     </message>
     <message>
-        <source>%1 through %2: %3.</source>
-        <translation>%1 passant par %2&#xa0;: %3.</translation>
+        <source>%1 through %2. %3.</source>
+        <translation>%1 passant par %2. %3.</translation>
     </message>
     <message>
         <source>%1 through %2.</source>

@@ -35,8 +35,8 @@ const CNode& LastNode(const CStep& step)
 // An open chain: its first node false makes, link by link, its last one true.
 std::string OpenChainText(const CStep& step)
 {
-    return FormatText(Tr("Hint", "if %1 is false, the links make %2 true, so at least one of the "
-                                 "two is true and %3. Chain: %4"),
+    return FormatText(Tr("Hint", "If %1 is false, the links make %2 true, so at least one of the "
+                                 "two is true and %3. The chain is %4"),
                       {NodeText(FirstNode(step)), NodeText(LastNode(step)), StepResultText(step),
                        ChainNotation(step)});
 }
@@ -47,31 +47,32 @@ std::string RemotePairsText(const CStep& step)
 {
     const CNode& first = FirstNode(step);
     const CMask other = static_cast<CMask>(step.m_digits & ~DigitBit(first.m_nDigit));
-    return FormatText(Tr("Hint", "each cell of the chain holds %1 or %2 and sees the next, so the "
+    return FormatText(Tr("Hint", "Each cell of the chain holds %1 or %2 and sees the next, so the "
                                  "two digits take turns along it and its ends hold one each, and "
-                                 "%3. Chain: %4"),
+                                 "%3. The chain is %4"),
                       {std::to_string(first.m_nDigit), std::to_string(LowestDigit(other)),
                        StepResultText(step), ChainNotation(step)});
 }
 
 std::string ContinuousLoopText(const CStep& step)
 {
-    return FormatText(Tr("Hint", "the loop closes, so each of its weak links has exactly one true "
-                                 "end, and %1. Loop: %2"),
+    return FormatText(Tr("Hint", "The loop closes, so each of its weak links has exactly one true "
+                                 "end, and %1. The loop is %2"),
                       {StepResultText(step), ChainNotation(step)});
 }
 
 std::string DiscontinuousLoopText(const CStep& step)
 {
-    return FormatText(Tr("Hint", "if %1 were false, the loop would make it true, so %2. Loop: %3"),
-                      {NodeText(FirstNode(step)), StepResultText(step), ChainNotation(step)});
+    return FormatText(
+        Tr("Hint", "If %1 were false, the loop would make it true, so %2. The loop is %3"),
+        {NodeText(FirstNode(step)), StepResultText(step), ChainNotation(step)});
 }
 // A stem cell's every digit joined to a set that, without it, holds the digit struck.
 std::string DeathBlossomText(const CStep& step)
 {
     const CNode& stem = FirstNode(step);
-    return FormatText(Tr("Hint", "whichever digit %1 holds, the set its links join to that digit "
-                                 "loses it and so holds %2; so %3. Chains: %4"),
+    return FormatText(Tr("Hint", "Whichever digit %1 holds, the set its links join to that digit "
+                                 "loses it and so holds %2, so %3. The chains are %4"),
                       {CellName(stem.m_cells.front()), std::to_string(LastNode(step).m_nDigit),
                        StepResultText(step), ChainNotation(step)});
 }
@@ -371,14 +372,14 @@ std::string ForcingText(const CStep& step)
             (strNotation.empty() ? "" : "; ") +
             (bChains ? ChainsNotation(branch) : NetNotation(branch.m_facts, branch.m_end));
     }
-    strNotation =
-        FormatText(bChains ? Tr("Hint", "Chains: %1") : Tr("Hint", "Net: %1"), {strNotation});
+    strNotation = FormatText(
+        bChains ? Tr("Hint", "The chains are %1") : Tr("Hint", "The net is %1"), {strNotation});
     const std::string strResult = StepResultText(step);
     const CFact& premise = step.m_branches.front().m_facts.front();
     if (step.m_branches.size() == 1)
     {
-        return FormatText(premise.m_bTrue ? Tr("Hint", "if %1 were true, %2, so %3. %4")
-                                          : Tr("Hint", "if %1 were false, %2, so %3. %4"),
+        return FormatText(premise.m_bTrue ? Tr("Hint", "If %1 were true, %2, so %3. %4")
+                                          : Tr("Hint", "If %1 were false, %2, so %3. %4"),
                           {CandidateText(premise.m_candidate),
                            ContradictionText(step.m_branches.front().m_end), strResult,
                            strNotation});
@@ -386,17 +387,17 @@ std::string ForcingText(const CStep& step)
     const CFact& second = step.m_branches[1].m_facts.front();
     if (second.m_candidate == premise.m_candidate)
     {
-        return FormatText(Tr("Hint", "whether %1 is true or false, both branches lead to this, "
+        return FormatText(Tr("Hint", "Whether %1 is true or false, both branches lead to this, "
                                      "so %2. %3"),
                           {CandidateText(premise.m_candidate), strResult, strNotation});
     }
     if (second.m_candidate.m_nCell == premise.m_candidate.m_nCell)
     {
-        return FormatText(Tr("Hint", "whichever digit %1 holds, every branch leads to this, so %2. "
+        return FormatText(Tr("Hint", "Whichever digit %1 holds, every branch leads to this, so %2. "
                                      "%3"),
                           {CellName(premise.m_candidate.m_nCell), strResult, strNotation});
     }
-    return FormatText(Tr("Hint", "wherever %1 goes in %2, every branch leads to this, so %3. %4"),
+    return FormatText(Tr("Hint", "Wherever %1 goes in %2, every branch leads to this, so %3. %4"),
                       {std::to_string(premise.m_candidate.m_nDigit), UnitName(step.m_units.front()),
                        strResult, strNotation});
 }

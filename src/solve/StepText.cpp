@@ -289,7 +289,7 @@ bool SamePlace(const CNode& a, const CNode& b)
                                     : a.m_eKind == ENode::Candidate && a.m_cells == b.m_cells);
 }
 
-// "7 goes in row 5, column 4" or "4 and 7 are struck from row 1, column 3; 7 is struck from
+// "7 goes in row 5, column 4" or "4 and 7 are struck from row 1, column 3. 7 is struck from
 // row 1, column 9": one clause per set of digits struck from the same cells.
 std::string ResultOf(const CStep& step)
 {
@@ -327,7 +327,7 @@ std::string ResultOf(const CStep& step)
             FormatText(CountDigits(digits) == 1 ? Tr("Hint", "%1 is struck from %2")
                                                 : Tr("Hint", "%1 are struck from %2"),
                        {DigitList(digits), CellList(cells)});
-        str = str.empty() ? strClause : FormatText(Tr("Hint", "%1; %2"), {str, strClause});
+        str = str.empty() ? strClause : FormatText(Tr("Hint", "%1. %2"), {str, strClause});
     }
     return str;
 }
@@ -360,22 +360,22 @@ std::string Headed(const CStep& step, const CPlace& place, const std::string& st
     switch (place.m_eForm)
     {
     case EPlaceForm::With:
-        return bBody ? FormatText(Tr("Hint", "%1 with the %2s: %3."),
+        return bBody ? FormatText(Tr("Hint", "%1 with the %2s. %3."),
                                   {strName, place.m_strFirst, strBody})
                      : FormatText(Tr("Hint", "%1 with the %2s."), {strName, place.m_strFirst});
     case EPlaceForm::FromTo:
-        return bBody ? FormatText(Tr("Hint", "%1 from %2 to %3: %4."),
+        return bBody ? FormatText(Tr("Hint", "%1 from %2 to %3. %4."),
                                   {strName, place.m_strFirst, place.m_strSecond, strBody})
                      : FormatText(Tr("Hint", "%1 from %2 to %3."),
                                   {strName, place.m_strFirst, place.m_strSecond});
     case EPlaceForm::Through:
-        return bBody ? FormatText(Tr("Hint", "%1 through %2: %3."),
+        return bBody ? FormatText(Tr("Hint", "%1 through %2. %3."),
                                   {strName, place.m_strFirst, strBody})
                      : FormatText(Tr("Hint", "%1 through %2."), {strName, place.m_strFirst});
     case EPlaceForm::In:
         break;
     }
-    return bBody ? FormatText(Tr("Hint", "%1 in %2: %3."), {strName, place.m_strFirst, strBody})
+    return bBody ? FormatText(Tr("Hint", "%1 in %2. %3."), {strName, place.m_strFirst, strBody})
                  : FormatText(Tr("Hint", "%1 in %2."), {strName, place.m_strFirst});
 }
 } // namespace

@@ -15,7 +15,7 @@ enum class ERung
 {
     Where = 1,     // "Look at box 5."; a chain's two ends, a loop's first cell, a few cells
     Technique = 2, // "Hidden single in box 5.", "X-chain from row 1, column 1 to row 7, column 2."
-    Step = 3       // "Hidden single in box 5: 7 goes in row 5, column 4."; a chain's, a
+    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."; a chain's, a
                    // set's or a forcing's sentence of why it holds and its chain or net in the
                    // forum's notation; and for a step that rests on the puzzle having one
                    // solution, that it does

@@ -332,7 +332,7 @@ TEST(Assistant, AHintOnAPuzzleWithOneSolutionMayRestOnItsUniqueness)
         board.SetMarks(answer.m_marks);
         strText = answer.m_strText;
     }
-    EXPECT_EQ(strText, "BUG+1 in box 2: 5 goes in row 3, column 6. This rests on the puzzle having "
+    EXPECT_EQ(strText, "BUG+1 in box 2. 5 goes in row 3, column 6. This rests on the puzzle having "
                        "exactly one solution.");
 }
 
