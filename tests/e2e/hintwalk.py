@@ -28,8 +28,27 @@ STRIKE = re.compile(r"([\d, and]+?) (?:is|are) struck from (.*)")
 # "row 1, columns 7, 8 and 9", "rows 2 and 5, column 3".
 CELLS = re.compile(r"rows? ([\d, and]+), columns? ([\d, and]+)")
 # The chain in the forum's notation, as a chain's third rung ends with it after its sentence:
-# "... Chain: (9)r1c9=r5c9-r5c3=r7c3.", "... Loop: (3=5)r1c1-...-r1c1.".
-NOTATION = re.compile(r" (?:Chain|Loop): ([0-9()rc=\-,; ]+)\.$")
+# "... The chain is (9)r1c9=r5c9-r5c3=r7c3.", "... The loop is (3=5)r1c1-...-r1c1.".
+NOTATION = re.compile(r" The (?:chain|loop) is ([0-9()rc=\-,; ]+)\.$")
+# What a step that rests on the puzzle having one solution says last.
+UNIQUE = " This rests on the puzzle having exactly one solution."
+
+
+def is_third_rung(text):
+    """Whether a hint's text is its third rung: the second rung ("Hidden single in box 5.") is
+    one sentence, the third goes on after it ("Hidden single in box 5. 7 goes in row 5, column
+    4."). A text as Orca says it, without its last full stop, is told the same way."""
+    return ". " in text
+
+
+def heading_of(text):
+    """The second rung a third rung goes on from: "Hidden single in box 5."."""
+    return text.split(". ", 1)[0] + "."
+
+
+def technique_of(text):
+    """The technique's name a rung begins with: "Hidden single", "X-chain"."""
+    return re.split(r" (?:in|with the|from|through) ", text, maxsplit=1)[0]
 
 
 def is_chain(text):
@@ -50,15 +69,19 @@ def cells_of(text):
 
 def parse_step(text):
     """The actions of a third rung that is no chain: ("place", cell, digit) or ("strike", cell,
-    digit)."""
-    check(": " in text and text.endswith("."), f"not a step: {text!r}")
-    result = text.split(": ", 1)[1][:-1]
+    digit). Its result follows the heading, a sentence for each set of digits struck from the
+    same cells: "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1,
+    columns 1 and 2."."""
+    check(is_third_rung(text) and text.endswith("."), f"not a step: {text!r}")
+    if text.endswith(UNIQUE):
+        text = text[:-len(UNIQUE)]
+    result = text.split(". ", 1)[1][:-1]
     match = PLACE.fullmatch(result)
     if match:
         d, r, c = (int(g) for g in match.groups())
         return [("place", 9 * (r - 1) + c - 1, d)]
     actions = []
-    for clause in result.split("; "):
+    for clause in result.split(". "):
         match = STRIKE.fullmatch(clause)
         check(match is not None, f"no result in {text!r} ({clause!r})")
         digits = [int(d) for d in re.findall(r"\d", match.group(1))]

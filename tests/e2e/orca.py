@@ -26,7 +26,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 from clienttool import Failure, check, say, xdotool  # noqa: E402
-from hintwalk import CHAIN_PUZZLE, NOTATION, qqwing_solution, walk_to_chain  # noqa: E402
+from hintwalk import (CHAIN_PUZZLE, NOTATION, is_third_rung, qqwing_solution,  # noqa: E402
+                      walk_to_chain)
 
 
 def normal(text):
@@ -440,8 +441,8 @@ class Run:
 
         def third_rung():
             heard_rungs[:] = [hint(lambda t: t.startswith("Look at ")),
-                              hint(lambda t: ": " not in t and not t.startswith("Look at ")),
-                              hint(lambda t: ": " in t)]
+                              hint(lambda t: not is_third_rung(t) and not t.startswith("Look at ")),
+                              hint(is_third_rung)]
             # Orca ends an utterance with a full stop that normal() takes off.
             return written(heard_rungs[2]) + "."
 
