@@ -10,6 +10,9 @@
 //       (each puzzle walked from its givens by hints alone: the reach, every step's time, the
 //       walks' times, the levels, the ratings and the techniques, any false step, and the
 //       lengths of the steps' texts, rung by rung and technique by technique)
+//   CELLWICK_PUZZLES=tests/data/solve/classic.txt build/bench/solve_bench --cancel
+//       (the same walks; each step slower than 20 ms asked again on a thread of its own and
+//       cancelled halfway: how long the engine takes to give up once cancelled)
 //   build/bench/solve_bench --hunt ROUNDS [STEPS [SEED]]  (inputs that make counting slowest)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
@@ -17,6 +20,7 @@
 // the fastest of three), so that the figures can be set beside another program's per-puzzle
 // times.
 #include "BenchMain.h"
+#include "solve/Cancel.h"
 #include "solve/Count.h"
 #include "solve/Generate.h"
 #include "solve/Grade.h"
@@ -26,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <time.h>
@@ -641,6 +647,72 @@ int PrintWalks()
 }
 } // namespace
 
+// The walks of PrintWalks, each step asked once as the window's thread would; a step that took
+// longer than 20 ms is asked again on a thread of its own, as the engine's thread asks it, and
+// cancelled after half its time. The report: how many were cancelled, how long each took from
+// the cancel to its end (median, 95th percentile, largest), and whether any still answered.
+int PrintCancels()
+{
+    constexpr double kSlowMicroseconds = 20000;
+    std::vector<double> latencies;
+    int nAnswered = 0;
+    double fSlowest = 0;
+    for (std::size_t k = 0; k < Puzzles().size(); ++k)
+    {
+        const CCount& count = Counts()[k];
+        if (count.m_eCount != ECount::Unique)
+        {
+            continue;
+        }
+        CGrid grid = Puzzles()[k];
+        for (;;)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            const CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+            const double fStep =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+            fSlowest = std::max(fSlowest, fStep);
+            if (fStep >= kSlowMicroseconds)
+            {
+                std::atomic<bool> bCancel{false};
+                bool bStep = false;
+                std::thread engine(
+                    [&]
+                    {
+                        const CCancelScope scope(&bCancel);
+                        bStep = FindStep(grid, count.m_solution, count.m_eCount).m_eResult ==
+                                EHint::Step;
+                    });
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(static_cast<std::int64_t>(fStep / 2)));
+                const auto cancelled = std::chrono::steady_clock::now();
+                bCancel = true;
+                engine.join();
+                latencies.push_back(std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - cancelled)
+                                        .count());
+                nAnswered += bStep ? 1 : 0;
+            }
+            if (hint.m_eResult != EHint::Step)
+            {
+                break;
+            }
+            ApplyStep(grid, hint.m_step);
+        }
+    }
+    std::printf("slowest step %.1f ms; %zu steps of %.0f ms or more cancelled halfway\n",
+                fSlowest / 1000, latencies.size(), kSlowMicroseconds / 1000);
+    if (!latencies.empty())
+    {
+        std::printf("from the cancel to the end: median %.2f ms, p95 %.2f ms, max %.2f ms; "
+                    "%d answered all the same\n",
+                    Percentile(latencies, 0.5) / 1000, Percentile(latencies, 0.95) / 1000,
+                    Percentile(latencies, 1.0) / 1000, nAnswered);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k)
@@ -648,6 +720,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--per-puzzle-times") == 0)
         {
             return PrintPerPuzzleTimes();
+        }
+        if (std::strcmp(argv[k], "--cancel") == 0)
+        {
+            return PrintCancels();
         }
         if (std::strcmp(argv[k], "--walk") == 0)
         {

@@ -1,6 +1,7 @@
 // Forcing chains and nets: the propagation run from each candidate taken as true and as false,
 // and the conclusions its runs share, shortest first.
 #include "solve/Forcing.h"
+#include "solve/Cancel.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ bool FindNested(const CView& view, std::vector<int> present, CForcing& best)
     std::size_t nTriesLeft = present.size();
     for (int k : present)
     {
+        // A nested run may take tens of milliseconds: cancelled work stops between them.
+        if (IsCancelled())
+        {
+            return false;
+        }
         if (nTriesLeft-- == 0)
         {
             break;
@@ -195,6 +201,11 @@ bool FindForcing(const CView& view, EPropagation eMode, CForcing& best)
     std::vector<bool> contradicts(present.size(), false);
     for (std::size_t i = 0; i < present.size(); ++i)
     {
+        // Hundreds of runs a search: cancelled work stops between them, with nothing found.
+        if (IsCancelled())
+        {
+            return false;
+        }
         const int k = present[i];
         if (propagation.Run({TrueLiteral(k)}, eMode))
         {
@@ -209,6 +220,10 @@ bool FindForcing(const CView& view, EPropagation eMode, CForcing& best)
     // Each taken as false: a contradiction places it; what both ways give is true.
     for (std::size_t i = 0; i < present.size(); ++i)
     {
+        if (IsCancelled())
+        {
+            return false;
+        }
         const int k = present[i];
         if (propagation.Run({FalseLiteral(k)}, eMode))
         {
@@ -399,7 +414,8 @@ bool FindWithMode(const CView& view, EPropagation eMode, CStep& step)
         return false;
     }
     MakeForcingStep(view, eMode, forcing, step);
-    return true;
+    // A nested net's explanation cut short by a cancel would not hold: no step then.
+    return !IsCancelled();
 }
 } // namespace
 
