@@ -1449,11 +1449,11 @@ speichern.
     </message>
     <message>
         <source>If %1 were true, %2, so %3. %4</source>
-        <translation>Wäre %1 wahr, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
+        <translation>Wäre %1 wahr, ergäbe sich ein Widerspruch, denn %2. Das heißt, %3. %4</translation>
     </message>
     <message>
         <source>If %1 were false, %2, so %3. %4</source>
-        <translation>Wäre %1 falsch, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
+        <translation>Wäre %1 falsch, ergäbe sich ein Widerspruch, denn %2. Das heißt, %3. %4</translation>
     </message>
     <message>
         <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
