@@ -70,22 +70,3 @@ TEST(Cancel, CancelledWorkGivesUpAndTheSameWorkAnswersWithoutIt)
     // The generator stops under the thread's flag although it was given none.
     EXPECT_FALSE(Generate(ELevel::Easy, 3, nullptr));
 }
-
-// The forcing searches, the slowest of the engine, ask between their runs: under a cancelled
-// scope each gives up with no step, where it finds one otherwise.
-TEST(Cancel, ForcingSearchesGiveUpBetweenTheirRuns)
-{
-    const CGrid puzzle = HardPuzzle();
-    for (ETechnique eTechnique :
-         {ETechnique::ForcingChain, ETechnique::ForcingNet, ETechnique::NestedForcingNet})
-    {
-        SCOPED_TRACE(static_cast<int>(eTechnique));
-        std::atomic<bool> bCancel{false};
-        const CCancelScope scope(&bCancel);
-        const std::optional<CStep> step = FindStepOf(puzzle, eTechnique, ECount::Unique);
-        ASSERT_TRUE(step);
-        EXPECT_EQ(step->m_eTechnique, eTechnique);
-        bCancel = true;
-        EXPECT_FALSE(FindStepOf(puzzle, eTechnique, ECount::Unique));
-    }
-}

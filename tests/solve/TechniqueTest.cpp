@@ -1,11 +1,13 @@
 // One small board per technique, its pattern worked out by hand: the step each finder takes
 // from it and the step's three texts.
 #include "Fixture.h"
+#include "solve/Cancel.h"
 #include "solve/StepText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace solve;
 using fixture::Cell;
@@ -1388,6 +1390,33 @@ TEST(Technique, NoFinderTakesAStepFromAFullyOpenBoard)
     {
         EXPECT_FALSE(FindStepOf(CGrid(), static_cast<ETechnique>(k))) << k;
     }
+}
+
+// The searches that may run for milliseconds (nice loops and chains over candidates, groups and
+// sets, the death blossom, forcing chains and nets) ask IsCancelled between their walks and
+// runs: under a cancelled scope each finds nothing on the board where it finds its step, so
+// that Cancel stops the engine's thread within one of them.
+TEST(Technique, TheLongSearchesGiveUpUnderACancelledScope)
+{
+    std::set<ETechnique> tried;
+    for (const CCase& c : Cases())
+    {
+        if (c.eTechnique < ETechnique::ContinuousNiceLoop)
+        {
+            continue;
+        }
+        SCOPED_TRACE(c.pszName);
+        std::atomic<bool> bCancel{true};
+        const CCancelScope scope(&bCancel);
+        EXPECT_FALSE(FindStepOf(c.board(), c.eTechnique, ECount::Unique));
+        bCancel = false;
+        EXPECT_TRUE(FindStepOf(c.board(), c.eTechnique, ECount::Unique));
+        tried.insert(c.eTechnique);
+    }
+    // Every one of them has a board.
+    EXPECT_EQ(static_cast<int>(tried.size()), static_cast<int>(kLastTechnique) -
+                                                  static_cast<int>(ETechnique::ContinuousNiceLoop) +
+                                                  1);
 }
 
 // The simplest technique wins: on each board the step offered is of the technique the board
