@@ -67,15 +67,30 @@ def cells_of(text):
     return cells
 
 
+# Where a chain's sentence comes to its result: "... so at least one of the two is true and 9
+# is struck from row 1, column 8.", "... so 5 goes in row 1, column 1.".
+CHAIN_RESULT = re.compile(r"\b(?:so|and) ((?:\d(?:, | and ))*\d (?:is|are) struck from .*|"
+                          r"\d goes in .*)$")
+# A chain's notation as its third rung ends with it, of any kind.
+ANY_NOTATION = re.compile(r" The (?:chain|loop|net) is .*$| The chains are .*$")
+
+
 def parse_step(text):
-    """The actions of a third rung that is no chain: ("place", cell, digit) or ("strike", cell,
-    digit). Its result follows the heading, a sentence for each set of digits struck from the
-    same cells: "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1,
-    columns 1 and 2."."""
+    """The actions of a third rung: ("place", cell, digit) or ("strike", cell, digit). Its
+    result follows the heading, a sentence for each set of digits struck from the same cells:
+    "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1, columns 1
+    and 2."; a chain's comes at the end of the sentence that says why it holds, before the
+    notation."""
     check(is_third_rung(text) and text.endswith("."), f"not a step: {text!r}")
     if text.endswith(UNIQUE):
         text = text[:-len(UNIQUE)]
-    result = text.split(". ", 1)[1][:-1]
+    result = text.split(". ", 1)[1]
+    if ANY_NOTATION.search(result):
+        result = ANY_NOTATION.sub("", result)
+        match = CHAIN_RESULT.search(result)
+        check(match is not None, f"no result in the chain {text!r}")
+        result = match.group(1)
+    result = result[:-1]
     match = PLACE.fullmatch(result)
     if match:
         d, r, c = (int(g) for g in match.groups())
@@ -94,20 +109,20 @@ def parse_step(text):
 def walk_to_chain(third_rung, carry_out, solution, steps=60):
     """Asks for hints until one is a chain: third_rung() presses Hint to the third rung and
     returns its text; carry_out(actions, text) carries a step out by keys and waits until the
-    board shows it. Each step must be true for the solution. Returns the chain's text and the
-    number of steps before it."""
+    board shows it. Each step must be true for the solution, the chain's too. Returns the
+    chain's text and the number of steps before it."""
     for step in range(steps):
         text = third_rung()
         check(not text.startswith("No step found") and not text.startswith("The board has"),
               f"step {step + 1}: {text!r}")
-        if is_chain(text):
-            return text, step
         actions = parse_step(text)
         for kind, i, d in actions:
             if kind == "place":
                 check(int(solution[i]) == d, f"{text!r} places {d} in cell {i}")
             else:
                 check(int(solution[i]) != d, f"{text!r} strikes the solution's {d}")
+        if is_chain(text):
+            return text, step
         carry_out(actions, text)
     check(False, f"{steps} hints and no chain")
     return None, steps
