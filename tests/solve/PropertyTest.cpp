@@ -220,6 +220,35 @@ void RandomMove(CGrid& grid, const CDigits& solution, std::mt19937& random, bool
         grid.Strike(n, pick(wrong));
     }
 }
+// The three rungs as a screen reader speaks them: no colon, semicolon or bracket, which it
+// would say at its default punctuation, outside a chain's notation; the second rung one
+// sentence, the third going on from it after a full stop.
+testing::AssertionResult SpokenTextsHold(const CStep& step)
+{
+    const std::string strWhere = StepText(step, ERung::Where);
+    const std::string strTechnique = StepText(step, ERung::Technique);
+    const std::string strStep = StepText(step, ERung::Step);
+    std::string strSpoken = strStep;
+    for (const char* pszNotation :
+         {" The chain is ", " The loop is ", " The chains are ", " The net is "})
+    {
+        strSpoken = strSpoken.substr(0, strSpoken.find(pszNotation));
+    }
+    for (const std::string& str : {strWhere, strTechnique, strSpoken})
+    {
+        if (str.find_first_of(":;()[]") != std::string::npos)
+        {
+            return testing::AssertionFailure() << "punctuation spoken aloud in " << str;
+        }
+    }
+    const std::string strHead = strTechnique.substr(0, strTechnique.size() - 1) + ". ";
+    if (strTechnique.find(". ") != std::string::npos || strStep.rfind(strHead, 0) != 0)
+    {
+        return testing::AssertionFailure()
+               << "the third rung " << strStep << " does not go on from " << strTechnique;
+    }
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
@@ -250,6 +279,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
                 ++nSteps;
                 ASSERT_TRUE(TrueForSolution(hint.m_step, grid, solution));
                 ASSERT_TRUE(LinksHold(hint.m_step, grid));
+                ASSERT_TRUE(SpokenTextsHold(hint.m_step));
                 ASSERT_EQ(hint.m_step.m_eTechnique <= ETechnique::HiddenSingleColumn,
                           HasSingle(grid));
             }
@@ -270,6 +300,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
                         ASSERT_TRUE(TrueForSolution(*step, grid, solution))
                             << TechniqueName(step->m_eTechnique);
                         ASSERT_TRUE(LinksHold(*step, grid)) << TechniqueName(step->m_eTechnique);
+                        ASSERT_TRUE(SpokenTextsHold(*step));
                         ++nFound[k];
                     }
                 }
