@@ -516,7 +516,7 @@ Hilfe: das Menü „Hilfe“
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>wird eingestuft...</translation>
+        <translation>wird eingestuft …</translation>
     </message>
     <message>
         <source>...</source>
@@ -823,7 +823,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Das Rätsel des Tages (%1) entsteht...</translation>
+        <translation>Das Rätsel des Tages (%1) entsteht …</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1145,7 +1145,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
+        <translation>&amp;Exportieren …</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1153,7 +1153,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Zurücksetzen...</translation>
+        <translation>&amp;Zurücksetzen …</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1173,7 +1173,7 @@ speichern.
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Die Aufzeichnungen werden gelesen...</translation>
+        <translation>Die Aufzeichnungen werden gelesen …</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1666,7 +1666,7 @@ speichern.
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistik...</translation>
+        <translation>Statistik …</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>

@@ -516,7 +516,7 @@ Aide&#xa0;: le menu Aide
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>évaluation...</translation>
+        <translation>évaluation…</translation>
     </message>
     <message>
         <source>...</source>
@@ -817,7 +817,7 @@ La grille reste telle qu’elle était.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Création de la grille du jour (%1)...</translation>
+        <translation>Création de la grille du jour (%1)…</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1138,7 +1138,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exporter...</translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1146,7 +1146,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Réinitialiser...</translation>
+        <translation>&amp;Réinitialiser…</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1166,7 +1166,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Lecture des relevés...</translation>
+        <translation>Lecture des relevés…</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1659,7 +1659,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistiques...</translation>
+        <translation>Statistiques…</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>
