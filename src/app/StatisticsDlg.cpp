@@ -8,6 +8,7 @@
 #include "platform/qt/QtDC.h"
 #include "view/RecordsChart.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -74,6 +76,51 @@ QString Q(const std::string& str)
     return QString::fromStdString(str);
 }
 
+// Gives screen readers a table's current cell when the table takes the keyboard. Qt focuses the
+// cell first and the table after it, and Orca reads a focused table by its name and size alone:
+// the row the player stood on was never heard, and Down left it for the next.
+class CCellOnFocus : public QObject
+{
+public:
+    explicit CCellOnFocus(QTableWidget* pTable) : QObject(pTable), m_pTable(pTable)
+    {
+        pTable->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pObject == m_pTable && pEvent->type() == QEvent::FocusIn)
+        {
+            // After the table's own focus event, which the window kit sends once this returns.
+            QTimer::singleShot(0, this, [this]() { FocusCurrentCell(); });
+        }
+        return false;
+    }
+
+private:
+    void FocusCurrentCell() const
+    {
+        const QModelIndex current = m_pTable->currentIndex();
+        if (!QAccessible::isActive() || !m_pTable->hasFocus() || !current.isValid())
+        {
+            return;
+        }
+        QAccessibleInterface* pTable = QAccessible::queryAccessibleInterface(m_pTable);
+        QAccessibleTableInterface* pCells = pTable != nullptr ? pTable->tableInterface() : nullptr;
+        QAccessibleInterface* pCell =
+            pCells != nullptr ? pCells->cellAt(current.row(), current.column()) : nullptr;
+        const int nChild = pCell != nullptr ? pTable->indexOfChild(pCell) : -1;
+        if (nChild >= 0)
+        {
+            QAccessibleEvent event(m_pTable, QAccessible::Focus);
+            event.setChild(nChild);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+    QTableWidget* const m_pTable;
+};
+
 // A table that screen readers read cell by cell, with its headers; the user reads, not edits.
 QTableWidget* MakeTable(QWidget* pParent, const QStringList& headers, const QString& strName)
 {
@@ -87,6 +134,7 @@ QTableWidget* MakeTable(QWidget* pParent, const QStringList& headers, const QStr
     pTable->horizontalHeader()->setStretchLastSection(true);
     pTable->setAccessibleName(strName);
     pTable->setTabKeyNavigation(false);
+    new CCellOnFocus(pTable); // the table owns it
     return pTable;
 }
 
