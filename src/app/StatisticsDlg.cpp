@@ -196,6 +196,9 @@ CStatisticsDlg::CStatisticsDlg(QWidget* pParent) : QDialog(pParent)
 
     m_pTabs = new QTabWidget(this);
     pLayout->addWidget(m_pTabs, 1);
+    // The keyboard starts on the tabs: a reader says the summary with the dialog's title, and
+    // would say it a second time for a summary that had the focus. Shift+Tab reaches it.
+    m_pTabs->setFocus();
 
     m_pLevels = MakeTable(m_pTabs,
                           {tr("Level"), tr("Played"), tr("Solved"), tr("Without help"), tr("Best"),

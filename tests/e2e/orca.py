@@ -516,7 +516,8 @@ class Run:
 
 class StatisticsRun(Run):
     """Board > Statistics... by keys, with a history of games in the records (DB): Orca reads the
-    dialog's summary, and the figures by level cell by cell, each under its column's header and
+    dialog's summary once, with its title, then the tabs, and the figures by level row by row and
+    cell by cell, each under its column's header and
     each time in words; then Escape closes the dialog and the board has the keyboard again."""
 
     def __init__(self, spoken, db, start):
@@ -546,19 +547,22 @@ class StatisticsRun(Run):
         check(len(texts) == 1 and texts[0].startswith("Statistics"),
               f"the menu item above Exit is read as {texts}")
         summary = f"{shown['played']} games played."
-        texts = self.hear("Return", lambda t: any(summary in x for x in t), "Return (Statistics)")
-        check(texts and texts[0].startswith("Statistics dialog") and summary in texts[0],
-              f"the Statistics dialog opened with {texts}, not its title and {summary!r}")
-        check(not any("colon" in x for x in texts), f"a colon spoken in {texts}")
-        say(f"heard: {texts}")
-
-        # Tab to the tabs, Tab into the figures by level: its name and its size.
         levels = [[in_words(c) if c is None or isinstance(c, int) else c for c in row]
                   for row in shown["levels"]]
         headers = ["Level", "Played", "Solved", "Without help", "Best", "Median", "Last"]
         columns = len(headers)
-        texts = self.hear("Tab", lambda t: any("page tab" in x for x in t))
-        check(any(x.startswith("Levels page tab") for x in texts), f"after Tab: Orca said {texts}")
+        # The dialog by its title and summary, once, and the keyboard on its tabs.
+        texts = self.hear("Return", lambda t: any(x.startswith("Levels page tab") for x in t),
+                          "Return (Statistics)")
+        check(texts and texts[0].startswith("Statistics dialog") and summary in texts[0] and
+              texts[-1].startswith("Levels page tab") and
+              sum(x.count(summary) for x in texts) == 1,
+              f"the Statistics dialog opened with {texts}, not its title, {summary!r} once and "
+              "the tabs")
+        check(not any("colon" in x for x in texts), f"a colon spoken in {texts}")
+        say(f"heard: {texts}")
+
+        # Tab into the figures by level: its name, its size and the row the keyboard is on.
         size = f"table with {len(levels)} rows {columns} columns"
         first = levels[0]
         texts = self.hear("Tab", lambda t: size in t and t[-len(first):] == first,
