@@ -517,8 +517,8 @@ class Run:
 class StatisticsRun(Run):
     """Board > Statistics... by keys, with a history of games in the records (DB): Orca reads the
     dialog's summary once, with its title, then the tabs, and the figures by level row by row and
-    cell by cell, each under its column's header and
-    each time in words; then Escape closes the dialog and the board has the keyboard again."""
+    cell by cell, each under its column's header and each time in words; then Escape closes the
+    dialog and the board has the keyboard again."""
 
     def __init__(self, spoken, db, start):
         super().__init__(spoken)
