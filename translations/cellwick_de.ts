@@ -536,7 +536,7 @@ Hilfe: das Menü „Hilfe“
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>wird eingestuft...</translation>
+        <translation>wird eingestuft …</translation>
     </message>
     <message>
         <source>...</source>
@@ -843,7 +843,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Das Rätsel des Tages (%1) entsteht...</translation>
+        <translation>Das Rätsel des Tages (%1) entsteht …</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1120,10 +1120,6 @@ speichern.
         <translation>Diagramm der Lösungszeiten</translation>
     </message>
     <message>
-        <source>The best time of each day per level; the table below holds the same figures.</source>
-        <translation>Die beste Zeit jedes Tages je Stufe; die Tabelle darunter enthält dieselben Zahlen.</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
@@ -1169,7 +1165,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
+        <translation>&amp;Exportieren …</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1177,7 +1173,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Zurücksetzen...</translation>
+        <translation>&amp;Zurücksetzen …</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1197,11 +1193,7 @@ speichern.
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Die Aufzeichnungen werden gelesen...</translation>
-    </message>
-    <message>
-        <source>Games played: %1.</source>
-        <translation>Gespielte Partien: %1.</translation>
+        <translation>Die Aufzeichnungen werden gelesen …</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1217,13 +1209,24 @@ speichern.
         <source>Gave up</source>
         <translation>Aufgegeben</translation>
     </message>
-    <message>
-        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
-        <translation>Tage nacheinander mit gelöstem Rätsel: jetzt %1, am längsten %2.</translation>
+    <message numerus="yes">
+        <source>%n games played.</source>
+        <translation>
+            <numerusform>%n Partie gespielt.</numerusform>
+            <numerusform>%n Partien gespielt.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
-        <translation>Tage nacheinander mit gelöstem Rätsel des Tages: jetzt %1, am längsten %2.</translation>
+        <source>Streak of days with a solved puzzle, now %1, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel, jetzt %1, am längsten %2.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved, now %1, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel des Tages, jetzt %1, am längsten %2.</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level. The table below holds the same figures.</source>
+        <translation>Die beste Zeit jedes Tages je Stufe. Die Tabelle darunter enthält dieselben Zahlen.</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1721,7 @@ speichern.
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistik...</translation>
+        <translation>Statistik …</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>
@@ -1999,6 +2002,16 @@ speichern.
     <message>
         <source>No puzzle was solved in these days.</source>
         <translation>In diesen Tagen wurde kein Rätsel gelöst.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1, %2.</source>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;.</extracomment>
+        <translation>Eine erste Bestzeit für %1, %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1, %2, %3 faster than before.</source>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
+        <translation>Eine neue Bestzeit für %1, %2, %3 schneller als bisher.</translation>
     </message>
 </context>
 <context>

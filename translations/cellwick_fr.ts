@@ -536,7 +536,7 @@ Aide&#xa0;: le menu Aide
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>évaluation...</translation>
+        <translation>évaluation…</translation>
     </message>
     <message>
         <source>...</source>
@@ -837,7 +837,7 @@ La grille reste telle qu’elle était.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Création de la grille du jour (%1)...</translation>
+        <translation>Création de la grille du jour (%1)…</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1113,10 +1113,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>Graphique des temps de résolution</translation>
     </message>
     <message>
-        <source>The best time of each day per level; the table below holds the same figures.</source>
-        <translation>Le meilleur temps de chaque jour par niveau ; le tableau en dessous donne les mêmes chiffres.</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -1162,7 +1158,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exporter...</translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1170,7 +1166,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Réinitialiser...</translation>
+        <translation>&amp;Réinitialiser…</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1190,11 +1186,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Lecture des relevés...</translation>
-    </message>
-    <message>
-        <source>Games played: %1.</source>
-        <translation>Parties jouées : %1.</translation>
+        <translation>Lecture des relevés…</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1210,13 +1202,24 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>Gave up</source>
         <translation>Abandonnée</translation>
     </message>
-    <message>
-        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
-        <translation>Série de jours avec une grille résolue : %1 en ce moment, %2 au plus long.</translation>
+    <message numerus="yes">
+        <source>%n games played.</source>
+        <translation>
+            <numerusform>%n partie jouée.</numerusform>
+            <numerusform>%n parties jouées.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
-        <translation>Série de jours avec la grille du jour résolue : %1 en ce moment, %2 au plus long.</translation>
+        <source>Streak of days with a solved puzzle, now %1, longest %2.</source>
+        <translation>Série de jours avec une grille résolue, %1 en ce moment, %2 au plus long.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved, now %1, longest %2.</source>
+        <translation>Série de jours avec la grille du jour résolue, %1 en ce moment, %2 au plus long.</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level. The table below holds the same figures.</source>
+        <translation>Le meilleur temps de chaque jour par niveau. Le tableau en dessous donne les mêmes chiffres.</translation>
     </message>
 </context>
 <context>
@@ -1711,7 +1714,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistiques...</translation>
+        <translation>Statistiques…</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>
@@ -1992,6 +1995,16 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>No puzzle was solved in these days.</source>
         <translation>Aucune grille résolue ces jours-ci.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1, %2.</source>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;.</extracomment>
+        <translation>Un premier meilleur temps pour le niveau %1, %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1, %2, %3 faster than before.</source>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
+        <translation>Un nouveau meilleur temps pour le niveau %1, %2, %3 de mieux qu’avant.</translation>
     </message>
 </context>
 <context>

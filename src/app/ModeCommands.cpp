@@ -273,7 +273,8 @@ void CMainDlg::OnBoardSolved()
     }
     const CFlagScope reporting(m_bReportingSolved);
     SetPlayMode(MODE_COMPLETE);
-    const std::string strBest = CountSolvedGame();
+    std::string strBestSaid;
+    const std::string strBest = CountSolvedGame(&strBestSaid);
     const int s = static_cast<int>(m_board.GetTime() / 1000);
     // The counts in their own texts, so that a language gives each its plural forms; the
     // English reads "1 minutes" as it always has.
@@ -281,10 +282,14 @@ void CMainDlg::OnBoardSolved()
     QString strText =
         tr("You solved it in %1 and %2!")
             .arg(tr("%n minutes", nullptr, s / 60), tr("%n seconds", nullptr, s % 60));
+    // A best time is shown as the clock shows it and said in words: a screen reader would
+    // speak its colons.
+    QString strSaid;
     if (!strBest.empty())
     {
+        strSaid = strText + QStringLiteral("\n\n") + QString::fromStdString(strBestSaid);
         strText += QStringLiteral("\n\n") + QString::fromStdString(strBest);
     }
-    Prompt().MessageBox(strText.toStdString(), tr("Done").toStdString(),
-                        MB_OK | MB_ICONEXCLAMATION);
+    Prompt().MessageBoxSaid(strText.toStdString(), strSaid.toStdString(), tr("Done").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
 }

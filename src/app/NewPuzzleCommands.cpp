@@ -143,11 +143,12 @@ void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
     }
     // Its givens entered, then play started afresh from them: in play at 0:00, no history, no
     // file, nothing to save yet. A game in play on the board it replaces is given up; the new
-    // one knows its level, and its day when it is Today's puzzle.
+    // one knows its level and rating, and its day when it is Today's puzzle.
     GiveUpGame(m_board.GetTime());
     m_board.NewFromGivens(digits);
     m_board.RestartPlay();
     m_strNextLevel = solve::LevelKey(puzzle.m_grade.m_eLevel);
+    m_nNextRating = puzzle.m_grade.m_nRating;
     m_strNextDaily = m_strMakingDaily;
     m_strMakingDaily.clear();
     ShowReplacedBoard();

@@ -57,7 +57,7 @@ public:
     const std::vector<CDayTimes>& ChartLines() const { return m_lines; }
 
 signals:
-    void PlayAgainRequested(const QString& strPuzzle, const QString& strLevel);
+    void PlayAgainRequested(const QString& strPuzzle, const QString& strLevel, int nRating);
     void ResetRequested();
     void ExportFailed(const QString& strText);
 

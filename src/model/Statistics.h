@@ -63,6 +63,9 @@ std::vector<CDayTimes> SolveTimesByDay(const std::vector<CGameRecord>& games,
 // A playing time as the clock shows it: "7:42", "0:05", "1:02:03" from an hour on; whole
 // seconds, the rest dropped.
 std::string FormatPlayingTime(std::uint32_t nMs);
+// The same as a screen reader says it, which would speak a colon as "colon": "7 minutes 42
+// seconds", "5 seconds", "62 minutes 3 seconds".
+std::string PlayingTimeSaid(std::uint32_t nMs);
 
 // The Done box's line about the best time when a game of the level strLevel (a key) was solved in
 // nMs, and the level's best before was previous (none: the level's first solved game): "A new best
@@ -70,6 +73,10 @@ std::string FormatPlayingTime(std::uint32_t nMs);
 // it is no new best. Times count in whole seconds, as the clock shows them: a game no whole second
 // faster is no new best.
 std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
+                         std::optional<std::uint32_t> previous);
+// The same line as a screen reader says it, without a colon: "A new best time for Hard, 7
+// minutes 42 seconds, 31 seconds faster than before."; empty when BestTimeText is.
+std::string BestTimeSaid(const std::string& strLevel, std::uint32_t nMs,
                          std::optional<std::uint32_t> previous);
 
 // The level's name as the user reads it: LevelName of a level of Grade.h, else the key itself.

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -541,15 +542,12 @@ CGameRecord RowOf(sqlite3_stmt* p)
 }
 } // namespace
 
-ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string* pError)
+namespace
 {
-    pGames->clear();
-    sqlite3* pDb = m_pDb.get();
-    if (pDb == nullptr)
-    {
-        *pError = m_strPath + " is not open";
-        return ERecordsResult::CannotWrite;
-    }
+// Every game of the database pDb (at strPath), oldest first.
+ERecordsResult LoadAllOf(sqlite3* pDb, const std::string& strPath, std::vector<CGameRecord>* pGames,
+                         std::string* pError)
+{
     int rc = SQLITE_OK;
     // In the table's own order, sorted here: a walk through the index would look up every row
     // apart, several times slower for a large file.
@@ -570,7 +568,7 @@ ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string
     if (rc != SQLITE_DONE)
     {
         pGames->clear();
-        *pError = Reason(pDb, rc, "Could not read the games of " + m_strPath);
+        *pError = Reason(pDb, rc, "Could not read the games of " + strPath);
         return Classify(rc);
     }
     std::stable_sort(pGames->begin(), pGames->end(),
@@ -579,6 +577,66 @@ ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string
                                                              : a.m_nId < b.m_nId;
                      });
     return ERecordsResult::Ok;
+}
+
+// strPath as an SQLite URI ("file:" and the path, its other characters escaped).
+std::string FileUri(const std::string& strPath)
+{
+    std::string strUri = "file:";
+    for (const unsigned char ch : strPath)
+    {
+        if (std::isalnum(ch) != 0 || std::strchr("/._-~", ch) != nullptr)
+        {
+            strUri += static_cast<char>(ch);
+        }
+        else
+        {
+            char sz[4];
+            std::snprintf(sz, sizeof sz, "%%%02X", ch);
+            strUri += sz;
+        }
+    }
+    return strUri;
+}
+} // namespace
+
+ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string* pError)
+{
+    pGames->clear();
+    sqlite3* pDb = m_pDb.get();
+    if (pDb == nullptr)
+    {
+        *pError = m_strPath + " is not open";
+        return ERecordsResult::CannotWrite;
+    }
+    return LoadAllOf(pDb, m_strPath, pGames, pError);
+}
+
+ERecordsResult CRecordsDb::LoadAllReadOnly(std::vector<CGameRecord>* pGames,
+                                           std::string* pError) const
+{
+    pGames->clear();
+    struct stat st
+    {
+    };
+    if (::stat(m_strPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::access(FolderOfPath(m_strPath).c_str(), W_OK) == 0 || Exists(m_strPath + "-wal"))
+    {
+        *pError = m_strPath + " cannot be read as it stands";
+        return ERecordsResult::CannotWrite;
+    }
+    // immutable: SQLite makes no index file beside it and takes no lock, which is sound here,
+    // where nothing can be written.
+    sqlite3* pOpened = nullptr;
+    const int rc = sqlite3_open_v2((FileUri(m_strPath) + "?immutable=1").c_str(), &pOpened,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, CCloser> pDb(pOpened);
+    if (rc != SQLITE_OK)
+    {
+        *pError = Reason(pOpened, rc, "Could not read " + m_strPath);
+        return Classify(rc);
+    }
+    return LoadAllOf(pDb.get(), m_strPath, pGames, pError);
 }
 
 bool CRecordsDb::Load(std::int64_t nId, CGameRecord* pGame)

@@ -60,6 +60,11 @@ public:
     ERecordsResult Insert(std::vector<CGameRecord>& games, std::string* pError);
     // Every game, oldest first (by the time it ended, then by row).
     ERecordsResult LoadAll(std::vector<CGameRecord>* pGames, std::string* pError);
+    // Every game, as LoadAll gives them, read from the file as it stands and without opening
+    // it: for a database in a folder that cannot be written, which SQLite cannot open in WAL
+    // mode (it makes its index files beside it). Only when the folder is read-only and no WAL
+    // is there, so that no other copy can be writing it meanwhile; CannotWrite otherwise.
+    ERecordsResult LoadAllReadOnly(std::vector<CGameRecord>* pGames, std::string* pError) const;
     // The game with the row number nId, as LoadAll gives it; false when there is none.
     bool Load(std::int64_t nId, CGameRecord* pGame);
     // Removes every game.

@@ -587,8 +587,9 @@ class Run:
         box = wait_for(alert, 20, "no message box Done")
         text = pyatspi.findDescendant(
             box, lambda o: o.getRoleName() == "label" and o.name.startswith("You solved it"))
+        # A best time after it is said in words: a reader would speak the colons of "7:42".
         check(text is not None and re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!"
-                                                r"(\n\nA (first|new) best time for \w+: .+)?",
+                                                r"(\n\nA (first|new) best time for \w+, [^:]+\.)?",
                                                 text.name), "the message box has no time")
         ok = find(box, "push button", "OK")
         check(ok is not None, "the message box has no OK button")

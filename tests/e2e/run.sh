@@ -25,8 +25,9 @@
 #   E2E_SCENARIO=recovery runs only the recovery stages;
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
-#   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
-#   at once and a damaged database (stages-records.sh); E2E_SCENARIO=formats starts the program
+#   Statistics, with two copies finishing at once and a damaged database, then shows eight weeks
+#   of games in Statistics (statistics.png and statistics-chart.png there are the dialog's two
+#   first tabs, as used in docs/) (stages-records.sh); E2E_SCENARIO=formats starts the program
 #   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
 #   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
 #   plays the next puzzle of the collection, and goes back to a savepoint taken before two

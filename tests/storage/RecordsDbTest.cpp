@@ -14,7 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <linux/fs.h>
 #include <random>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -387,6 +391,155 @@ TEST(RecordsDb, AFullDiskOrAnUnwritablePlaceLosesNothingAlreadyWritten)
     EXPECT_EQ(db.IntegrityCheck(), "ok");
     ASSERT_EQ(db.Insert(many, &strError), ERecordsResult::Ok) << strError;
     EXPECT_EQ(LoadAll(db).size(), 5001u);
+}
+
+namespace
+{
+// Makes a file or folder read-only for as long as it lives, even for root: by permissions for a
+// user, by the immutable flag (which root's writes obey too) for root. Works() is false where
+// neither can be had (root on a file system without the flag).
+class CReadOnly
+{
+public:
+    explicit CReadOnly(std::string strPath) : m_strPath(std::move(strPath))
+    {
+        if (::geteuid() != 0)
+        {
+            m_bWorks = ::chmod(m_strPath.c_str(), 0555) == 0;
+            return;
+        }
+        m_bWorks = SetImmutable(true);
+    }
+    ~CReadOnly()
+    {
+        if (m_bWorks)
+        {
+            Undo();
+        }
+    }
+    CReadOnly(const CReadOnly&) = delete;
+    CReadOnly& operator=(const CReadOnly&) = delete;
+
+    bool Works() const { return m_bWorks; }
+    // Writable again.
+    void Undo()
+    {
+        if (::geteuid() != 0)
+        {
+            ::chmod(m_strPath.c_str(), 0755);
+        }
+        else
+        {
+            SetImmutable(false);
+        }
+        m_bWorks = false;
+    }
+
+private:
+    bool SetImmutable(bool bOn)
+    {
+        const int fd = ::open(m_strPath.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+        {
+            return false;
+        }
+        int nFlags = 0;
+        bool bOk = ::ioctl(fd, FS_IOC_GETFLAGS, &nFlags) == 0;
+        if (bOk)
+        {
+            nFlags = bOn ? (nFlags | FS_IMMUTABLE_FL) : (nFlags & ~FS_IMMUTABLE_FL);
+            bOk = ::ioctl(fd, FS_IOC_SETFLAGS, &nFlags) == 0;
+        }
+        ::close(fd);
+        return bOk;
+    }
+
+    const std::string m_strPath;
+    bool m_bWorks = false;
+};
+} // namespace
+
+// A folder or a database that cannot be written, for real: the games wait, the fault is said
+// once over several games, nothing is put aside as damaged, and once it can be written again
+// the next game takes the waiting ones along.
+TEST(RecordsDb, AReadOnlyFolderOrFileIsSaidOnceAndNeverPutAside)
+{
+    struct CCase
+    {
+        const char* pszName;
+        // Games written before it became read-only.
+        bool bGamesBefore;
+        // The folder read-only (else the file).
+        bool bFolder;
+    };
+    const CCase kCases[] = {
+        {"a read-only folder, no database yet", false, true},
+        {"a read-only folder with a database in it", true, true},
+        {"a read-only database in a writable folder", true, false},
+    };
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        CScratchDir dir;
+        const std::string strFolder = dir.Path("Cellwick");
+        ASSERT_EQ(::mkdir(strFolder.c_str(), 0755), 0);
+        const std::string strPath = strFolder + "/records.sqlite";
+        if (test.bGamesBefore)
+        {
+            CRecordsDb db(strPath);
+            std::string strError;
+            ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+            ASSERT_TRUE(InsertOne(db, Game(EGameEnd::Solved, 1000, 1'700'000'000)));
+        }
+        CReadOnly readOnly(test.bFolder ? strFolder : strPath);
+        if (!readOnly.Works())
+        {
+            GTEST_SKIP() << "nothing here can be made read-only for this user";
+        }
+        std::mutex mutex;
+        std::vector<CRecordsNotice> notices;
+        {
+            CRecordsWriter writer(strPath,
+                                  [&](const CRecordsNotice& notice)
+                                  {
+                                      const std::lock_guard<std::mutex> lock(mutex);
+                                      notices.push_back(notice);
+                                  });
+            for (int k = 0; k < 3; ++k)
+            {
+                writer.Record(Game(EGameEnd::SolvedWithoutHelp, 2000, 1'700'000'100 + k));
+                writer.Flush();
+            }
+            EXPECT_EQ(writer.WaitingCount(), 3u);
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].eKind, CRecordsNotice::EKind::CannotWrite) << notices[0].strDetail;
+            // Statistics still sees every game, the waiting ones too.
+            std::vector<CGameRecord> loaded;
+            writer.LoadAll([&](std::vector<CGameRecord> games) { loaded = std::move(games); });
+            writer.Flush();
+            EXPECT_EQ(loaded.size(), test.bGamesBefore ? 4u : 3u);
+
+            readOnly.Undo();
+            writer.Record(Game(EGameEnd::GaveUp, 3000, 1'700'000'200));
+            writer.Flush();
+            EXPECT_EQ(writer.WaitingCount(), 0u);
+            EXPECT_EQ(notices.size(), 1u);
+        }
+        for (const std::string& strName : dir.List())
+        {
+            EXPECT_EQ(strName, "Cellwick");
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+        {
+            const std::string strName = entry.path().filename().string();
+            EXPECT_EQ(strName.find("damaged"), std::string::npos) << strName << " put aside";
+        }
+        CRecordsDb db(strPath);
+        std::string strError;
+        ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+        EXPECT_EQ(LoadAll(db).size(), test.bGamesBefore ? 5u : 4u);
+        EXPECT_EQ(db.IntegrityCheck(), "ok");
+    }
 }
 
 TEST(RecordsDb, WaitsForAnotherCopyThatHoldsTheDatabaseAndGivesUpOnlyAfterTheTimeout)

@@ -35,6 +35,13 @@ public:
     // where No throws something away, Escape must not. Texts are UTF-8.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
+    // The same box, with strSaid what a screen reader says of its text instead (the shown text's
+    // times in words, say, where a reader would speak each colon); empty: the text itself.
+    virtual int MessageBoxSaid(const std::string& strText, const std::string& /* strSaid */,
+                               const std::string& strCaption, UINT nType)
+    {
+        return MessageBox(strText, strCaption, nType);
+    }
 
     // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
     // which). They return false when the user cancels; otherwise *pPath is the chosen full
@@ -52,6 +59,8 @@ public:
     explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
+    int MessageBoxSaid(const std::string& strText, const std::string& strSaid,
+                       const std::string& strCaption, UINT nType) override;
     bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;
     bool GetSaveFileName(const std::string& strFolder, std::string* pPath) override;
 
