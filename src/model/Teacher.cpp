@@ -416,3 +416,14 @@ std::string TypoText(const std::vector<solve::CTypo>& typos)
     }
     return str;
 }
+
+std::string LikelyTypoText(const solve::CGrid& givens, const std::atomic<bool>* pCancel)
+{
+    const solve::CGrid puzzle = givens.Givens();
+    if (solve::CountSolutions(puzzle).m_eCount != solve::ECount::None)
+    {
+        return {};
+    }
+    const std::optional<std::vector<solve::CTypo>> typos = solve::FindTypos(puzzle, pCancel);
+    return typos ? TypoText(*typos) : std::string();
+}

@@ -88,3 +88,10 @@ CAssistantAnswer AnswerCommonHint(const CHintQuestion& question);
 // them; empty when none is found.
 constexpr int kTypoSentences = 3;
 std::string TypoText(const std::vector<solve::CTypo>& typos);
+
+// The likely typo of givens without a solution in one call, for a question that names it: the
+// sentence of TypoText from FindTypos on givens (a grid of givens alone, or a board whose
+// givens are taken); empty when none is found, when the givens have a solution, or once
+// *pCancel turns true. Takes up to a second on the hardest givens: call it off the window's
+// thread.
+std::string LikelyTypoText(const solve::CGrid& givens, const std::atomic<bool>* pCancel = nullptr);

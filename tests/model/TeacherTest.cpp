@@ -265,3 +265,28 @@ TEST(Teacher, TheTypoSentenceNamesTheGivensThatLeaveOneSolution)
               "1, column 3 the puzzle has one solution. Without the 3 in row 1, column 4 the "
               "puzzle has one solution. 2 more givens would do as well.");
 }
+
+TEST(Teacher, TheLikelyTypoInOneCallNamesTheMistypedGiven)
+{
+    const solve::CGrid puzzle = *solve::CGrid::FromString(kPuzzle);
+    EXPECT_EQ(LikelyTypoText(puzzle), "");
+    // The 3 of row 1, column 2 typed as another digit that leaves no solution.
+    std::string strTyped;
+    for (char d = '1'; d <= '9' && strTyped.empty(); ++d)
+    {
+        std::string str = kPuzzle;
+        str[Cell(1, 2)] = d;
+        const std::optional<solve::CGrid> typed = solve::CGrid::FromString(str);
+        if (d != '3' && typed && solve::CountSolutions(*typed).m_eCount == solve::ECount::None)
+        {
+            strTyped = str;
+        }
+    }
+    ASSERT_FALSE(strTyped.empty());
+    SCOPED_TRACE(strTyped);
+    const std::string strText = LikelyTypoText(*solve::CGrid::FromString(strTyped));
+    EXPECT_NE(strText.find("in row 1, column 2 the puzzle has one solution."), std::string::npos)
+        << strText;
+    const std::atomic<bool> cancel(true);
+    EXPECT_EQ(LikelyTypoText(*solve::CGrid::FromString(strTyped), &cancel), "");
+}
