@@ -12,8 +12,8 @@ does, and works it with xdotool keys (the window of assistant.py).
   teacher.py practice OUT   Board > New puzzle > Practice > X-wing by keys: a puzzle that qqwing
                             says has one solution, started with digits placed, whose next hint is
                             an X-wing; Undo takes nothing back behind the start (practice.png)
-  teacher.py steps OUT      View > Steps...: the first step revealed is the one the hint names,
-                            and it is shown on the board
+  teacher.py steps OUT      on a new Medium puzzle, View > Steps...: the first step revealed is
+                            shown on the board and in the hint pane, and Hint names it too
 
 Run by stages-teacher.sh, on the display and the session bus where Cellwick runs with its
 accessibility on. Prints what it did and the answers as shown; exits 1 on the first failure.
@@ -194,8 +194,13 @@ def practice(w):
     for i, cell in enumerate(board):
         check(not cell.digit or cell.digit == int(solution[i]),
               f"cell {i} holds {cell.digit}, qqwing's solution {solution[i]}")
+    # The practice's own line is in the pane; read before the key, since the hint may come at
+    # once.
+    wait_for(lambda: w.hint_pane.name.startswith("A puzzle to practise X-wing."), 20,
+             f"the hint pane says {w.hint_pane.name!r}, not the practice's line")
+    practising = w.hint_pane.name
     w.keys("ctrl+h")
-    where = w.hint_changed_from(w.hint_pane.name)
+    where = w.hint_changed_from(practising)
     w.keys("ctrl+h")
     technique = w.hint_changed_from(where)
     say(f"its hint: {where!r} / {technique!r}")
@@ -210,9 +215,11 @@ def practice(w):
 
 
 def steps(w):
-    w.keys("ctrl+h", "ctrl+h")
-    technique = wait_for(lambda: w.hint_pane.name if w.hint_pane.name.count(" in ") else None,
-                         20, "no second rung")
+    # A new puzzle, with no hint asked: what the board shows of the step comes from Steps.
+    new_medium(w)
+    wait_for(lambda: w.hint_pane.name == USUAL_HINT, 20,
+             f"the hint pane says {w.hint_pane.name!r}, not its usual text")
+    check(not any(", in the hint" in n for n in w.names()), "a new puzzle shows a hint's marks")
     w.keys("alt+v")
     wait_for(lambda: w.cellwick_windows() >= 2, 20, "the View menu did not open")
     w.keys("s")
@@ -222,17 +229,27 @@ def steps(w):
              "the steps were not found")
     button.queryAction().doAction(0)
     item = wait_for(lambda: find(dialog, "list item"), 20, "no step revealed")
-    say(f"Steps: the first step revealed: {item.name!r}; the hint's second rung: {technique!r}")
-    check(item.name == f"1. {technique}", f"the first step {item.name!r}, the hint {technique!r}")
-    wait_for(lambda: w.hint_pane.name == technique, 20,
+    check(item.name.startswith("1. "), f"the first step is {item.name!r}")
+    line = item.name[3:]
+    say(f"Steps: the first step revealed: {item.name!r}")
+    wait_for(lambda: w.hint_pane.name == line, 20,
              f"the chosen step is not in the hint pane: {w.hint_pane.name!r}")
-    check(any(", in the hint" in n for n in w.names()), "the chosen step is not on the board")
+    wait_for(lambda: any(", in the hint" in n for n in w.names()), 20,
+             "the chosen step is not on the board")
     close_button = find(dialog, "push button", "Close")
     check(close_button is not None, "the window Steps has no Close")
     close_button.queryAction().doAction(0)
     wait_for(lambda: not w.dialog("Steps") or
              not w.dialog("Steps").getState().contains(pyatspi.STATE_VISIBLE), 20,
              "the window Steps stayed open")
+    # The hint names the same step: where, then the technique and place, as the list does.
+    shown = w.hint_pane.name
+    w.keys("ctrl+h")
+    where = w.hint_changed_from(shown)
+    w.keys("ctrl+h")
+    hint = w.hint_changed_from(where)
+    say(f"the hint then: {where!r} / {hint!r}")
+    check(hint == line, f"the first step {line!r}, the hint's second rung {hint!r}")
 
 
 def main():
