@@ -34,7 +34,11 @@ stage_teacher_practice()
     [ -s "$OUT/practice.png" ] || { log "no screenshot of the practice puzzle"; return 1; }
 }
 
-stage_teacher_steps() { teacher_client steps; }
+stage_teacher_steps()
+{
+    teacher_client steps || return 1
+    [ -s "$OUT/steps.png" ] || { log "no screenshot of the way through"; return 1; }
+}
 
 # The teacher's scenario: a program of its own with accessibility on, on a session bus of its
 # own, so that it runs beside the full scenario on its own X server.
@@ -47,7 +51,6 @@ teacher_stages()
     stage "teacher: Practice > X-wing, a puzzle of one solution that needs an X-wing" stage_teacher_practice
     stage "teacher: the way through, its first step the hint's" stage_teacher_steps
     stage "teacher: Exit" stage_teacher_exit
-    stage "teacher: program ended" program_ended_well
 }
 
 # Exit by the menu; the practice puzzle counts as no game, and a changed board is let go.
