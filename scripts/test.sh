@@ -13,18 +13,7 @@ cd "$here/.."
 QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 "$here/../tests/package/check-package.sh"
 "$here/fuzz.sh"
-# The teacher's real-window run goes side by side with the full one, on an X server of its own;
-# its output follows the full run's, and its failure fails the whole.
-teacher_log=$(mktemp)
-E2E_SCENARIO=teacher "$here/e2e.sh" >"$teacher_log" 2>&1 &
-teacher_pid=$!
-full_status=0
-"$here/e2e.sh" || full_status=$?
-teacher_status=0
-wait "$teacher_pid" || teacher_status=$?
-sed 's/^/teacher: /' "$teacher_log"
-rm -f "$teacher_log"
-[ "$full_status" -eq 0 ] && [ "$teacher_status" -eq 0 ]
+"$here/e2e-both.sh"
 "$here/../tests/e2e/a11y.sh"
 "$here/../tests/e2e/a11y-dialogs.sh"
 "$here/../tests/e2e/orca.sh"
