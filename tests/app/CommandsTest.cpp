@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -156,6 +157,22 @@ std::map<UINT, CEffect> WithPracticeEffects(std::map<UINT, CEffect> effects)
                         PracticeEffect(eTechnique));
     }
     return effects;
+}
+
+// A published puzzle of one solution in play: a hint or the way through on it comes within
+// moments even on the sanitizer build (on an empty board, of many solutions, they try every
+// technique on an open board).
+void PlayPublishedPuzzle(CWindow& w)
+{
+    const char szPuzzle[] =
+        "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+    std::array<int, 81> digits{};
+    for (std::size_t n = 0; n < digits.size(); ++n)
+    {
+        digits[n] = szPuzzle[n] - '0';
+    }
+    w.board().NewFromGivens(digits);
+    w.Command(ID_MODE_PLAY);
 }
 
 CEffect ColourPenEffect(int nColour)
@@ -353,19 +370,15 @@ const std::map<UINT, CEffect>& Effects()
          {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); }, [](CWindow& w)
           { return w.HintPane() == "No candidate is struck by hand in row 1, column 1."; }}},
         {ID_VIEW_STEPS,
-         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
+         {[](CWindow& w, const CScratchDir&) { PlayPublishedPuzzle(w); },
           [](CWindow& w)
           {
               return w.dlg().GetStepsDlg() != nullptr && w.dlg().GetStepsDlg()->isVisible() &&
                      !w.dlg().GetStepsDlg()->IsFinding();
           }}},
         {ID_BOARD_HINT,
-         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
-          [](CWindow& w)
-          {
-              return w.HintPane() ==
-                     "No step holds in every solution from here. The puzzle is not yet unique.";
-          }}},
+         {[](CWindow& w, const CScratchDir&) { PlayPublishedPuzzle(w); },
+          [](CWindow& w) { return w.HintPane().rfind("Look at ", 0) == 0; }}},
         {ID_VIEW_HIGHLIGHT_NONE, HighlightEffect(0)},
         {ID_VIEW_HIGHLIGHT_NONE + 1, HighlightEffect(1)},
         {ID_VIEW_HIGHLIGHT_NONE + 2, HighlightEffect(2)},
