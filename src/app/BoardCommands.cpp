@@ -183,6 +183,7 @@ void CMainDlg::ShowReplacedBoard()
     // SetPlayMode repaints the board and brings the toolbar and the status line into line.
     SetPlayMode(m_board.GetMode());
     update();
+    UpdateSteps();
 }
 
 bool CMainDlg::SaveBoardTo(const std::string& strPath)

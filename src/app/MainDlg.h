@@ -11,9 +11,11 @@
 #include "model/Assistant.h"
 #include "model/BoardWnd.h"
 #include "model/GameTracker.h"
+#include "model/Teacher.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/WndHost.h"
 #include "solve/Generate.h"
+#include "solve/Practice.h"
 #include "storage/RecordsWriter.h"
 
 #include <QBasicTimer>
@@ -43,6 +45,7 @@ class CRecoveryKeeper;
 class CRecoveryStore;
 class CRecordsWriter;
 class CStatisticsDlg;
+class CStepsDlg;
 
 class CMainDlg : public QDialog
 {
@@ -221,6 +224,21 @@ public:
     // stand-in (null: AnswerHint again).
     using CHintFinder = std::function<CAssistantAnswer(const CHintQuestion& question)>;
     void SetHintFinder(CHintFinder finder);
+    // The teacher (TeacherCommands.cpp). Check's box on a board with a mistake offers Why?: where
+    // each mistake's contradiction lies, then (Why? again) the proof. Why struck? (Board menu,
+    // and the board's key W) explains each candidate struck by hand in the cursor cell in the
+    // hint pane, worked out on the engine's thread as a hint is. Practice ▸ a technique makes a
+    // puzzle that needs it, started just before its first step of it, as New puzzle makes one;
+    // it is played as any puzzle, but counts as no game of the records. View › Steps... opens
+    // the way through, kept in step with the board.
+    void OnBoardWhyStruck();
+    void OnBoardPractice(solve::ETechnique eTechnique);
+    template <int nTechnique> void OnBoardPracticeAt()
+    {
+        OnBoardPractice(static_cast<solve::ETechnique>(nTechnique));
+    }
+    void OnViewSteps();
+    CStepsDlg* GetStepsDlg() const { return m_pStepsDlg.get(); }
     // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
     void SetHighlightDigit(int nDigit);
     template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
@@ -362,7 +380,7 @@ private:
     // The assistant's parts: Play's question about the givens (true: play); a hint's text in
     // the hint pane, told to screen readers; the pane back to its usual text once the hint's
     // marks have gone.
-    bool AskAboutGivens();
+    bool AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo);
     void ShowHintText(const std::string& strText);
     void RestoreHintPane();
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
@@ -374,12 +392,30 @@ private:
     // A puzzle made, or none after all.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
+    // The teacher's parts: Check's Why? on the box of a board with a mistake; Why struck?'s
+    // answer from the engine's thread; a practice puzzle made, or none found; the likely typos
+    // found for Play's question, and play begun from setup; the way through worked out afresh
+    // for the board as it stands, and a step of it chosen.
+    void AskWhy(const CAssistantAnswer& check);
+    void OnWhyStruckFound(const CWhyStruckQuestion& question,
+                          const std::optional<CAssistantAnswer>& answer);
+    void OnPracticeMade(const solve::CPractice& practice);
+    void OnPracticeNotFound(solve::ETechnique eTechnique);
+    void StartTypoSearch();
+    void OnTyposFound(const solve::CGrid& grid,
+                      const std::optional<std::vector<solve::CTypo>>& typos);
+    void PlayFromSetup();
+    void UpdateSteps();
+    void OnStepChosen(int nStep);
     // The work the window waits for, and the busy pointer and, after a while, the progress box
     // meanwhile.
     enum class EEngineWait
     {
         Puzzle,
-        Hint
+        Hint,
+        Practice,
+        WhyStruck,
+        Typo
     };
     void StartEngineWait(EEngineWait eWait);
     void EndEngineWait();
@@ -448,6 +484,11 @@ private:
     std::function<std::uint64_t()> m_puzzleSeeds;
     std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
     EEngineWait m_eEngineWait = EEngineWait::Puzzle;
+    // The teacher: the technique of the practice puzzle being made; the way through's window
+    // and the thread of its own that works the way out, each time the board changes.
+    solve::ETechnique m_ePractice = solve::ETechnique::Pointing;
+    std::unique_ptr<CStepsDlg> m_pStepsDlg;
+    std::unique_ptr<CEngineThread> m_pWayFinder;
     std::unique_ptr<CWaitCursor> m_pEngineWait;
     bool m_bProgressShown = false; // in this wait
     std::unique_ptr<QTimer> m_pProgressDelay;

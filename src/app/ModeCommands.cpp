@@ -232,22 +232,33 @@ void CMainDlg::OnModePlay()
 {
     if (m_board.GetMode() == MODE_SETUP)
     {
-        // A typo in the givens found now, not after an evening's play.
-        if (!AskAboutGivens())
+        // A typo in the givens found now, not after an evening's play: for givens without a
+        // solution, the question says where it most likely is, once the engine has looked.
+        const solve::ECount eCount = CountGivens(m_board).m_eCount;
+        if (eCount == solve::ECount::None)
         {
+            StartTypoSearch();
             return;
         }
-        m_board.ResetTime();
-        m_board.ClearUndo();
-        // A full board has nothing left to place: played, it would never complete and its
-        // clock would run for ever. It is complete at once, and no game begins: nobody plays it.
-        SetPlayMode(m_board.IsComplete() ? MODE_COMPLETE : MODE_PLAY);
-        // The givens are the puzzle from now on: a game begins.
-        BeginGameIfInPlay();
+        if (AskAboutGivens(eCount, std::string()))
+        {
+            PlayFromSetup();
+        }
         return;
     }
     m_board.ClearUndo();
     SetPlayMode(MODE_PLAY);
+}
+
+void CMainDlg::PlayFromSetup()
+{
+    m_board.ResetTime();
+    m_board.ClearUndo();
+    // A full board has nothing left to place: played, it would never complete and its clock
+    // would run for ever. It is complete at once, and no game begins: nobody plays it.
+    SetPlayMode(m_board.IsComplete() ? MODE_COMPLETE : MODE_PLAY);
+    // The givens are the puzzle from now on: a game begins.
+    BeginGameIfInPlay();
 }
 
 void CMainDlg::OnModePause()
@@ -260,6 +271,7 @@ void CMainDlg::OnBoardChanged()
     RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();
+    UpdateSteps();
 }
 
 void CMainDlg::OnBoardSolved()

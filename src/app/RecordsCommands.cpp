@@ -346,6 +346,16 @@ void CMainDlg::OnBoardStatistics()
         connect(m_pStatistics.get(), &CStatisticsDlg::PlayAgainRequested, this,
                 [this](const QString& strPuzzle, const QString& strLevel, int nRating)
                 { PlayAgain(strPuzzle.toStdString(), strLevel.toStdString(), nRating); });
+        connect(m_pStatistics.get(), &CStatisticsDlg::PracticeRequested, this,
+                [this](const QString& strTechnique)
+                {
+                    const std::optional<solve::ETechnique> technique =
+                        solve::TechniqueOfKey(strTechnique.toStdString());
+                    if (technique && !IsEngineBusy())
+                    {
+                        OnBoardPractice(*technique);
+                    }
+                });
         connect(m_pStatistics.get(), &CStatisticsDlg::ResetRequested, this,
                 [this]()
                 {

@@ -6,6 +6,7 @@
 #include "platform/WholeFile.h"
 #include "platform/qt/FilePath.h"
 #include "platform/qt/QtDC.h"
+#include "solve/TechniqueTable.h"
 #include "view/RecordsChart.h"
 
 #include <QAccessible>
@@ -232,6 +233,21 @@ CStatisticsDlg::CStatisticsDlg(QWidget* pParent) : QDialog(pParent)
         tr("Plays the puzzle of the game chosen above again, from its givens"));
     pGamesLayout->addWidget(m_pPlayAgain, 0, Qt::AlignLeft);
     m_pTabs->addTab(pGames, tr("Last &games"));
+
+    // What the player is learning: the techniques their hints reached a second rung for.
+    auto* pLearning = new QWidget(m_pTabs);
+    auto* pLearningLayout = new QVBoxLayout(pLearning);
+    m_pLearning = MakeTable(pLearning, {tr("Technique"), tr("Games")},
+                            tr("Techniques your hints named most"));
+    pLearningLayout->addWidget(m_pLearning, 1);
+    m_pPractice = new QPushButton(tr("Pra&ctise"), pLearning);
+    m_pPractice->setToolTip(
+        tr("A new puzzle that needs the technique chosen above, started just before it"));
+    pLearningLayout->addWidget(m_pPractice, 0, Qt::AlignLeft);
+    m_pTabs->addTab(pLearning, tr("Lear&ning"));
+    connect(m_pLearning, &QTableWidget::itemSelectionChanged, this, &CStatisticsDlg::UpdateButtons);
+    connect(m_pLearning, &QTableWidget::itemActivated, this, [this]() { OnPractice(); });
+    connect(m_pPractice, &QPushButton::clicked, this, &CStatisticsDlg::OnPractice);
     connect(m_pGames, &QTableWidget::itemSelectionChanged, this, &CStatisticsDlg::UpdateButtons);
     connect(m_pGames, &QTableWidget::itemActivated, this, [this]() { OnPlayAgain(); });
     connect(m_pPlayAgain, &QPushButton::clicked, this, &CStatisticsDlg::OnPlayAgain);
@@ -291,6 +307,7 @@ void CStatisticsDlg::SetGames(std::vector<CGameRecord> games, std::int64_t nToda
     FillLevels(stats);
     FillDays(nToday);
     FillGames();
+    FillLearning();
     UpdateButtons();
 }
 
@@ -374,10 +391,43 @@ void CStatisticsDlg::FillGames()
     }
 }
 
+void CStatisticsDlg::FillLearning()
+{
+    const std::vector<CTechniqueAsked> most = TechniquesAskedMost(m_games, kLearnedTechniques);
+    m_pLearning->setRowCount(static_cast<int>(most.size()));
+    for (int nRow = 0; nRow < static_cast<int>(most.size()); ++nRow)
+    {
+        const CTechniqueAsked& asked = most[static_cast<std::size_t>(nRow)];
+        // A technique a later Cellwick added shows its key, and has no practice here.
+        const std::optional<solve::ETechnique> technique =
+            solve::TechniqueOfKey(asked.strTechnique);
+        QTableWidgetItem* pName =
+            Item(technique ? Q(solve::TechniqueName(*technique)) : Q(asked.strTechnique));
+        pName->setData(Qt::UserRole, technique ? Q(asked.strTechnique) : QString());
+        m_pLearning->setItem(nRow, 0, pName);
+        m_pLearning->setItem(nRow, 1, Item(QString::number(asked.nGames), true));
+    }
+}
+
+void CStatisticsDlg::OnPractice()
+{
+    const int nRow = m_pLearning->currentRow();
+    const QTableWidgetItem* pItem = nRow >= 0 ? m_pLearning->item(nRow, 0) : nullptr;
+    if (m_bLoading || pItem == nullptr || pItem->data(Qt::UserRole).toString().isEmpty())
+    {
+        return;
+    }
+    emit PracticeRequested(pItem->data(Qt::UserRole).toString());
+}
+
 void CStatisticsDlg::UpdateButtons()
 {
     m_pPlayAgain->setEnabled(!m_bLoading && m_pGames->currentRow() >= 0 &&
                              !m_pGames->selectedItems().isEmpty());
+    const int nLearning = m_pLearning->currentRow();
+    m_pPractice->setEnabled(
+        !m_bLoading && nLearning >= 0 && !m_pLearning->selectedItems().isEmpty() &&
+        !m_pLearning->item(nLearning, 0)->data(Qt::UserRole).toString().isEmpty());
     m_pExport->setEnabled(!m_bLoading && !m_games.empty());
     m_pReset->setEnabled(!m_bLoading && !m_games.empty());
 }

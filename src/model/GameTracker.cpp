@@ -5,6 +5,7 @@
 #include "solve/Grade.h"
 #include "solve/Grid.h"
 
+#include <algorithm>
 #include <utility>
 
 void CGameTracker::Begin(std::string strPuzzle, std::string strLevel, std::string strDaily,
@@ -45,11 +46,17 @@ void CGameTracker::Forget()
     m_eState = EState::None;
 }
 
-void CGameTracker::Hint(int nRung)
+void CGameTracker::Hint(int nRung, const std::string& strTechnique)
 {
     if (IsInGame() && nRung >= 1 && nRung <= 3)
     {
         ++m_game.m_hints[static_cast<std::size_t>(nRung - 1)];
+        std::vector<std::string>& techniques = m_game.m_techniques;
+        if (nRung >= 2 && !strTechnique.empty() &&
+            std::find(techniques.begin(), techniques.end(), strTechnique) == techniques.end())
+        {
+            techniques.push_back(strTechnique);
+        }
     }
 }
 

@@ -46,8 +46,9 @@ public:
     const std::string& Daily() const { return m_game.m_strDaily; }
     int Rating() const { return m_game.m_nRating; }
 
-    // The help and steps back of the game in play; nothing outside one. nRung is 1 to 3.
-    void Hint(int nRung);
+    // The help and steps back of the game in play; nothing outside one. nRung is 1 to 3; a hint
+    // at rung 2 or 3 keeps its technique's key (solve::TechniqueKey; empty: none) in the game.
+    void Hint(int nRung, const std::string& strTechnique = std::string());
     void Check();
     void Undo();
 

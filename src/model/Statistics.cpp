@@ -333,3 +333,33 @@ std::string RecordsCsv(const std::vector<CGameRecord>& games)
     }
     return strCsv;
 }
+
+std::vector<CTechniqueAsked> TechniquesAskedMost(const std::vector<CGameRecord>& games,
+                                                 std::size_t nMost)
+{
+    // Per technique: the games it was asked in, and the place of the last of them.
+    std::map<std::string, std::pair<int, std::size_t>> counts;
+    for (std::size_t k = 0; k < games.size(); ++k)
+    {
+        for (const std::string& strTechnique : games[k].m_techniques)
+        {
+            auto& count = counts[strTechnique];
+            ++count.first;
+            count.second = k;
+        }
+    }
+    std::vector<std::pair<std::string, std::pair<int, std::size_t>>> sorted(counts.begin(),
+                                                                            counts.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b)
+              {
+                  return a.second.first != b.second.first ? a.second.first > b.second.first
+                                                          : a.second.second > b.second.second;
+              });
+    std::vector<CTechniqueAsked> most;
+    for (std::size_t k = 0; k < sorted.size() && k < nMost; ++k)
+    {
+        most.push_back({sorted[k].first, sorted[k].second.first});
+    }
+    return most;
+}

@@ -85,6 +85,17 @@ std::string LevelNameOfKey(const std::string& strLevel);
 // The help a game used, in a few words: "none", "2 hints, 1 Check".
 std::string HelpText(const CGameRecord& game);
 
+// What the player is learning: the techniques that hints reached their second rung for, by the
+// number of games they did so in, most first (of as many, the one asked most lately first), up to
+// nMost of them.
+struct CTechniqueAsked
+{
+    std::string strTechnique; // its key (solve::TechniqueKey)
+    int nGames = 0;
+};
+std::vector<CTechniqueAsked> TechniquesAskedMost(const std::vector<CGameRecord>& games,
+                                                 std::size_t nMost);
+
 // Every game as comma-separated values with a header line, oldest first, for a spreadsheet:
 // the local end time in ISO 8601 with its offset, the level key, the rating, the time in seconds,
 // how it ended, the hints per rung, Checks, undos, the date of the puzzle of the day and the

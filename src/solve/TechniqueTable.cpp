@@ -305,4 +305,21 @@ std::string TechniqueName(ETechnique eTechnique)
 {
     return Tr("Technique", TechniqueOf(eTechnique).m_pszName);
 }
+
+const char* TechniqueKey(ETechnique eTechnique)
+{
+    return TechniqueOf(eTechnique).m_pszName;
+}
+
+std::optional<ETechnique> TechniqueOfKey(const std::string& strKey)
+{
+    for (const CTechnique& row : kTechniques)
+    {
+        if (strKey == row.m_pszName)
+        {
+            return row.m_eTechnique;
+        }
+    }
+    return std::nullopt;
+}
 } // namespace solve

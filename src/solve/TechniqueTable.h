@@ -6,6 +6,7 @@
 #include "solve/Step.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace solve
@@ -99,4 +100,9 @@ std::string LevelName(ELevel eLevel);
 const char* LevelKey(ELevel eLevel);
 // The technique's name as a list or a menu shows it: "Hidden single in a box", "X-wing".
 std::string TechniqueName(ETechnique eTechnique);
+// The technique's name in English, never translated, for what is kept on disk (the techniques
+// a game's hints taught), and the technique of such a key; nothing for a key this build does not
+// know.
+const char* TechniqueKey(ETechnique eTechnique);
+std::optional<ETechnique> TechniqueOfKey(const std::string& strKey);
 } // namespace solve

@@ -13,7 +13,7 @@ struct sqlite3;
 // The schema this build writes (PRAGMA user_version). A database of an older version is brought
 // up to it when opened; one of a newer version is used as it is, every statement naming its
 // columns, so that what a later Cellwick adds beside them does not stop this one.
-constexpr int kRecordsSchemaVersion = 1;
+constexpr int kRecordsSchemaVersion = 2;
 
 // A step of the schema: takes a database at version n to n + 1, inside the transaction that
 // then records n + 1. False, with the reason in *pError, undoes the whole step.

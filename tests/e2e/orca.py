@@ -218,6 +218,17 @@ class Run:
             said.append(MODE_WORDS[new.mode])
         return ". ".join(said)
 
+    def why_struck(self, d):
+        """W on the cursor cell, where d, not the solution's digit, is struck: Orca says the
+        teacher's answer as the hint pane shows it. The answer's marks go at the next change."""
+        xdotool("key", "w")
+        right = f"{d} is struck rightly"
+        heard = self.ear.listen(lambda h: any(normal(t).startswith(right) for _, t in h),
+                                longest=5.0)
+        texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes("w")]
+        self.transcript.append(("w", texts))
+        check(any(t.startswith(right) for t in texts), f"Why struck?: Orca said {texts}")
+
     def undo(self):
         old = self.model
         self.model = self.undo_steps.pop()
@@ -316,6 +327,7 @@ class Run:
         wrong = next(d for d in sorted(m.cands[2]) if str(d) != SOLUTION[2])
         self.strike(wrong)
         self.digit(wrong)  # struck here
+        self.why_struck(wrong)
         self.strike(wrong)
         self.digit(5)  # in the row
         self.digit(wrong)

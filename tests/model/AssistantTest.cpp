@@ -367,8 +367,10 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     Strike(board, n, Right(n));
     EXPECT_EQ(NextHint(board).m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
 
+    // An empty board has many solutions, and no step holds in all of them.
     Load(board, std::string(81, '.'), true);
     answer = NextHint(board);
-    EXPECT_EQ(answer.m_strText, "This puzzle has more than one solution.");
+    EXPECT_EQ(answer.m_strText,
+              "No step holds in every solution from here. The puzzle is not yet unique.");
     EXPECT_TRUE(answer.m_marks.IsEmpty());
 }

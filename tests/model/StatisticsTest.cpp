@@ -323,3 +323,41 @@ TEST(GameTracker, GradesAPuzzleAsTheGeneratorDid)
     EXPECT_EQ(open.nRating, -1);
     EXPECT_EQ(GradeOfPuzzle("55" + std::string(79, '.')).nRating, -1);
 }
+
+TEST(GameTracker, KeepsEachTechniqueAHintNamedOnceFromTheSecondRung)
+{
+    CGameTracker tracker;
+    tracker.Begin(std::string(81, '0'), "Hard");
+    tracker.Hint(1, "X-wing"); // the first rung names only the place
+    tracker.Hint(2, "X-wing");
+    tracker.Hint(3, "X-wing"); // the same technique once
+    tracker.Hint(2, "Naked pair");
+    tracker.Hint(2, ""); // an answer of no technique
+    const std::optional<CGameRecord> game = tracker.End(true, 1000, 1'700'000'000, 0);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->m_techniques, (std::vector<std::string>{"X-wing", "Naked pair"}));
+    EXPECT_EQ(game->m_hints, (std::array<int, 3>{1, 3, 1}));
+    // Outside a game nothing is kept.
+    tracker.Hint(2, "Swordfish");
+    tracker.Begin(std::string(81, '0'));
+    EXPECT_TRUE(tracker.End(false, 1, 1'700'000'000, 0)->m_techniques.empty());
+}
+
+TEST(Statistics, TheTechniquesAskedAboutMostByGames)
+{
+    std::vector<CGameRecord> games(4);
+    games[0].m_techniques = {"Pointing", "X-wing"};
+    games[1].m_techniques = {"X-wing"};
+    games[2].m_techniques = {"Naked pair", "Pointing"};
+    games[3].m_techniques = {"Swordfish"};
+    const std::vector<CTechniqueAsked> most = TechniquesAskedMost(games, 3);
+    ASSERT_EQ(most.size(), 3u);
+    // Two games each: the one asked most lately first; then the latest of one game.
+    EXPECT_EQ(most[0].strTechnique, "Pointing");
+    EXPECT_EQ(most[0].nGames, 2);
+    EXPECT_EQ(most[1].strTechnique, "X-wing");
+    EXPECT_EQ(most[1].nGames, 2);
+    EXPECT_EQ(most[2].strTechnique, "Swordfish");
+    EXPECT_EQ(most[2].nGames, 1);
+    EXPECT_TRUE(TechniquesAskedMost({}, 3).empty());
+}

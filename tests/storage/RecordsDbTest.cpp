@@ -129,6 +129,7 @@ TEST(RecordsDb, WritesEveryKindOfGameAndReadsItBackInOrder)
     games[1].m_nUtcOffset = -5 * 3600;
     games[2].m_nRating = 1234;
     games[2].m_strDaily = "2023-11-14";
+    games[2].m_techniques = {"X-wing", "Naked pair", "A technique of a later Cellwick"};
     ASSERT_EQ(db.Insert(games, &strError), ERecordsResult::Ok) << strError;
     for (const CGameRecord& game : games)
     {
@@ -156,8 +157,9 @@ TEST(RecordsDb, WritesEveryKindOfGameAndReadsItBackInOrder)
 }
 
 // Older schemas: a hand-made version 0 with the table but no index (as a tool or an interrupted
-// pre-release would leave it) comes up to version 1 with its rows; a later version's step runs
-// on a version 1 file; a step that fails leaves the file as it was; a newer file is used as is.
+// pre-release would leave it) and a version 1 file come up to this build's version with their
+// rows; a later version's step runs on this build's file; a step that fails leaves the file as
+// it was; a newer file is used as is.
 namespace
 {
 bool AddColourColumn(sqlite3* pDb, std::string* pError)
@@ -200,12 +202,13 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
     {
         CRecordsDb db(strPath);
         ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-        EXPECT_EQ(db.SchemaVersion(), 1);
+        EXPECT_EQ(db.SchemaVersion(), 2);
         const std::vector<CGameRecord> games = LoadAll(db);
         ASSERT_EQ(games.size(), 1u);
         EXPECT_EQ(games[0].m_strLevel, "Medium");
         EXPECT_EQ(games[0].m_eEnd, EGameEnd::Solved);
         EXPECT_EQ(games[0].m_nRating, -1);
+        EXPECT_TRUE(games[0].m_techniques.empty());
         EXPECT_TRUE(InsertOne(db, Game(EGameEnd::Solved, 5000, 1'700'000'500)));
     }
     {
@@ -213,27 +216,29 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
         EXPECT_EQ(raw.Text("SELECT name FROM sqlite_master WHERE type = 'index'"), "games_by_end");
     }
 
-    // A failing step of version 2: the transaction is undone, rows and version as they were.
-    const std::vector<CRecordsMigration> failing = {RecordsMigrations()[0], FailHalfWay};
+    // A failing step of version 3: the transaction is undone, rows and version as they were.
+    const std::vector<CRecordsMigration> failing = {RecordsMigrations()[0], RecordsMigrations()[1],
+                                                    FailHalfWay};
     {
         CRecordsDb db(strPath, &failing);
         EXPECT_EQ(db.Open(&strError), ERecordsResult::CannotWrite);
-        EXPECT_NE(strError.find("from version 1 to 2: this step always fails"), std::string::npos)
+        EXPECT_NE(strError.find("from version 2 to 3: this step always fails"), std::string::npos)
             << strError;
         EXPECT_FALSE(db.IsOpen());
     }
     {
         CRawDb raw(strPath);
-        EXPECT_EQ(raw.Text("PRAGMA user_version"), "1");
+        EXPECT_EQ(raw.Text("PRAGMA user_version"), "2");
         EXPECT_EQ(raw.Text("SELECT count(*) FROM games"), "2");
     }
 
-    // Version 2 as one more function: the rows stay, the new column has its default.
-    const std::vector<CRecordsMigration> later = {RecordsMigrations()[0], AddColourColumn};
+    // Version 3 as one more function: the rows stay, the new column has its default.
+    const std::vector<CRecordsMigration> later = {RecordsMigrations()[0], RecordsMigrations()[1],
+                                                  AddColourColumn};
     {
         CRecordsDb db(strPath, &later);
         ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-        EXPECT_EQ(db.SchemaVersion(), 2);
+        EXPECT_EQ(db.SchemaVersion(), 3);
         EXPECT_EQ(LoadAll(db).size(), 2u);
     }
     {
@@ -241,13 +246,40 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
         EXPECT_EQ(raw.Text("SELECT group_concat(colour) FROM games"), "none,none");
     }
 
-    // This build on the version 2 file: no step back, and it writes and reads beside the column
+    // This build on the version 3 file: no step back, and it writes and reads beside the column
     // it does not know.
     CRecordsDb db(strPath);
     ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-    EXPECT_EQ(db.SchemaVersion(), 2);
+    EXPECT_EQ(db.SchemaVersion(), 3);
     EXPECT_TRUE(InsertOne(db, Game(EGameEnd::GaveUp, 7000, 1'700'000'600)));
     EXPECT_EQ(LoadAll(db).size(), 3u);
+}
+
+TEST(RecordsDb, AVersionOneFileGainsTheTechniquesOfItsGames)
+{
+    // The file the build before this one left: version 1 and a game.
+    CScratchDir dir;
+    const std::string strPath = dir.Path("records.sqlite");
+    {
+        CRawDb raw(strPath);
+        ASSERT_EQ(raw.Exec(kVersion0), SQLITE_OK);
+        ASSERT_EQ(raw.Exec("CREATE INDEX games_by_end ON games (ended_at, id);"
+                           "PRAGMA user_version=1;"),
+                  SQLITE_OK);
+    }
+    std::string strError;
+    CRecordsDb db(strPath);
+    ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+    EXPECT_EQ(db.SchemaVersion(), 2);
+    std::vector<CGameRecord> games = LoadAll(db);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].m_techniques.empty());
+    CGameRecord game = Game(EGameEnd::Solved, 5000, 1'700'000'500);
+    game.m_techniques = {"Skyscraper"};
+    ASSERT_TRUE(InsertOne(db, game));
+    games = LoadAll(db);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].m_techniques, std::vector<std::string>{"Skyscraper"});
 }
 
 // Damaged and unreadable files: each is renamed aside (its bytes kept), once, and a new
