@@ -100,9 +100,9 @@ void CMainDlg::BuildAssistantBar()
     }
 }
 
-bool CMainDlg::AskAboutGivens()
+bool CMainDlg::AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo)
 {
-    const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
+    const std::string strQuestion = PlayQuestion(eCount, strLikelyTypo);
     return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
                                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
@@ -131,8 +131,10 @@ void CMainDlg::OnBoardCheck()
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
     // In the hint panel, not a box: the clock does not run on under an answer being read, and
-    // no key closes it. It stays until the next change of the board.
+    // no key closes it. It stays until the next change of the board. A mistake in play is also
+    // offered Why? (AskWhy), whose proof needs the box's buttons.
     ShowHintText(answer.m_strText);
+    AskWhy(answer);
 }
 
 void CMainDlg::OnBoardHint()
@@ -185,7 +187,8 @@ void CMainDlg::OnHintFound(const CHintQuestion& question,
         return;
     }
     // A hint that shows no rung (a mistake on the board, no step found) is no help counted.
-    m_game.Hint(answer->m_marks.m_nHintRung);
+    m_game.Hint(answer->m_marks.m_nHintRung,
+                answer->m_technique ? solve::TechniqueKey(*answer->m_technique) : "");
     m_board.SetMarks(answer->m_marks);
     ShowHintText(answer->m_strText);
 }

@@ -406,9 +406,11 @@ private slots:
         w.prompt.Clear();
         const std::uint32_t nTime = w.board().GetTime();
         QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier);
-        // No box: the answer is in the panel whole, in the pane on one line, and the clock has
-        // not stopped for it.
-        QVERIFY(w.prompt.m_asked.empty());
+        // The answer is in the panel whole and in the pane on one line; a mistake also gets the
+        // box that offers Why?, answered OK here, and the clock has not stopped for it.
+        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
+        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Check"));
+        QCOMPARE(w.prompt.m_asked[0].nType & 0x000F, MB_OKWHY);
         QCOMPARE(w.dlg().GetHintPanel().text(),
                  QStringLiteral("1 digit is wrong.\n1 struck candidate belongs in its cell."));
         QCOMPARE(w.HintPane(),
@@ -438,6 +440,8 @@ private slots:
         QVERIFY(!CellName(w, nWrong).contains(QStringLiteral("marked")));
 
         QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
+        // Nothing wrong: the panel alone, no box.
+        w.prompt.Clear();
         w.Command(ID_BOARD_CHECK);
         QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
 
