@@ -4,7 +4,7 @@
 # at every stage. Every wait is a poll with a deadline.
 #
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
-#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs its scenarios side by side.
 #   The sanitizer build works too: scripts/e2e.sh build-asan/src/cellwick
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, two quick right
 #   clicks (a double click) that strike and restore, solve, undo, redo, high contrast on and
@@ -20,7 +20,10 @@
 #   (stages-hostile.sh).
 #   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
 #   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages;
-#   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages.
+#   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
+#   E2E_SCENARIO=game runs the first three runs of the whole game alone (the game, the saved
+#   board and the pasted puzzle, the dark desktop). Together, game, assistant, recovery and
+#   hostile run every stage of full; scripts/test.sh runs them side by side.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png and check.png there are the main window alone, as used in docs/.
@@ -34,6 +37,10 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 # libraries (the D-Bus connection of a real display) are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
+case $SCENARIO in
+    full | game | assistant | recovery | hostile | basic) ;;
+    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, hostile, basic)" >&2; exit 1 ;;
+esac
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
@@ -309,7 +316,7 @@ else
 fi
 if [ "$SCENARIO" = recovery ]; then
     recovery_stages
-elif [ "$SCENARIO" = full ]; then
+elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
@@ -354,11 +361,14 @@ elif [ "$SCENARIO" = full ]; then
     stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
     stage "Exit the third run" stage_view_dark_desktop_exit
     stage "third run ended" program_ended_well
-    # The assistant: a fourth run, read through the accessibility bus as a screen reader reads it.
-    assistant_stages
-    stage "fourth run ended" program_ended_well
-    # The recovery copy: killed runs taken back at the next starts.
-    recovery_stages
+    if [ "$SCENARIO" = full ]; then
+        # The assistant: a fourth run, read through the accessibility bus as a screen reader
+        # reads it.
+        assistant_stages
+        stage "fourth run ended" program_ended_well
+        # The recovery copy: killed runs taken back at the next starts.
+        recovery_stages
+    fi
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
     stage "close box" stage_close_box
