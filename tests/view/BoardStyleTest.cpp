@@ -1,8 +1,10 @@
 // The four looks' palette, measured from the style itself: the WCAG contrast of every ink
-// against every background it may sit on (both box tints and the two mark tints), so that a
-// colour change that breaks a figure fails here, before any pixel is painted.
+// against every background it may sit on (both box colours and the three marks' tints), so
+// that a colour change that breaks a figure fails here, before any pixel is painted. The
+// guide's tables of these figures are made from the same definitions (tests/docs).
 #include "view/BoardStyle.h"
 #include "support/Contrast.h"
+#include "support/PaletteContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -13,36 +15,11 @@
 
 namespace
 {
-struct CLook
-{
-    const char* pszName;
-    EBoardShade eShade;
-    bool bHighContrast;
-};
-
-const CLook kLooks[] = {
-    {"light", EBoardShade::Light, false},
-    {"light, high contrast", EBoardShade::Light, true},
-    {"dark", EBoardShade::Dark, false},
-    {"dark, high contrast", EBoardShade::Dark, true},
-};
-
-std::vector<COLORREF> Backgrounds(const CBoardStyle& style)
-{
-    return {style.crTint, style.crPlain, style.crHintTint, style.crHighlightTint,
-            style.crDeadEndTint};
-}
-
-// The lowest contrast of cr against any of the backgrounds.
-double Worst(COLORREF cr, const std::vector<COLORREF>& backgrounds)
-{
-    double dWorst = 21;
-    for (COLORREF crBackground : backgrounds)
-    {
-        dWorst = std::min(dWorst, contrast::Ratio(cr, crBackground));
-    }
-    return dWorst;
-}
+using palette::Backgrounds;
+using palette::Boxes;
+using palette::CLook;
+using palette::kLooks;
+using palette::Worst;
 
 // HSL lightness (the mean of the largest and the smallest channel) on a 0-1 scale, the measure
 // by which the desktop's window colour counts as dark below one half.
@@ -53,7 +30,7 @@ double Lightness(COLORREF cr)
 }
 } // namespace
 
-// The figures each look keeps on all four backgrounds: candidates 4.5:1, digits and stars 7:1,
+// The figures each look keeps on every background: candidates 4.5:1, digits and stars 7:1,
 // outlines, grid and box lines 3:1 (the level for lines that carry meaning), the cursor frame
 // 7:1 and the error outline 3:1. The light look is the one exception: its grey candidates and
 // givens are its own design, below the guideline; a mark must not take them below 3:1.
@@ -61,7 +38,7 @@ TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const std::vector<COLORREF> backgrounds = Backgrounds(style);
         const bool bGuideline = look.eShade == EBoardShade::Dark || look.bHighContrast;
         const struct
@@ -84,7 +61,7 @@ TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
         {
             const double dWorst = Worst(ink.cr, backgrounds);
             std::printf("palette contrast, %s, %s: %.2f (%.2f on the boxes)\n", look.pszName,
-                        ink.pszRole, dWorst, Worst(ink.cr, {style.crTint, style.crPlain}));
+                        ink.pszRole, dWorst, Worst(ink.cr, Boxes(style)));
             EXPECT_GE(dWorst, ink.dMinimum) << look.pszName << ", " << ink.pszRole;
         }
     }
@@ -97,7 +74,7 @@ TEST(BoardStyle, HighContrastOutlinesOnTheBoxes)
     for (EBoardShade eShade : {EBoardShade::Light, EBoardShade::Dark})
     {
         const CBoardStyle& style = CBoardStyle::Get(eShade, true);
-        EXPECT_GE(Worst(style.crOutline, {style.crTint, style.crPlain}), 5.0);
+        EXPECT_GE(Worst(style.crOutline, Boxes(style)), 5.0);
     }
 }
 
@@ -109,7 +86,7 @@ TEST(BoardStyle, DarkLooksAreLightInkOnDarkCells)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const bool bDark = look.eShade == EBoardShade::Dark;
         for (COLORREF crBackground : Backgrounds(style))
         {
@@ -150,7 +127,7 @@ TEST(BoardStyle, WeightsAndLines)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const bool bLightStandard = look.eShade == EBoardShade::Light && !look.bHighContrast;
         EXPECT_EQ(style.bPlacedBold, bLightStandard) << look.pszName;
         EXPECT_EQ(style.nBoxLineWidth >= 3, !bLightStandard) << look.pszName;
