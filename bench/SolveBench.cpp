@@ -6,6 +6,9 @@
 //   CELLWICK_PUZZLES=expert.txt build/bench/solve_bench --benchmark_filter=CountSolutions
 //   build/bench/solve_bench --per-puzzle-times     (each puzzle's count, for a side-by-side)
 //   build/bench/solve_bench --generated-puzzles N  (N puzzles of each level, seeds 1 to N)
+//   CELLWICK_PUZZLES=../shared/data/hard-10000.sdm build/bench/solve_bench --walk
+//       (each puzzle walked from its givens by hints alone: the reach, every step's time, the
+//       walks' times, the levels, the ratings and the techniques, and any false step)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
 // the largest time of one call, from a separate timed pass over the puzzles (one call each,
@@ -16,6 +19,7 @@
 #include "solve/Generate.h"
 #include "solve/Grade.h"
 #include "solve/Step.h"
+#include "solve/StepText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,19 +96,25 @@ const std::vector<CGrid>& Puzzles()
     return puzzles;
 }
 
-// The puzzles' solutions, for the hints.
-const std::vector<CDigits>& Solutions()
+// The puzzles' counts, whose solutions the hints take, and whose word the techniques that rest
+// on one solution need.
+const std::vector<CCount>& Counts()
 {
-    static const std::vector<CDigits> solutions = []
+    static const std::vector<CCount> counts = []
     {
-        std::vector<CDigits> all;
+        std::vector<CCount> all;
         for (const CGrid& grid : Puzzles())
         {
-            all.push_back(CountSolutions(grid).m_solution);
+            all.push_back(CountSolutions(grid));
         }
         return all;
     }();
-    return solutions;
+    return counts;
+}
+
+const CDigits& SolutionOf(std::size_t k)
+{
+    return Counts()[k].m_solution;
 }
 
 double Percentile(std::vector<double> samples, double fraction)
@@ -140,7 +151,7 @@ double TimeOne(const std::function<void(std::size_t)>& job, std::size_t k)
 void PerPuzzle(benchmark::State& state, const std::function<void(std::size_t)>& job)
 {
     const std::size_t nPuzzles = Puzzles().size();
-    Solutions();
+    Counts();
     std::size_t k = 0;
     for (auto _ : state)
     {
@@ -203,15 +214,20 @@ BENCHMARK(SolveBench)->Name("Solve");
 
 void GradeBench(benchmark::State& state)
 {
-    PerPuzzle(state, [](std::size_t k) { benchmark::DoNotOptimize(Grade(Puzzles()[k])); });
+    PerPuzzle(state,
+              [](std::size_t k) {
+                  benchmark::DoNotOptimize(
+                      Grade(Puzzles()[k], ELevel::Diabolical, Counts()[k].m_eCount));
+              });
 }
 BENCHMARK(GradeBench)->Name("Grade");
 
 // The hint a player gets on the untouched puzzle: the mistakes check and the simplest step.
 void FirstHintBench(benchmark::State& state)
 {
-    PerPuzzle(state, [](std::size_t k)
-              { benchmark::DoNotOptimize(FindStep(Puzzles()[k], Solutions()[k])); });
+    PerPuzzle(
+        state, [](std::size_t k)
+        { benchmark::DoNotOptimize(FindStep(Puzzles()[k], SolutionOf(k), Counts()[k].m_eCount)); });
 }
 BENCHMARK(FirstHintBench)->Name("FirstHint");
 
@@ -223,11 +239,14 @@ const std::vector<CGrid>& HardestBoards()
     static const std::vector<CGrid> boards = []
     {
         std::vector<CGrid> all;
-        for (const CGrid& puzzle : Puzzles())
+        for (std::size_t k = 0; k < Puzzles().size(); ++k)
         {
-            const CGrade grade = Grade(puzzle);
+            const CGrid& puzzle = Puzzles()[k];
+            const ECount eCount = Counts()[k].m_eCount;
+            const CGrade grade = Grade(puzzle, ELevel::Diabolical, eCount);
             CGrid grid = puzzle;
-            while (const std::optional<CStep> step = FindTechniqueStep(grid))
+            while (const std::optional<CStep> step =
+                       FindTechniqueStep(grid, kLastTechnique, eCount))
             {
                 if (grade.m_eLevel != ELevel::Beyond && step->m_eTechnique == grade.m_eHardest)
                 {
@@ -245,8 +264,11 @@ const std::vector<CGrid>& HardestBoards()
 void HardestHintBench(benchmark::State& state)
 {
     HardestBoards();
-    PerPuzzle(state, [](std::size_t k)
-              { benchmark::DoNotOptimize(FindStep(HardestBoards()[k], Solutions()[k])); });
+    PerPuzzle(state,
+              [](std::size_t k) {
+                  benchmark::DoNotOptimize(
+                      FindStep(HardestBoards()[k], SolutionOf(k), Counts()[k].m_eCount));
+              });
 }
 BENCHMARK(HardestHintBench)->Name("FirstHint/hardest");
 
@@ -280,7 +302,7 @@ void GenerateBench(benchmark::State& state)
 BENCHMARK(GenerateBench)
     ->Name("Generate")
     ->ArgName("level")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, static_cast<int>(ELevel::Diabolical))
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
@@ -294,10 +316,11 @@ int PrintPerPuzzleTimes()
     }
     return 0;
 }
-// N generated puzzles of each level from Easy to Fiendish, one a line: the level and the puzzle.
+// N generated puzzles of each level from Easy to Diabolical, one a line: the level and the
+// puzzle.
 int PrintGeneratedPuzzles(int nCount)
 {
-    for (int nLevel = 0; nLevel < 4; ++nLevel)
+    for (int nLevel = 0; nLevel <= static_cast<int>(ELevel::Diabolical); ++nLevel)
     {
         for (int nSeed = 1; nSeed <= nCount; ++nSeed)
         {
@@ -309,6 +332,110 @@ int PrintGeneratedPuzzles(int nCount)
     }
     return 0;
 }
+// Each puzzle walked from its givens as a player taking every hint would: FindStep (the mistakes
+// checked, then the simplest step) on the board, the step applied, until the board is full or no
+// step is found. Each call is timed once. The report: how many puzzles the hints finish, the
+// spread of the step times and of the whole walks, the levels and ratings of the walks that
+// finish, how often each technique was the hardest, and any step that was not true.
+int PrintWalks()
+{
+    std::vector<double> steps;
+    std::vector<double> walks;
+    std::vector<int> levels(kLevelCount);
+    std::map<int, int> ratings;
+    std::vector<int> hardest(kTechniqueCount);
+    std::vector<int> used(kTechniqueCount);
+    int nReached = 0;
+    int nFalse = 0;
+    int nNotUnique = 0;
+    double fSlowestStep = 0;
+    std::string strSlowest;
+    for (std::size_t k = 0; k < Puzzles().size(); ++k)
+    {
+        const CCount& count = Counts()[k];
+        if (count.m_eCount != ECount::Unique)
+        {
+            ++nNotUnique;
+            continue;
+        }
+        CGrid grid = Puzzles()[k];
+        int nHardest = -1;
+        int nRating = 0;
+        double fWalk = 0;
+        for (;;)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            const CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+            const auto end = std::chrono::steady_clock::now();
+            const double fStep = std::chrono::duration<double, std::micro>(end - start).count();
+            steps.push_back(fStep);
+            fWalk += fStep;
+            if (fStep > fSlowestStep)
+            {
+                fSlowestStep = fStep;
+                strSlowest = grid.ToString();
+            }
+            if (hint.m_eResult != EHint::Step)
+            {
+                break;
+            }
+            const CStep& step = hint.m_step;
+            bool bTrue =
+                !step.IsPlacement() || count.m_solution[step.m_nPlaceCell] == step.m_nPlaceDigit;
+            for (const CCandidate& strike : step.m_strikes)
+            {
+                bTrue = bTrue && count.m_solution[strike.m_nCell] != strike.m_nDigit;
+            }
+            nFalse += bTrue ? 0 : 1;
+            const int nTechnique = static_cast<int>(step.m_eTechnique);
+            ++used[nTechnique];
+            nHardest = std::max(nHardest, nTechnique);
+            nRating = std::max(nRating, RatingOf(step.m_eTechnique));
+            ApplyStep(grid, step);
+        }
+        walks.push_back(fWalk / 1000);
+        if (grid.IsFull())
+        {
+            ++nReached;
+            const ELevel eLevel =
+                nHardest < 0 ? ELevel::Easy : LevelOf(static_cast<ETechnique>(nHardest));
+            ++levels[static_cast<int>(eLevel)];
+            ++ratings[nRating];
+            if (nHardest >= 0)
+            {
+                ++hardest[nHardest];
+            }
+        }
+    }
+    const auto nWalked = static_cast<int>(walks.size());
+    std::printf("puzzles %zu, walked %d (%d without exactly one solution left out)\n",
+                Puzzles().size(), nWalked, nNotUnique);
+    std::printf("reached by hints alone: %d of %d (%.1f %%); false steps: %d\n", nReached, nWalked,
+                100.0 * nReached / std::max(nWalked, 1), nFalse);
+    std::printf("step: %zu steps, median %.3f ms, p95 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                steps.size(), Percentile(steps, 0.5) / 1000, Percentile(steps, 0.95) / 1000,
+                Percentile(steps, 0.99) / 1000, Percentile(steps, 1.0) / 1000);
+    std::printf("  slowest step on %s\n", strSlowest.c_str());
+    std::printf("walk: median %.1f ms, p95 %.1f ms, max %.1f ms\n", Percentile(walks, 0.5),
+                Percentile(walks, 0.95), Percentile(walks, 1.0));
+    std::printf("levels of the walks that finish:");
+    for (int nLevel = 0; nLevel + 1 < kLevelCount; ++nLevel)
+    {
+        std::printf(" %s %d", LevelName(static_cast<ELevel>(nLevel)).c_str(), levels[nLevel]);
+    }
+    std::printf("\nratings of the walks that finish:");
+    for (const auto& [nRating, nCount] : ratings)
+    {
+        std::printf(" %s:%d", RatingText(nRating).c_str(), nCount);
+    }
+    std::printf("\ntechniques: steps taken, and how often the hardest of a walk that finishes\n");
+    for (int nTechnique = 0; nTechnique < kTechniqueCount; ++nTechnique)
+    {
+        std::printf("  %-40s %7d %6d\n", TechniqueName(static_cast<ETechnique>(nTechnique)).c_str(),
+                    used[nTechnique], hardest[nTechnique]);
+    }
+    return nFalse == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -318,6 +445,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--per-puzzle-times") == 0)
         {
             return PrintPerPuzzleTimes();
+        }
+        if (std::strcmp(argv[k], "--walk") == 0)
+        {
+            return PrintWalks();
         }
         if (std::strcmp(argv[k], "--generated-puzzles") == 0 && k + 1 < argc)
         {

@@ -2,8 +2,8 @@
 # Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
 # headless: the unit and widget tests under ctest; then, side by side, the Debian package's
 # build and checks, the fuzzer and the sanitizer build with its unit and widget tests; then,
-# side by side, every real-window run: the four scenarios of the real window, the screen-reader
-# runs (an AT-SPI client, then Orca itself) and the language run on the build, and the four
+# side by side, every real-window run: the five scenarios of the real window, the screen-reader
+# runs (an AT-SPI client, then Orca itself) and the language run on the build, and the five
 # scenarios and both AT-SPI runs on the sanitizer build (scripts/runs.sh: each run's output in
 # a log of its own, the failed ones' logs printed at the end). Fails when anything fails, is
 # missing or no test ran.
@@ -11,7 +11,7 @@
 # CELLWICK_TEST_JOBS=N: at most N runs side by side (default: the number of cores, at least 2).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-"$here/deps.sh" packages.txt packages-package.txt
+"$here/deps.sh" packages.txt packages-test.txt packages-package.txt
 "$here/check-format.sh"
 "$here/build.sh"
 cd "$here/.."

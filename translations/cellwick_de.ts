@@ -684,6 +684,56 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>Making a new %1 puzzle...</source>
         <translation>Ein neues Rätsel der Stufe „%1“ wird erstellt …</translation>
     </message>
+    <message>
+        <source>Making today&apos;s %1 puzzle...</source>
+        <translation>Das Rätsel des Tages (%1) entsteht...</translation>
+    </message>
+    <message>
+        <source>Cellwick could not read its records of games. It has kept them as
+%1
+and begun new records.</source>
+        <translation>Cellwick konnte seine Aufzeichnungen der Partien nicht lesen. Es hat sie aufbewahrt als
+%1
+und neue Aufzeichnungen begonnen.</translation>
+    </message>
+    <message>
+        <source>Cellwick cannot write its records of games to
+%1
+
+%2
+
+Play goes on; the games of this run are kept until Cellwick ends and written as soon as it can.</source>
+        <translation>Cellwick kann seine Aufzeichnungen der Partien nicht schreiben in
+%1
+
+%2
+
+Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwick endet, und geschrieben, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the records of all %n games? This cannot be undone.</source>
+        <translation>
+            <numerusform>Die Aufzeichnung der %n Partie entfernen? Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Die Aufzeichnungen aller %n Partien entfernen? Das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
+        <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
+        <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -699,6 +749,163 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>cellwick: %1; the settings are the defaults, and changes to them are not kept</source>
         <extracomment>On standard error; %1 says what is wrong with the settings file.</extracomment>
         <translation>cellwick: %1; es gelten die Standardeinstellungen, und Änderungen daran werden nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Solved without help</source>
+        <translation>Ohne Hilfe gelöst</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Figures by level</source>
+        <translation>Zahlen nach Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Stufen</translation>
+    </message>
+    <message>
+        <source>Chart of solve times</source>
+        <translation>Diagramm der Lösungszeiten</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level; the table below holds the same figures.</source>
+        <translation>Die beste Zeit jedes Tages je Stufe; die Tabelle darunter enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Best solve times by day</source>
+        <translation>Beste Lösungszeiten nach Tagen</translation>
+    </message>
+    <message>
+        <source>Solve &amp;times</source>
+        <translation>Lösungs&amp;zeiten</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Help used</source>
+        <translation>Genutzte Hilfe</translation>
+    </message>
+    <message>
+        <source>Last games</source>
+        <translation>Letzte Partien</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>Plays the puzzle of the game chosen above again, from its givens</source>
+        <translation>Spielt das Rätsel der oben gewählten Partie noch einmal, von seinen Vorgaben an</translation>
+    </message>
+    <message>
+        <source>Last &amp;games</source>
+        <translation>Letzte &amp;Partien</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Saves every game as a CSV file for a spreadsheet</source>
+        <translation>Speichert alle Partien als CSV-Datei für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Removes the records of every game, after asking</source>
+        <translation>Entfernt die Aufzeichnungen aller Partien, nach einer Rückfrage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading the records...</source>
+        <translation>Die Aufzeichnungen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Games played: %1.</source>
+        <translation>Gespielte Partien: %1.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not export the games to the file
+%1
+
+%2</source>
+        <translation>Cellwick konnte die Partien nicht in die Datei exportieren
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Gave up</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel: jetzt %1, am längsten %2.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel des Tages: jetzt %1, am längsten %2.</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1073,38 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>%1 in %2: %3.</source>
         <translation>%1 in %2: %3.</translation>
     </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi X-wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Schwertfisch mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi swordfish</source>
+        <translation>Sashimi-Schwertfisch</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Qualle mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi jellyfish</source>
+        <translation>Sashimi-Qualle</translation>
+    </message>
+    <message>
+        <source>%1 The chain: %2.</source>
+        <translation>%1 Die Kette: %2.</translation>
+    </message>
+    <message>
+        <source>%1 This rests on the puzzle having exactly one solution.</source>
+        <translation>%1 Das setzt voraus, dass das Rätsel genau eine Lösung hat.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -888,6 +1127,10 @@ Das Spielfeld bleibt, wie es war.</translation>
     <message>
         <source>Beyond</source>
         <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Diabolical</source>
+        <translation>Höllisch</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1287,18 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>&amp;Mark dead ends</source>
         <translation>&amp;Sackgassen markieren</translation>
     </message>
+    <message>
+        <source>&amp;Today&apos;s puzzle</source>
+        <translation>&amp;Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Diabolical</source>
+        <translation>&amp;Höllisch</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1089,6 +1344,49 @@ Das Spielfeld bleibt, wie es war.</translation>
     <message>
         <source>%1 appears twice in box %2</source>
         <translation>die %1 steht zweimal in Block %2</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Eine erste Bestzeit für %1: %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Eine neue Bestzeit für %1: %2, %3 schneller als bisher.</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Check</source>
+        <translation>1-mal Prüfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Checks</source>
+        <translation>
+            <numerusform>%n-mal Prüfen</numerusform>
+            <numerusform>%n-mal Prüfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>No puzzle was solved in these days.</source>
+        <translation>In diesen Tagen wurde kein Rätsel gelöst.</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1483,74 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>XY-chain</source>
         <translation>XY-Kette</translation>
     </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Leeres Rechteck</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing mit Flosse</translation>
+    </message>
+    <message>
+        <source>Remote pairs</source>
+        <translation>Entfernte Paare</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Schwertfisch mit Flosse</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Qualle mit Flosse</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 1</source>
+        <translation>Eindeutiges Rechteck Typ 1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Eindeutiges Rechteck Typ 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Eindeutiges Rechteck Typ 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Eindeutiges Rechteck Typ 4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Eindeutiges Rechteck Typ 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Eindeutiges Rechteck Typ 6</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verstecktes Rechteck</translation>
+    </message>
+    <message>
+        <source>Avoidable rectangle</source>
+        <translation>Vermeidbares Rechteck</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring</source>
+        <translation>Mehrfaches Färben</translation>
+    </message>
+    <message>
+        <source>3D Medusa</source>
+        <translation>3D-Medusa</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -1198,7 +1564,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1254,6 +1620,18 @@ Das Spielfeld bleibt, wie es war.</translation>
     <message>
         <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
         <translation>Umrandet ein leeres Feld ohne Kandidaten und färbt eine Zeile, eine Spalte oder einen Block, in dem eine Ziffer keinen Platz mehr hat</translation>
+    </message>
+    <message>
+        <source>The puzzle of the day at the level marked above, the same for everyone today</source>
+        <translation>Das Rätsel des Tages in der oben markierten Stufe, heute für alle dasselbe</translation>
+    </message>
+    <message>
+        <source>Your games: best times per level, streaks of days, a chart and the last games</source>
+        <translation>Ihre Partien: Bestzeiten je Stufe, Tage in Folge, ein Diagramm und die letzten Partien</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
+        <translation>Ein neues Rätsel, das mehrfaches Färben, 3D-Medusa, Sue de Coq oder mehr braucht</translation>
     </message>
 </context>
 </TS>

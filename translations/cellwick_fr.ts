@@ -678,6 +678,56 @@ La grille reste telle qu’elle était.</translation>
         <source>Making a new %1 puzzle...</source>
         <translation>Création d’une grille de niveau «&#xa0;%1&#xa0;»…</translation>
     </message>
+    <message>
+        <source>Making today&apos;s %1 puzzle...</source>
+        <translation>Création de la grille du jour (%1)...</translation>
+    </message>
+    <message>
+        <source>Cellwick could not read its records of games. It has kept them as
+%1
+and begun new records.</source>
+        <translation>Cellwick n’a pas pu lire ses relevés de parties. Il les a gardés sous
+%1
+et a commencé de nouveaux relevés.</translation>
+    </message>
+    <message>
+        <source>Cellwick cannot write its records of games to
+%1
+
+%2
+
+Play goes on; the games of this run are kept until Cellwick ends and written as soon as it can.</source>
+        <translation>Cellwick ne peut pas écrire ses relevés de parties dans
+%1
+
+%2
+
+Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin de Cellwick et écrites dès que possible.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the records of all %n games? This cannot be undone.</source>
+        <translation>
+            <numerusform>Supprimer le relevé de la %n partie ? C’est définitif.</numerusform>
+            <numerusform>Supprimer les relevés des %n parties ? C’est définitif.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
+        <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
+        <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -693,6 +743,163 @@ La grille reste telle qu’elle était.</translation>
         <source>cellwick: %1; the settings are the defaults, and changes to them are not kept</source>
         <extracomment>On standard error; %1 says what is wrong with the settings file.</extracomment>
         <translation>cellwick&#xa0;: %1&#x202f;; les réglages sont ceux par défaut, et leurs modifications ne sont pas conservées</translation>
+    </message>
+</context>
+<context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Solved</source>
+        <translation>Résolue</translation>
+    </message>
+    <message>
+        <source>Solved without help</source>
+        <translation>Résolue sans aide</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <translation>Sans aide</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Figures by level</source>
+        <translation>Chiffres par niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveaux</translation>
+    </message>
+    <message>
+        <source>Chart of solve times</source>
+        <translation>Graphique des temps de résolution</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level; the table below holds the same figures.</source>
+        <translation>Le meilleur temps de chaque jour par niveau ; le tableau en dessous donne les mêmes chiffres.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Best solve times by day</source>
+        <translation>Meilleurs temps par jour</translation>
+    </message>
+    <message>
+        <source>Solve &amp;times</source>
+        <translation>&amp;Temps de résolution</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Help used</source>
+        <translation>Aide utilisée</translation>
+    </message>
+    <message>
+        <source>Last games</source>
+        <translation>Dernières parties</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Plays the puzzle of the game chosen above again, from its givens</source>
+        <translation>Rejoue la grille de la partie choisie ci-dessus, à partir de ses chiffres donnés</translation>
+    </message>
+    <message>
+        <source>Last &amp;games</source>
+        <translation>Dernières &amp;parties</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Saves every game as a CSV file for a spreadsheet</source>
+        <translation>Enregistre toutes les parties dans un fichier CSV pour un tableur</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Removes the records of every game, after asking</source>
+        <translation>Supprime les relevés de toutes les parties, après confirmation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading the records...</source>
+        <translation>Lecture des relevés...</translation>
+    </message>
+    <message>
+        <source>Games played: %1.</source>
+        <translation>Parties jouées : %1.</translation>
+    </message>
+    <message>
+        <source>Cellwick could not export the games to the file
+%1
+
+%2</source>
+        <translation>Cellwick n’a pas pu exporter les parties dans le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Gave up</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
+        <translation>Série de jours avec une grille résolue : %1 en ce moment, %2 au plus long.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
+        <translation>Série de jours avec la grille du jour résolue : %1 en ce moment, %2 au plus long.</translation>
     </message>
 </context>
 <context>
@@ -860,6 +1067,38 @@ La grille reste telle qu’elle était.</translation>
         <source>%1 in %2: %3.</source>
         <translation>%1 dans %2&#xa0;: %3.</translation>
     </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi X-wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Espadon à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi swordfish</source>
+        <translation>Espadon sashimi</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Méduse à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi jellyfish</source>
+        <translation>Méduse sashimi</translation>
+    </message>
+    <message>
+        <source>%1 The chain: %2.</source>
+        <translation>%1 La chaîne&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 This rests on the puzzle having exactly one solution.</source>
+        <translation>%1 Cela suppose que la grille a exactement une solution.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -882,6 +1121,10 @@ La grille reste telle qu’elle était.</translation>
     <message>
         <source>Beyond</source>
         <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>Diabolical</source>
+        <translation>Infernal</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1281,18 @@ La grille reste telle qu’elle était.</translation>
         <source>&amp;Mark dead ends</source>
         <translation>Marquer les &amp;impasses</translation>
     </message>
+    <message>
+        <source>&amp;Today&apos;s puzzle</source>
+        <translation>&amp;Grille du jour</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Diabolical</source>
+        <translation>I&amp;nfernal</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1083,6 +1338,49 @@ La grille reste telle qu’elle était.</translation>
     <message>
         <source>%1 appears twice in box %2</source>
         <translation>le %1 figure deux fois dans le bloc %2</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Un premier meilleur temps pour le niveau %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Un nouveau meilleur temps pour le niveau %1 : %2, %3 de mieux qu’avant.</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 indice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n indice</numerusform>
+            <numerusform>%n indices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 Check</source>
+        <translation>1 fois Vérifier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Checks</source>
+        <translation>
+            <numerusform>%n fois Vérifier</numerusform>
+            <numerusform>%n fois Vérifier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>No puzzle was solved in these days.</source>
+        <translation>Aucune grille résolue ces jours-ci.</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1477,74 @@ La grille reste telle qu’elle était.</translation>
         <source>XY-chain</source>
         <translation>Chaîne XY</translation>
     </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Rectangle vide</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>Remote pairs</source>
+        <translation>Paires distantes</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Espadon à aileron</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Méduse à aileron</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 1</source>
+        <translation>Rectangle unique de type 1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Rectangle unique de type 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Rectangle unique de type 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Rectangle unique de type 4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Rectangle unique de type 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Rectangle unique de type 6</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectangle caché</translation>
+    </message>
+    <message>
+        <source>Avoidable rectangle</source>
+        <translation>Rectangle évitable</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring</source>
+        <translation>Coloriage multiple</translation>
+    </message>
+    <message>
+        <source>3D Medusa</source>
+        <translation>Medusa 3D</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -1248,6 +1614,18 @@ La grille reste telle qu’elle était.</translation>
     <message>
         <source>Outlines an empty cell with no candidate left, and tints a row, column or box where a digit has no place left</source>
         <translation>Encadre une case vide où il ne reste aucun candidat, et colore une ligne, une colonne ou un bloc où un chiffre n’a plus de place</translation>
+    </message>
+    <message>
+        <source>The puzzle of the day at the level marked above, the same for everyone today</source>
+        <translation>La grille du jour au niveau coché ci-dessus, la même pour tous aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Your games: best times per level, streaks of days, a chart and the last games</source>
+        <translation>Vos parties : meilleurs temps par niveau, jours d’affilée, un graphique et les dernières parties</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
+        <translation>Une nouvelle grille qui demande le coloriage multiple, Medusa 3D, Sue de Coq ou plus</translation>
     </message>
 </context>
 </TS>

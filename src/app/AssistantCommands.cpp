@@ -18,8 +18,9 @@ bool CMainDlg::AskAboutGivens()
 
 bool CMainDlg::CanCheck() const
 {
-    const int nMode = m_board.GetMode();
-    return nMode == MODE_SETUP || nMode == MODE_PLAY;
+    // Check answers whenever the board takes moves: a board hidden or complete has nothing to
+    // check.
+    return m_board.TakesMoves();
 }
 
 bool CMainDlg::CanHint() const
@@ -30,6 +31,7 @@ bool CMainDlg::CanHint() const
 void CMainDlg::OnBoardCheck()
 {
     const CAssistantAnswer answer = CheckBoard(m_board);
+    m_game.Check();
     // Marked before the box opens, so that the player sees the cells while reading it. Marks of
     // Check take the place of a hint's, and the hint pane then goes back to its usual text; a
     // hint whose marks Check kept stays in the pane.
@@ -41,6 +43,8 @@ void CMainDlg::OnBoardCheck()
 void CMainDlg::OnBoardHint()
 {
     const CAssistantAnswer answer = NextHint(m_board);
+    // A hint that shows no rung (a mistake on the board, no step found) is no help counted.
+    m_game.Hint(answer.m_marks.m_nHintRung);
     m_board.SetMarks(answer.m_marks);
     ShowHintText(answer.m_strText);
 }

@@ -14,6 +14,13 @@
 
 namespace
 {
+// The size of a cell on screen: the board fills its window in 27 x 27 candidate slots, three to
+// a cell each way.
+QSize CellSize(const QWidget& host)
+{
+    return QSize(3 * (host.width() / 27), 3 * (host.height() / 27));
+}
+
 // One cell of the board's table. It is no QObject of its own: it reaches the board through the
 // host widget on every call, so that it never reads a board that is gone.
 class CCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
@@ -53,12 +60,10 @@ public:
         {
             return QRect();
         }
-        // The board fills its window in 27 x 27 candidate slots, three to a cell each way.
-        const int nCellWidth = 3 * (m_pHost->width() / 27);
-        const int nCellHeight = 3 * (m_pHost->height() / 27);
+        const QSize cell = CellSize(*m_pHost);
         const QPoint origin = m_pHost->mapToGlobal(QPoint(0, 0));
-        return QRect(origin.x() + columnIndex() * nCellWidth, origin.y() + rowIndex() * nCellHeight,
-                     nCellWidth, nCellHeight);
+        return QRect(origin.x() + columnIndex() * cell.width(),
+                     origin.y() + rowIndex() * cell.height(), cell.width(), cell.height());
     }
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -195,7 +200,7 @@ QAccessibleInterface* CBoardAccessible::child(int nIndex) const
     {
         return nullptr;
     }
-    QAccessible::Id& id = m_cellIds[static_cast<std::size_t>(nIndex)];
+    QAccessible::Id& id = m_cellIds[nIndex];
     if (id == 0)
     {
         // The registry owns the cell from here on; the destructor hands it back for deletion.
@@ -214,14 +219,13 @@ QAccessibleInterface* CBoardAccessible::childAt(int x, int y) const
 {
     const CWndHost* pHost = Host();
     const QPoint point = pHost->mapFromGlobal(QPoint(x, y));
-    const int nCellWidth = 3 * (pHost->width() / 27);
-    const int nCellHeight = 3 * (pHost->height() / 27);
-    if (nCellWidth <= 0 || nCellHeight <= 0 || point.x() < 0 || point.y() < 0)
+    const QSize cell = CellSize(*pHost);
+    if (cell.width() <= 0 || cell.height() <= 0 || point.x() < 0 || point.y() < 0)
     {
         return nullptr;
     }
-    const int nColumn = point.x() / nCellWidth;
-    const int nRow = point.y() / nCellHeight;
+    const int nColumn = point.x() / cell.width();
+    const int nRow = point.y() / cell.height();
     return CellAt(nRow, nColumn);
 }
 

@@ -72,6 +72,7 @@ void CMainDlg::OnBoardNew()
     {
         return;
     }
+    GiveUpGame(m_board.GetTime());
     m_board.Reset();
     ShowReplacedBoard();
 }
@@ -82,6 +83,8 @@ void CMainDlg::OnBoardRestart()
     {
         return;
     }
+    // Starting the puzzle afresh gives up the game in play: a new one begins at 0:00.
+    GiveUpGame(m_board.GetTime());
     m_board.RestartPlay();
     ShowReplacedBoard();
 }
@@ -126,6 +129,7 @@ void CMainDlg::LoadBoard(const std::string& strPath)
     // The history belongs to the board that was replaced; undoing into it would put that
     // board under the opened file's name.
     m_board.ClearUndo();
+    GiveUpGame(nOldTime);
     RememberDialogFolder(strPath);
     ShowReplacedBoard();
 }
@@ -133,6 +137,7 @@ void CMainDlg::LoadBoard(const std::string& strPath)
 void CMainDlg::ShowReplacedBoard()
 {
     DiscardRecoveryCopy();
+    BeginGameIfInPlay();
     // SetPlayMode repaints the board and brings the toolbar and the status line into line.
     SetPlayMode(m_board.GetMode());
     update();
@@ -218,6 +223,7 @@ void CMainDlg::OnBoardUndo()
         return;
     }
     m_board.PopUndo();
+    m_game.Undo();
     SetPlayMode(m_board.GetMode());
 }
 

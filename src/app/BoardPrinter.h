@@ -15,9 +15,9 @@ using PrintErrorReporter = std::function<void(const QString& strMessage)>;
 // Prints board onto one page of printer, which must already be set up (printer, file, page).
 // The board is drawn as play mode shows it, in the board's look (standard or high contrast): a
 // paused board prints its digits and candidates, a complete one its digits; highlights are left
-// out and board itself is not changed. The
-// board is square, a multiple of 27 device pixels each way, as large as fits the printable
-// area below a header with the program's name and the date, and centred horizontally.
+// out, and board itself is not changed. The board is square, a multiple of 27 device pixels each
+// way, as large as fits the printable area below a header with the program's name and the
+// date, and centred horizontally.
 // Returns false, with the reason in *pError when pError is given, when printing cannot start.
 bool PrintBoard(const CBoardWnd& board, QPrinter& printer, QString* pError = nullptr);
 

@@ -35,34 +35,46 @@ struct CCommandMenu
     bool bSeparatorBefore; // a separator above a submenu's item in its parent
 };
 
+// One row of the command table. A row names only the fields it needs, with designated
+// initializers in the order they are declared here; the rest keep the defaults below:
+//     {.nID = ID_BOARD_OPEN, .eMenu = M::Board, .pszMenuText = "Open...", .pszShortcut = "Ctrl+O",
+//      .pHandler = &D::OnBoardOpen},
 struct CCommand
 {
-    UINT nID;
-    ECommandMenu eMenu;
-    const char* pszMenuText; // null when the command has no menu item
-    bool bSeparatorBefore;   // a separator above the menu item
-    const char* pszCaption;  // toolbar caption; null when the command has no button
-    UINT nBitmapID;          // toolbar picture (an IDB_ id)
-    int nToolBarPlace;       // 1 for the leftmost button, 0 for none
-    bool bGapBefore;         // a gap left of the button
-    void (CMainDlg::*pHandler)();
-    // Whether the command can be given now; null: always. Menu item and button both follow it.
-    bool (CMainDlg::*pIsEnabled)() const;
-    // The menu item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key
-    // the menu and the tool tip show.
-    const char* pszShortcut;
+    UINT nID = 0;
+
+    // The menu item: its menu (None for no item), its text, and a separator above it.
+    ECommandMenu eMenu = ECommandMenu::None;
+    const char* pszMenuText = nullptr;
+    bool bSeparatorBefore = false;
+
+    // The item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key the
+    // menu and the tool tip show.
+    const char* pszShortcut = "";
     // The desktop's standard key for the command, whose bindings give it as well (so that the
     // desktop's own conventions hold); UnknownKey for none.
     QKeySequence::StandardKey eStandardKey = QKeySequence::UnknownKey;
     // One more key of the command's own, not shown (null for none).
     const char* pszOtherShortcut = nullptr;
+
+    void (CMainDlg::*pHandler)() = nullptr;
+    // Whether the command can be given now; null: always. Menu item and button both follow it.
+    bool (CMainDlg::*pIsEnabled)() const = nullptr;
     // For a menu item with a check mark: whether it is checked now. Null: no check mark.
     bool (CMainDlg::*pIsChecked)() const = nullptr;
     // A radio item: one of the checked items of its menu that exclude each other.
     bool bRadio = false;
+
     // What the menu item does, in a few words, shown as its tool tip (null for none: the items
     // whose text says it all).
     const char* pszToolTip = nullptr;
+
+    // The toolbar button: its caption (null for no button), picture (an IDB_ id), place (1 for
+    // the leftmost button, 0 for none) and a gap left of it.
+    const char* pszCaption = nullptr;
+    UINT nBitmapID = 0;
+    int nToolBarPlace = 0;
+    bool bGapBefore = false;
 };
 
 // Every menu, the popups of the menu bar left to right, then the submenus.

@@ -30,10 +30,9 @@ CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHo
     InstallBoardAccessibleFactory();
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        const auto i = static_cast<std::size_t>(n);
-        m_names[i] = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
-        m_contents[i] = m_board.DescribeContents(solve::ColumnOf(n), solve::RowOf(n));
-        m_digits[i] = m_board.CellAt(n).GetDigit();
+        m_names[n] = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
+        m_contents[n] = m_board.DescribeContents(solve::ColumnOf(n), solve::RowOf(n));
+        m_digits[n] = m_board.CellAt(n).GetDigit();
     }
     m_nCursor = CursorIndex(m_board);
     m_nMode = m_board.GetMode();
@@ -177,25 +176,24 @@ void CMainAccessibility::CheckBoard()
     std::vector<int> redigited;
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        const auto i = static_cast<std::size_t>(n);
         const int nDigit = m_board.CellAt(n).GetDigit();
-        if (nDigit != m_digits[i])
+        if (nDigit != m_digits[n])
         {
-            m_digits[i] = nDigit;
+            m_digits[n] = nDigit;
             redigited.push_back(n);
         }
         std::string strContents = m_board.DescribeContents(solve::ColumnOf(n), solve::RowOf(n));
-        if (strContents != m_contents[i])
+        if (strContents != m_contents[n])
         {
-            m_contents[i] = std::move(strContents);
+            m_contents[n] = std::move(strContents);
             renamed.push_back(n);
         }
         std::string strName = m_board.DescribeCell(solve::ColumnOf(n), solve::RowOf(n));
-        if (strName == m_names[i])
+        if (strName == m_names[n])
         {
             continue;
         }
-        m_names[i] = std::move(strName);
+        m_names[n] = std::move(strName);
         if (bListened)
         {
             // Readers keep names; this one is stale now. (Orca speaks no name change of a cell.)

@@ -8,9 +8,11 @@
 #include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
 #include "model/BoardWnd.h"
+#include "model/GameTracker.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/WndHost.h"
 #include "solve/Generate.h"
+#include "storage/RecordsWriter.h"
 
 #include <QBasicTimer>
 #include <QDialog>
@@ -35,6 +37,8 @@ class QKeyEvent;
 class QProgressDialog;
 class CRecoveryKeeper;
 class CRecoveryStore;
+class CRecordsWriter;
+class CStatisticsDlg;
 
 class CMainDlg : public QDialog
 {
@@ -55,16 +59,23 @@ public:
     // once when it is shown.
     void PrepareFirstFrame();
 
+    // The window's size and place: RestoreWindowPlace gives the window those it had when the
+    // last run ended (through the layout, so the board stays a multiple of 27 pixels each way,
+    // and on a screen: a place off every screen now is moved onto one), or leaves the window
+    // as it is when none were kept; KeepWindowPlace keeps them for the next start.
+    void RestoreWindowPlace();
+    void KeepWindowPlace();
+
     // Layout of the client area; cx = cy = 0 takes the current client size.
     void OnSize(UINT nType, int cx, int cy);
     // The smallest size the user can drag the window to.
     void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     // The pointer over the client area outside the board (and its bars).
     void OnMouseMove(UINT nFlags, POINT point);
-    // Before a key press in this window is delivered: the board's keys (digits, ".", Delete,
-    // Backspace, Ctrl+digit, arrows, Home, End, Tab) typed anywhere but in the board's own
-    // window (which hands its keys to the board itself) go to the board's key handlers, and so
-    // does Tab in the board's window, where it would move the focus away. Returns true when
+    // Before a key press in this window is delivered: the board's keys (the rows of its key
+    // table, IsBoardKey) typed anywhere but in the board's own window (which hands its keys to
+    // the board itself) go to the board's key handlers, and so does Tab in the board's window,
+    // where it would move the focus away. Returns true when
     // the key is handled and goes no further.
     bool PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey);
     // The board's notifications, posted to the client area.
@@ -168,12 +179,35 @@ public:
     // the board's unsaved changes on disk at once, and returns when they are there: for when
     // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
     // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
-    // answer.
+    // answer; it keeps the window's place as well, as the end through Exit does.
     void KeepRecoveryCopies(CRecoveryStore& store);
     void OfferRecoveredBoard();
     void WriteRecoveryCopyNow();
     void EndKeepingRecoveryCopy();
     CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
+
+    // The records of games (RecordsCommands.cpp). Every game is tracked: it begins when a puzzle
+    // is in play (Play from setup, or a board that New puzzle, Open, Restart play or a recovery
+    // copy puts in play), counts hints, Checks and undos, and ends once: solved, or given up when
+    // New, Restart play, Open, Paste puzzle or a new puzzle replaces it unfinished. From
+    // KeepRecords on, each game that ends is written to the records at strPath off the window's
+    // thread, the Done box tells a new best time, and their faults are said once.
+    void KeepRecords(const std::string& strPath);
+    CRecordsWriter* GetRecords() const { return m_pRecords.get(); }
+    const CGameTracker& GetGameTracker() const { return m_game; }
+    // Board › Statistics...: the dialog of the records; and Board › New puzzle › Today's puzzle,
+    // the puzzle of the day at the level marked for new puzzles.
+    void OnBoardStatistics();
+    bool CanShowStatistics() const;
+    void OnBoardTodaysPuzzle();
+    CStatisticsDlg* GetStatisticsDlg() const;
+    // Plays a puzzle again from its givens (the Statistics dialog's "Play again"): asks to save a
+    // modified board first, and gives up a game in play.
+    void PlayAgain(const std::string& strPuzzle, const std::string& strLevel);
+    // The local day now, counted from 1970-01-01, from the wall clock: seconds since 1970 in
+    // UTC, the system's unless a test sets its own.
+    std::int64_t Today() const;
+    void SetWallClock(std::function<std::int64_t()> now);
 
     // Runs the handler of a command id of the command table; other ids do nothing.
     void OnCommand(UINT nID);
@@ -231,6 +265,12 @@ private:
     void SayNotKept(const QString& strText, const QString& strFile, const QString& strCaption);
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
+    // Closes every open menu and submenu.
+    void CloseMenus();
+    // The menu bar has the keyboard and a title picked out: it is being worked with keys.
+    bool IsMenuBarWorked() const;
+    // The board has the keyboard back from a menu bar that holds it but is worked no more.
+    void TakeKeyboardFromIdleMenuBar();
     bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
     void SetPaneText(int nPane, const QString& strText);
@@ -256,12 +296,23 @@ private:
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
     void ShowPuzzleProgress();
+    // The busy pointer and, after a while, the progress box while a puzzle is made.
+    void StartPuzzleWait();
     void EndPuzzleWait();
     // While a puzzle is made: the input to this window that is held back, and Escape.
     bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
     void InitPuzzleMaker();
     // The board's changes are saved or thrown away: its recovery copy goes.
     void DiscardRecoveryCopy();
+    // The game's bookkeeping: a game in play, unfinished, is given up after nTimeMs on the clock,
+    // before its board is replaced; a board in play after a replacement begins one (of the level
+    // and day of the puzzle Cellwick made for it, if it did); a solved game is counted, and the
+    // line about a new best time comes back (empty when there is none).
+    void GiveUpGame(std::uint32_t nTimeMs);
+    void BeginGameIfInPlay();
+    std::string CountSolvedGame();
+    void RecordGame(const CGameRecord& game);
+    void OnRecordsNotice(const CRecordsNotice& notice);
     void EndDialog(int nResult);
 
     IPrompt& Prompt() { return *m_pPrompt; }
@@ -303,6 +354,19 @@ private:
     std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
     // Keeps the board's recovery copy; goes before the board it watches.
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
+    // The game in play and its records: the best time of each level known so far (by level key),
+    // the level and day of the puzzle being made (empty: a new puzzle of m_eNewPuzzleLevel), the
+    // dialog while it is open, and the clock that says what day it is. The writer goes first of
+    // all in the destructor, which waits for the games still queued.
+    CGameTracker m_game;
+    std::map<std::string, std::uint32_t> m_bestTimes;
+    std::string m_strNextLevel;
+    std::string m_strNextDaily;
+    std::string m_strMakingDaily; // the day of the puzzle being made, when it is Today's puzzle
+    std::unique_ptr<CStatisticsDlg> m_pStatistics;
+    std::vector<CRecordsNotice> m_heldNotices; // come before the window showed
+    std::function<std::int64_t()> m_wallClock;
+    std::unique_ptr<CRecordsWriter> m_pRecords;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.
     std::unique_ptr<CMainAccessibility> m_pAccessibility;
 };

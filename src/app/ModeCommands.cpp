@@ -220,6 +220,7 @@ void CMainDlg::OnModeSetup()
         m_board.Reset();
     }
     m_board.ClearUndo();
+    m_game.Forget();
     SetPlayMode(MODE_SETUP);
 }
 
@@ -233,6 +234,11 @@ void CMainDlg::OnModePlay()
             return;
         }
         m_board.ResetTime();
+        m_board.ClearUndo();
+        SetPlayMode(MODE_PLAY);
+        // The givens are the puzzle from now on: a game begins.
+        BeginGameIfInPlay();
+        return;
     }
     m_board.ClearUndo();
     SetPlayMode(MODE_PLAY);
@@ -261,13 +267,18 @@ void CMainDlg::OnBoardSolved()
     }
     const CFlagScope reporting(m_bReportingSolved);
     SetPlayMode(MODE_COMPLETE);
+    const std::string strBest = CountSolvedGame();
     const int s = static_cast<int>(m_board.GetTime() / 1000);
     // The counts in their own texts, so that a language gives each its plural forms; the
     // English reads "1 minutes" as it always has.
     //: %1 is "N minutes", %2 is "N seconds".
-    const QString strText =
+    QString strText =
         tr("You solved it in %1 and %2!")
             .arg(tr("%n minutes", nullptr, s / 60), tr("%n seconds", nullptr, s % 60));
+    if (!strBest.empty())
+    {
+        strText += QStringLiteral("\n\n") + QString::fromStdString(strBest);
+    }
     Prompt().MessageBox(strText.toStdString(), tr("Done").toStdString(),
                         MB_OK | MB_ICONEXCLAMATION);
 }

@@ -77,6 +77,12 @@ void CMainDlg::OnBoardNewPuzzle(solve::ELevel eLevel)
     }
     // A puzzle still being made is replaced by this one.
     m_pPuzzleMaker->Start(eLevel, m_puzzleSeeds());
+    m_strMakingDaily.clear();
+    StartPuzzleWait();
+}
+
+void CMainDlg::StartPuzzleWait()
+{
     if (!m_pPuzzleWait)
     {
         m_pPuzzleWait = std::make_unique<CWaitCursor>();
@@ -104,12 +110,17 @@ void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
     std::array<int, 81> digits{};
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        digits[static_cast<std::size_t>(n)] = puzzle.m_givens.GetDigit(n);
+        digits[n] = puzzle.m_givens.GetDigit(n);
     }
     // Its givens entered, then play started afresh from them: in play at 0:00, no history, no
-    // file, nothing to save yet.
+    // file, nothing to save yet. A game in play on the board it replaces is given up; the new
+    // one knows its level, and its day when it is Today's puzzle.
+    GiveUpGame(m_board.GetTime());
     m_board.NewFromGivens(digits);
     m_board.RestartPlay();
+    m_strNextLevel = solve::LevelKey(puzzle.m_grade.m_eLevel);
+    m_strNextDaily = m_strMakingDaily;
+    m_strMakingDaily.clear();
     ShowReplacedBoard();
 }
 
@@ -143,8 +154,11 @@ void CMainDlg::ShowPuzzleProgress()
                 &CMainDlg::CancelNewPuzzle);
     }
     m_pPuzzleProgress->setLabelText(
-        tr("Making a new %1 puzzle...")
-            .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel))));
+        m_strMakingDaily.empty()
+            ? tr("Making a new %1 puzzle...")
+                  .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel)))
+            : tr("Making today's %1 puzzle...")
+                  .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel))));
     m_pPuzzleProgress->show();
 }
 

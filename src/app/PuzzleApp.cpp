@@ -6,7 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/MainDlg.h"
 #include "app/RecoveryStore.h"
+#include "app/UserData.h"
 #include "platform/qt/EndSignals.h"
+#include "platform/qt/FilePath.h"
 
 #include <QCoreApplication>
 #include <QSessionManager>
@@ -101,15 +103,17 @@ BOOL CPuzzleApp::InitInstance()
                          QCoreApplication::exit(0);
                      });
     // The main window is built while the splash is up, so that it shows as the splash goes.
-    const std::unique_ptr<CMainDlg> pMainDlg = RunSplash(3000,
-                                                         [&recovery, &pLive]()
-                                                         {
-                                                             auto pDlg =
-                                                                 std::make_unique<CMainDlg>();
-                                                             pDlg->KeepRecoveryCopies(recovery);
-                                                             pLive = pDlg.get();
-                                                             return pDlg;
-                                                         });
+    const std::unique_ptr<CMainDlg> pMainDlg =
+        RunSplash(3000,
+                  [&recovery, &pLive]()
+                  {
+                      auto pDlg = std::make_unique<CMainDlg>();
+                      pDlg->RestoreWindowPlace();
+                      pDlg->KeepRecoveryCopies(recovery);
+                      pDlg->KeepRecords(PathFromQString(RecordsPath()));
+                      pLive = pDlg.get();
+                      return pDlg;
+                  });
     if (m_nEndSignal == 0)
     {
         // The desktop session is ending: the copy goes to disk at once, whatever comes next.

@@ -31,6 +31,7 @@ void CMainDlg::OnBoardPaste()
         return;
     }
     // A new board in setup mode, unsaved, with no file and no history; the player presses Play.
+    GiveUpGame(m_board.GetTime());
     m_board.NewFromGivens(puzzle.m_digits);
     ShowReplacedBoard();
 }

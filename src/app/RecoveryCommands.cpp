@@ -84,6 +84,8 @@ void CMainDlg::EndKeepingRecoveryCopy()
         m_pRecovery->WriteNow(true);
         m_pRecovery->Freeze();
     }
+    // After the board, which matters more should the end come sooner.
+    KeepWindowPlace();
 }
 
 void CMainDlg::OfferRecoveredBoard()
@@ -121,6 +123,7 @@ void CMainDlg::OfferRecoveredBoard()
             // so that the clock waits for the player.
             m_board.ClearUndo();
             SetPlayMode(m_board.GetMode() == MODE_PLAY ? MODE_PAUSED : m_board.GetMode());
+            BeginGameIfInPlay();
             update();
             if (store.Adopt(copy))
             {

@@ -2,6 +2,8 @@
 // which have ended left behind, told from live ones by their locks.
 #include "app/RecoveryStore.h"
 
+#include "app/UserData.h"
+
 #include "platform/WholeFile.h"
 #include "platform/qt/FilePath.h"
 
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -140,8 +141,7 @@ CRecoveryStore::~CRecoveryStore()
 
 QString CRecoveryStore::DefaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/recovery");
+    return UserDataFolder() + QStringLiteral("/recovery");
 }
 
 std::string CRecoveryStore::PathOf(const QString& strName) const

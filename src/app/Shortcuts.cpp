@@ -1,63 +1,15 @@
-// Key sequences and tool tips from the command table, and the board's own keys.
+// Key sequences and tool tips from the command table, and which keys are the board's (its key
+// table says).
 #include "app/Shortcuts.h"
+
+#include "platform/qt/WndHost.h"
+#include "view/BoardKey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace
 {
-bool IsDigitKey(int nKey)
-{
-    return nKey >= Qt::Key_0 && nKey <= Qt::Key_9;
-}
-
-bool IsCursorKey(int nKey)
-{
-    switch (nKey)
-    {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsEditKey(int nKey)
-{
-    switch (nKey)
-    {
-    case Qt::Key_Period:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The letters that ask the board a question (row, column, box, mode and time, a digit's count).
-bool IsQuestionKey(int nKey)
-{
-    switch (nKey)
-    {
-    case Qt::Key_R:
-    case Qt::Key_C:
-    case Qt::Key_B:
-    case Qt::Key_M:
-    case Qt::Key_D:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Whether another command of the table shows sequence as its shortcut.
 bool IsOtherCommandsShortcut(const CCommand& command, const QKeySequence& sequence)
 {
@@ -92,12 +44,16 @@ bool IsBoardKey(QKeyCombination key)
     {
         return false;
     }
-    const int nKey = key.key();
-    if (IsDigitKey(nKey) || IsCursorKey(nKey))
+    const bool bControl = (modifiers & Qt::ControlModifier) != 0;
+    if (FindBoardKey(CBoardKey::EInput::Code, VirtualKeyOf(key), bControl) != nullptr)
     {
         return true;
     }
-    return !(modifiers & Qt::ControlModifier) && (IsEditKey(nKey) || IsQuestionKey(nKey));
+    // A key of a printable character that the board takes as typed: Qt numbers such keys by
+    // the character (letters by their capitals).
+    const int nKey = key.key();
+    return !bControl && nKey >= 0x20 && nKey < 0x7F &&
+           FindBoardKey(CBoardKey::EInput::Character, static_cast<UINT>(nKey), false) != nullptr;
 }
 
 bool IsBoardKey(const QKeyEvent& event)
@@ -110,8 +66,7 @@ bool IsBoardKey(const QKeyEvent& event)
     const bool bCommandKey =
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     return !bCommandKey && text.size() == 1 &&
-           ((text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')) ||
-            text[0] == QLatin1Char('.'));
+           FindBoardKey(CBoardKey::EInput::Character, text[0].unicode(), false) != nullptr;
 }
 
 QList<QKeySequence> CommandShortcuts(const CCommand& command)

@@ -20,11 +20,10 @@ QList<QKeySequence> CommandShortcuts(const CCommand& command);
 // desktop's spelling ("Save (Ctrl+S)"); the caption alone when the command has no shortcut.
 QString CommandToolTip(const CCommand& command);
 
-// Whether a key is the board's: a digit of the main block or the keypad, with or without Ctrl;
-// the arrows, Home and End, with or without Ctrl; and, without Ctrl, ".", Delete, Backspace,
-// Tab and the question letters R, C, B, M and D. Keys held with Alt or Meta never are: they belong
-// to the menus and the desktop.
+// Whether a key is the board's: a row of the board's key table (view/BoardKeys.cpp) takes it,
+// as a key code or as the character of its key (digits, ".", the question letters). Keys held
+// with Alt or Meta never are: they belong to the menus and the desktop.
 bool IsBoardKey(QKeyCombination key);
-// The same for a key press; a key that types a digit or "." (on layouts where that needs
-// Shift) is the board's too.
+// The same for a key press; a key that types a character the board takes (a digit or "." on
+// layouts where that needs Shift) is the board's too.
 bool IsBoardKey(const QKeyEvent& event);

@@ -81,7 +81,7 @@ void MarkPlace(const CBoardWnd& board, const solve::CStep& step, CBoardMarks& ma
     case solve::EStepPlace::Units:
         for (int u : step.m_units)
         {
-            for (int n : solve::kUnits[static_cast<std::size_t>(u)])
+            for (int n : solve::kUnits[u])
             {
                 marks.Add(n, CBoardMarks::kHintPlace);
             }
@@ -135,8 +135,7 @@ void MarkStep(const solve::CStep& step, CBoardMarks& marks)
     auto markCandidate = [&marks](int n, int d)
     {
         marks.Add(n, CBoardMarks::kHintStep);
-        marks.m_candidates[static_cast<std::size_t>(n)] |=
-            static_cast<std::uint16_t>(solve::DigitBit(d));
+        marks.m_candidates[n] |= static_cast<std::uint16_t>(solve::DigitBit(d));
     };
     if (step.IsPlacement())
     {
@@ -202,7 +201,8 @@ CAssistantAnswer NextHint(const CBoardWnd& board)
     {
         return {CountText(count.m_eCount), CheckMarksOf(board)};
     }
-    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution);
+    // The count is Unique here, which lets in the steps that rest on there being one solution.
+    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution, count.m_eCount);
     switch (hint.m_eResult)
     {
     case solve::EHint::Mistake:

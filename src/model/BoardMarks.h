@@ -24,11 +24,8 @@ struct CBoardMarks
     int m_nHintRung = 0;
 
     bool IsEmpty() const { return *this == CBoardMarks(); }
-    bool Has(int n, std::uint8_t nFlag) const
-    {
-        return (m_cells[static_cast<std::size_t>(n)] & nFlag) != 0;
-    }
-    void Add(int n, std::uint8_t nFlag) { m_cells[static_cast<std::size_t>(n)] |= nFlag; }
+    bool Has(int n, std::uint8_t nFlag) const { return (m_cells[n] & nFlag) != 0; }
+    void Add(int n, std::uint8_t nFlag) { m_cells[n] |= nFlag; }
 
     bool operator==(const CBoardMarks& other) const
     {

@@ -114,7 +114,7 @@ void CBoardWnd::PlaceDigit(int b, int c, int i)
     // The cell loses its own candidate too, and every peer loses it.
     const int n = CellOf(b, c);
     SetCandidate(b, c, i, 0);
-    for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+    for (int m : solve::kPeers[n])
     {
         CellAt(m).SetCandidate(i, 0);
     }
@@ -124,7 +124,7 @@ void CBoardWnd::PlaceDigit(int b, int c, int i)
 bool CBoardWnd::CanPlace(int b, int c, int i) const
 {
     const int n = CellOf(b, c);
-    const auto& peers = solve::kPeers[static_cast<std::size_t>(n)];
+    const auto& peers = solve::kPeers[n];
     // The cell itself counts as well: a digit never stands twice in one place.
     return CellAt(n).GetDigit() != i + 1 &&
            std::none_of(peers.begin(), peers.end(),
@@ -133,7 +133,7 @@ bool CBoardWnd::CanPlace(int b, int c, int i) const
 
 bool CBoardWnd::UnitHasDigit(int u, int i) const
 {
-    const auto& cells = solve::kUnits[static_cast<std::size_t>(u)];
+    const auto& cells = solve::kUnits[u];
     return std::any_of(cells.begin(), cells.end(),
                        [&](int m) { return CellAt(m).GetDigit() == i + 1; });
 }
@@ -164,7 +164,7 @@ bool CBoardWnd::HasNoCandidates(int n) const
 unsigned CBoardWnd::NoPlaceDigits(int u) const
 {
     unsigned nFound = 0; // digits the unit holds or shows somewhere
-    for (int m : solve::kUnits[static_cast<std::size_t>(u)])
+    for (int m : solve::kUnits[u])
     {
         const CCell& cell = CellAt(m);
         if (cell.HasDigit())
@@ -244,7 +244,7 @@ void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
     Reset();
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        const int d = digits[static_cast<std::size_t>(n)];
+        const int d = digits[n];
         if (d >= 1 && d <= 9)
         {
             CellAt(n).SetDigit(d - 1, MODE_SETUP);
@@ -335,18 +335,11 @@ void CBoardWnd::ModifiedFromState()
 
 bool CBoardWnd::SameStateAs(const CBoardWnd& other) const
 {
-    for (int b = 0; b < 9; ++b)
+    for (int n = 0; n < solve::kCellCount; ++n)
     {
-        for (int c = 0; c < 9; ++c)
+        if (!CellAt(n).SameStateAs(other.CellAt(n)))
         {
-            CCell mine;
-            CCell theirs;
-            mine.CopyFrom(m_boxes[b].m_cells[c]);
-            theirs.CopyFrom(other.m_boxes[b].m_cells[c]);
-            if (mine != theirs)
-            {
-                return false;
-            }
+            return false;
         }
     }
     return m_nMode == other.m_nMode && m_bModified == other.m_bModified;

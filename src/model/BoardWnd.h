@@ -4,12 +4,15 @@
 #include "model/BoardMarks.h"
 #include "model/Box.h"
 #include "model/Modes.h"
+#include "model/MoveResult.h"
 #include "platform/DC.h"
 #include "platform/WholeFile.h"
 #include "platform/Wnd.h"
+#include "view/BoardKey.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -42,6 +45,7 @@ public:
     void Reset();
     void ClearUndo();
     int GetDigit(int b, int c) const { return m_boxes[b].GetDigit(c); }
+    bool IsGiven(int b, int c) const { return m_boxes[b].m_cells[c].m_bGiven != 0; }
     BOOL GetCandidate(int b, int c, int i) const { return m_boxes[b].GetCandidate(c, i); }
     void SetCandidate(int b, int c, int i, BOOL bValue);
     static void BoxCellToColRow(int b, int c, int* pX, int* pY);
@@ -102,8 +106,36 @@ public:
     // The stored state (cells without highlights, mode, modified flag) equals other's.
     bool SameStateAs(const CBoardWnd& other) const;
 
-    // ---- view/ (BoardGeometry.cpp, BoardPaint.cpp, BoardInput.cpp, BoardDescription.cpp):
-    // the board window ----
+    // ---- model/ (BoardMoves.cpp): the moves ----
+
+    // The moves are the units of play, whatever asks for them (a click, a key, a command). Each
+    // acts only while the board takes moves (TakesMoves); one that changes the board records
+    // one undo step, repaints, posts WM_BOARDCHANGED and, when it filled the last empty cell,
+    // completes the board (MODE_COMPLETE, WM_BOARDSOLVED, saved); one that changes nothing
+    // records and posts nothing and says why. A new move is one more such function: its
+    // refusals in turn, then Commit with the change (BoardMoves.cpp).
+    // Whether the board takes moves now: in setup and in play.
+    bool TakesMoves() const;
+    // Places digit i + 1 in the empty cell (b, c) where candidate i is shown, striking it from
+    // the peers; a given in setup.
+    CMoveResult Place(int b, int c, int i);
+    // In play, strikes candidate i of the empty cell (b, c), or puts it back where no peer's
+    // digit forbids it.
+    CMoveResult StrikeOrRestore(int b, int c, int i);
+    // Empties cell (b, c). In setup as ClearGiven; in play only a placed digit goes (a given
+    // stays), and it comes back as a candidate wherever no digit forbids it, all other
+    // candidates untouched.
+    CMoveResult EmptyCell(int b, int c);
+    // In setup: digit i + 1 becomes a given in cell (b, c), replacing its digit, unless
+    // candidate i is struck there; every candidate is rebuilt from the digits.
+    CMoveResult SetGiven(int b, int c, int i);
+    // In setup: cell (b, c) loses its digit, given or not, and every candidate is rebuilt from
+    // the digits (which makes each of them a given). One step even on an empty cell, as the
+    // setup right click always was; the hovered cell shows its candidates again.
+    CMoveResult ClearGiven(int b, int c);
+
+    // ---- view/ (BoardGeometry.cpp, BoardPaint.cpp, BoardInput.cpp, BoardKeys.cpp,
+    // BoardDescription.cpp): the board window ----
 
     // Geometry and hit testing, in client coordinates of the board window.
     void UpdateGeometry(int x, int y, int cx, int cy);
@@ -146,10 +178,12 @@ public:
     // The digits without a place in unit u while dead ends are marked and shown; 0 otherwise.
     unsigned DeadEndDigits(int u) const;
 
-    // Mouse and keyboard. The mouse handlers ignore the key-state flags. The pointer cell is
-    // also the keyboard cursor: keys move it and act on it. OnKeyDown takes key codes (VK_,
-    // digits as '0'-'9') with MK_ flags; OnChar takes typed characters and passes digits and
-    // "." to EnterChar, the typed-character entry.
+    // Mouse and keyboard: they turn points and keys into moves. The mouse handlers ignore the
+    // key-state flags, and a click that does not apply changes nothing and says nothing. The
+    // pointer cell is also the keyboard cursor: keys move it and act on it, and a key that
+    // changes nothing says why. OnKeyDown takes key codes (VK_, digits and letters as '0'-'9'
+    // and 'A'-'Z') with MK_ flags; OnChar takes typed characters, without Ctrl or Alt, and
+    // passes them to EnterChar, the typed-character entry. Both act through the key table.
     void OnLButtonDown(UINT nFlags, POINT point) override;
     void OnRButtonDown(UINT nFlags, POINT point) override;
     void OnMouseMove(UINT nFlags, POINT point) override;
@@ -157,6 +191,8 @@ public:
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     bool SetHover(int b, int c);
     void EnterChar(int ch);
+    // The board's keys, one row a key (view/BoardKeys.cpp, view/BoardKey.h).
+    static const std::vector<CBoardKey>& GetKeys();
     // Whether the board frames the cursor cell: from a key that moves the cursor until the
     // next mouse move over the board.
     bool IsCursorFrameShown() const { return m_bCursorFrame; }
@@ -234,35 +270,38 @@ private:
     // The modified flag after Undo or Redo.
     void ModifiedFromState();
 
-    // ---- view/ (BoardInput.cpp, BoardPaint.cpp) ----
+    // ---- model/ (BoardMoves.cpp) ----
 
-    // Repaints, tells the owner that the board changed and, when bMayComplete and every cell is
-    // filled, completes the board.
-    void FinishChange(bool bMayComplete);
+    // Whether a move may fill the board's last empty cell, and so complete it.
+    enum class ECompletion
+    {
+        Never,
+        Possible,
+    };
+    // The end of every move that changes the board: records the undo step, makes the change,
+    // repaints, tells the owner and completes the board where eCompletion allows.
+    CMoveResult Commit(ECompletion eCompletion, const std::function<void()>& change);
     void Notify(UINT nMsg);
-    // What a right click or Ctrl+digit does to candidate k of an empty cell in play: strikes
-    // it, or puts it back where no digit forbids it, recording the step. False when nothing
-    // changed (and nothing was recorded).
-    bool StrikeOrRestore(int b, int c, int k);
-    // Ctrl+digit: StrikeOrRestore on the cursor cell in play, finishing the change; a key that
-    // changes nothing says why.
-    void StrikeOrRestoreAtCursor(int i);
-    // The keys' actions on the cursor cell; each records a step only when it changes the board.
-    void MoveCursorTo(int x, int y);
-    void TypeDigit(int i);
-    void ClearCursorCell();
-    // Setup's removal, by right click or key: records the step, empties the pointer cell, given
-    // or not, and rebuilds the candidates (which makes every digit a given).
-    void ClearPointerCellInSetup();
-    // Why a key changed nothing, for a screen reader: the digit of index i cannot go into (or
-    // back into) cell c of box b; the mode takes no keys.
+    // Why a move changed nothing: the digit of index i cannot go into (or back into) cell c of
+    // box b; the mode takes no moves.
     std::string WhyDigitStaysOut(int b, int c, int i) const;
     std::string WhyModeRefuses() const;
+
+    // ---- view/ (BoardInput.cpp, BoardKeys.cpp, BoardPaint.cpp, BoardDescription.cpp) ----
+
+    // The key table's rows at work: runs a row's action, or waits for the digits it asks for.
+    void RunKey(const CBoardKey& key, UINT nCode, UINT nRepCnt);
+    void TakeAwaitedDigit(UINT ch);
+    // Moves the cursor to column x, row y, or by dx columns and dy rows, stopping at the edges.
+    void MoveCursorTo(int x, int y);
+    void MoveCursorBy(int dx, int dy);
+    int CursorColumn() const;
+    int CursorRow() const;
+    // Says why a key's move changed nothing; a move that changed the board says nothing here.
+    void Answer(const CMoveResult& result);
     // Tells the owner that the key changed nothing, and why ("Unchanged, 5 is struck here").
     void Refuse(const std::string& strWhy);
     void Say(const std::string& strText);
-    // The keys that ask questions (R, C, B, M, D and a digit); true when ch was one of them.
-    bool AnswerQuestionKey(UINT ch);
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
     void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
     // The assistant's and the dead ends' marks over the cells: error outlines and the frames of
@@ -288,8 +327,6 @@ private:
     std::uint64_t m_nLastState = 0;
     // Set by Open and Save (storage/), cleared by Reset and RestartPlay.
     std::string m_strFileName;
-    // What m_strFileName held at the last open or save (storage/); no snapshot has it.
-    CFileStamp m_fileStamp;
     std::int32_t m_nMode = MODE_SETUP;
     std::uint32_t m_nTime = 0;
     // Stored oldest first, so that a push or a pop touches only the end; "newest first" is the
@@ -332,10 +369,13 @@ private:
     CBoardMarks m_marks;
     int m_nHighlightDigit = 0;
     bool m_bMarkDeadEnds = false;
-    // What the board has to say to a screen reader (TakeSaid), and whether the last key was the D
-    // that asks for a digit's count; neither is part of the puzzle, and no snapshot copies them.
+    // What the board has to say to a screen reader (TakeSaid), and the key that waits for the
+    // digits it asks for (D for a digit's count) with what it has so far; none of it is part of
+    // the puzzle, and no snapshot copies it.
     std::string m_strSaid;
-    bool m_bAskingCount = false;
+    const CBoardKey* m_pAwaitingKey = nullptr;
+    CKeyArgs m_awaited;
+    int m_nAwaitedDigits = 0;
 
     // Results of the font-size search, which gives the same size for the same slot, resolution
     // and face and costs more than the drawing itself. Not part of any snapshot. The kind of
@@ -352,5 +392,8 @@ private:
     std::vector<CFittedSize> m_fittedSizes;
     int m_nFontSearches = 0;
 
-    // ---- storage/ fields: what the puzzle files remember of the file (none so far) ----
+    // ---- storage/ fields: what the puzzle files remember of the file ----
+
+    // What m_strFileName held at the last open or save; no snapshot has it.
+    CFileStamp m_fileStamp;
 };

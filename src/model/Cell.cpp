@@ -68,10 +68,9 @@ void CCell::EnterChar(char ch, int nMode)
     }
 }
 
-bool CCell::operator==(const CCell& other) const
+bool CCell::SameStateAs(const CCell& other) const
 {
     return m_nDigit == other.m_nDigit && m_bGiven == other.m_bGiven &&
-           m_bHighlight == other.m_bHighlight &&
            std::equal(std::begin(m_bCandidate), std::end(m_bCandidate),
                       std::begin(other.m_bCandidate));
 }

@@ -40,6 +40,7 @@ public:
     void SaveToProfile(CProfile& profile, int b, int c) const;
     void LoadFromProfile(CProfile& profile, int b, int c);
 
-    bool operator==(const CCell& other) const;
-    bool operator!=(const CCell& other) const { return !(*this == other); }
+    // The same digit, given flag and candidates as other: what the puzzle holds, which undo
+    // snapshots and files keep. The hover highlight is no part of it.
+    bool SameStateAs(const CCell& other) const;
 };

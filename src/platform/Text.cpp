@@ -84,7 +84,7 @@ std::string FormatText(const std::string& strTemplate, std::initializer_list<std
         else if (ch == '%' && next >= '1' && next <= '9' &&
                  static_cast<std::size_t>(next - '1') < values.size())
         {
-            str += values[static_cast<std::size_t>(next - '1')];
+            str += values[next - '1'];
             ++k;
         }
         else

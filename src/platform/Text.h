@@ -12,6 +12,14 @@
 // the translation tools find them.
 std::string Tr(const char* pszContext, const char* pszSource);
 
+// Marks pszSource, an English text of the group pszContext, for the translation tools without
+// translating it, for a table that keeps its texts in English: Tr translates it where it is
+// shown, with the same group.
+constexpr const char* TrNoop(const char* /* pszContext */, const char* pszSource)
+{
+    return pszSource;
+}
+
 // The same for a text that holds a count n, written "%n" ("%n cells are empty."): the
 // translation's plural form for n, with n in place of %n. Without a translation, the English
 // with n in place of %n, so that a caller gives English's other forms ("1 cell is empty.")

@@ -1,6 +1,6 @@
 // Patterns of chained inferences: simple colouring (the two colours of a digit's strong links),
-// the X-chain (one digit, strong and weak links in turn) and the XY-chain (two-candidate cells,
-// each forcing the next).
+// the X-chain (one digit, strong and weak links in turn), remote pairs and the XY-chain
+// (two-candidate cells, each forcing the next).
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ std::array<int, 3> StrongPartners(const CView& view, int n, int d)
         {
             const int a = UnitCell(units[k], __builtin_ctz(places));
             const int b = UnitCell(units[k], 31 - __builtin_clz(places));
-            partners[static_cast<std::size_t>(k)] = a == n ? b : a;
+            partners[k] = a == n ? b : a;
         }
     }
     return partners;
@@ -49,17 +49,16 @@ template <std::size_t N> class CSearchMarks
 {
 public:
     void Start() { ++m_nToken; }
-    bool Reached(int state) const { return m_stamp[static_cast<std::size_t>(state)] == m_nToken; }
+    bool Reached(int state) const { return m_stamp[state] == m_nToken; }
     void Reach(int state, int nParent, int nDepth)
     {
-        const auto k = static_cast<std::size_t>(state);
-        m_stamp[k] = m_nToken;
-        m_parent[k] = nParent;
-        m_depth[k] = nDepth;
+        m_stamp[state] = m_nToken;
+        m_parent[state] = nParent;
+        m_depth[state] = nDepth;
         m_queue[m_nQueued++] = state;
     }
-    int Parent(int state) const { return m_parent[static_cast<std::size_t>(state)]; }
-    int Depth(int state) const { return m_depth[static_cast<std::size_t>(state)]; }
+    int Parent(int state) const { return m_parent[state]; }
+    int Depth(int state) const { return m_depth[state]; }
     // The queue of reached states, in the order reached.
     std::size_t Queued() const { return m_nQueued; }
     int QueuedAt(std::size_t k) const { return m_queue[k]; }
@@ -93,13 +92,10 @@ class CShortestChain
 public:
     // Whether a path at nDepth links from its start, and so every path after it in the queue,
     // gives no chain shorter than the one kept (at least two cells more than its links).
-    bool Outgrown(int nDepth) const
-    {
-        return m_nCells != 0 && static_cast<std::size_t>(nDepth + 2) >= m_nCells;
-    }
+    bool Outgrown(int nDepth) const { return m_nCells != 0 && nDepth + 2 >= m_nCells; }
     void Keep(const CStep& found)
     {
-        m_nCells = found.m_cells.size();
+        m_nCells = static_cast<int>(found.m_cells.size());
         m_best = found;
     }
     // The chain kept into step; false when none was found.
@@ -115,8 +111,16 @@ public:
 
 private:
     CStep m_best;
-    std::size_t m_nCells = 0; // 0 while none is kept
+    int m_nCells = 0; // 0 while none is kept
 };
+
+CNode CandidateNode(int n, int d)
+{
+    CNode node;
+    node.m_nDigit = d;
+    node.m_cells = {n};
+    return node;
+}
 
 void AddUnit(CStep& step, int u)
 {
@@ -135,14 +139,14 @@ bool FindSimpleColouring(const CView& view, CStep& step)
         colour.fill(-1);
         for (int nStart = 0; nStart < kCellCount; ++nStart)
         {
-            if (colour[static_cast<std::size_t>(nStart)] >= 0 || !view.Has(nStart, d))
+            if (colour[nStart] >= 0 || !view.Has(nStart, d))
             {
                 continue;
             }
             // Colour the component of nStart through strong links, 0 and 1 in turn.
             std::vector<int> cells{nStart};
             std::vector<int> units;
-            colour[static_cast<std::size_t>(nStart)] = 0;
+            colour[nStart] = 0;
             bool bConsistent = true;
             for (std::size_t k = 0; k < cells.size(); ++k)
             {
@@ -153,14 +157,14 @@ bool FindSimpleColouring(const CView& view, CStep& step)
                     {
                         continue;
                     }
-                    const int nWant = 1 - colour[static_cast<std::size_t>(n)];
-                    if (colour[static_cast<std::size_t>(m)] < 0)
+                    const int nWant = 1 - colour[n];
+                    if (colour[m] < 0)
                     {
-                        colour[static_cast<std::size_t>(m)] = nWant;
+                        colour[m] = nWant;
                         cells.push_back(m);
                         units.push_back(SharedUnit(n, m));
                     }
-                    else if (colour[static_cast<std::size_t>(m)] != nWant)
+                    else if (colour[m] != nWant)
                     {
                         bConsistent = false;
                     }
@@ -179,14 +183,13 @@ bool FindSimpleColouring(const CView& view, CStep& step)
                 {
                     for (std::size_t j = i + 1; j < cells.size() && !bClash; ++j)
                     {
-                        bClash = colour[static_cast<std::size_t>(cells[i])] == c &&
-                                 colour[static_cast<std::size_t>(cells[j])] == c &&
+                        bClash = colour[cells[i]] == c && colour[cells[j]] == c &&
                                  Sees(cells[i], cells[j]);
                     }
                 }
                 for (int n : cells)
                 {
-                    if (bClash && colour[static_cast<std::size_t>(n)] == c)
+                    if (bClash && colour[n] == c)
                     {
                         step.m_strikes.push_back({n, d});
                     }
@@ -206,7 +209,7 @@ bool FindSimpleColouring(const CView& view, CStep& step)
                     {
                         if (Sees(n, m))
                         {
-                            bSees[colour[static_cast<std::size_t>(m)]] = true;
+                            bSees[colour[m]] = true;
                         }
                     }
                     if (bSees[0] && bSees[1])
@@ -244,13 +247,13 @@ bool FindXChain(const CView& view, CStep& step)
     {
         for (int n = 0; n < kCellCount; ++n)
         {
-            partners[static_cast<std::size_t>(n)] =
+            partners[n] =
                 view.Has(n, d) ? StrongPartners(view, n, d) : std::array<int, 3>{-1, -1, -1};
         }
         for (int s = 0; s < kCellCount; ++s)
         {
             // A chain begins with a strong link.
-            const std::array<int, 3>& starts = partners[static_cast<std::size_t>(s)];
+            const std::array<int, 3>& starts = partners[s];
             if (std::all_of(starts.begin(), starts.end(), [](int m) { return m < 0; }))
             {
                 continue;
@@ -270,7 +273,7 @@ bool FindXChain(const CView& view, CStep& step)
                 }
                 if ((state & 1) != 0)
                 {
-                    for (int m : kPeers[static_cast<std::size_t>(n)])
+                    for (int m : kPeers[n])
                     {
                         if (view.Has(m, d) && !marks.Reached(2 * m))
                         {
@@ -279,7 +282,7 @@ bool FindXChain(const CView& view, CStep& step)
                     }
                     continue;
                 }
-                for (int m : partners[static_cast<std::size_t>(n)])
+                for (int m : partners[n])
                 {
                     const int next = 2 * m + 1;
                     if (m < 0 || m == s || marks.Reached(next))
@@ -299,6 +302,16 @@ bool FindXChain(const CView& view, CStep& step)
                         AddUnit(found, SharedUnit(found.m_cells[j], found.m_cells[j + 1]));
                     }
                     found.m_digits = DigitBit(d);
+                    // d in each cell: strong and weak links in turn, strong at both ends.
+                    for (std::size_t j = 0; j < found.m_cells.size(); ++j)
+                    {
+                        found.m_nodes.push_back(CandidateNode(found.m_cells[j], d));
+                        if (j > 0)
+                        {
+                            found.m_links.push_back({static_cast<int>(j) - 1, static_cast<int>(j),
+                                                     j % 2 == 1 ? ELink::Strong : ELink::Weak});
+                        }
+                    }
                     shortest.Keep(found);
                     bDone = true;
                     break;
@@ -329,18 +342,17 @@ bool FindXYChain(const CView& view, CStep& step)
         {
             continue;
         }
-        for (int m : kPeers[static_cast<std::size_t>(n)])
+        for (int m : kPeers[n])
         {
             if (CountDigits(view.Candidates(m)) == 2)
             {
-                links[static_cast<std::size_t>(n)]
-                     [static_cast<std::size_t>(nLinks[static_cast<std::size_t>(n)]++)] = m;
+                links[n][nLinks[n]++] = m;
             }
         }
     }
     for (int s = 0; s < kCellCount; ++s)
     {
-        if (CountDigits(view.Candidates(s)) != 2 || nLinks[static_cast<std::size_t>(s)] == 0)
+        if (CountDigits(view.Candidates(s)) != 2 || nLinks[s] == 0)
         {
             continue;
         }
@@ -361,9 +373,9 @@ bool FindXYChain(const CView& view, CStep& step)
                 {
                     break;
                 }
-                for (int j = 0; j < nLinks[static_cast<std::size_t>(n)]; ++j)
+                for (int j = 0; j < nLinks[n]; ++j)
                 {
-                    const int m = links[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)];
+                    const int m = links[n][j];
                     if (m == s || !view.Has(m, v))
                     {
                         continue;
@@ -382,9 +394,21 @@ bool FindXYChain(const CView& view, CStep& step)
                         continue;
                     }
                     found.m_cells = marks.PathCells(next, 10);
+                    // Each cell's two digits, strongly linked, the first z; a weak link on the
+                    // digit a cell shares with the next: (z=a)c0-(a=b)c1-...-(y=z)ck.
+                    int nIn = z;
                     for (int c : found.m_cells)
                     {
                         found.m_digits |= view.Candidates(c);
+                        const int nNode = static_cast<int>(found.m_nodes.size());
+                        if (nNode > 0)
+                        {
+                            found.m_links.push_back({nNode - 1, nNode, ELink::Weak});
+                        }
+                        found.m_nodes.push_back(CandidateNode(c, nIn));
+                        nIn = other(c, nIn);
+                        found.m_nodes.push_back(CandidateNode(c, nIn));
+                        found.m_links.push_back({nNode, nNode + 1, ELink::Strong});
                     }
                     shortest.Keep(found);
                     bDone = true;
@@ -394,5 +418,123 @@ bool FindXYChain(const CView& view, CStep& step)
         }
     }
     return shortest.Give(step);
+}
+
+bool FindRemotePairs(const CView& view, CStep& step)
+{
+    // The cells of each pair of digits {a, b} that show only those two, each cell forcing the
+    // other value on the cells that see it: along a path of them the values alternate, so the
+    // two ends of a path of an even number of cells (four or more) hold a and b, one each, and
+    // a cell that sees both ends holds neither.
+    for (int n0 = 0; n0 < kCellCount; ++n0)
+    {
+        const CMask pair = view.Candidates(n0);
+        if (CountDigits(pair) != 2)
+        {
+            continue;
+        }
+        std::vector<int> cells;
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if (view.Candidates(n) == pair)
+            {
+                cells.push_back(n);
+            }
+        }
+        // Each pair once: from its first cell.
+        if (cells.front() != n0 || cells.size() < 4)
+        {
+            continue;
+        }
+        const int nCells = static_cast<int>(cells.size());
+        // The shortest path between every two of the cells (-1: not joined), by breadth-first
+        // search from each.
+        std::vector<std::vector<int>> parent(cells.size(), std::vector<int>(cells.size(), -1));
+        std::vector<std::vector<int>> distance(cells.size(), std::vector<int>(cells.size(), -1));
+        for (int i = 0; i < nCells; ++i)
+        {
+            std::vector<int> queue{i};
+            distance[i][i] = 0;
+            for (std::size_t k = 0; k < queue.size(); ++k)
+            {
+                const int j = queue[k];
+                for (int m = 0; m < nCells; ++m)
+                {
+                    if (distance[i][m] < 0 && Sees(cells[j], cells[m]))
+                    {
+                        distance[i][m] = distance[i][j] + 1;
+                        parent[i][m] = j;
+                        queue.push_back(m);
+                    }
+                }
+            }
+        }
+        // The shortest path of three links or an odd number more whose ends a cell showing a
+        // or b sees, first by length, then by the first cell that it strikes from.
+        int nBestFrom = -1;
+        int nBestTo = -1;
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if ((view.Candidates(n) & pair) == 0 || view.Candidates(n) == pair)
+            {
+                continue;
+            }
+            for (int i = 0; i < nCells; ++i)
+            {
+                for (int j = i + 1; j < nCells; ++j)
+                {
+                    const int nLinks = distance[i][j];
+                    if (nLinks >= 3 && nLinks % 2 == 1 && Sees(n, cells[i]) && Sees(n, cells[j]) &&
+                        (nBestFrom < 0 || nLinks < distance[nBestFrom][nBestTo]))
+                    {
+                        nBestFrom = i;
+                        nBestTo = j;
+                    }
+                }
+            }
+        }
+        if (nBestFrom < 0)
+        {
+            continue;
+        }
+        step.m_cells.clear();
+        for (int j = nBestTo; j >= 0; j = parent[nBestFrom][j])
+        {
+            step.m_cells.push_back(cells[j]);
+        }
+        std::reverse(step.m_cells.begin(), step.m_cells.end());
+        const int nFirst = step.m_cells.front();
+        const int nLast = step.m_cells.back();
+        step.m_strikes.clear();
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if (view.Candidates(n) != pair && Sees(n, nFirst) && Sees(n, nLast))
+            {
+                for (CMask hit = static_cast<CMask>(view.Candidates(n) & pair); hit != 0;
+                     hit &= static_cast<CMask>(hit - 1))
+                {
+                    step.m_strikes.push_back({n, LowestDigit(hit)});
+                }
+            }
+        }
+        // The chain of the lower digit: (a=b)first-(b=a)second-...-(b=a)last.
+        int x = LowestDigit(pair);
+        int y = LowestDigit(static_cast<CMask>(pair & ~DigitBit(x)));
+        for (int n : step.m_cells)
+        {
+            const int nNode = static_cast<int>(step.m_nodes.size());
+            if (nNode > 0)
+            {
+                step.m_links.push_back({nNode - 1, nNode, ELink::Weak});
+            }
+            step.m_nodes.push_back(CandidateNode(n, x));
+            step.m_nodes.push_back(CandidateNode(n, y));
+            step.m_links.push_back({nNode, nNode + 1, ELink::Strong});
+            std::swap(x, y);
+        }
+        step.m_digits = pair;
+        return true;
+    }
+    return false;
 }
 } // namespace solve

@@ -8,7 +8,7 @@ std::vector<CMistake> FindMistakes(const CGrid& grid, const CDigits& solution)
     std::vector<CMistake> mistakes;
     for (int n = 0; n < kCellCount; ++n)
     {
-        const int nRight = solution[static_cast<std::size_t>(n)];
+        const int nRight = solution[n];
         const int d = grid.GetDigit(n);
         if (d != 0)
         {
@@ -34,9 +34,8 @@ CDeadEnds FindDeadEnds(const CGrid& grid)
     {
         if (grid.GetDigit(n) == 0)
         {
-            shown[static_cast<std::size_t>(n)] =
-                static_cast<CMask>(grid.GetCandidates(n) & grid.RuleCandidates(n));
-            if (shown[static_cast<std::size_t>(n)] == 0)
+            shown[n] = static_cast<CMask>(grid.GetCandidates(n) & grid.RuleCandidates(n));
+            if (shown[n] == 0)
             {
                 ends.m_cells.push_back(n);
             }
@@ -45,10 +44,9 @@ CDeadEnds FindDeadEnds(const CGrid& grid)
     for (int u = 0; u < kUnitCount; ++u)
     {
         CMask covered = 0;
-        for (int n : kUnits[static_cast<std::size_t>(u)])
+        for (int n : kUnits[u])
         {
-            covered |= grid.GetDigit(n) != 0 ? DigitBit(grid.GetDigit(n))
-                                             : shown[static_cast<std::size_t>(n)];
+            covered |= grid.GetDigit(n) != 0 ? DigitBit(grid.GetDigit(n)) : shown[n];
         }
         for (int d = 1; d <= 9; ++d)
         {

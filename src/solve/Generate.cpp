@@ -38,9 +38,8 @@ CDigits RandomFullGrid(std::mt19937_64& random)
 // alone).
 void SetPair(CDigits& digits, const CDigits& from, int n)
 {
-    digits[static_cast<std::size_t>(n)] = from[static_cast<std::size_t>(n)];
-    digits[static_cast<std::size_t>(kCellCount - 1 - n)] =
-        from[static_cast<std::size_t>(kCellCount - 1 - n)];
+    digits[n] = from[n];
+    digits[kCellCount - 1 - n] = from[kCellCount - 1 - n];
 }
 
 bool IsUnique(const CDigits& digits)
@@ -48,9 +47,11 @@ bool IsUnique(const CDigits& digits)
     return CountSolutions(CGrid(digits)).m_eCount == ECount::Unique;
 }
 
+// The level of a puzzle known to have one solution, so that the techniques that rest on it take
+// part.
 ELevel LevelWithin(const CDigits& digits, ELevel eAtMost)
 {
-    return Grade(CGrid(digits), eAtMost).m_eLevel;
+    return Grade(CGrid(digits), eAtMost, ECount::Unique).m_eLevel;
 }
 
 // Takes away, in the order given, every pair whose loss keeps the solution unique and, unless
@@ -65,7 +66,7 @@ bool Thin(CDigits& digits, const std::vector<int>& order, ELevel eAtMost,
         {
             return false;
         }
-        if (digits[static_cast<std::size_t>(n)] == 0)
+        if (digits[n] == 0)
         {
             continue;
         }
@@ -122,7 +123,7 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
         {
             return std::nullopt;
         }
-        const ELevel eFound = Grade(CGrid(digits)).m_eLevel;
+        const ELevel eFound = LevelWithin(digits, ELevel::Diabolical);
         if (eFound < eLevel)
         {
             continue;
@@ -143,7 +144,7 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
         }
         CPuzzle puzzle;
         puzzle.m_givens = CGrid(digits);
-        puzzle.m_grade = Grade(puzzle.m_givens);
+        puzzle.m_grade = Grade(puzzle.m_givens, ELevel::Diabolical, ECount::Unique);
         if (puzzle.m_grade.m_eLevel == eLevel)
         {
             puzzle.m_solution = solution;

@@ -1,66 +1,13 @@
-// The grader: the simplest steps from the givens to the end, and the levels of the techniques.
+// The grader: the simplest steps from the givens to the end.
 #include "solve/Grade.h"
 
-#include "platform/Text.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
 
 namespace solve
 {
-ELevel LevelOf(ETechnique eTechnique)
-{
-    if (eTechnique <= ETechnique::HiddenSingleColumn)
-    {
-        return ELevel::Easy;
-    }
-    if (eTechnique <= ETechnique::HiddenPair)
-    {
-        return ELevel::Medium;
-    }
-    if (eTechnique <= ETechnique::HiddenQuad)
-    {
-        return ELevel::Hard;
-    }
-    return ELevel::Fiendish;
-}
-
-ETechnique HardestOf(ELevel eLevel)
-{
-    switch (eLevel)
-    {
-    case ELevel::Easy:
-        return ETechnique::HiddenSingleColumn;
-    case ELevel::Medium:
-        return ETechnique::HiddenPair;
-    case ELevel::Hard:
-        return ETechnique::HiddenQuad;
-    case ELevel::Fiendish:
-    case ELevel::Beyond:
-        break;
-    }
-    return ETechnique::XYChain;
-}
-
-std::string LevelName(ELevel eLevel)
-{
-    switch (eLevel)
-    {
-    case ELevel::Easy:
-        return Tr("Level", "Easy");
-    case ELevel::Medium:
-        return Tr("Level", "Medium");
-    case ELevel::Hard:
-        return Tr("Level", "Hard");
-    case ELevel::Fiendish:
-        return Tr("Level", "Fiendish");
-    case ELevel::Beyond:
-        break;
-    }
-    return Tr("Level", "Beyond");
-}
-
-CGrade Grade(const CGrid& givens, ELevel eAtMost)
+CGrade Grade(const CGrid& givens, ELevel eAtMost, ECount eCount)
 {
     CGrade grade;
     grade.m_end = givens.Givens();
@@ -71,7 +18,7 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost)
     const ETechnique eCap = HardestOf(eAtMost);
     ETechnique eHardest = ETechnique::NakedSingle;
     // One view for the whole run, kept up to date step by step.
-    CView view(grade.m_end);
+    CView view(grade.m_end, eCount);
     for (int nEmpty = grade.m_end.CountEmpty(); nEmpty > 0;)
     {
         const std::optional<CStep> step = FindInView(view, eCap);
@@ -81,6 +28,7 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost)
             return grade;
         }
         eHardest = std::max(eHardest, step->m_eTechnique);
+        grade.m_nRating = std::max(grade.m_nRating, RatingOf(step->m_eTechnique));
         ApplyStep(grade.m_end, *step);
         view.Apply(*step);
         nEmpty -= step->IsPlacement() ? 1 : 0;

@@ -1,36 +1,20 @@
-// Grading a puzzle by the hardest technique a person needs for it.
+// Grading a puzzle by the hardest technique a person needs for it, and its rating.
 #pragma once
 
 #include "solve/Grid.h"
 #include "solve/Step.h"
-
-#include <string>
+#include "solve/TechniqueTable.h"
 
 namespace solve
 {
-enum class ELevel
-{
-    Easy,     // singles only
-    Medium,   // also pointing, claiming, naked and hidden pairs
-    Hard,     // also triples, quads and X-wings
-    Fiendish, // also every further technique the engine knows
-    Beyond    // the techniques cannot finish it
-};
-constexpr int kLevelCount = static_cast<int>(ELevel::Beyond) + 1;
-
-// The level a technique belongs to.
-ELevel LevelOf(ETechnique eTechnique);
-// The hardest technique of a level (below Beyond).
-ETechnique HardestOf(ELevel eLevel);
-
-// The level's name as the user sees it: "Easy", "Medium", "Hard", "Fiendish", "Beyond".
-std::string LevelName(ELevel eLevel);
-
 struct CGrade
 {
     ELevel m_eLevel = ELevel::Beyond;
     // The hardest technique used (meaningless when no step was needed).
     ETechnique m_eHardest = ETechnique::NakedSingle;
+    // The rating of the hardest step, in tenths on the scale of the technique table; 0 when no
+    // step was needed.
+    int m_nRating = 0;
     // The steps taken, and where they ended: the solution, unless the level is Beyond.
     int m_nSteps = 0;
     CGrid m_end;
@@ -38,6 +22,8 @@ struct CGrade
 
 // Applies the simplest step again and again from the givens of grid (rule candidates) until
 // the grid is full; the level is that of the hardest technique needed. Only the techniques up
-// to eAtMost are tried: a puzzle that needs more grades Beyond.
-CGrade Grade(const CGrid& givens, ELevel eAtMost = ELevel::Fiendish);
+// to eAtMost are tried: a puzzle that needs more grades Beyond. eCount is what the caller knows
+// of the solutions of the givens: the techniques that rest on there being one need Unique.
+CGrade Grade(const CGrid& givens, ELevel eAtMost = ELevel::Diabolical,
+             ECount eCount = ECount::Unknown);
 } // namespace solve

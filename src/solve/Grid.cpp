@@ -24,7 +24,7 @@ CGrid::CGrid(const CDigits& givens)
 
 std::optional<CGrid> CGrid::FromString(const std::string& strPuzzle)
 {
-    if (strPuzzle.size() != static_cast<std::size_t>(kCellCount))
+    if (strPuzzle.size() != std::size_t{kCellCount})
     {
         return std::nullopt;
     }
@@ -46,28 +46,27 @@ std::optional<CGrid> CGrid::FromString(const std::string& strPuzzle)
 
 void CGrid::SetDigit(int n, int nDigit, bool bGiven)
 {
-    const auto k = static_cast<std::size_t>(n);
-    m_digits[k] = static_cast<std::uint8_t>(nDigit >= 1 && nDigit <= 9 ? nDigit : 0);
-    m_givens[k] = m_digits[k] != 0 && bGiven;
+    m_digits[n] = static_cast<std::uint8_t>(nDigit >= 1 && nDigit <= 9 ? nDigit : 0);
+    m_givens[n] = m_digits[n] != 0 && bGiven;
 }
 
 void CGrid::Place(int n, int nDigit)
 {
     SetDigit(n, nDigit, false);
     const CMask bit = DigitBit(nDigit);
-    m_candidates[static_cast<std::size_t>(n)] &= ~bit;
-    for (int m : kPeers[static_cast<std::size_t>(n)])
+    m_candidates[n] &= ~bit;
+    for (int m : kPeers[n])
     {
-        m_candidates[static_cast<std::size_t>(m)] &= ~bit;
+        m_candidates[m] &= ~bit;
     }
 }
 
 CMask CGrid::RuleCandidates(int n) const
 {
     CMask seen = 0;
-    for (int m : kPeers[static_cast<std::size_t>(n)])
+    for (int m : kPeers[n])
     {
-        if (const int d = m_digits[static_cast<std::size_t>(m)])
+        if (const int d = m_digits[m])
         {
             seen |= DigitBit(d);
         }
@@ -81,26 +80,24 @@ void CGrid::ShowRuleCandidates()
     std::array<CMask, kUnitCount> inUnit{};
     for (int u = 0; u < kUnitCount; ++u)
     {
-        for (int m : kUnits[static_cast<std::size_t>(u)])
+        for (int m : kUnits[u])
         {
-            if (const int d = m_digits[static_cast<std::size_t>(m)])
+            if (const int d = m_digits[m])
             {
-                inUnit[static_cast<std::size_t>(u)] |= DigitBit(d);
+                inUnit[u] |= DigitBit(d);
             }
         }
     }
     for (int n = 0; n < kCellCount; ++n)
     {
-        const auto k = static_cast<std::size_t>(n);
-        if (m_digits[k] != 0)
+        if (m_digits[n] != 0)
         {
-            m_candidates[k] = 0;
+            m_candidates[n] = 0;
             continue;
         }
-        const CMask seen = inUnit[static_cast<std::size_t>(RowUnit(RowOf(n)))] |
-                           inUnit[static_cast<std::size_t>(ColumnUnit(ColumnOf(n)))] |
-                           inUnit[static_cast<std::size_t>(BoxUnit(BoxOf(n)))];
-        m_candidates[k] = static_cast<CMask>(kAllDigits & ~seen);
+        const CMask seen =
+            inUnit[RowUnit(RowOf(n))] | inUnit[ColumnUnit(ColumnOf(n))] | inUnit[BoxUnit(BoxOf(n))];
+        m_candidates[n] = static_cast<CMask>(kAllDigits & ~seen);
     }
 }
 
@@ -134,7 +131,7 @@ bool CGrid::BreaksRules() const
         CMask seen = 0;
         for (int m : cells)
         {
-            if (const int d = m_digits[static_cast<std::size_t>(m)])
+            if (const int d = m_digits[m])
             {
                 if ((seen & DigitBit(d)) != 0)
                 {
@@ -149,7 +146,7 @@ bool CGrid::BreaksRules() const
 
 std::string CGrid::ToString() const
 {
-    std::string str(static_cast<std::size_t>(kCellCount), '.');
+    std::string str(kCellCount, '.');
     for (std::size_t n = 0; n < str.size(); ++n)
     {
         if (m_digits[n] != 0)

@@ -62,24 +62,21 @@ public:
     // other length or character gives nothing.
     static std::optional<CGrid> FromString(const std::string& strPuzzle);
 
-    int GetDigit(int n) const { return m_digits[static_cast<std::size_t>(n)]; }
-    bool IsGiven(int n) const { return m_givens[static_cast<std::size_t>(n)]; }
+    int GetDigit(int n) const { return m_digits[n]; }
+    bool IsGiven(int n) const { return m_givens[n]; }
     // The candidates shown in cell n; meaningless for a filled cell (the engine ignores them).
-    CMask GetCandidates(int n) const { return m_candidates[static_cast<std::size_t>(n)]; }
+    CMask GetCandidates(int n) const { return m_candidates[n]; }
     const CDigits& GetDigits() const { return m_digits; }
 
     // Raw setters: they change one cell and nothing else, as the board converting itself
     // needs. nDigit 0 empties the cell.
     void SetDigit(int n, int nDigit, bool bGiven);
-    void SetCandidates(int n, CMask mask) { m_candidates[static_cast<std::size_t>(n)] = mask; }
+    void SetCandidates(int n, CMask mask) { m_candidates[n] = mask; }
 
     // The player's moves: Place puts a digit into cell n and strikes it from the candidates of
     // the cell's peers, as the board does; Strike takes one candidate out of cell n.
     void Place(int n, int nDigit);
-    void Strike(int n, int nDigit)
-    {
-        m_candidates[static_cast<std::size_t>(n)] &= ~DigitBit(nDigit);
-    }
+    void Strike(int n, int nDigit) { m_candidates[n] &= ~DigitBit(nDigit); }
 
     // The digits that no digit in the row, the column or the box of cell n forbids (the cell's
     // own digit aside). The "rule candidates": what a player who struck nothing by hand sees.

@@ -9,7 +9,7 @@ bool FindNakedSingle(const CView& view, CStep& step)
     for (int n = 0; n < kCellCount; ++n)
     {
         const CMask mask = view.Candidates(n);
-        if (view.m_digits[static_cast<std::size_t>(n)] == 0 && CountDigits(mask) == 1)
+        if (view.m_digits[n] == 0 && CountDigits(mask) == 1)
         {
             // Its box is where to look: the cell itself would give the answer away.
             step.m_units = {BoxUnit(BoxOf(n))};
@@ -23,18 +23,14 @@ bool FindNakedSingle(const CView& view, CStep& step)
     return false;
 }
 
-bool FindHiddenSingle(const CView& view, ETechnique eTechnique, CStep& step)
+bool FindHiddenSingle(const CView& view, int nFirstUnit, CStep& step)
 {
-    const int nFirst = eTechnique == ETechnique::HiddenSingleBox   ? BoxUnit(0)
-                       : eTechnique == ETechnique::HiddenSingleRow ? RowUnit(0)
-                                                                   : ColumnUnit(0);
-    for (int u = nFirst; u < nFirst + 9; ++u)
+    for (int u = nFirstUnit; u < nFirstUnit + 9; ++u)
     {
         for (int d = 1; d <= 9; ++d)
         {
             const CMask places = view.Places(u, d);
-            if ((view.m_placed[static_cast<std::size_t>(u)] & DigitBit(d)) == 0 &&
-                CountDigits(places) == 1)
+            if ((view.m_placed[u] & DigitBit(d)) == 0 && CountDigits(places) == 1)
             {
                 const int n = UnitCell(u, __builtin_ctz(places));
                 step.m_units = {u};

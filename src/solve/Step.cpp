@@ -1,36 +1,41 @@
-// The step finders in order of difficulty, applying a step, and the next step for a hint.
+// The step finders tried in the technique table's order, applying a step, and the next step for
+// a hint.
 #include "solve/Step.h"
 
+#include "solve/TechniqueTable.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
 
 namespace solve
 {
-CView::CView(const CGrid& grid)
+CView::CView(const CGrid& grid, ECount eCount)
 {
     m_digits = grid.GetDigits();
+    m_bUnique = eCount == ECount::Unique;
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        m_givens[n] = grid.IsGiven(n);
+    }
     for (int u = 0; u < kUnitCount; ++u)
     {
-        for (int m : kUnits[static_cast<std::size_t>(u)])
+        for (int m : kUnits[u])
         {
-            if (const int d = m_digits[static_cast<std::size_t>(m)])
+            if (const int d = m_digits[m])
             {
-                m_placed[static_cast<std::size_t>(u)] |= DigitBit(d);
+                m_placed[u] |= DigitBit(d);
             }
         }
     }
     for (int n = 0; n < kCellCount; ++n)
     {
-        if (m_digits[static_cast<std::size_t>(n)] != 0)
+        if (m_digits[n] != 0)
         {
             continue;
         }
-        const CMask seen = m_placed[static_cast<std::size_t>(RowUnit(RowOf(n)))] |
-                           m_placed[static_cast<std::size_t>(ColumnUnit(ColumnOf(n)))] |
-                           m_placed[static_cast<std::size_t>(BoxUnit(BoxOf(n)))];
-        m_candidates[static_cast<std::size_t>(n)] =
-            static_cast<CMask>(grid.GetCandidates(n) & kAllDigits & ~seen);
+        const CMask seen = m_placed[RowUnit(RowOf(n))] | m_placed[ColumnUnit(ColumnOf(n))] |
+                           m_placed[BoxUnit(BoxOf(n))];
+        m_candidates[n] = static_cast<CMask>(grid.GetCandidates(n) & kAllDigits & ~seen);
     }
     for (int u = 0; u < kUnitCount; ++u)
     {
@@ -39,9 +44,7 @@ CView::CView(const CGrid& grid)
             for (CMask mask = Candidates(UnitCell(u, j)); mask != 0;
                  mask &= static_cast<CMask>(mask - 1))
             {
-                m_places[static_cast<std::size_t>(u)]
-                        [static_cast<std::size_t>(__builtin_ctz(mask))] |=
-                    static_cast<CMask>(1u << j);
+                m_places[u][__builtin_ctz(mask)] |= static_cast<CMask>(1u << j);
             }
         }
     }
@@ -49,19 +52,16 @@ CView::CView(const CGrid& grid)
 
 void CView::Strike(int n, int d)
 {
-    CMask& mask = m_candidates[static_cast<std::size_t>(n)];
+    CMask& mask = m_candidates[n];
     if ((mask & DigitBit(d)) == 0)
     {
         return;
     }
     mask = static_cast<CMask>(mask & ~DigitBit(d));
-    const auto k = static_cast<std::size_t>(d - 1);
-    m_places[static_cast<std::size_t>(RowUnit(RowOf(n)))][k] &=
-        static_cast<CMask>(~(1u << PlaceInRow(n)));
-    m_places[static_cast<std::size_t>(ColumnUnit(ColumnOf(n)))][k] &=
-        static_cast<CMask>(~(1u << PlaceInColumn(n)));
-    m_places[static_cast<std::size_t>(BoxUnit(BoxOf(n)))][k] &=
-        static_cast<CMask>(~(1u << PlaceInBox(n)));
+    const int k = d - 1;
+    m_places[RowUnit(RowOf(n))][k] &= static_cast<CMask>(~(1u << PlaceInRow(n)));
+    m_places[ColumnUnit(ColumnOf(n))][k] &= static_cast<CMask>(~(1u << PlaceInColumn(n)));
+    m_places[BoxUnit(BoxOf(n))][k] &= static_cast<CMask>(~(1u << PlaceInBox(n)));
 }
 
 void CView::Place(int n, int d)
@@ -70,12 +70,12 @@ void CView::Place(int n, int d)
     {
         Strike(n, LowestDigit(mask));
     }
-    m_digits[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(d);
+    m_digits[n] = static_cast<std::uint8_t>(d);
     for (int u : {RowUnit(RowOf(n)), ColumnUnit(ColumnOf(n)), BoxUnit(BoxOf(n))})
     {
-        m_placed[static_cast<std::size_t>(u)] |= DigitBit(d);
+        m_placed[u] |= DigitBit(d);
     }
-    for (int m : kPeers[static_cast<std::size_t>(n)])
+    for (int m : kPeers[n])
     {
         Strike(m, d);
     }
@@ -97,7 +97,7 @@ bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d,
 {
     // Only the first cell's peers can see them all.
     bool bAny = false;
-    for (int n : kPeers[static_cast<std::size_t>(*cells.begin())])
+    for (int n : kPeers[*cells.begin()])
     {
         if (view.Has(n, d) &&
             std::all_of(cells.begin(), cells.end(), [n](int m) { return Sees(n, m); }))
@@ -120,90 +120,59 @@ void SortStrikes(CStep& step)
 
 namespace
 {
-bool FindWith(const CView& view, ETechnique eTechnique, CStep& step)
+bool FindWith(const CView& view, const CTechnique& row, CStep& step)
 {
-    step = CStep{};
-    step.m_eTechnique = eTechnique;
-    switch (eTechnique)
+    if (row.m_eBasis == EBasis::Uniqueness && !view.m_bUnique)
     {
-    case ETechnique::NakedSingle:
-        return FindNakedSingle(view, step);
-    case ETechnique::HiddenSingleBox:
-    case ETechnique::HiddenSingleRow:
-    case ETechnique::HiddenSingleColumn:
-        return FindHiddenSingle(view, eTechnique, step);
-    case ETechnique::Pointing:
-        return FindPointing(view, step);
-    case ETechnique::Claiming:
-        return FindClaiming(view, step);
-    case ETechnique::NakedPair:
-        return FindNakedSubset(view, 2, step);
-    case ETechnique::HiddenPair:
-        return FindHiddenSubset(view, 2, step);
-    case ETechnique::NakedTriple:
-        return FindNakedSubset(view, 3, step);
-    case ETechnique::HiddenTriple:
-        return FindHiddenSubset(view, 3, step);
-    case ETechnique::XWing:
-        return FindFish(view, 2, step);
-    case ETechnique::NakedQuad:
-        return FindNakedSubset(view, 4, step);
-    case ETechnique::HiddenQuad:
-        return FindHiddenSubset(view, 4, step);
-    case ETechnique::Skyscraper:
-        return FindSkyscraper(view, step);
-    case ETechnique::TwoStringKite:
-        return FindTwoStringKite(view, step);
-    case ETechnique::Swordfish:
-        return FindFish(view, 3, step);
-    case ETechnique::XYWing:
-        return FindXYWing(view, step);
-    case ETechnique::XYZWing:
-        return FindXYZWing(view, step);
-    case ETechnique::WWing:
-        return FindWWing(view, step);
-    case ETechnique::SimpleColouring:
-        return FindSimpleColouring(view, step);
-    case ETechnique::Jellyfish:
-        return FindFish(view, 4, step);
-    case ETechnique::XChain:
-        return FindXChain(view, step);
-    case ETechnique::XYChain:
-        return FindXYChain(view, step);
+        return false;
     }
-    return false;
+    step = CStep{};
+    step.m_eTechnique = row.m_eTechnique;
+    if (!row.m_pFind(view, step))
+    {
+        return false;
+    }
+    step.m_bUniqueness = step.m_bUniqueness || row.m_eBasis == EBasis::Uniqueness;
+    SortStrikes(step);
+    return true;
 }
-
 } // namespace
 
 std::optional<CStep> FindInView(const CView& view, ETechnique eHardest)
 {
     CStep step;
-    for (int k = 0; k <= static_cast<int>(eHardest); ++k)
+    for (const CTechnique& row : GetTechniques())
     {
-        if (FindWith(view, static_cast<ETechnique>(k), step))
+        if (row.m_eTechnique > eHardest)
         {
-            SortStrikes(step);
+            break;
+        }
+        if (FindWith(view, row, step))
+        {
             return step;
         }
     }
     return std::nullopt;
 }
 
-std::optional<CStep> FindTechniqueStep(const CGrid& grid, ETechnique eHardest)
-{
-    return FindInView(CView(grid), eHardest);
-}
-
-std::optional<CStep> FindStepOf(const CGrid& grid, ETechnique eTechnique)
+std::optional<CStep> FindInViewOf(const CView& view, ETechnique eTechnique)
 {
     CStep step;
-    if (FindWith(CView(grid), eTechnique, step))
+    if (FindWith(view, TechniqueOf(eTechnique), step))
     {
-        SortStrikes(step);
         return step;
     }
     return std::nullopt;
+}
+
+std::optional<CStep> FindTechniqueStep(const CGrid& grid, ETechnique eHardest, ECount eCount)
+{
+    return FindInView(CView(grid, eCount), eHardest);
+}
+
+std::optional<CStep> FindStepOf(const CGrid& grid, ETechnique eTechnique, ECount eCount)
+{
+    return FindInViewOf(CView(grid, eCount), eTechnique);
 }
 
 void ApplyStep(CGrid& grid, const CStep& step)
@@ -218,7 +187,7 @@ void ApplyStep(CGrid& grid, const CStep& step)
     }
 }
 
-CHint FindStep(const CGrid& grid, const CDigits& solution)
+CHint FindStep(const CGrid& grid, const CDigits& solution, ECount eCount)
 {
     CHint hint;
     hint.m_mistakes = FindMistakes(grid, solution);
@@ -232,7 +201,7 @@ CHint FindStep(const CGrid& grid, const CDigits& solution)
         hint.m_eResult = EHint::Solved;
         return hint;
     }
-    if (std::optional<CStep> step = FindTechniqueStep(grid))
+    if (std::optional<CStep> step = FindTechniqueStep(grid, kLastTechnique, eCount))
     {
         hint.m_eResult = EHint::Step;
         hint.m_step = std::move(*step);

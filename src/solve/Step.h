@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solve/Check.h"
+#include "solve/Count.h"
 #include "solve/Grid.h"
 
 #include <optional>
@@ -26,18 +27,38 @@ enum class ETechnique
     XWing, // a digit in two rows on the same two columns (or the other way round)
     NakedQuad,
     HiddenQuad,
-    Skyscraper,      // a digit twice in each of two parallel lines, one end of each aligned
-    TwoStringKite,   // a digit twice in a row and twice in a column, joined in a box
-    Swordfish,       // the X-wing of three lines
-    XYWing,          // a two-candidate pivot and two pincers that share its digits
-    XYZWing,         // the same with a three-candidate pivot
-    WWing,           // two equal two-candidate cells joined by a digit's strong link
-    SimpleColouring, // the two colours of a digit's chain of strong links
-    Jellyfish,       // the X-wing of four lines
-    XChain,          // a digit's alternating chain of strong and weak links
-    XYChain,         // a chain of two-candidate cells
+    Skyscraper,         // a digit twice in each of two parallel lines, one end of each aligned
+    TwoStringKite,      // a digit twice in a row and twice in a column, joined in a box
+    EmptyRectangle,     // a box's places of a digit on a cross, and a line's two places of it
+    Swordfish,          // the X-wing of three lines
+    FinnedXWing,        // an X-wing but for places in one box (finned, or sashimi)
+    XYWing,             // a two-candidate pivot and two pincers that share its digits
+    XYZWing,            // the same with a three-candidate pivot
+    WWing,              // two equal two-candidate cells joined by a digit's strong link
+    RemotePairs,        // a chain of cells showing the same two digits
+    SimpleColouring,    // the two colours of a digit's chain of strong links
+    Jellyfish,          // the X-wing of four lines
+    FinnedSwordfish,    // a swordfish but for places in one box
+    FinnedJellyfish,    // a jellyfish but for places in one box
+    UniqueRectangle1,   // four cells that must not end as a, b, a, b: three show only a and b
+    UniqueRectangle2,   // two show only a and b, the two across one more digit, the same
+    UniqueRectangle3,   // ... the two across more digits, a subset with cells of their unit
+    UniqueRectangle4,   // ... the two across the only places of a in a unit
+    UniqueRectangle5,   // two opposite or three show the same one more digit
+    UniqueRectangle6,   // two opposite show only a and b, a on the rectangle in both rows
+    HiddenRectangle,    // one shows only a and b, a on the rectangle in the opposite's lines
+    AvoidableRectangle, // the same with digits the player filled in
+    BugPlusOne,         // every empty cell shows two digits but one
+    XChain,             // a digit's alternating chain of strong and weak links
+    XYChain,            // a chain of two-candidate cells
+    MultiColouring,     // two chains of a digit's strong links, joined
+    Medusa,             // the colours of a chain of strong links over every digit (3D Medusa)
+    SueDeCoq,           // where a box and a line meet, sharing digits with cells of each
 };
-constexpr int kTechniqueCount = static_cast<int>(ETechnique::XYChain) + 1;
+// The technique tried last, and so the number of techniques. The order and every fact of each
+// technique are in the technique table (solve/TechniqueTable.h).
+constexpr ETechnique kLastTechnique = ETechnique::SueDeCoq;
+constexpr int kTechniqueCount = static_cast<int>(kLastTechnique) + 1;
 
 // One candidate: the digit nDigit (1-9) in cell n (0-80).
 struct CCandidate
@@ -51,11 +72,61 @@ struct CCandidate
     }
 };
 
+// A node of a chain: a statement about one digit that is either true or false.
+enum class ENode
+{
+    Candidate, // the digit in one cell
+    Group,     // the digit somewhere in two or three cells of one box on one line
+    Set        // the digit somewhere in an almost locked set (n cells holding n + 1 digits)
+};
+
+struct CNode
+{
+    ENode m_eKind = ENode::Candidate;
+    int m_nDigit = 0;
+    // Where the digit stands: the one cell of a candidate, a group's cells, the cells of an
+    // almost locked set that show the digit; in increasing order.
+    std::vector<int> m_cells;
+    // The whole almost locked set of a Set node: its cells (in increasing order) and digits.
+    std::vector<int> m_setCells;
+    CMask m_setDigits = 0;
+
+    bool operator==(const CNode& other) const
+    {
+        return m_eKind == other.m_eKind && m_nDigit == other.m_nDigit && m_cells == other.m_cells &&
+               m_setCells == other.m_setCells && m_setDigits == other.m_setDigits;
+    }
+};
+
+// An inference between two nodes of a step: strong (at least one of the two is true: if the
+// first is false the second is true) or weak (at most one is true: if the first is true the
+// second is false).
+enum class ELink
+{
+    Strong,
+    Weak
+};
+
+struct CLink
+{
+    int m_nFrom = 0; // indices into CStep::m_nodes
+    int m_nTo = 0;
+    ELink m_eKind = ELink::Strong;
+
+    bool operator==(const CLink& other) const
+    {
+        return m_nFrom == other.m_nFrom && m_nTo == other.m_nTo && m_eKind == other.m_eKind;
+    }
+};
+
 // What a technique found: the pattern and its result, which is either one placement or the
 // candidates it strikes (each one still shown; never none).
 struct CStep
 {
     ETechnique m_eTechnique = ETechnique::NakedSingle;
+    // The second name of the technique's row, for a step that is its variant (a pointing
+    // triple rather than a pair); 0 for the first.
+    int m_nVariant = 0;
     // The units the pattern rests on (numbered as in solve/Units.h): where to look. Empty for
     // the XY-wing, the XYZ-wing and the XY-chain, patterns of cells that share no unit as a
     // whole. The texts of these, the kite, the W-wing and the X-chain name the cells instead.
@@ -63,6 +134,14 @@ struct CStep
     // The cells and digits that form the pattern; a chain's cells in the chain's order.
     std::vector<int> m_cells;
     CMask m_digits = 0;
+    // A chain's nodes and the links between them, in the chain's order (a link's m_nTo is the
+    // next link's m_nFrom; a loop's last link ends at its first node). Empty for a step that
+    // is no chain.
+    std::vector<CNode> m_nodes;
+    std::vector<CLink> m_links;
+    // Whether the step rests on the puzzle having exactly one solution: true only of steps
+    // offered on a puzzle whose givens are known to have one.
+    bool m_bUniqueness = false;
     // The placement: nDigit in cell m_nPlaceCell; m_nPlaceDigit is 0 for a step that strikes.
     int m_nPlaceCell = -1;
     int m_nPlaceDigit = 0;
@@ -74,11 +153,15 @@ struct CStep
 
 // The simplest step of the techniques up to eHardest, on the candidates shown in grid (a
 // candidate that a digit in its row, column or box forbids counts as struck). It assumes the
-// shown candidates hold the solution: on a board with a mistake a step can be false.
-std::optional<CStep> FindTechniqueStep(const CGrid& grid,
-                                       ETechnique eHardest = ETechnique::XYChain);
-// A step of technique eTechnique alone, if it applies anywhere.
-std::optional<CStep> FindStepOf(const CGrid& grid, ETechnique eTechnique);
+// shown candidates hold the solution: on a board with a mistake a step can be false. eCount is
+// what the caller knows of the solutions of the puzzle's givens: only a puzzle counted Unique
+// gets the steps that rest on there being exactly one (solve/Count.h), and their given flags
+// are read as the puzzle's givens.
+std::optional<CStep> FindTechniqueStep(const CGrid& grid, ETechnique eHardest = kLastTechnique,
+                                       ECount eCount = ECount::Unknown);
+// A step of technique eTechnique alone, if it applies anywhere (eCount as above).
+std::optional<CStep> FindStepOf(const CGrid& grid, ETechnique eTechnique,
+                                ECount eCount = ECount::Unknown);
 
 // Applies a step to grid: places its digit (striking it from the peers) or strikes its
 // candidates.
@@ -100,6 +183,7 @@ struct CHint
 };
 
 // The next step for a player on grid, whose puzzle has the solution given: the mistakes when
-// there are any, else the simplest step.
-CHint FindStep(const CGrid& grid, const CDigits& solution);
+// there are any, else the simplest step. eCount is the count of the puzzle's solutions
+// (CountSolutions of its givens): the steps that rest on one solution need it to be Unique.
+CHint FindStep(const CGrid& grid, const CDigits& solution, ECount eCount = ECount::Unknown);
 } // namespace solve

@@ -115,23 +115,54 @@ std::string PlaceOf(const CStep& step)
 // The technique's name as a step's text begins: "Hidden single", "Pointing triple".
 std::string StepName(const CStep& step)
 {
-    const bool bTriple = step.m_cells.size() == 3;
-    switch (step.m_eTechnique)
+    const CTechnique& row = TechniqueOf(step.m_eTechnique);
+    const char* pszName = row.m_stepNames[step.m_nVariant == 0 ? 0 : 1];
+    return pszName != nullptr ? Tr("Hint", pszName) : TechniqueName(step.m_eTechnique);
+}
+
+// The cells of a chain's node as the forum writes them: "r1c2", "r1c23" for cells of one row,
+// "r23c1" for cells of one column, "r1c23,r2c1" for others (row by row).
+std::string CellsNotation(const std::vector<int>& cells)
+{
+    std::vector<int> sorted = cells;
+    std::sort(sorted.begin(), sorted.end());
+    const bool bOneColumn =
+        sorted.size() > 1 &&
+        std::all_of(sorted.begin(), sorted.end(),
+                    [&](int n) { return ColumnOf(n) == ColumnOf(sorted.front()); });
+    if (bOneColumn)
     {
-    case ETechnique::NakedSingle:
-        return Tr("Hint", "Naked single");
-    case ETechnique::HiddenSingleBox:
-    case ETechnique::HiddenSingleRow:
-    case ETechnique::HiddenSingleColumn:
-        return Tr("Hint", "Hidden single");
-    case ETechnique::Pointing:
-        return bTriple ? Tr("Hint", "Pointing triple") : Tr("Hint", "Pointing pair");
-    case ETechnique::Claiming:
-        return bTriple ? Tr("Hint", "Claiming triple") : Tr("Hint", "Claiming pair");
-    default:
-        break;
+        std::string str = "r";
+        for (int n : sorted)
+        {
+            str += Number(RowOf(n) + 1);
+        }
+        return str + "c" + Number(ColumnOf(sorted.front()) + 1);
     }
-    return TechniqueName(step.m_eTechnique);
+    std::string str;
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+    {
+        if (k == 0 || RowOf(sorted[k]) != RowOf(sorted[k - 1]))
+        {
+            str += (k == 0 ? "r" : ",r") + Number(RowOf(sorted[k]) + 1) + "c";
+        }
+        str += Number(ColumnOf(sorted[k]) + 1);
+    }
+    return str;
+}
+
+// Where a node stands: its cells, or an almost locked set's whole set.
+std::string NodeCells(const CNode& node)
+{
+    return CellsNotation(node.m_eKind == ENode::Set ? node.m_setCells : node.m_cells);
+}
+
+// Whether two nodes are two digits of one cell or one set, written together as "(5=3)r3c8".
+bool SamePlace(const CNode& a, const CNode& b)
+{
+    return a.m_eKind == b.m_eKind && a.m_nDigit != b.m_nDigit &&
+           (a.m_eKind == ENode::Set ? a.m_setCells == b.m_setCells
+                                    : a.m_eKind == ENode::Candidate && a.m_cells == b.m_cells);
 }
 
 // "7 goes in row 5, column 4" or "4 and 7 are struck from row 1, column 3; 7 is struck from
@@ -180,20 +211,7 @@ std::string ResultOf(const CStep& step)
 
 EStepPlace StepPlaceOf(ETechnique eTechnique)
 {
-    switch (eTechnique)
-    {
-    case ETechnique::TwoStringKite:
-    case ETechnique::XYWing:
-    case ETechnique::XYZWing:
-    case ETechnique::WWing:
-    case ETechnique::XChain:
-    case ETechnique::XYChain:
-        return EStepPlace::Cells;
-    case ETechnique::SimpleColouring:
-        return EStepPlace::Digit;
-    default:
-        return EStepPlace::Units;
-    }
+    return TechniqueOf(eTechnique).m_ePlace;
 }
 
 std::string CellName(int n)
@@ -222,61 +240,75 @@ std::string StepText(const CStep& step, ERung eRung)
     case ERung::Step:
         break;
     }
-    return FormatText(bDigit ? Tr("Hint", "%1 with the %2s: %3.") : Tr("Hint", "%1 in %2: %3."),
-                      {StepName(step), strPlace, ResultOf(step)});
+    std::string str =
+        FormatText(bDigit ? Tr("Hint", "%1 with the %2s: %3.") : Tr("Hint", "%1 in %2: %3."),
+                   {StepName(step), strPlace, ResultOf(step)});
+    // A chain as players write it on the forum, and the reason a uniqueness step holds.
+    if (!step.m_links.empty())
+    {
+        str = FormatText(Tr("Hint", "%1 The chain: %2."), {str, ChainNotation(step)});
+    }
+    if (step.m_bUniqueness)
+    {
+        str = FormatText(Tr("Hint", "%1 This rests on the puzzle having exactly one solution."),
+                         {str});
+    }
+    return str;
 }
 
-std::string TechniqueName(ETechnique eTechnique)
+std::string ChainNotation(const CStep& step)
 {
-    switch (eTechnique)
+    // The chain's nodes in order: the first link's start, then each link's end. A link that
+    // does not start where the one before it ended begins another piece, after "; ".
+    std::string str;
+    int nDigit = 0;
+    const auto node = [&](int k) -> const CNode& { return step.m_nodes[step.m_links[k].m_nFrom]; };
+    const auto end = [&](int k) -> const CNode& { return step.m_nodes[step.m_links[k].m_nTo]; };
+    const auto symbol = [&](int k) { return step.m_links[k].m_eKind == ELink::Strong ? "=" : "-"; };
+    const auto write = [&](const CNode& a)
     {
-    case ETechnique::NakedSingle:
-        return Tr("Technique", "Naked single");
-    case ETechnique::HiddenSingleBox:
-        return Tr("Technique", "Hidden single in a box");
-    case ETechnique::HiddenSingleRow:
-        return Tr("Technique", "Hidden single in a row");
-    case ETechnique::HiddenSingleColumn:
-        return Tr("Technique", "Hidden single in a column");
-    case ETechnique::Pointing:
-        return Tr("Technique", "Pointing");
-    case ETechnique::Claiming:
-        return Tr("Technique", "Claiming");
-    case ETechnique::NakedPair:
-        return Tr("Technique", "Naked pair");
-    case ETechnique::HiddenPair:
-        return Tr("Technique", "Hidden pair");
-    case ETechnique::NakedTriple:
-        return Tr("Technique", "Naked triple");
-    case ETechnique::HiddenTriple:
-        return Tr("Technique", "Hidden triple");
-    case ETechnique::XWing:
-        return Tr("Technique", "X-wing");
-    case ETechnique::NakedQuad:
-        return Tr("Technique", "Naked quad");
-    case ETechnique::HiddenQuad:
-        return Tr("Technique", "Hidden quad");
-    case ETechnique::Skyscraper:
-        return Tr("Technique", "Skyscraper");
-    case ETechnique::TwoStringKite:
-        return Tr("Technique", "Two-string kite");
-    case ETechnique::Swordfish:
-        return Tr("Technique", "Swordfish");
-    case ETechnique::XYWing:
-        return Tr("Technique", "XY-wing");
-    case ETechnique::XYZWing:
-        return Tr("Technique", "XYZ-wing");
-    case ETechnique::WWing:
-        return Tr("Technique", "W-wing");
-    case ETechnique::SimpleColouring:
-        return Tr("Technique", "Simple colouring");
-    case ETechnique::Jellyfish:
-        return Tr("Technique", "Jellyfish");
-    case ETechnique::XChain:
-        return Tr("Technique", "X-chain");
-    case ETechnique::XYChain:
-        break;
+        str +=
+            (a.m_nDigit != nDigit ? "(" + Number(a.m_nDigit) + ")" : std::string()) + NodeCells(a);
+        nDigit = a.m_nDigit;
+    };
+    const int nLinks = static_cast<int>(step.m_links.size());
+    // Whether the node before link k has been written already, as the end of the link before.
+    bool bWritten = false;
+    for (int k = 0; k < nLinks; ++k)
+    {
+        if (k > 0 && step.m_links[k].m_nFrom != step.m_links[k - 1].m_nTo)
+        {
+            str += "; ";
+            nDigit = 0;
+            bWritten = false;
+        }
+        if (!bWritten)
+        {
+            // A strong link within one cell or set is written as one: "(5=3)r3c8".
+            if (step.m_links[k].m_eKind == ELink::Strong && SamePlace(node(k), end(k)))
+            {
+                str += "(" + Number(node(k).m_nDigit) + "=" + Number(end(k).m_nDigit) + ")" +
+                       NodeCells(end(k));
+                nDigit = end(k).m_nDigit;
+                bWritten = true;
+                continue;
+            }
+            write(node(k));
+        }
+        str += symbol(k);
+        if (k + 1 < nLinks && step.m_links[k + 1].m_nFrom == step.m_links[k].m_nTo &&
+            step.m_links[k + 1].m_eKind == ELink::Strong && SamePlace(end(k), end(k + 1)))
+        {
+            str += "(" + Number(end(k).m_nDigit) + "=" + Number(end(k + 1).m_nDigit) + ")" +
+                   NodeCells(end(k + 1));
+            nDigit = end(k + 1).m_nDigit;
+            ++k;
+            bWritten = true;
+            continue;
+        }
+        write(end(k));
+        bWritten = true;
     }
-    return Tr("Technique", "XY-chain");
+    return str;
 }
 } // namespace solve

@@ -4,6 +4,7 @@
 
 #include "solve/Grid.h"
 #include "solve/Step.h"
+#include "solve/TechniqueTable.h"
 
 #include <string>
 
@@ -13,23 +14,21 @@ enum class ERung
 {
     Where = 1,     // "Look at box 5."
     Technique = 2, // "Hidden single in box 5."
-    Step = 3       // "Hidden single in box 5: 7 goes in row 5, column 4."
+    Step = 3       // "Hidden single in box 5: 7 goes in row 5, column 4."; then a chain's
+                   // links in the forum's notation, and for a step that rests on the puzzle
+                   // having one solution, that it does
 };
 
 std::string StepText(const CStep& step, ERung eRung);
 
-// What the first two rungs name as the place to look: the step's units, its cells (the wings
-// and chains), or every place of its digit (colouring, "Look at the 5s.").
-enum class EStepPlace
-{
-    Units,
-    Cells,
-    Digit
-};
+// What the first two rungs name as the place to look (the technique table's column).
 EStepPlace StepPlaceOf(ETechnique eTechnique);
 
-// The technique's name as a list or a menu shows it: "Hidden single in a box", "X-wing".
-std::string TechniqueName(ETechnique eTechnique);
+// A chain's nodes and links in the notation players write on the forum: "(5)r1c2=r1c7-(5=3)r3c8"
+// ("=" a strong link, "-" a weak one; a node's digit in brackets where it changes; a cell's two
+// digits joined by a strong link as "(5=3)"; a group as "r1c23"); empty for a step that is no
+// chain.
+std::string ChainNotation(const CStep& step);
 
 // "row 5, column 4" for cell n; "row 2", "column 7", "box 5" for unit u (rows, columns and
 // boxes numbered 1-9, boxes from the top left row by row).

@@ -11,10 +11,10 @@ bool FindNakedSubset(const CView& view, int nSize, CStep& step)
         // The unit's empty cells of two to nSize candidates.
         int cells[9];
         int nCells = 0;
-        for (int n : kUnits[static_cast<std::size_t>(u)])
+        for (int n : kUnits[u])
         {
             const int nCount = CountDigits(view.Candidates(n));
-            if (view.m_digits[static_cast<std::size_t>(n)] == 0 && nCount >= 2 && nCount <= nSize)
+            if (view.m_digits[n] == 0 && nCount >= 2 && nCount <= nSize)
             {
                 cells[nCells++] = n;
             }
@@ -33,7 +33,7 @@ bool FindNakedSubset(const CView& view, int nSize, CStep& step)
                                   return false;
                               }
                               step.m_strikes.clear();
-                              for (int n : kUnits[static_cast<std::size_t>(u)])
+                              for (int n : kUnits[u])
                               {
                                   bool bInSubset = false;
                                   for (int k = 0; k < nSize; ++k)
@@ -77,8 +77,7 @@ bool FindHiddenSubset(const CView& view, int nSize, CStep& step)
         for (int d = 1; d <= 9; ++d)
         {
             const int nCount = CountDigits(view.Places(u, d));
-            if ((view.m_placed[static_cast<std::size_t>(u)] & DigitBit(d)) == 0 && nCount >= 2 &&
-                nCount <= nSize)
+            if ((view.m_placed[u] & DigitBit(d)) == 0 && nCount >= 2 && nCount <= nSize)
             {
                 digits[nDigits++] = d;
             }

@@ -1,5 +1,5 @@
 // The step finders of the techniques, each over one view of the shown candidates. Internal to
-// the engine: Step.cpp tries them in order.
+// the engine: the technique table (TechniqueTable.cpp) names them, Step.cpp tries them in order.
 #pragma once
 
 #include "solve/Grid.h"
@@ -21,8 +21,13 @@ struct CView
     std::array<std::array<CMask, 9>, kUnitCount> m_places{};
     // The digits placed in each unit.
     std::array<CMask, kUnitCount> m_placed{};
+    // The puzzle's givens, and whether they are known to have exactly one solution: what the
+    // techniques that rest on it need.
+    std::array<bool, kCellCount> m_givens{};
+    bool m_bUnique = false;
 
-    explicit CView(const CGrid& grid);
+    // eCount: what the caller knows of the solutions of the givens of grid.
+    explicit CView(const CGrid& grid, ECount eCount = ECount::Unknown);
 
     // Keep the view up to date with a move, as the grader does between its steps: Place fills
     // the empty cell n with d and strikes d from its peers; Strike takes candidate d out of n.
@@ -30,12 +35,9 @@ struct CView
     void Strike(int n, int d);
     void Apply(const CStep& step);
 
-    CMask Candidates(int n) const { return m_candidates[static_cast<std::size_t>(n)]; }
+    CMask Candidates(int n) const { return m_candidates[n]; }
     bool Has(int n, int d) const { return (Candidates(n) & DigitBit(d)) != 0; }
-    CMask Places(int u, int d) const
-    {
-        return m_places[static_cast<std::size_t>(u)][static_cast<std::size_t>(d - 1)];
-    }
+    CMask Places(int u, int d) const { return m_places[u][d - 1]; }
 };
 
 // Whether cells a and b are different and share a row, a column or a box.
@@ -47,11 +49,14 @@ constexpr bool Sees(int a, int b)
 // The cell at place j of unit u.
 inline int UnitCell(int u, int j)
 {
-    return kUnits[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)];
+    return kUnits[u][j];
 }
 
-// The simplest step of the techniques up to eHardest.
+// The simplest step of the techniques up to eHardest (the technique table's order), or the step
+// of technique eTechnique alone; the techniques that rest on uniqueness only where the view has
+// it.
 std::optional<CStep> FindInView(const CView& view, ETechnique eHardest);
+std::optional<CStep> FindInViewOf(const CView& view, ETechnique eTechnique);
 
 // The place of cell n within each of its units: its column in its row, its row in its column,
 // 3 * row + column within its box.
@@ -70,7 +75,8 @@ constexpr int PlaceInBox(int n)
 
 // Each finder fills step (technique, pattern, result) and returns true when it found one.
 bool FindNakedSingle(const CView& view, CStep& step);
-bool FindHiddenSingle(const CView& view, ETechnique eTechnique, CStep& step);
+// A hidden single in the nine units from nFirstUnit on (the boxes, the rows or the columns).
+bool FindHiddenSingle(const CView& view, int nFirstUnit, CStep& step);
 bool FindPointing(const CView& view, CStep& step);
 bool FindClaiming(const CView& view, CStep& step);
 bool FindNakedSubset(const CView& view, int nSize, CStep& step);
@@ -84,23 +90,23 @@ bool FindWWing(const CView& view, CStep& step);
 bool FindSimpleColouring(const CView& view, CStep& step);
 bool FindXChain(const CView& view, CStep& step);
 bool FindXYChain(const CView& view, CStep& step);
-
-// Adds to step the candidate d of every cell in cells where it is shown; true when it added
-// any.
-template <typename TCells>
-bool StrikeWhereShown(const CView& view, const TCells& cells, int d, CStep& step)
-{
-    bool bAny = false;
-    for (int n : cells)
-    {
-        if (view.Has(n, d))
-        {
-            step.m_strikes.push_back({n, d});
-            bAny = true;
-        }
-    }
-    return bAny;
-}
+bool FindEmptyRectangle(const CView& view, CStep& step);
+bool FindFinnedFish(const CView& view, int nSize, CStep& step);
+bool FindRemotePairs(const CView& view, CStep& step);
+bool FindMultiColouring(const CView& view, CStep& step);
+bool FindMedusa(const CView& view, CStep& step);
+bool FindSueDeCoq(const CView& view, CStep& step);
+// The techniques that rest on uniqueness (Uniqueness.cpp): each needs the view's m_bUnique, and
+// the avoidable rectangle its givens.
+bool FindUniqueRectangle1(const CView& view, CStep& step);
+bool FindUniqueRectangle2(const CView& view, CStep& step);
+bool FindUniqueRectangle3(const CView& view, CStep& step);
+bool FindUniqueRectangle4(const CView& view, CStep& step);
+bool FindUniqueRectangle5(const CView& view, CStep& step);
+bool FindUniqueRectangle6(const CView& view, CStep& step);
+bool FindHiddenRectangle(const CView& view, CStep& step);
+bool FindAvoidableRectangle(const CView& view, CStep& step);
+bool FindBugPlusOne(const CView& view, CStep& step);
 
 // Strikes d from every cell that sees all the cells given (and is none of them).
 bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d, CStep& step);

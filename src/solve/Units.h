@@ -56,11 +56,9 @@ constexpr std::array<CUnitCells, kUnitCount> MakeUnits()
     {
         for (int j = 0; j < 9; ++j)
         {
-            units[static_cast<std::size_t>(RowUnit(k))][static_cast<std::size_t>(j)] = CellAt(j, k);
-            units[static_cast<std::size_t>(ColumnUnit(k))][static_cast<std::size_t>(j)] =
-                CellAt(k, j);
-            units[static_cast<std::size_t>(BoxUnit(k))][static_cast<std::size_t>(j)] =
-                CellAt(3 * (k % 3) + j % 3, 3 * (k / 3) + j / 3);
+            units[RowUnit(k)][j] = CellAt(j, k);
+            units[ColumnUnit(k)][j] = CellAt(k, j);
+            units[BoxUnit(k)][j] = CellAt(3 * (k % 3) + j % 3, 3 * (k / 3) + j / 3);
         }
     }
     return units;
@@ -77,7 +75,7 @@ constexpr std::array<CPeerCells, kCellCount> MakePeers()
             if (m != n &&
                 (RowOf(m) == RowOf(n) || ColumnOf(m) == ColumnOf(n) || BoxOf(m) == BoxOf(n)))
             {
-                peers[static_cast<std::size_t>(n)][k++] = m;
+                peers[n][k++] = m;
             }
         }
     }

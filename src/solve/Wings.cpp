@@ -13,7 +13,7 @@ bool FindXYWing(const CView& view, CStep& step)
         {
             continue;
         }
-        for (int a : kPeers[static_cast<std::size_t>(p)])
+        for (int a : kPeers[p])
         {
             const CMask wingA = view.Candidates(a);
             // {x, z}: one digit of the pivot and one other.
@@ -24,7 +24,7 @@ bool FindXYWing(const CView& view, CStep& step)
             const CMask z = static_cast<CMask>(wingA & ~pivot);
             // {y, z}: the pivot's other digit and the same other.
             const CMask wantB = static_cast<CMask>((pivot & ~wingA) | z);
-            for (int b : kPeers[static_cast<std::size_t>(p)])
+            for (int b : kPeers[p])
             {
                 if (b <= a || view.Candidates(b) != wantB)
                 {
@@ -52,14 +52,14 @@ bool FindXYZWing(const CView& view, CStep& step)
         {
             continue;
         }
-        for (int a : kPeers[static_cast<std::size_t>(p)])
+        for (int a : kPeers[p])
         {
             const CMask wingA = view.Candidates(a);
             if (CountDigits(wingA) != 2 || (wingA & ~pivot) != 0)
             {
                 continue;
             }
-            for (int b : kPeers[static_cast<std::size_t>(p)])
+            for (int b : kPeers[p])
             {
                 const CMask wingB = view.Candidates(b);
                 // The pincers share one digit, z, and together hold the pivot's three.

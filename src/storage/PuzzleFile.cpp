@@ -61,7 +61,7 @@ std::string RuleBreak(const CBox (&boxes)[9], int nMode)
     int nEmpty = 0;
     for (int n = 0; n < solve::kCellCount; ++n)
     {
-        digits[static_cast<std::size_t>(n)] = CellOf(boxes, n).m_nDigit;
+        digits[n] = CellOf(boxes, n).m_nDigit;
         nEmpty += CellOf(boxes, n).m_nDigit == 0 ? 1 : 0;
     }
     const std::string strClash = FindDigitClash(digits);
@@ -87,9 +87,9 @@ std::string RuleBreak(const CBox (&boxes)[9], int nMode)
         {
             continue;
         }
-        for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+        for (int m : solve::kPeers[n])
         {
-            const int d = digits[static_cast<std::size_t>(m)];
+            const int d = digits[m];
             if (d != 0 && cell.m_bCandidate[d - 1])
             {
                 return FormatText(Tr("CBoardWnd",
@@ -116,7 +116,7 @@ void StrikeForbiddenCandidates(CBox (&boxes)[9])
         {
             continue;
         }
-        for (int m : solve::kPeers[static_cast<std::size_t>(n)])
+        for (int m : solve::kPeers[n])
         {
             const int d = CellOf(boxes, m).m_nDigit;
             if (d != 0)

@@ -148,7 +148,7 @@ CPuzzleText ParsePuzzleText(const std::string& strText)
         {
             if (nCells < 81)
             {
-                result.m_digits[static_cast<std::size_t>(nCells)] = ch == '.' ? 0 : ch - '0';
+                result.m_digits[nCells] = ch == '.' ? 0 : ch - '0';
             }
             ++nCells;
         }
@@ -186,9 +186,9 @@ std::string FindDigitClash(const std::array<int, 81>& digits)
     for (int u = 0; u < solve::kUnitCount; ++u)
     {
         bool seen[10] = {};
-        for (int n : solve::kUnits[static_cast<std::size_t>(u)])
+        for (int n : solve::kUnits[u])
         {
-            const int d = digits[static_cast<std::size_t>(n)];
+            const int d = digits[n];
             if (d < 1 || d > 9)
             {
                 continue;
@@ -215,7 +215,7 @@ std::string FormatPuzzleText(const CBoardWnd& board)
         const CCell& cell = board.CellAt(n);
         if (cell.m_bGiven && cell.m_nDigit >= 1 && cell.m_nDigit <= 9)
         {
-            str[static_cast<std::size_t>(n)] = static_cast<char>('0' + cell.m_nDigit);
+            str[n] = static_cast<char>('0' + cell.m_nDigit);
         }
     }
     return str;

@@ -1,6 +1,7 @@
 // CBoardWnd's words for screen readers: each cell's name, the answers to the questions a blind
-// player asks (a row, a column, a box, the mode and time, a digit's count) and why a key changed
-// nothing. No punctuation that a reader would speak aloud, but the commas of a list.
+// player asks (a row, a column, a box, the mode and time, a digit's count) and the word that a
+// key changed nothing (the moves, model/BoardMoves.cpp, say why). No punctuation that a reader
+// would speak aloud, but the commas of a list.
 #include "model/BoardWnd.h"
 #include "platform/Text.h"
 #include "solve/Units.h"
@@ -137,7 +138,7 @@ std::string CBoardWnd::DescribeUnit(EUnit eUnit) const
         break;
     }
     std::string strCells;
-    for (const int m : solve::kUnits[static_cast<std::size_t>(u)])
+    for (const int m : solve::kUnits[u])
     {
         const int d = CellAt(m).GetDigit();
         strCells += (strCells.empty() ? "" : ", ") + (d != 0 ? Number(d) : Tr("Board", "empty"));
@@ -199,42 +200,6 @@ std::string CBoardWnd::DescribeModeWord(int nMode)
         return Tr("Board", "Complete");
     default:
         return std::string();
-    }
-}
-
-std::string CBoardWnd::WhyDigitStaysOut(int b, int c, int i) const
-{
-    const int n = CellOf(b, c);
-    const std::string strDigit = Number(i + 1);
-    if (CellAt(n).GetDigit() == i + 1)
-    {
-        return FormatText(Tr("Board", "%1 is already here"), {strDigit});
-    }
-    if (RowHasDigit(solve::RowOf(n), i))
-    {
-        return FormatText(Tr("Board", "%1 is already in this row"), {strDigit});
-    }
-    if (ColumnHasDigit(solve::ColumnOf(n), i))
-    {
-        return FormatText(Tr("Board", "%1 is already in this column"), {strDigit});
-    }
-    if (BoxHasDigit(b, i))
-    {
-        return FormatText(Tr("Board", "%1 is already in this box"), {strDigit});
-    }
-    return FormatText(Tr("Board", "%1 is struck here"), {strDigit});
-}
-
-std::string CBoardWnd::WhyModeRefuses() const
-{
-    switch (m_nMode)
-    {
-    case MODE_PAUSED:
-        return Tr("Board", "paused, press F5 to play on");
-    case MODE_COMPLETE:
-        return Tr("Board", "the puzzle is complete");
-    default:
-        return Tr("Board", "the board takes no moves now");
     }
 }
 

@@ -125,7 +125,7 @@ void CBoardWnd::DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const
     {
         const int left = x + solve::ColumnOf(n) * m_nCellWidth;
         const int top = y + solve::RowOf(n) * m_nCellHeight;
-        const unsigned nCandidates = m_marks.m_candidates[static_cast<std::size_t>(n)];
+        const unsigned nCandidates = m_marks.m_candidates[n];
         if (nCandidates != 0 && !CellAt(n).HasDigit())
         {
             for (int i = 0; i < 9; ++i)

@@ -74,7 +74,7 @@ CPass MeasurePass(CDC& dc, const std::string& strFace, int nSize, const CLimits&
     for (int d = 1; d <= 9; ++d)
     {
         const CSize extent = dc.GetTextExtent(std::to_string(d));
-        pass.extents[static_cast<std::size_t>(d - 1)] = extent;
+        pass.extents[d - 1] = extent;
         if (extent.cx >= limits.nWidth || extent.cy >= limits.nHeight)
         {
             bStop = true;

@@ -8,6 +8,7 @@
 #include "app/Ids.h"
 #include "app/PuzzleToolBar.h"
 #include "app/Shortcuts.h"
+#include "app/StatisticsDlg.h"
 #include "platform/qt/HelpViewer.h"
 #include "support/ScratchDir.h"
 
@@ -243,7 +244,24 @@ const std::map<UINT, CEffect>& Effects()
         {ID_BOARD_NEWPUZZLE_MEDIUM, NewPuzzleEffect(1)},
         {ID_BOARD_NEWPUZZLE_HARD, NewPuzzleEffect(2)},
         {ID_BOARD_NEWPUZZLE_FIENDISH, NewPuzzleEffect(3)},
+        {ID_BOARD_NEWPUZZLE_DIABOLICAL, NewPuzzleEffect(4)},
         {ID_BOARD_NEWPUZZLE_AGAIN, NewPuzzleEffect(-1)},
+        {ID_BOARD_NEWPUZZLE_TODAY,
+         {[](CWindow&, const CScratchDir&) {},
+          [](CWindow& w)
+          {
+              return !w.dlg().IsMakingPuzzle() && w.board().GetMode() == MODE_PLAY &&
+                     w.dlg().GetGameTracker().IsInGame() &&
+                     w.dlg().GetGameTracker().Daily() == DayText(w.dlg().Today());
+          }}},
+        {ID_BOARD_STATISTICS,
+         {[](CWindow& w, const CScratchDir& dir)
+          { w.dlg().KeepRecords(dir.Path("records.sqlite")); },
+          [](CWindow& w)
+          {
+              const CStatisticsDlg* pDlg = w.dlg().GetStatisticsDlg();
+              return pDlg != nullptr && pDlg->isVisible() && !pDlg->IsLoading();
+          }}},
         {ID_BOARD_CHECK,
          {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); }, [](CWindow& w)
           { return w.prompt.m_asked.size() == 1 && w.prompt.m_asked[0].strCaption == "Check"; }}},
@@ -279,10 +297,13 @@ private slots:
     void everyCommandOnceWithACompleteRow()
     {
         std::set<UINT> ids;
+        std::set<QByteArray> names;
         for (const CCommand& command : GetCommands())
         {
-            const QByteArray name = QByteArray::number(command.nID);
+            const QByteArray name = fixture::CommandName(command);
             QVERIFY2(ids.insert(command.nID).second, name.constData());
+            // Two items of one text in one menu would be told apart by no reader.
+            QVERIFY2(names.insert(name).second, name.constData());
             QVERIFY2(command.pHandler != nullptr, name.constData());
             QVERIFY2(command.pszShortcut != nullptr, name.constData());
             QCOMPARE(FindCommand(command.nID), &command);
@@ -388,7 +409,7 @@ private slots:
         std::map<QString, UINT> owners;
         for (const CCommand& command : GetCommands())
         {
-            const QByteArray name = QByteArray::number(command.nID);
+            const QByteArray name = fixture::CommandName(command);
             QAction* pAction = w.dlg().GetMenuAction(command.nID);
             if (command.eMenu != ECommandMenu::None)
             {
@@ -426,8 +447,7 @@ private slots:
         QTest::addColumn<EWay>("way");
         for (const CCommand& command : GetCommands())
         {
-            const QByteArray name =
-                command.pszMenuText != nullptr ? command.pszMenuText : command.pszCaption;
+            const QByteArray name = fixture::CommandName(command);
             QTest::newRow(name + " by dispatch") << command.nID << EWay::Dispatch;
             if (command.eMenu != ECommandMenu::None)
             {

@@ -147,7 +147,9 @@ private slots:
             const QList<QKeySequence> given = w.dlg().GetMenuAction(command.nID)->shortcuts();
             for (const QKeySequence& binding : QKeySequence::keyBindings(command.eStandardKey))
             {
-                QVERIFY2(given.contains(binding), qPrintable(binding.toString()));
+                const QByteArray what =
+                    fixture::CommandName(command) + " lacks " + binding.toString().toUtf8();
+                QVERIFY2(given.contains(binding), what.constData());
             }
         }
 
@@ -212,6 +214,17 @@ private slots:
             {Qt::Key_Period | Qt::KeypadModifier, true},
             {Qt::Key_Tab, true},
             {Qt::Key_Backtab | Qt::ShiftModifier, true},
+            {Qt::Key_0 | Qt::ControlModifier, true},
+            {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0), true},
+            {Qt::Key_Delete | Qt::ShiftModifier, true},
+            {Qt::Key_R, true},
+            {Qt::Key_D | Qt::ShiftModifier, true},
+            {Qt::Key_M, true},
+            {Qt::Key_R | Qt::ControlModifier, false},
+            {Qt::Key_Tab | Qt::ControlModifier, false},
+            {Qt::Key_Home | Qt::AltModifier, false},
+            {Qt::Key_5 | Qt::MetaModifier, false},
+            {Qt::Key_Space, false},
             {Qt::Key_1 | Qt::AltModifier, false},
             {Qt::Key_Backspace | Qt::AltModifier, false},
             {Qt::Key_Delete | Qt::ControlModifier, false},
@@ -235,8 +248,9 @@ private slots:
             for (const QKeySequence& sequence : w.dlg().GetMenuAction(command.nID)->shortcuts())
             {
                 const QString str = sequence.toString();
-                QVERIFY2(seen.insert(str).second, qPrintable(str));
-                QVERIFY2(!IsBoardKey(sequence[0]), qPrintable(str));
+                const QByteArray where = str.toUtf8() + " of " + fixture::CommandName(command);
+                QVERIFY2(seen.insert(str).second, where.constData());
+                QVERIFY2(!IsBoardKey(sequence[0]), where.constData());
             }
         }
         QVERIFY(seen.size() >= 13);
@@ -566,6 +580,34 @@ private slots:
         QVERIFY(bShown);
         QCOMPARE(w.board().GetUndoCount(), 2);
         QVERIFY(!w.board().IsCursorFrameShown());
+    }
+
+    // A menu opened by its Alt key while the menu bar is still active (after one Escape), then
+    // two Escapes out of the menu bar: the board has the keyboard back, as after one menu. (Qt
+    // gives the keyboard back to where the second menu was opened from: the menu bar itself.)
+    void escapeOutOfTheMenuBarGivesTheBoardTheKeyboard()
+    {
+        CWindow w;
+        ShowActive(w);
+        QMenuBar& bar = w.dlg().GetMenuBar();
+        QTest::keyClick(&w.dlg(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == &w.dlg().GetBoardMenu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(bar.hasFocus());
+        QTest::keyClick(&bar, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == &w.dlg().GetModeMenu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(bar.activeAction() != nullptr);
+        QTest::keyClick(&bar, Qt::Key_Escape);
+        // (The offscreen platform leaves the closed menu the active window: the window's own
+        // focus is what it gives the keyboard to once active again.)
+        QTRY_COMPARE(w.dlg().focusWidget(), w.dlg().GetBoardHost());
+        QTest::keyClick(w.dlg().focusWidget(), Qt::Key_1);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QTest::keyClick(w.dlg().focusWidget(), Qt::Key_Delete);
+        QCOMPARE(w.board().GetUndoCount(), 2);
     }
 
     void boardKeepsTheFocus()

@@ -50,6 +50,24 @@ inline void QuickPair(QWidget* pTarget, Qt::MouseButton button, QPoint first, QP
     QCoreApplication::processEvents();
 }
 
+// A command as its rows and messages name it: its menu path in English without the mnemonics
+// ("Board > New puzzle > Easy"), or "toolbar" and its caption for a button of no menu.
+inline QByteArray CommandName(const CCommand& command)
+{
+    const auto plain = [](const char* pszText) { return QByteArray(pszText).replace('&', ""); };
+    if (command.eMenu == ECommandMenu::None)
+    {
+        return "toolbar " + plain(command.pszCaption);
+    }
+    QByteArray name = plain(command.pszMenuText);
+    for (const CCommandMenu* pMenu = FindCommandMenu(command.eMenu); pMenu != nullptr;
+         pMenu = FindCommandMenu(pMenu->eParent))
+    {
+        name = plain(pMenu->pszTitle) + " > " + name;
+    }
+    return name;
+}
+
 // Play's question about givens with no solution or several, answered Yes: most tests play
 // boards of a few givens, and are about something else.
 inline void PlayAnyway(CScriptedPrompt& prompt)

@@ -112,12 +112,12 @@ private slots:
                  QStringLiteral("New=2305|New puzzle=0|Restart play=2306|-|Open...=2307|"
                                 "Save As...=2308|Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|"
                                 "Print...=2313|-|Undo=2315|Redo=2340|-|Check=2365|Hint=2366|-|"
-                                "Exit=2314"));
+                                "Statistics...=2390|-|Exit=2314"));
         QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle)),
-                 QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|-|"
-                                "&Same level again=2364"));
+                 QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|"
+                                "&Diabolical=2364|-|&Same level again=2367|&Today's puzzle=2391"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),

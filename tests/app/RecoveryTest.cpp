@@ -498,7 +498,7 @@ private slots:
         {
             for (int c = 0; c < 9; ++c)
             {
-                QVERIFY(saved.GetBox(b).m_cells[c] == left.GetBox(b).m_cells[c]);
+                QVERIFY(saved.GetBox(b).m_cells[c].SameStateAs(left.GetBox(b).m_cells[c]));
             }
         }
         QVERIFY(!r.HasCopy());

@@ -6,8 +6,8 @@
 
 The block is the text between the lines
 
-    <!-- begin: NAME ... -->
-    <!-- end: NAME -->
+    <!-- NAME: begin ... -->
+    <!-- NAME: end -->
 
 which stay as they are; COMMAND's standard output is what the block should hold. check fails,
 showing the difference, when the file holds anything else; write replaces the block's text
@@ -25,11 +25,11 @@ UPDATE = "cmake --build build --target update_docs"
 
 
 def split(text, name, path):
-    begin = re.search(r"^<!-- begin: " + re.escape(name) + r"\b.*-->\n", text, re.M)
-    end = re.search(r"^<!-- end: " + re.escape(name) + r" -->\n", text, re.M)
+    begin = re.search(r"^<!-- " + re.escape(name) + r": begin\b.*-->\n", text, re.M)
+    end = re.search(r"^<!-- " + re.escape(name) + r": end -->\n", text, re.M)
     if not begin or not end or end.start() < begin.end():
-        sys.exit(f"{path}: no block {name!r}: it lies between a line '<!-- begin: {name} ... -->' "
-                 f"and a line '<!-- end: {name} -->'")
+        sys.exit(f"{path}: no block {name!r}: it lies between a line '<!-- {name}: begin ... -->' "
+                 f"and a line '<!-- {name}: end -->'")
     return text[:begin.end()], text[begin.end():end.start()], text[end.start():]
 
 

@@ -18,12 +18,18 @@
 #   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
 #   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
 #   (stages-hostile.sh).
-#   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
-#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages;
+#   E2E_SCENARIO=basic only starts and closes the program, then checks that the window's size
+#   and place are kept from one start to the next (as full does at its end);
+#   E2E_SCENARIO=hostile starts and closes it and runs the hostile stages;
+#   E2E_SCENARIO=recovery runs only the recovery stages;
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
+#   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
+#   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
+#   at once and a damaged database (stages-records.sh); the full scenario runs these last;
 #   E2E_SCENARIO=game runs the first three runs of the whole game alone (the game, the saved
-#   board and the pasted puzzle, the dark desktop). Together, game, assistant, recovery and
-#   hostile run every stage of full; scripts/test.sh runs them side by side.
+#   board and the pasted puzzle, the dark desktop) and the window's place kept.
+#   Together, game, assistant, recovery, records and hostile run every stage of full;
+#   scripts/test.sh runs them side by side.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png and check.png there are the main window alone, as used in docs/.
@@ -38,8 +44,8 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
 case $SCENARIO in
-    full | game | assistant | recovery | hostile | basic) ;;
-    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, hostile, basic)" >&2; exit 1 ;;
+    full | game | assistant | recovery | records | hostile | basic) ;;
+    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, hostile, basic)" >&2; exit 1 ;;
 esac
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
@@ -52,6 +58,7 @@ source "$E2E_DIR/stages-view.sh"
 source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
+source "$E2E_DIR/stages-records.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -309,13 +316,15 @@ assistant_stages()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-if [ "$SCENARIO" = recovery ]; then
+if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ]; then
     stage "X server" start_xvfb
 else
     stage "start" stage_start
 fi
 if [ "$SCENARIO" = recovery ]; then
     recovery_stages
+elif [ "$SCENARIO" = records ]; then
+    records_stages
 elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
@@ -340,6 +349,7 @@ elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "complete again" stage_finish
     stage "Setup empties the board" stage_setup_empties
     # Keys only from here to Exit: not one mouse event.
+    stage "keys: the board has the keyboard after Escape leaves the menu bar" stage_keys_menus_and_escape
     stage "keys: givens by arrows and digits" stage_keys_givens
     stage "keys: F5 plays" stage_keys_play
     stage "keys: solve on the cursor, Enter closes Done" stage_keys_solve
@@ -368,6 +378,8 @@ elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
         stage "fourth run ended" program_ended_well
         # The recovery copy: killed runs taken back at the next starts.
         recovery_stages
+        # The records of games: a home of their own.
+        records_stages
     fi
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
@@ -379,6 +391,10 @@ else
     stage "close box" stage_close_box
 fi
 stage "program ended" program_ended_well
+if [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ] || [ "$SCENARIO" = basic ]; then
+    stage "window place: moved and resized, then Exit" stage_place_left
+    stage "window place: the next start shows it as it was left" stage_place_restored
+fi
 if [ "$SCENARIO" = full ] || [ "$SCENARIO" = hostile ]; then
     # Hostile surroundings: each stage starts the program anew and ends it.
     stage "hostile: a FIFO as the settings file" stage_hostile_fifo_settings

@@ -20,7 +20,8 @@ TEST(Cell, ResetEmptiesEverything)
     cell.SetHighlight(1);
     cell.SetCandidate(2, 0);
     cell.Reset();
-    EXPECT_EQ(cell, CCell{});
+    EXPECT_TRUE(cell.SameStateAs(CCell{}));
+    EXPECT_EQ(cell.m_bHighlight, 0);
     for (int i = 0; i < 9; ++i)
     {
         EXPECT_EQ(cell.GetCandidate(i), 1);
@@ -119,14 +120,37 @@ TEST(Cell, ClearIfNotGivenKeepsGivensWhole)
     given.SetCandidate(1, 0);
     const CCell before = given;
     given.ClearIfNotGiven();
-    EXPECT_EQ(given, before);
+    EXPECT_TRUE(given.SameStateAs(before));
+    EXPECT_EQ(given.m_bHighlight, 1);
 
     CCell played;
     played.SetDigit(2, MODE_PLAY);
     played.SetHighlight(1);
     played.SetCandidate(1, 0);
     played.ClearIfNotGiven();
-    EXPECT_EQ(played, CCell{});
+    EXPECT_TRUE(played.SameStateAs(CCell{}));
+    EXPECT_EQ(played.m_bHighlight, 0);
+}
+
+TEST(Cell, SameStateAsComparesAllButTheHighlight)
+{
+    const CCell five = GivenFive();
+    CCell other = five;
+    other.SetHighlight(1);
+    EXPECT_TRUE(other.SameStateAs(five));
+
+    CCell placed;
+    placed.SetDigit(4, MODE_PLAY);
+    EXPECT_FALSE(placed.SameStateAs(five)) << "given flag";
+    CCell six;
+    six.SetDigit(5, MODE_SETUP);
+    EXPECT_FALSE(six.SameStateAs(five)) << "digit";
+    for (int i = 0; i < 9; ++i)
+    {
+        CCell struck = five;
+        struck.SetCandidate(i, !five.GetCandidate(i));
+        EXPECT_FALSE(struck.SameStateAs(five)) << "candidate " << i;
+    }
 }
 
 TEST(Box, IsFullAndHasDigitAt)

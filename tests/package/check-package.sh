@@ -128,7 +128,8 @@ appstreamcli validate-tree --no-net "$unpacked/usr" >/dev/null || fail "appstrea
 
 # ---- agreement with the rest of the tree ----
 # Every build dependency is installed by scripts/deps.sh from one of its lists.
-lists=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$root/scripts/packages.txt" "$root/scripts/packages-package.txt" | grep -v '^$')
+lists=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$root/scripts/packages.txt" "$root/scripts/packages-test.txt" \
+  "$root/scripts/packages-package.txt" | grep -v '^$')
 build_depends=$(perl -MDpkg::Control::Info -e \
   'print Dpkg::Control::Info->new("'"$root"'/debian/control")->get_source->{"Build-Depends"}')
 for dep in $(sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/:any//g' -e 's/,/ /g' <<<"$build_depends"); do

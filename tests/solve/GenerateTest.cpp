@@ -12,7 +12,8 @@ using namespace solve;
 
 TEST(Generate, PuzzlesHaveOneSolutionTheirLevelAndSymmetricGivens)
 {
-    for (ELevel eLevel : {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish})
+    for (ELevel eLevel :
+         {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish, ELevel::Diabolical})
     {
         for (std::uint64_t nSeed : {1u, 2u, 3u})
         {
@@ -22,7 +23,7 @@ TEST(Generate, PuzzlesHaveOneSolutionTheirLevelAndSymmetricGivens)
             const CCount count = CountSolutions(puzzle->m_givens);
             EXPECT_EQ(count.m_eCount, ECount::Unique);
             EXPECT_EQ(count.m_solution, puzzle->m_solution);
-            EXPECT_EQ(Grade(puzzle->m_givens).m_eLevel, eLevel);
+            EXPECT_EQ(Grade(puzzle->m_givens, ELevel::Diabolical, ECount::Unique).m_eLevel, eLevel);
             EXPECT_EQ(puzzle->m_grade.m_eLevel, eLevel);
             for (int n = 0; n < kCellCount; ++n)
             {

@@ -499,7 +499,7 @@ std::vector<CCase> Cases()
          "column 8 and row 7, column 2.",
          "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
          "column 8 and row 7, column 2: 3 is struck from row 2, column 2, row 3, column 2, row "
-         "8, column 1 and row 9, column 1."},
+         "8, column 1 and row 9, column 1. The chain: (3)r1c1=r1c4-r4c4=r4c8-r7c8=r7c2."},
         {"XY-chain",
          []
          {
@@ -525,7 +525,382 @@ std::vector<CCase> Cases()
          "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
          "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2: 1 is "
          "struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, "
-         "column 1 and row 6, column 1."},
+         "column 1 and row 6, column 1. The chain: (1=2)r1c1-(2=3)r1c5-(3=4)r5c5-(4=1)r5c2."},
+        {"empty rectangle",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(4, BoxUnit(4), {Cell(4, 5), Cell(5, 4), Cell(5, 6)})
+                 .OnlyIn(4, ColumnUnit(7), {Cell(5, 8), Cell(2, 8)})
+                 .Grid();
+         },
+         ETechnique::EmptyRectangle,
+         {BoxUnit(4), ColumnUnit(7)},
+         {Cell(4, 5), Cell(5, 4), Cell(5, 6), Cell(5, 8), Cell(2, 8)},
+         "4",
+         {},
+         {{Cell(2, 5), 4}},
+         "Look at column 8 and box 5.",
+         "Empty rectangle in column 8 and box 5.",
+         "Empty rectangle in column 8 and box 5: 4 is struck from row 2, column 5."},
+        {"finned X-wing",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(6, RowUnit(1), {Cell(2, 3), Cell(2, 8)})
+                 .OnlyIn(6, RowUnit(6), {Cell(7, 3), Cell(7, 8), Cell(7, 9)})
+                 .Grid();
+         },
+         ETechnique::FinnedXWing,
+         {RowUnit(1), RowUnit(6)},
+         {Cell(2, 3), Cell(2, 8), Cell(7, 3), Cell(7, 8), Cell(7, 9)},
+         "6",
+         {},
+         {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
+         "Look at rows 2 and 7.",
+         "Finned X-wing in rows 2 and 7.",
+         "Finned X-wing in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column 8."},
+        {"sashimi X-wing",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(6, RowUnit(1), {Cell(2, 3), Cell(2, 8)})
+                 .OnlyIn(6, RowUnit(6), {Cell(7, 3), Cell(7, 7), Cell(7, 9)})
+                 .Grid();
+         },
+         ETechnique::FinnedXWing,
+         {RowUnit(1), RowUnit(6)},
+         {Cell(2, 3), Cell(2, 8), Cell(7, 3), Cell(7, 7), Cell(7, 9)},
+         "6",
+         {},
+         {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
+         "Look at rows 2 and 7.",
+         "Sashimi X-wing in rows 2 and 7.",
+         "Sashimi X-wing in rows 2 and 7: 6 is struck from row 8, column 8 and row 9, column 8."},
+        {"remote pairs",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "47")
+                 .Show(Cell(1, 5), "47")
+                 .Show(Cell(5, 5), "47")
+                 .Show(Cell(5, 2), "47")
+                 .Grid();
+         },
+         ETechnique::RemotePairs,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(5, 5), Cell(5, 2)},
+         "47",
+         {},
+         []
+         {
+             std::vector<CCandidate> strikes;
+             for (int n : {Cell(1, 2), Cell(2, 2), Cell(3, 2), Cell(4, 1), Cell(5, 1), Cell(6, 1)})
+             {
+                 strikes.push_back({n, 4});
+                 strikes.push_back({n, 7});
+             }
+             return strikes;
+         }(),
+         "Look at row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
+         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
+         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2: 4 "
+         "and 7 are struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column "
+         "1, row 5, column 1 and row 6, column 1. The chain: "
+         "(4=7)r1c1-(7=4)r1c5-(4=7)r5c5-(7=4)r5c2."},
+        {"finned swordfish",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 4)})
+                 .OnlyIn(2, RowUnit(4), {Cell(5, 4), Cell(5, 7)})
+                 .OnlyIn(2, RowUnit(8), {Cell(9, 1), Cell(9, 7), Cell(9, 8)})
+                 .Grid();
+         },
+         ETechnique::FinnedSwordfish,
+         {RowUnit(0), RowUnit(4), RowUnit(8)},
+         {Cell(1, 1), Cell(1, 4), Cell(5, 4), Cell(5, 7), Cell(9, 1), Cell(9, 7), Cell(9, 8)},
+         "2",
+         {},
+         {{Cell(7, 7), 2}, {Cell(8, 7), 2}},
+         "Look at rows 1, 5 and 9.",
+         "Finned swordfish in rows 1, 5 and 9.",
+         "Finned swordfish in rows 1, 5 and 9: 2 is struck from row 7, column 7 and row 8, column "
+         "7."},
+        {"finned jellyfish",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 2), Cell(1, 4)})
+                 .OnlyIn(1, RowUnit(2), {Cell(3, 4), Cell(3, 6)})
+                 .OnlyIn(1, RowUnit(4), {Cell(5, 6), Cell(5, 8)})
+                 .OnlyIn(1, RowUnit(6), {Cell(7, 2), Cell(7, 8), Cell(7, 9)})
+                 // Else rows 1 and 3 would be a sashimi jellyfish's, finned in box 2.
+                 .Strike(Cell(2, 6), "1")
+                 .Grid();
+         },
+         ETechnique::FinnedJellyfish,
+         {RowUnit(0), RowUnit(2), RowUnit(4), RowUnit(6)},
+         {Cell(1, 2), Cell(1, 4), Cell(3, 4), Cell(3, 6), Cell(5, 6), Cell(5, 8), Cell(7, 2),
+          Cell(7, 8), Cell(7, 9)},
+         "1",
+         {},
+         {{Cell(8, 8), 1}, {Cell(9, 8), 1}},
+         "Look at rows 1, 3, 5 and 7.",
+         "Finned jellyfish in rows 1, 3, 5 and 7.",
+         "Finned jellyfish in rows 1, 3, 5 and 7: 1 is struck from row 8, column 8 and row 9, "
+         "column 8."},
+        {"unique rectangle type 1",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(1, 5), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(2, 5), "2479")
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle1,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(2, 5), 2}, {Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5: 2 and 7 are struck from "
+         "row 2, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 2",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 5), "279")
+                 .OnlyIn(9, ColumnUnit(4), {Cell(1, 5), Cell(2, 5), Cell(7, 5)})
+                 .OnlyIn(9, BoxUnit(1), {Cell(1, 5), Cell(2, 5), Cell(3, 6)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle2,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "279",
+         {},
+         {{Cell(3, 6), 9}, {Cell(7, 5), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 2 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 2 in rows 1 and 2 and columns 1 and 5: 9 is struck from row 3, "
+         "column 6 and row 7, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 3",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 5), "279")
+                 .Show(Cell(5, 5), "89")
+                 .OnlyIn(8, ColumnUnit(4), {Cell(1, 5), Cell(5, 5), Cell(8, 5)})
+                 .OnlyIn(9, ColumnUnit(4), {Cell(2, 5), Cell(5, 5), Cell(8, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle3,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5), Cell(5, 5)},
+         "2789",
+         {},
+         {{Cell(8, 5), 8}, {Cell(8, 5), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5: 8 and 9 are struck from "
+         "row 8, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 4",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 5), "279")
+                 .OnlyIn(2, ColumnUnit(4), {Cell(1, 5), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle4,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(1, 5), 7}, {Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5: 7 is struck from row 1, "
+         "column 5 and row 2, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 5",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 5), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 1), "279")
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle5,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "279",
+         {},
+         {{Cell(1, 2), 9}, {Cell(1, 3), 9}, {Cell(2, 4), 9}, {Cell(2, 6), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5: 9 is struck from row 1, "
+         "column 2, row 1, column 3, row 2, column 4 and row 2, column 6. This rests on the puzzle "
+         "having exactly one solution."},
+        {"unique rectangle type 6",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 5), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 1), "278")
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .OnlyIn(2, RowUnit(1), {Cell(2, 1), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle6,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(1, 5), 2}, {Cell(2, 1), 2}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 6 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 6 in rows 1 and 2 and columns 1 and 5: 2 is struck from row 1, "
+         "column 5 and row 2, column 1. This rests on the puzzle having exactly one solution."},
+        {"hidden rectangle",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 1), "279")
+                 .Show(Cell(2, 5), "2789")
+                 .OnlyIn(2, RowUnit(1), {Cell(2, 1), Cell(2, 5)})
+                 .OnlyIn(2, ColumnUnit(4), {Cell(1, 5), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::HiddenRectangle,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Hidden rectangle in rows 1 and 2 and columns 1 and 5.",
+         "Hidden rectangle in rows 1 and 2 and columns 1 and 5: 7 is struck from row 2, column 5. "
+         "This rests on the puzzle having exactly one solution."},
+        {"avoidable rectangle",
+         []
+         { return CBoard().Place(Cell(1, 1), 5).Place(Cell(1, 5), 6).Place(Cell(2, 1), 6).Grid(); },
+         ETechnique::AvoidableRectangle,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "56",
+         {},
+         {{Cell(2, 5), 5}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Avoidable rectangle in rows 1 and 2 and columns 1 and 5.",
+         "Avoidable rectangle in rows 1 and 2 and columns 1 and 5: 5 is struck from row 2, column "
+         "5. This rests on the puzzle having exactly one solution."},
+        {"BUG+1",
+         []
+         {
+             // A board from the walk of one of qqwing's puzzles.
+             return fixture::PencilMarks("6! 34 2! 1! 34 8! 5! 7! 9! "
+                                         "1! 7! 45 6! 49 59 3! 8! 2! "
+                                         "9! 8! 35 25 27 357 1! 4! 6! "
+                                         "3! 49 49 7! 6! 1! 2! 5! 8! "
+                                         "2! 1! 8! 3! 5! 4! 6! 9! 7! "
+                                         "7! 5! 6! 9! 8! 2! 4! 3! 1! "
+                                         "4! 29 79 25 1! 57 8! 6! 3! "
+                                         "5! 23 37 8! 27 6! 9! 1! 4! "
+                                         "8! 6! 1! 4! 39 39 7! 2! 5!");
+         },
+         ETechnique::BugPlusOne,
+         {BoxUnit(1)},
+         {Cell(3, 6)},
+         "357",
+         {Cell(3, 6), 5},
+         {},
+         "Look at box 2.",
+         "BUG+1 in box 2.",
+         "BUG+1 in box 2: 5 goes in row 3, column 6. This rests on the puzzle having exactly one "
+         "solution."},
+        {"multi-colouring",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .OnlyIn(5, ColumnUnit(1), {Cell(2, 2), Cell(8, 2)})
+                 .Grid();
+         },
+         ETechnique::MultiColouring,
+         {RowUnit(0), ColumnUnit(1)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 2), Cell(8, 2)},
+         "5",
+         {},
+         {{Cell(8, 5), 5}},
+         "Look at the 5s.",
+         "Multi-colouring with the 5s.",
+         "Multi-colouring with the 5s: 5 is struck from row 8, column 5."},
+        {"3D Medusa",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .Show(Cell(1, 5), "13")
+                 .OnlyIn(3, ColumnUnit(4), {Cell(1, 5), Cell(6, 5)})
+                 .Show(Cell(6, 5), "23")
+                 .OnlyIn(2, RowUnit(5), {Cell(6, 5), Cell(6, 1)})
+                 .Grid();
+         },
+         ETechnique::Medusa,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(6, 1), Cell(6, 5)},
+         "123",
+         {},
+         {{Cell(1, 1), 2}, {Cell(6, 1), 1}},
+         "Look at row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
+         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
+         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5: 1 is "
+         "struck from row 6, column 1; 2 is struck from row 1, column 1."},
+        {"Sue de Coq",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "1234")
+                 .Show(Cell(1, 2), "1234")
+                 .Show(Cell(1, 3), "56789")
+                 .Show(Cell(1, 5), "12")
+                 .Show(Cell(2, 2), "34")
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(1, 9)})
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(1, 9)})
+                 .OnlyIn(3, BoxUnit(0), {Cell(1, 1), Cell(1, 2), Cell(2, 2), Cell(3, 3)})
+                 .OnlyIn(4, BoxUnit(0), {Cell(1, 1), Cell(1, 2), Cell(2, 2), Cell(3, 3)})
+                 .Grid();
+         },
+         ETechnique::SueDeCoq,
+         {BoxUnit(0), RowUnit(0)},
+         {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(2, 2)},
+         "1234",
+         {},
+         {{Cell(1, 9), 1}, {Cell(1, 9), 2}, {Cell(3, 3), 3}, {Cell(3, 3), 4}},
+         "Look at row 1 and box 1.",
+         "Sue de Coq in row 1 and box 1.",
+         "Sue de Coq in row 1 and box 1: 1 and 2 are struck from row 1, column 9; 3 and 4 are "
+         "struck from row 3, column 3."},
     };
 }
 
@@ -546,7 +921,9 @@ TEST(Technique, EachFinderTakesItsStepFromItsBoard)
     for (const CCase& c : Cases())
     {
         SCOPED_TRACE(c.pszName);
-        const std::optional<CStep> step = FindStepOf(c.board(), c.eTechnique);
+        // The puzzles of the boards count as having one solution, so that the techniques
+        // that rest on it are tried.
+        const std::optional<CStep> step = FindStepOf(c.board(), c.eTechnique, ECount::Unique);
         ASSERT_TRUE(step);
         EXPECT_EQ(step->m_eTechnique, c.eTechnique);
         if (!c.units.empty())
@@ -579,7 +956,8 @@ TEST(Technique, TheSimplestStepIsOffered)
 {
     for (const CCase& c : Cases())
     {
-        const std::optional<CStep> step = FindTechniqueStep(c.board());
+        const std::optional<CStep> step =
+            FindTechniqueStep(c.board(), kLastTechnique, ECount::Unique);
         ASSERT_TRUE(step) << c.pszName;
         EXPECT_LE(step->m_eTechnique, c.eTechnique) << c.pszName;
     }
@@ -590,4 +968,38 @@ TEST(Technique, TheSimplestStepIsOffered)
     ASSERT_TRUE(step);
     EXPECT_EQ(step->m_eTechnique, ETechnique::NakedSingle);
     EXPECT_EQ(step->m_nPlaceCell, Cell(9, 9));
+}
+
+// The techniques that rest on the puzzle having one solution are offered only where the caller
+// says its givens have exactly one: not when it has several, or when nobody counted.
+TEST(Technique, UniquenessStepsNeedAPuzzleCountedUnique)
+{
+    int nUniqueness = 0;
+    for (const CCase& c : Cases())
+    {
+        SCOPED_TRACE(c.pszName);
+        const bool bUniqueness = TechniqueOf(c.eTechnique).m_eBasis == EBasis::Uniqueness;
+        ASSERT_EQ(FindStepOf(c.board(), c.eTechnique, ECount::Unique)->m_bUniqueness, bUniqueness);
+        if (!bUniqueness)
+        {
+            continue;
+        }
+        ++nUniqueness;
+        for (ECount eCount : {ECount::Unknown, ECount::Several, ECount::None})
+        {
+            EXPECT_FALSE(FindStepOf(c.board(), c.eTechnique, eCount));
+            const std::optional<CStep> step = FindTechniqueStep(c.board(), kLastTechnique, eCount);
+            EXPECT_TRUE(!step || !step->m_bUniqueness);
+        }
+    }
+    EXPECT_EQ(nUniqueness, 9);
+}
+
+// An avoidable rectangle's filled corners must be the player's: with a given among them, the
+// two digits could not swap, and the rectangle says nothing.
+TEST(Technique, AnAvoidableRectangleNeedsDigitsThePlayerFilledIn)
+{
+    const CGrid grid =
+        fixture::CBoard().Place(Cell(1, 5), 6).Place(Cell(2, 1), 6).Given(Cell(1, 1), 5).Grid();
+    EXPECT_FALSE(FindStepOf(grid, ETechnique::AvoidableRectangle, ECount::Unique));
 }

@@ -3,7 +3,7 @@
 
 Usage: check_translations.py LUPDATE SOURCE_DIR TS_FILE... -- LUPDATE_OPTION...
 
-Every literal text of a translation call in the sources under SOURCE_DIR (Tr, TrN, tr,
+Every literal text of a translation call in the sources under SOURCE_DIR (Tr, TrN, TrNoop, tr,
 translate, QT_TRANSLATE_NOOP, QT_TR_NOOP) must be in the .ts files: lupdate's parser passes
 over a call it cannot read (a template argument inside it, say) without a word.
 
@@ -114,7 +114,7 @@ def check_messages(path):
 STRING = r'"(?:[^"\\\n]|\\.)*"'
 STRINGS = rf"((?:{STRING}\s*)+)"
 WITH_CONTEXT = re.compile(
-    rf"\b(?:Tr|TrN|translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\(\s*({STRING})\s*,"
+    rf"\b(?:Tr|TrN|TrNoop|translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\(\s*({STRING})\s*,"
     rf"\s*{STRINGS}")
 IN_CLASS = re.compile(rf"\b(?:tr|QT_TR_NOOP|QT_TR_N_NOOP)\(\s*{STRINGS}")
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}

@@ -635,3 +635,131 @@ TEST_F(InputFixture, OneUndoStepForEachKeyThatChangesTheBoard)
         }
     }
 }
+
+TEST_F(InputFixture, AReadingKeyNeverChangesTheBoard)
+{
+    // A press as the window layer delivers it: its key code (0: none), then, without Ctrl or
+    // Alt, the character it types (0: none).
+    struct Press
+    {
+        UINT nKey, nFlags, nChar;
+    };
+    auto press = [this](const Press& p)
+    {
+        if (p.nKey != 0)
+        {
+            m_board.OnKeyDown(p.nKey, 1, p.nFlags);
+        }
+        if (p.nChar != 0 && (p.nFlags & (MK_CONTROL | MK_ALT)) == 0)
+        {
+            m_board.OnChar(p.nChar, 1, p.nFlags);
+        }
+    };
+    const Press kD{'D', 0, 'd'};
+    Put(0, 0, 5); // a given 5
+    Mode(MODE_PLAY);
+    Put(4, 4, 6); // a placed 6 under the cursor
+    Put(8, 8, 6);
+    MouseTo(4, 4);
+
+    // D then a digit reads that digit's count, whichever block types it, and through Shift
+    // (which some layouts need for digits); nothing changes.
+    struct Asked
+    {
+        std::vector<Press> presses;
+        const char* pszSaid;
+    } asked[] = {
+        {{kD, {'6', 0, '6'}}, "6 is placed 2 times"},
+        {{kD, {VK_NUMPAD0 + 5, 0, '5'}}, "5 is placed once"},
+        {{kD, {VK_SHIFT, MK_SHIFT, 0}, {'1', MK_SHIFT, '1'}}, "1 is not placed yet"},
+        {{{'D', MK_SHIFT, 'D'}, {'9', 0, '9'}}, "9 is not placed yet"},
+    };
+    for (const Asked& row : asked)
+    {
+        CBoardWnd before;
+        before.CopyFrom(m_board);
+        Forget();
+        for (const Press& p : row.presses)
+        {
+            press(p);
+        }
+        EXPECT_EQ(m_board.TakeSaid(), row.pszSaid);
+        EXPECT_EQ(Posted(), kSays) << row.pszSaid;
+        EXPECT_TRUE(m_board.SameStateAs(before)) << row.pszSaid;
+        EXPECT_EQ(m_board.GetUndoCount(), 0) << row.pszSaid;
+    }
+
+    // D then a key that is no digit 1-9 reads nothing and does nothing, not even what the key
+    // does alone (empty the cell, strike, move, ask); the next key is itself again.
+    const std::pair<Press, const char*> kNoDigits[] = {
+        {{'0', 0, '0'}, "0"},
+        {{VK_NUMPAD0, 0, '0'}, "keypad 0"},
+        {{0, 0, '.'}, "."},
+        {{VK_DECIMAL, 0, '.'}, "keypad ."},
+        {{VK_DELETE, 0, 0x7F}, "Delete"},
+        {{VK_BACK, 0, 0x08}, "Backspace"},
+        {{'5', MK_CONTROL, '5'}, "Ctrl+5"},
+        {{VK_RIGHT, 0, 0}, "Right"},
+        {{VK_HOME, MK_CONTROL, 0}, "Ctrl+Home"},
+        {{'R', 0, 'r'}, "R"},
+        {{'D', 0, 'd'}, "D"},
+        {{'X', 0, 'x'}, "X"},
+        {{VK_SPACE, 0, ' '}, "Space"},
+    };
+    for (const auto& [key, pszName] : kNoDigits)
+    {
+        CBoardWnd before;
+        before.CopyFrom(m_board);
+        Forget();
+        press(kD);
+        press(key);
+        EXPECT_EQ(m_board.TakeSaid(), "") << pszName;
+        EXPECT_EQ(Posted(), kNone) << pszName;
+        EXPECT_TRUE(m_board.SameStateAs(before)) << pszName;
+        EXPECT_EQ(m_board.GetUndoCount(), 0) << pszName;
+        EXPECT_EQ(CursorX(), 4) << pszName;
+        EXPECT_EQ(CursorY(), 4) << pszName;
+        EXPECT_EQ(CellAt(4, 4).m_nDigit, 6) << pszName;
+        // A digit after it is a digit again: here, a refusal that says why.
+        press({'7', 0, '7'});
+        EXPECT_EQ(m_board.TakeSaid(), "Unchanged, the cell holds a digit") << pszName;
+    }
+    EXPECT_EQ(m_board.GetUndoCount(), 0);
+}
+
+TEST(BoardKeys, EachKeyHasOneRowThatCanAct)
+{
+    using E = CBoardKey::EInput;
+    using K = CBoardKey::ECtrl;
+    const std::vector<CBoardKey>& keys = CBoardWnd::GetKeys();
+    for (std::size_t r = 0; r < keys.size(); ++r)
+    {
+        const CBoardKey& key = keys[r];
+        EXPECT_LE(key.nFirst, key.nLast) << "row " << r;
+        // Typed characters come without Ctrl, letters in capitals.
+        if (key.eInput == E::Character)
+        {
+            EXPECT_EQ(key.eCtrl, K::Without) << "row " << r;
+            EXPECT_FALSE(key.nFirst >= 'a' && key.nLast <= 'z') << "row " << r;
+        }
+        EXPECT_GE(key.nDigits, 0) << "row " << r;
+        EXPECT_LE(key.nDigits, CKeyArgs::kMaxDigits) << "row " << r;
+        EXPECT_TRUE(key.nDigits == 0 || key.pAction != nullptr) << "row " << r;
+        // A later row for a key that an earlier one takes would never act.
+        for (std::size_t s = 0; s < r; ++s)
+        {
+            const CBoardKey& other = keys[s];
+            const bool bSameKeys = other.eInput == key.eInput && other.nFirst <= key.nLast &&
+                                   key.nFirst <= other.nLast;
+            const bool bSameCtrl =
+                other.eCtrl == key.eCtrl || other.eCtrl == K::Either || key.eCtrl == K::Either;
+            EXPECT_FALSE(bSameKeys && bSameCtrl) << "rows " << s << " and " << r;
+        }
+    }
+    // Either case of a letter finds its row; a key that is no row finds none.
+    EXPECT_EQ(FindBoardKey(E::Character, 'r', false), FindBoardKey(E::Character, 'R', false));
+    EXPECT_NE(FindBoardKey(E::Character, 'R', false), nullptr);
+    EXPECT_EQ(FindBoardKey(E::Character, 'x', false), nullptr);
+    EXPECT_EQ(FindBoardKey(E::Code, VK_DELETE, true), nullptr);
+    EXPECT_NE(FindBoardKey(E::Code, VK_LEFT, true), nullptr);
+}

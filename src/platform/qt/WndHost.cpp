@@ -91,13 +91,14 @@ UINT KeyFlagsOf(Qt::KeyboardModifiers modifiers)
     return nFlags;
 }
 
-UINT VirtualKeyOf(const QKeyEvent& event)
+UINT VirtualKeyOf(QKeyCombination key)
 {
-    const int nKey = event.key();
+    const int nKey = key.key();
+    const bool bKeypad = (key.keyboardModifiers() & Qt::KeypadModifier) != 0;
     if (nKey >= Qt::Key_0 && nKey <= Qt::Key_9)
     {
         const UINT nDigit = static_cast<UINT>(nKey - Qt::Key_0);
-        return (event.modifiers() & Qt::KeypadModifier) ? VK_NUMPAD0 + nDigit : '0' + nDigit;
+        return bKeypad ? VK_NUMPAD0 + nDigit : '0' + nDigit;
     }
     if (nKey >= Qt::Key_A && nKey <= Qt::Key_Z)
     {
@@ -107,13 +108,18 @@ UINT VirtualKeyOf(const QKeyEvent& event)
     {
         return VK_F1 + static_cast<UINT>(nKey - Qt::Key_F1);
     }
-    if (nKey == Qt::Key_Period && (event.modifiers() & Qt::KeypadModifier))
+    if (nKey == Qt::Key_Period && bKeypad)
     {
         return VK_DECIMAL;
     }
     const auto it = std::find_if(std::begin(kKeyCodes), std::end(kKeyCodes),
                                  [nKey](const CKeyCode& code) { return code.nQtKey == nKey; });
     return it == std::end(kKeyCodes) ? 0 : it->nVirtualKey;
+}
+
+UINT VirtualKeyOf(const QKeyEvent& event)
+{
+    return VirtualKeyOf(event.keyCombination());
 }
 
 void SendKeyPress(CWnd& wnd, const QKeyEvent& event)

@@ -3,6 +3,7 @@
 
 #include "platform/Wnd.h"
 
+#include <QKeyCombination>
 #include <QPointer>
 #include <QWidget>
 
@@ -69,8 +70,9 @@ private:
     std::map<UINT, QPointer<CWndHost>> m_children; // owned by this widget as its children
 };
 
-// The VK_ code of a pressed key (keypad digits give VK_NUMPAD0 to VK_NUMPAD9), 0 when the key
-// has none.
+// The VK_ code of a key (keypad digits give VK_NUMPAD0 to VK_NUMPAD9), 0 when the key has
+// none.
+UINT VirtualKeyOf(QKeyCombination key);
 UINT VirtualKeyOf(const QKeyEvent& event);
 // The MK_ flags of held modifier keys.
 UINT KeyFlagsOf(Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,306 @@
+// The main window's records of games: the game's bookkeeping around the commands that begin,
+// solve and replace a puzzle, the writer that keeps the records off the window's thread, the
+// best times of the Done box, Board › Statistics and Today's puzzle.
+#include "app/MainDlg.h"
+
+#include "app/PuzzleMaker.h"
+#include "app/StatisticsDlg.h"
+#include "model/Statistics.h"
+#include "platform/qt/FilePath.h"
+#include "solve/Grade.h"
+#include "storage/RecordsWriter.h"
+
+#include <QCoreApplication>
+
+#include <ctime>
+
+namespace
+{
+// The offset of local time from UTC at nTime, in seconds east.
+int UtcOffsetAt(std::int64_t nTime)
+{
+    const std::time_t t = static_cast<std::time_t>(nTime);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+std::int64_t SystemNow()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// The givens of the board, row by row, "0" for a cell without one.
+std::string GivensOf(const CBoardWnd& board)
+{
+    std::string strPuzzle(81, '0');
+    for (int n = 0; n < 81; ++n)
+    {
+        const CCell& cell = board.CellAt(n);
+        if (cell.m_bGiven && cell.HasDigit())
+        {
+            strPuzzle[static_cast<std::size_t>(n)] = static_cast<char>('0' + cell.GetDigit());
+        }
+    }
+    return strPuzzle;
+}
+
+// The seed of the puzzle of the day nDay at level eLevel: the same on every machine for the
+// same build, since Generate is deterministic for a seed. FNV-1a over the date and the level's
+// key, so that each level has its own puzzle.
+std::uint64_t DailySeed(std::int64_t nDay, solve::ELevel eLevel)
+{
+    const std::string strKey =
+        "Cellwick puzzle of the day " + DayText(nDay) + " " + solve::LevelKey(eLevel);
+    std::uint64_t nHash = 14695981039346656037ull;
+    for (const unsigned char ch : strKey)
+    {
+        nHash = (nHash ^ ch) * 1099511628211ull;
+    }
+    return nHash;
+}
+} // namespace
+
+void CMainDlg::KeepRecords(const std::string& strPath)
+{
+    // The writer's notices come on its thread; the window takes them on its own. Queued to this
+    // window, they are dropped once it has gone.
+    m_pRecords = std::make_unique<CRecordsWriter>(
+        strPath,
+        [this](const CRecordsNotice& notice)
+        {
+            QMetaObject::invokeMethod(
+                this, [this, notice]() { OnRecordsNotice(notice); }, Qt::QueuedConnection);
+        });
+    m_pRecords->LoadBestTimes(
+        [this](std::map<std::string, std::uint32_t> bests)
+        {
+            QMetaObject::invokeMethod(
+                this,
+                [this, bests = std::move(bests)]()
+                {
+                    // A game solved meanwhile is in the cache already; keep the better time.
+                    for (const auto& [strLevel, nBest] : bests)
+                    {
+                        const auto it = m_bestTimes.find(strLevel);
+                        if (it == m_bestTimes.end() || nBest < it->second)
+                        {
+                            m_bestTimes[strLevel] = nBest;
+                        }
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    // Statistics can be shown from now on.
+    UpdateCommandStates();
+}
+
+std::int64_t CMainDlg::Today() const
+{
+    const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
+    const std::int64_t nLocal = nNow + UtcOffsetAt(nNow);
+    return nLocal >= 0 ? nLocal / 86400 : -((-nLocal + 86399) / 86400);
+}
+
+void CMainDlg::SetWallClock(std::function<std::int64_t()> now)
+{
+    m_wallClock = std::move(now);
+}
+
+void CMainDlg::RecordGame(const CGameRecord& game)
+{
+    if (m_pRecords)
+    {
+        m_pRecords->Record(game);
+    }
+    if (m_pStatistics != nullptr && m_pStatistics->isVisible())
+    {
+        OnBoardStatistics();
+    }
+}
+
+void CMainDlg::GiveUpGame(std::uint32_t nTimeMs)
+{
+    const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
+    if (const std::optional<CGameRecord> game = m_game.End(false, nTimeMs, nNow, UtcOffsetAt(nNow)))
+    {
+        RecordGame(*game);
+    }
+}
+
+void CMainDlg::BeginGameIfInPlay()
+{
+    const int nMode = m_board.GetMode();
+    if (nMode == MODE_PLAY || nMode == MODE_PAUSED)
+    {
+        m_game.Begin(GivensOf(m_board), m_strNextLevel, m_strNextDaily);
+    }
+    else
+    {
+        m_game.Forget();
+    }
+    m_strNextLevel.clear();
+    m_strNextDaily.clear();
+}
+
+std::string CMainDlg::CountSolvedGame()
+{
+    const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
+    const std::optional<CGameRecord> game =
+        m_game.End(true, m_board.GetTime(), nNow, UtcOffsetAt(nNow));
+    if (!game)
+    {
+        return std::string();
+    }
+    std::string strBest;
+    if (m_pRecords)
+    {
+        const auto it = m_bestTimes.find(game->m_strLevel);
+        const std::optional<std::uint32_t> previous =
+            it == m_bestTimes.end() ? std::nullopt : std::optional<std::uint32_t>(it->second);
+        strBest = BestTimeText(game->m_strLevel, game->m_nTimeMs, previous);
+        if (!previous || game->m_nTimeMs < *previous)
+        {
+            m_bestTimes[game->m_strLevel] = game->m_nTimeMs;
+        }
+    }
+    RecordGame(*game);
+    return strBest;
+}
+
+void CMainDlg::OnRecordsNotice(const CRecordsNotice& notice)
+{
+    // A real box over a window not shown yet (the splash is up) would hold up the start; it is
+    // said once the window shows.
+    if (m_pOwnPrompt != nullptr && !isVisible())
+    {
+        m_heldNotices.push_back(notice);
+        return;
+    }
+    const QString strPath = PathToQString(notice.strPath);
+    QString strText;
+    if (notice.eKind == CRecordsNotice::EKind::SetAside)
+    {
+        strText = tr("Cellwick could not read its records of games. It has kept them as\n%1\nand "
+                     "begun new records.")
+                      .arg(strPath);
+    }
+    else
+    {
+        strText = tr("Cellwick cannot write its records of games to\n%1\n\n%2\n\nPlay goes on; "
+                     "the games of this run are kept until Cellwick ends and written as soon as "
+                     "it can.")
+                      .arg(strPath, PathToQString(notice.strDetail));
+    }
+    Prompt().MessageBox(strText.toStdString(), tr("Statistics").toStdString(),
+                        MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CMainDlg::CanShowStatistics() const
+{
+    return m_pRecords != nullptr;
+}
+
+CStatisticsDlg* CMainDlg::GetStatisticsDlg() const
+{
+    return m_pStatistics.get();
+}
+
+void CMainDlg::OnBoardStatistics()
+{
+    if (!m_pRecords)
+    {
+        return;
+    }
+    if (!m_pStatistics)
+    {
+        m_pStatistics = std::make_unique<CStatisticsDlg>(this);
+        connect(m_pStatistics.get(), &CStatisticsDlg::PlayAgainRequested, this,
+                [this](const QString& strPuzzle, const QString& strLevel)
+                { PlayAgain(strPuzzle.toStdString(), strLevel.toStdString()); });
+        connect(m_pStatistics.get(), &CStatisticsDlg::ResetRequested, this,
+                [this]()
+                {
+                    const int nGames = m_pStatistics->GameCount();
+                    const std::string strQuestion =
+                        tr("Remove the records of all %n games? This cannot be undone.", nullptr,
+                           nGames)
+                            .toStdString();
+                    if (Prompt().MessageBox(strQuestion, tr("Reset statistics").toStdString(),
+                                            MB_YESNO | MB_ICONQUESTION) != IDYES)
+                    {
+                        return;
+                    }
+                    m_bestTimes.clear();
+                    m_pRecords->Clear(
+                        [this](bool)
+                        {
+                            QMetaObject::invokeMethod(
+                                this, [this]() { OnBoardStatistics(); }, Qt::QueuedConnection);
+                        });
+                });
+        connect(m_pStatistics.get(), &CStatisticsDlg::ExportFailed, this,
+                [this](const QString& strText)
+                {
+                    Prompt().MessageBox(strText.toStdString(), tr("Export").toStdString(),
+                                        MB_OK | MB_ICONEXCLAMATION);
+                });
+    }
+    CStatisticsDlg* pDlg = m_pStatistics.get();
+    pDlg->ShowLoading();
+    const std::int64_t nToday = Today();
+    // Read on the records' thread, after every game queued before; shown on the window's.
+    m_pRecords->LoadAll(
+        [this, nToday](std::vector<CGameRecord> games)
+        {
+            QMetaObject::invokeMethod(
+                this,
+                [this, nToday, games = std::move(games)]() mutable
+                {
+                    if (m_pStatistics)
+                    {
+                        m_pStatistics->SetGames(std::move(games), nToday);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    if (!pDlg->isVisible())
+    {
+        pDlg->show();
+    }
+    pDlg->raise();
+    pDlg->activateWindow();
+}
+
+void CMainDlg::PlayAgain(const std::string& strPuzzle, const std::string& strLevel)
+{
+    const std::optional<solve::CGrid> grid = solve::CGrid::FromString(strPuzzle);
+    if (!grid || !QuerySaveBoard())
+    {
+        return;
+    }
+    std::array<int, 81> digits{};
+    for (int n = 0; n < 81; ++n)
+    {
+        digits[static_cast<std::size_t>(n)] = grid->GetDigit(n);
+    }
+    GiveUpGame(m_board.GetTime());
+    m_board.NewFromGivens(digits);
+    m_board.RestartPlay();
+    m_strNextLevel = strLevel;
+    ShowReplacedBoard();
+    activateWindow();
+}
+
+void CMainDlg::OnBoardTodaysPuzzle()
+{
+    const solve::ELevel eLevel = m_eNewPuzzleLevel;
+    const std::int64_t nToday = Today();
+    if (!QuerySaveBoard())
+    {
+        return;
+    }
+    m_pPuzzleMaker->Start(eLevel, DailySeed(nToday, eLevel));
+    m_strMakingDaily = DayText(nToday);
+    StartPuzzleWait();
+}

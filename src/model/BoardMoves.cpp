@@ -1,0 +1,215 @@
+// CBoardWnd's moves, the units of play: each checks the mode, records its own undo step only
+// when it changes the board, repaints and tells the owner; a move that changes nothing says why.
+#include "model/BoardWnd.h"
+#include "platform/Text.h"
+#include "solve/Units.h"
+
+bool CBoardWnd::TakesMoves() const
+{
+    return m_nMode == MODE_SETUP || m_nMode == MODE_PLAY;
+}
+
+CMoveResult CBoardWnd::Place(int b, int c, int i)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (GetDigit(b, c) != 0)
+    {
+        return CMoveResult::Refused(m_nMode == MODE_PLAY && IsGiven(b, c)
+                                        ? Tr("Board", "givens stay in play")
+                                        : Tr("Board", "the cell holds a digit"));
+    }
+    if (!GetCandidate(b, c, i))
+    {
+        return CMoveResult::Refused(WhyDigitStaysOut(b, c, i));
+    }
+    return Commit(ECompletion::Possible, [&] { PlaceDigit(b, c, i); });
+}
+
+CMoveResult CBoardWnd::StrikeOrRestore(int b, int c, int i)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode == MODE_SETUP)
+    {
+        return CMoveResult::Refused(Tr("Board", "candidates are struck in play"));
+    }
+    if (GetDigit(b, c) != 0)
+    {
+        return CMoveResult::Refused(Tr("Board", "the cell holds a digit"));
+    }
+    const BOOL bShown = GetCandidate(b, c, i);
+    if (!bShown && !CanPlace(b, c, i))
+    {
+        return CMoveResult::Refused(WhyDigitStaysOut(b, c, i));
+    }
+    return Commit(ECompletion::Never, [&] { SetCandidate(b, c, i, !bShown); });
+}
+
+CMoveResult CBoardWnd::EmptyCell(int b, int c)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    const int d = GetDigit(b, c);
+    if (d == 0)
+    {
+        return CMoveResult::Refused(Tr("Board", "the cell is empty"));
+    }
+    if (m_nMode == MODE_SETUP)
+    {
+        return ClearGiven(b, c);
+    }
+    if (IsGiven(b, c))
+    {
+        return CMoveResult::Refused(Tr("Board", "givens stay in play"));
+    }
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      m_boxes[b].EnterChar(c, '.', m_nMode);
+                      MarkModified();
+                      // The removed digit comes back wherever no other digit forbids it; no
+                      // other candidate is touched, so the player's strikes survive.
+                      const int i = d - 1;
+                      const int n = CellOf(b, c);
+                      auto restore = [this, i](int m)
+                      {
+                          int b2 = 0;
+                          int c2 = 0;
+                          ColRowToBoxCell(solve::ColumnOf(m), solve::RowOf(m), &b2, &c2);
+                          if (CanPlace(b2, c2, i))
+                          {
+                              SetCandidate(b2, c2, i, 1);
+                          }
+                      };
+                      restore(n);
+                      for (int m : solve::kPeers[n])
+                      {
+                          restore(m);
+                      }
+                  });
+}
+
+CMoveResult CBoardWnd::SetGiven(int b, int c, int i)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode != MODE_SETUP)
+    {
+        return CMoveResult::Refused(Tr("Board", "givens stay in play"));
+    }
+    // It may replace the cell's digit, but never against a struck candidate.
+    if (!GetCandidate(b, c, i))
+    {
+        return CMoveResult::Refused(WhyDigitStaysOut(b, c, i));
+    }
+    // Only a digit in an empty cell can fill the board's last one.
+    const ECompletion eCompletion =
+        GetDigit(b, c) == 0 ? ECompletion::Possible : ECompletion::Never;
+    return Commit(eCompletion,
+                  [&]
+                  {
+                      m_boxes[b].EnterChar(c, static_cast<char>('1' + i), m_nMode);
+                      RecomputeCandidates();
+                  });
+}
+
+CMoveResult CBoardWnd::ClearGiven(int b, int c)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode != MODE_SETUP)
+    {
+        return CMoveResult::Refused(Tr("Board", "givens stay in play"));
+    }
+    // A step even on an empty cell: the rebuilding makes every digit a given and brings back
+    // every candidate that no digit strikes, and the right click has always been one step.
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      if (GetDigit(b, c) != 0)
+                      {
+                          // Not left to the rebuilding, which marks nothing when no digit is
+                          // left on the board.
+                          MarkModified();
+                      }
+                      m_boxes[b].EnterChar(c, '.', m_nMode);
+                      // The emptied cell under the pointer shows its possible digits again.
+                      if (m_nHoverBox != -1)
+                      {
+                          m_boxes[m_nHoverBox].SetHighlight(m_nHoverCell, 1);
+                      }
+                      RecomputeCandidates();
+                  });
+}
+
+CMoveResult CBoardWnd::Commit(ECompletion eCompletion, const std::function<void()>& change)
+{
+    PushUndo();
+    change();
+    InvalidateRect(true);
+    // Posted after every recorded change, so that the owner keeps its Undo button in step.
+    Notify(WM_BOARDCHANGED);
+    if (eCompletion == ECompletion::Possible && IsComplete())
+    {
+        // The mode changes before the owner sees either message, so its clock stops at once.
+        m_nMode = MODE_COMPLETE;
+        Notify(WM_BOARDSOLVED);
+        m_bModified = 0;
+    }
+    return CMoveResult::Changed();
+}
+
+void CBoardWnd::Notify(UINT nMsg)
+{
+    if (m_pMainDlg != nullptr)
+    {
+        m_pMainDlg->PostMessage(nMsg);
+    }
+}
+
+std::string CBoardWnd::WhyDigitStaysOut(int b, int c, int i) const
+{
+    const int n = CellOf(b, c);
+    const std::string strDigit = std::to_string(i + 1);
+    if (CellAt(n).GetDigit() == i + 1)
+    {
+        return FormatText(Tr("Board", "%1 is already here"), {strDigit});
+    }
+    if (RowHasDigit(solve::RowOf(n), i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this row"), {strDigit});
+    }
+    if (ColumnHasDigit(solve::ColumnOf(n), i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this column"), {strDigit});
+    }
+    if (BoxHasDigit(b, i))
+    {
+        return FormatText(Tr("Board", "%1 is already in this box"), {strDigit});
+    }
+    return FormatText(Tr("Board", "%1 is struck here"), {strDigit});
+}
+
+std::string CBoardWnd::WhyModeRefuses() const
+{
+    switch (m_nMode)
+    {
+    case MODE_PAUSED:
+        return Tr("Board", "paused, press F5 to play on");
+    case MODE_COMPLETE:
+        return Tr("Board", "the puzzle is complete");
+    default:
+        return Tr("Board", "the board takes no moves now");
+    }
+}

@@ -1,0 +1,56 @@
+// CGameTracker: the bookkeeping of the game in play: when it begins and ends, and the help the
+// player asks for on the way. It decides what counts as a game and that each counts once; the
+// window tells it what happens, and writes the records it hands back.
+#pragma once
+
+#include "storage/GameRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CGameTracker
+{
+public:
+    enum class EState
+    {
+        None,     // no game: setup, or a board that was never played here
+        InGame,   // a puzzle in play (or paused) that has not ended
+        Finished, // the game has ended and is counted; its board may still be shown and undone
+    };
+
+    // A game begins on the puzzle strPuzzle (81 characters, "0" for empty), in play. strLevel is
+    // its level's key when it is known (a puzzle Cellwick made), else empty: it is graded when the
+    // game ends. strDaily is the date of the puzzle of the day, or empty. Any game before it must
+    // have been ended.
+    void Begin(std::string strPuzzle, std::string strLevel = {}, std::string strDaily = {});
+    // The board the game was on has gone without ending it (Setup, a board in setup): no game
+    // from now on.
+    void Forget();
+
+    EState GetState() const { return m_eState; }
+    bool IsInGame() const { return m_eState == EState::InGame; }
+    const std::string& Puzzle() const { return m_game.m_strPuzzle; }
+    const std::string& Level() const { return m_game.m_strLevel; }
+    const std::string& Daily() const { return m_game.m_strDaily; }
+
+    // The help and steps back of the game in play; nothing outside one. nRung is 1 to 3.
+    void Hint(int nRung);
+    void Check();
+    void Undo();
+
+    // The game in play ends: solved (with or without help, as the counts say) or given up, after
+    // nTimeMs on the clock, at nEndedAt (UTC seconds) with the local offset nUtcOffset. Its record
+    // once; nothing when no game is in play, so that a game solved, undone and solved again, or
+    // given up after it was solved, counts only the first time. The tracker is then Finished.
+    std::optional<CGameRecord> End(bool bSolved, std::uint32_t nTimeMs, std::int64_t nEndedAt,
+                                   int nUtcOffset);
+
+private:
+    EState m_eState = EState::None;
+    CGameRecord m_game;
+};
+
+// The level key (solve::LevelKey) of the puzzle strPuzzle as the engine grades it; "Beyond" for
+// one its techniques cannot finish or that is no puzzle.
+std::string GradeLevelKey(const std::string& strPuzzle);

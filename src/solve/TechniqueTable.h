@@ -1,0 +1,95 @@
+// The technique table: a row per technique, simplest first, with its finder, level, rating, names
+// and the place its texts name. The order the finders are tried in, the levels, the ratings and
+// the lists of the help and the guide all come from it: a new technique is one row.
+#pragma once
+
+#include "solve/Step.h"
+
+#include <array>
+#include <string>
+
+namespace solve
+{
+struct CView;
+
+// The levels of puzzles, by the hardest technique a person needs for them.
+enum class ELevel
+{
+    Easy,       // singles only
+    Medium,     // also pointing, claiming, naked and hidden pairs
+    Hard,       // also triples, quads and X-wings
+    Fiendish,   // also swordfish and jellyfish, finned fish, the wings, simple colouring,
+                // uniqueness, X- and XY-chains
+    Diabolical, // also what Fiendish does not have: multi-colouring, 3D Medusa, Sue de Coq...
+    Beyond      // the techniques cannot finish it
+};
+constexpr int kLevelCount = static_cast<int>(ELevel::Beyond) + 1;
+
+// What the first two rungs of a step's text name as the place to look: the step's units, its
+// cells (the wings and chains), or every place of its digit (colouring, "Look at the 5s.").
+enum class EStepPlace
+{
+    Units,
+    Cells,
+    Digit
+};
+
+// What a technique's steps rest on: the rules alone, or also the puzzle having exactly one
+// solution (such a technique is offered only on a puzzle whose givens are known to have one).
+enum class EBasis
+{
+    Rules,
+    Uniqueness
+};
+
+// A finder: fills step (pattern and result) and returns true when the technique applies.
+using TFinder = bool (*)(const CView& view, CStep& step);
+
+// The rating scale. A rating is in tenths (26 stands for 2.6) on the range of the players'
+// forum's rating program, 1.0 to 11.9. Where that program knows a technique and our order
+// allows, a row carries its value (pointing 2.6, naked pair 3.0, X-chain 6.6); since a rating
+// never falls along our simplest-first order, a technique that our order puts after one the
+// forum rates higher carries that one's value or a little more (our swordfish 5.5 is the forum's
+// 3.8, after our hidden quad's 5.4). So a puzzle's rating is at least the forum's for the same
+// steps; singles are the exception (naked single 1.0 here, 2.3 there, since we take naked
+// singles first and the forum's program hidden ones).
+constexpr int kRatingScale = 10;
+
+struct CTechnique
+{
+    ETechnique m_eTechnique;
+    ELevel m_eLevel;
+    int m_nRating; // in tenths: see kRatingScale
+    EStepPlace m_ePlace;
+    EBasis m_eBasis;
+    TFinder m_pFind;
+    // The name a list or a menu shows (translation group "Technique"): "Hidden single in a box".
+    const char* m_pszName;
+    // The names a step's text begins with (group "Hint"): the first for most steps, the second
+    // for the technique's variant (CStep::m_nVariant 1: "Pointing triple"). Null: the name a
+    // list shows.
+    std::array<const char*, 2> m_stepNames;
+};
+
+// The table, in the simplest-first order: row k is the technique k.
+const std::array<CTechnique, kTechniqueCount>& GetTechniques();
+const CTechnique& TechniqueOf(ETechnique eTechnique);
+
+// The level a technique belongs to, and the hardest technique of a level below Beyond (each
+// level takes in the techniques of the easier ones; Beyond takes in every technique).
+ELevel LevelOf(ETechnique eTechnique);
+ETechnique HardestOf(ELevel eLevel);
+// The technique's rating, in tenths.
+int RatingOf(ETechnique eTechnique);
+// "2.6" for the rating 26.
+std::string RatingText(int nRating);
+
+// The level's name as the user sees it: "Easy", "Medium", "Hard", "Fiendish", "Diabolical",
+// "Beyond".
+std::string LevelName(ELevel eLevel);
+// The level's name in English, never translated, for what is kept on disk (the records of
+// games): a key that stays the same when levels are added between others.
+const char* LevelKey(ELevel eLevel);
+// The technique's name as a list or a menu shows it: "Hidden single in a box", "X-wing".
+std::string TechniqueName(ETechnique eTechnique);
+} // namespace solve
