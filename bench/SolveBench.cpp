@@ -9,6 +9,7 @@
 //   CELLWICK_PUZZLES=../shared/data/hard-10000.sdm build/bench/solve_bench --walk
 //       (each puzzle walked from its givens by hints alone: the reach, every step's time, the
 //       walks' times, the levels, the ratings and the techniques, and any false step)
+//   build/bench/solve_bench --hunt ROUNDS [STEPS [SEED]]  (inputs that make counting slowest)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
 // the largest time of one call, from a separate timed pass over the puzzles (one call each,
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,12 +182,28 @@ void CountSolutionsBench(benchmark::State& state)
 }
 BENCHMARK(CountSolutionsBench)->Name("CountSolutions");
 
+// Sets the counters of the counts of boards: the most work (sweeps) one took, and how many the
+// budget ended with "unknown" (none should).
+void ReportCounts(benchmark::State& state, const std::vector<CGrid>& boards)
+{
+    std::int64_t nMostWork = 0;
+    std::int64_t nUnknown = 0;
+    for (const CGrid& grid : boards)
+    {
+        const CCount count = CountSolutions(grid);
+        nMostWork = std::max(nMostWork, count.m_nWork);
+        nUnknown += count.m_eCount == ECount::Unknown ? 1 : 0;
+    }
+    state.counters["most_sweeps"] = static_cast<double>(nMostWork);
+    state.counters["unknown"] = static_cast<double>(nUnknown);
+}
+
 // Inputs made to take long: Norvig's "impossible" puzzle (no solution, which plain searches
 // take minutes to find out) and his "hard1" (several solutions, the second deep in the search).
-// The budget ends each with "unknown".
+// Both are decided: "no solution" and "several".
 void CountHostileBench(benchmark::State& state)
 {
-    static const CGrid hostile[] = {
+    static const std::vector<CGrid> hostile = {
         *CGrid::FromString(
             ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."),
         *CGrid::FromString(
@@ -203,8 +221,51 @@ void CountHostileBench(benchmark::State& state)
         samples.push_back(TimeOne([&](std::size_t) { CountSolutions(grid); }, 0));
     }
     ReportSpread(state, samples);
+    ReportCounts(state, hostile);
+    state.counters["none"] = CountSolutions(hostile[0]).m_eCount == ECount::None ? 1 : 0;
+    state.counters["several"] = CountSolutions(hostile[1]).m_eCount == ECount::Several ? 1 : 0;
 }
-BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile")->Unit(benchmark::kMillisecond);
+BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile");
+
+// The worst inputs that searching for them found (tests/data/solve/adversarial.txt; --hunt
+// finds more): boards of 0-25 givens and spoilt hard puzzles that defeat the propagation.
+const std::vector<CGrid>& AdversarialBoards()
+{
+    static const std::vector<CGrid> boards = []
+    {
+        std::vector<CGrid> all;
+        std::ifstream file(CELLWICK_TEST_DATA_DIR "/solve/adversarial.txt");
+        std::string strLine;
+        while (std::getline(file, strLine))
+        {
+            if (std::optional<CGrid> grid = CGrid::FromString(strLine.substr(0, 81)))
+            {
+                all.push_back(*grid);
+            }
+        }
+        return all;
+    }();
+    return boards;
+}
+
+void CountAdversarialBench(benchmark::State& state)
+{
+    const std::vector<CGrid>& boards = AdversarialBoards();
+    std::size_t k = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(CountSolutions(boards[k]));
+        k = k + 1 == boards.size() ? 0 : k + 1;
+    }
+    std::vector<double> samples;
+    for (std::size_t j = 0; j < boards.size(); ++j)
+    {
+        samples.push_back(TimeOne([&](std::size_t) { CountSolutions(boards[j]); }, 0));
+    }
+    ReportSpread(state, samples);
+    ReportCounts(state, boards);
+}
+BENCHMARK(CountAdversarialBench)->Name("CountSolutions/adversarial");
 
 void SolveBench(benchmark::State& state)
 {
@@ -316,6 +377,97 @@ int PrintPerPuzzleTimes()
     }
     return 0;
 }
+// Searches for inputs that make the counter work longest: each of nRounds starts from digits
+// strewn at random (0-25, breaking no rule) or, with CELLWICK_PUZZLES, from the next puzzle of
+// the file, and tries nSteps changes (a digit added, taken away or changed, never breaking a
+// rule, up to 25 givens or the start's), keeping each that costs at least as many sweeps.
+// Prints each round's end: its sweeps, time, answer and board; then the worst. The same seed
+// finds the same boards.
+int Hunt(int nRounds, int nSteps, std::uint64_t nSeed)
+{
+    std::mt19937_64 random(nSeed);
+    const auto breaksNoRule = [](const CDigits& digits, int n, int d)
+    {
+        for (int m : kPeers[static_cast<std::size_t>(n)])
+        {
+            if (digits[static_cast<std::size_t>(m)] == d)
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto work = [](const CDigits& digits) { return CountSolutions(CGrid(digits)).m_nWork; };
+    const bool bFromFile = std::getenv("CELLWICK_PUZZLES") != nullptr;
+    std::int64_t nWorst = -1;
+    CDigits worst{};
+    for (int nRound = 0; nRound < nRounds; ++nRound)
+    {
+        CDigits board{};
+        if (bFromFile)
+        {
+            board = Puzzles()[static_cast<std::size_t>(nRound) % Puzzles().size()].GetDigits();
+        }
+        else
+        {
+            const int nTries = static_cast<int>(random() % 26);
+            for (int k = 0; k < nTries; ++k)
+            {
+                const int n = static_cast<int>(random() % 81);
+                const int d = static_cast<int>(random() % 9) + 1;
+                if (board[static_cast<std::size_t>(n)] == 0 && breaksNoRule(board, n, d))
+                {
+                    board[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(d);
+                }
+            }
+        }
+        const auto givens = [](const CDigits& digits) { return 81 - CGrid(digits).CountEmpty(); };
+        const int nMostGivens = std::max(25, givens(board));
+        std::int64_t nBest = work(board);
+        for (int nStep = 0; nStep < nSteps; ++nStep)
+        {
+            CDigits next = board;
+            const auto n = static_cast<std::size_t>(random() % 81);
+            const int d = static_cast<int>(random() % 10); // 0 takes the digit away
+            if (d == next[n] || (d != 0 && next[n] == 0 && givens(next) >= nMostGivens))
+            {
+                continue;
+            }
+            next[n] = 0;
+            if (d != 0 && !breaksNoRule(next, static_cast<int>(n), d))
+            {
+                continue;
+            }
+            next[n] = static_cast<std::uint8_t>(d);
+            const std::int64_t nWork = work(next);
+            if (nWork >= nBest)
+            {
+                nBest = nWork;
+                board = next;
+            }
+        }
+        const CGrid grid(board);
+        const CCount count = CountSolutions(grid);
+        const double fMicroseconds = TimeOne([&](std::size_t) { CountSolutions(grid); }, 0);
+        const char* pszAnswer = count.m_eCount == ECount::None      ? "none"
+                                : count.m_eCount == ECount::Unique  ? "unique"
+                                : count.m_eCount == ECount::Several ? "several"
+                                                                    : "UNKNOWN";
+        std::printf("%s %lld sweeps %.1f us %s, %d givens\n", grid.ToString().c_str(),
+                    static_cast<long long>(nBest), fMicroseconds, pszAnswer,
+                    81 - grid.CountEmpty());
+        std::fflush(stdout);
+        if (nBest > nWorst)
+        {
+            nWorst = nBest;
+            worst = board;
+        }
+    }
+    std::printf("worst: %s %lld sweeps\n", CGrid(worst).ToString().c_str(),
+                static_cast<long long>(nWorst));
+    return 0;
+}
+
 // N generated puzzles of each level from Easy to Diabolical, one a line: the level and the
 // puzzle.
 int PrintGeneratedPuzzles(int nCount)
@@ -453,6 +605,13 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--generated-puzzles") == 0 && k + 1 < argc)
         {
             return PrintGeneratedPuzzles(std::atoi(argv[k + 1]));
+        }
+        if (std::strcmp(argv[k], "--hunt") == 0 && k + 1 < argc)
+        {
+            const int nRounds = std::atoi(argv[k + 1]);
+            const int nSteps = k + 2 < argc ? std::atoi(argv[k + 2]) : 2000;
+            const auto nSeed = k + 3 < argc ? std::strtoull(argv[k + 3], nullptr, 10) : 1u;
+            return Hunt(nRounds, nSteps, nSeed);
         }
     }
     return RunBenchmarks(argc, argv);

@@ -281,6 +281,10 @@
         <source>, highlighted</source>
         <translation>, hervorgehoben</translation>
     </message>
+    <message>
+        <source>, %1 in the chain</source>
+        <translation>, %1 in der Kette</translation>
+    </message>
 </context>
 <context>
     <name>BoardPrinter</name>
@@ -730,6 +734,18 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <translation>Exportieren</translation>
     </message>
     <message>
+        <source>Cellwick could not finish looking for a step.</source>
+        <translation>Cellwick konnte die Suche nach einem Schritt nicht beenden.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Looking for the next step...</source>
+        <translation>Der nächste Schritt wird gesucht …</translation>
+    </message>
+    <message>
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
@@ -1104,6 +1120,78 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>%1 This rests on the puzzle having exactly one solution.</source>
         <translation>%1 Das setzt voraus, dass das Rätsel genau eine Lösung hat.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>die %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 in one of %2</source>
+        <translation>die %1 in einem der Felder %2</translation>
+    </message>
+    <message>
+        <source>%1 would be both true and false</source>
+        <translation>%1 wäre zugleich wahr und falsch</translation>
+    </message>
+    <message>
+        <source>%1 would have no digit left</source>
+        <translation>das Feld in %1 hätte keine Ziffer mehr</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <translation>%1 hätte keinen Platz mehr für die %2</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, womit gilt: %2</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>Doppelt verbundenes ALS-XZ</translation>
+    </message>
+    <message>
+        <source>if %1 is false, the links make %2 true, so at least one of the two is true and %3. Chain: %4</source>
+        <translation>Ist %1 falsch, machen die Verknüpfungen %2 wahr; also ist mindestens eine der beiden wahr, und %3. Kette: %4</translation>
+    </message>
+    <message>
+        <source>the loop closes, so each of its weak links has exactly one true end, and %1. Loop: %2</source>
+        <translation>Die Schleife ist geschlossen, also hat jede ihrer schwachen Verknüpfungen genau ein wahres Ende, und %1. Schleife: %2</translation>
+    </message>
+    <message>
+        <source>if %1 were false, the loop would make it true, so %2. Loop: %3</source>
+        <translation>Wäre %1 falsch, würde die Schleife sie wahr machen; daher gilt: %2. Schleife: %3</translation>
+    </message>
+    <message>
+        <source>whichever digit %1 holds, the set its links join to that digit loses it and so holds %2; so %3. Chains: %4</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, die Menge, mit der ihre Verknüpfungen diese Ziffer verbinden, verliert sie und enthält daher die %2; also %3. Ketten: %4</translation>
+    </message>
+    <message>
+        <source>Chains: %1</source>
+        <translation>Ketten: %1</translation>
+    </message>
+    <message>
+        <source>Net: %1</source>
+        <translation>Netz: %1</translation>
+    </message>
+    <message>
+        <source>if %1 were true, %2, so %3. %4</source>
+        <translation>Wäre %1 wahr, dann gälte: %2; daher gilt: %3. %4</translation>
+    </message>
+    <message>
+        <source>if %1 were false, %2, so %3. %4</source>
+        <translation>Wäre %1 falsch, dann gälte: %2; daher gilt: %3. %4</translation>
+    </message>
+    <message>
+        <source>whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>Ob %1 wahr ist oder falsch, beide Zweige führen hierzu; daher gilt: %2. %3</translation>
+    </message>
+    <message>
+        <source>whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, jeder Zweig führt hierzu; daher gilt: %2. %3</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu; daher gilt: %3. %4</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1638,62 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Kontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Discontinuous nice loop</source>
+        <translation>Diskontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain</source>
+        <translation>Alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Gruppierte kontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Grouped discontinuous nice loop</source>
+        <translation>Gruppierte diskontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Gruppierte alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-Kette</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain with almost locked sets</source>
+        <translation>Alternierende Inferenzkette mit Almost Locked Sets</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death Blossom</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Forcing-Kette</translation>
+    </message>
+    <message>
+        <source>Forcing net</source>
+        <translation>Forcing-Netz</translation>
+    </message>
+    <message>
+        <source>Nested forcing net</source>
+        <translation>Verschachteltes Forcing-Netz</translation>
     </message>
 </context>
 <context>

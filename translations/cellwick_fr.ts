@@ -281,6 +281,10 @@
         <source>, highlighted</source>
         <translation>, mise en évidence</translation>
     </message>
+    <message>
+        <source>, %1 in the chain</source>
+        <translation>, %1 dans la chaîne</translation>
+    </message>
 </context>
 <context>
     <name>BoardPrinter</name>
@@ -724,6 +728,18 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>Exporter</translation>
     </message>
     <message>
+        <source>Cellwick could not finish looking for a step.</source>
+        <translation>Cellwick n’a pas pu terminer la recherche d’une étape.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Looking for the next step...</source>
+        <translation>Recherche de l’étape suivante…</translation>
+    </message>
+    <message>
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
@@ -1098,6 +1114,78 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>%1 This rests on the puzzle having exactly one solution.</source>
         <translation>%1 Cela suppose que la grille a exactement une solution.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>le %1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1 in one of %2</source>
+        <translation>le %1 dans l’une de ces cases&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 would be both true and false</source>
+        <translation>%1 serait à la fois vrai et faux</translation>
+    </message>
+    <message>
+        <source>%1 would have no digit left</source>
+        <translation>%1 n’aurait plus aucun chiffre</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <translation>%1 n’aurait plus de place pour le %2</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, donc %2</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>ALS-XZ doublement lié</translation>
+    </message>
+    <message>
+        <source>if %1 is false, the links make %2 true, so at least one of the two is true and %3. Chain: %4</source>
+        <translation>si %1 est faux, les liens rendent vrai %2, donc au moins l’un des deux est vrai et %3. Chaîne&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>the loop closes, so each of its weak links has exactly one true end, and %1. Loop: %2</source>
+        <translation>la boucle se referme, donc chacun de ses liens faibles a exactement une extrémité vraie, et %1. Boucle&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>if %1 were false, the loop would make it true, so %2. Loop: %3</source>
+        <translation>si %1 était faux, la boucle le rendrait vrai, donc %2. Boucle&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>whichever digit %1 holds, the set its links join to that digit loses it and so holds %2; so %3. Chains: %4</source>
+        <translation>quel que soit le chiffre de %1, l’ensemble que ses liens joignent à ce chiffre le perd et contient donc le %2&#x202f;; donc %3. Chaînes&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Chains: %1</source>
+        <translation>Chaînes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Net: %1</source>
+        <translation>Réseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>if %1 were true, %2, so %3. %4</source>
+        <translation>si %1 était vrai, %2, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>if %1 were false, %2, so %3. %4</source>
+        <translation>si %1 était faux, %2, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>que %1 soit vrai ou faux, les deux branches y mènent, donc %2. %3</translation>
+    </message>
+    <message>
+        <source>whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>quel que soit le chiffre de %1, chaque branche y mène, donc %2. %3</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1632,62 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Nice loop continue</translation>
+    </message>
+    <message>
+        <source>Discontinuous nice loop</source>
+        <translation>Nice loop discontinue</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain</source>
+        <translation>Chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Nice loop continue groupée</translation>
+    </message>
+    <message>
+        <source>Grouped discontinuous nice loop</source>
+        <translation>Nice loop discontinue groupée</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Chaîne d’inférences alternées groupée</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>Chaîne d’ALS</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain with almost locked sets</source>
+        <translation>Chaîne d’inférences alternées avec ensembles presque verrouillés</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death blossom</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Chaîne de forçage</translation>
+    </message>
+    <message>
+        <source>Forcing net</source>
+        <translation>Réseau de forçage</translation>
+    </message>
+    <message>
+        <source>Nested forcing net</source>
+        <translation>Réseau de forçage imbriqué</translation>
     </message>
 </context>
 <context>

@@ -240,9 +240,9 @@ void CMainDlg::OnBoardRedo()
 
 void CMainDlg::OnBoardExit()
 {
-    // Before the question: a puzzle arriving while it is open would replace the board it asks
-    // about.
-    CancelNewPuzzle();
+    // Before the question: a puzzle or a hint arriving while it is open would change the board
+    // it asks about.
+    CancelEngineWork();
     // The question may stand until the session ends or the program is killed; the board's
     // changes are on disk meanwhile.
     if (m_pRecovery)

@@ -7,6 +7,7 @@
 #include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
+#include "model/Assistant.h"
 #include "model/BoardWnd.h"
 #include "model/GameTracker.h"
 #include "platform/qt/Prompt.h"
@@ -27,8 +28,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+class CEngineThread;
 class CPuzzleMaker;
 class CWaitCursor;
 class QAction;
@@ -154,15 +157,27 @@ public:
     bool IsMakingPuzzle() const;
     // Stops the puzzle being made, if one is: the board stays as it was.
     void CancelNewPuzzle();
+    // Whether the window waits for the engine's work (a puzzle, a slow hint) under the busy
+    // pointer; and stopping that work (Escape, the progress box's Cancel, Exit): the board
+    // stays as it was.
+    bool IsEngineBusy() const;
+    void CancelEngineWork();
     // Where the puzzles' seeds come from: a random device, unless a test gives its own.
     void SetPuzzleSeeds(std::function<std::uint64_t()> seeds);
     CPuzzleMaker& GetPuzzleMaker() { return *m_pPuzzleMaker; }
     QProgressDialog* GetPuzzleProgress() const { return m_pPuzzleProgress.get(); }
-    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play.
+    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play. A hint
+    // is worked out on the engine's thread: one that takes longer than a tenth of a second is
+    // waited for as a new puzzle is (busy pointer, progress box, Escape), and the window keeps
+    // answering meanwhile.
     void OnBoardCheck();
     bool CanCheck() const;
     void OnBoardHint();
     bool CanHint() const;
+    // What works out a hint's answer on the engine's thread: AnswerHint, unless a test gives a
+    // stand-in (null: AnswerHint again).
+    using CHintFinder = std::function<CAssistantAnswer(const CHintQuestion& question)>;
+    void SetHintFinder(CHintFinder finder);
     // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
     void SetHighlightDigit(int nDigit);
     template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
@@ -193,6 +208,12 @@ public:
     // KeepRecords on, each game that ends is written to the records at strPath off the window's
     // thread, the Done box tells a new best time, and their faults are said once.
     void KeepRecords(const std::string& strPath);
+    // A game on a puzzle that came without a level (typed in, opened, pasted) is graded on an
+    // engine thread of its own while it is played; a game that ends before its grade has come
+    // is recorded once it comes, and the window never waits for it. The grader is GradeLevelKey
+    // unless a test gives a stand-in (null: GradeLevelKey again).
+    using CGameGrader = std::function<std::string(const std::string& strPuzzle)>;
+    void SetGameGrader(CGameGrader grader);
     CRecordsWriter* GetRecords() const { return m_pRecords.get(); }
     const CGameTracker& GetGameTracker() const { return m_game; }
     // Board › Statistics...: the dialog of the records; and Board › New puzzle › Today's puzzle,
@@ -292,15 +313,24 @@ private:
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
     // whole in a tool tip where the pointer rests on the pane.
     void ShowWholeHintText(const QHelpEvent& help);
-    // A puzzle made, or none after all; and the progress box once making it takes a while.
+    // A hint's answer from the engine's thread, for the board as it was asked about (none when
+    // the engine failed).
+    void OnHintFound(const CHintQuestion& question, const std::optional<CAssistantAnswer>& answer);
+    // A puzzle made, or none after all.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
-    void ShowPuzzleProgress();
-    // The busy pointer and, after a while, the progress box while a puzzle is made.
-    void StartPuzzleWait();
-    void EndPuzzleWait();
-    // While a puzzle is made: the input to this window that is held back, and Escape.
-    bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
+    // The work the window waits for, and the busy pointer and, after a while, the progress box
+    // meanwhile.
+    enum class EEngineWait
+    {
+        Puzzle,
+        Hint
+    };
+    void StartEngineWait(EEngineWait eWait);
+    void EndEngineWait();
+    void ShowEngineProgress();
+    // While the window waits: the input to this window that is held back, and Escape.
+    bool FilterWhileBusy(QObject* pWatched, QEvent* pEvent);
     void InitPuzzleMaker();
     // The board's changes are saved or thrown away: its recovery copy goes.
     void DiscardRecoveryCopy();
@@ -312,6 +342,15 @@ private:
     void BeginGameIfInPlay();
     std::string CountSolvedGame();
     void RecordGame(const CGameRecord& game);
+    // The grades the records wait for (the game in play's, when its level is unknown, and those
+    // of games that ended first), started anew; their levels once found; a grade nearly done
+    // waited for as a game ends; a game ended, recorded or held for its level; and, as the
+    // window goes, the held games' grades finished and recorded.
+    void GradeGames();
+    void OnGamesGraded(const std::vector<std::pair<std::string, std::string>>& levels);
+    void SettleGameLevel();
+    void KeepGame(const CGameRecord& game);
+    void FinishGrades();
     void OnRecordsNotice(const CRecordsNotice& notice);
     void EndDialog(int nResult);
 
@@ -343,13 +382,18 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
-    // The assistant: the level of Same level again; the hint pane shows a hint; the puzzle
-    // being made, its seeds, the busy pointer and the progress box while it is made.
+    // The assistant: the level of Same level again; the hint pane shows a hint; the engine's
+    // thread, the hint's finder there, the puzzle being made and its seeds; the work waited
+    // for, the busy pointer and the progress box meanwhile.
     solve::ELevel m_eNewPuzzleLevel = solve::ELevel::Medium;
     bool m_bHintInPane = false;
+    std::unique_ptr<CEngineThread> m_pEngine;
+    CHintFinder m_hintFinder;
     std::function<std::uint64_t()> m_puzzleSeeds;
     std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
-    std::unique_ptr<CWaitCursor> m_pPuzzleWait;
+    EEngineWait m_eEngineWait = EEngineWait::Puzzle;
+    std::unique_ptr<CWaitCursor> m_pEngineWait;
+    bool m_bProgressShown = false; // in this wait
     std::unique_ptr<QTimer> m_pProgressDelay;
     std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
     // Keeps the board's recovery copy; goes before the board it watches.
@@ -365,6 +409,10 @@ private:
     std::string m_strMakingDaily; // the day of the puzzle being made, when it is Today's puzzle
     std::unique_ptr<CStatisticsDlg> m_pStatistics;
     std::vector<CRecordsNotice> m_heldNotices; // come before the window showed
+    // The grades of games without a level, and the games ended before theirs came.
+    std::unique_ptr<CEngineThread> m_pGrader;
+    CGameGrader m_gameGrader;
+    std::vector<CGameRecord> m_ungradedGames;
     std::function<std::int64_t()> m_wallClock;
     std::unique_ptr<CRecordsWriter> m_pRecords;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.

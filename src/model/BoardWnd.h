@@ -18,6 +18,11 @@
 #include <typeinfo>
 #include <vector>
 
+namespace chain_route
+{
+struct CRoute;
+}
+
 // Numbering, used everywhere: boxes b, cells c within a box and candidate slots within a cell are
 // 0-8 row by row (3 * row + column); columns x and rows y of the grid are 0-8 from the top left;
 // a digit index i stands for the digit i + 1. Indices are not checked; callers pass 0-8.
@@ -307,6 +312,9 @@ private:
     // The assistant's and the dead ends' marks over the cells: error outlines and the frames of
     // the candidates a hint's step concerns.
     void DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const;
+    // The chain of a hint's step, over everything but the cursor: its sets' cells framed, its
+    // links' lines, the rings round its candidates.
+    void DrawChain(CDC& dc, int x, int y, const CBoardStyle& style) const;
     // The background of cell n: its box's, or a mark's tint.
     COLORREF CellBackground(int n, const CBoardStyle& style) const;
     std::string DescribeMarks(int n) const;
@@ -367,6 +375,9 @@ private:
     // What the board points out (see SetMarks); never copied into a snapshot either. Dead ends
     // are off until the owner turns them on, so that a copy made for printing shows none.
     CBoardMarks m_marks;
+    // Where the marks' chain is drawn, worked out at its first paint for the marks and the
+    // candidates shown then, and again only when either changes.
+    mutable std::shared_ptr<const chain_route::CRoute> m_pChainRoute;
     int m_nHighlightDigit = 0;
     bool m_bMarkDeadEnds = false;
     // What the board has to say to a screen reader (TakeSaid), and the key that waits for the

@@ -3,6 +3,7 @@
 #include "solve/StepText.h"
 
 #include "platform/Text.h"
+#include "solve/ChainText.h"
 
 #include <algorithm>
 #include <map>
@@ -240,6 +241,11 @@ std::string StepText(const CStep& step, ERung eRung)
     case ERung::Step:
         break;
     }
+    // Chains, almost locked sets and forcing say how their pattern works, and give the chain.
+    if (const std::string strChain = ChainStepText(step); !strChain.empty())
+    {
+        return FormatText(Tr("Hint", "%1 in %2: %3."), {StepName(step), strPlace, strChain});
+    }
     std::string str =
         FormatText(bDigit ? Tr("Hint", "%1 with the %2s: %3.") : Tr("Hint", "%1 in %2: %3."),
                    {StepName(step), strPlace, ResultOf(step)});
@@ -310,5 +316,14 @@ std::string ChainNotation(const CStep& step)
         bWritten = true;
     }
     return str;
+}
+std::string StepResultText(const CStep& step)
+{
+    return ResultOf(step);
+}
+
+std::string CellListText(const std::vector<int>& cells)
+{
+    return CellList(cells);
 }
 } // namespace solve

@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 #include "solve/Units.h"
 
+#include <algorithm>
+
 namespace
 {
 std::string Number(int n)
@@ -240,6 +242,19 @@ std::string CBoardWnd::DescribeMarks(int n) const
     if (m_marks.Has(n, CBoardMarks::kHintStep))
     {
         str += Tr("Board", ", in the hint");
+    }
+    // The candidates of the hint's chain in this cell, as the rings round them show.
+    unsigned nChain = 0;
+    for (const solve::CNode& node : m_marks.m_chainNodes)
+    {
+        if (std::find(node.m_cells.begin(), node.m_cells.end(), n) != node.m_cells.end())
+        {
+            nChain |= 1u << (node.m_nDigit - 1);
+        }
+    }
+    if (nChain != 0)
+    {
+        str += FormatText(Tr("Board", ", %1 in the chain"), {DigitsSaid(nChain)});
     }
     if (!CellAt(n).HasDigit())
     {

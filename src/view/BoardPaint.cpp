@@ -112,6 +112,7 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
     DrawBoxLines(*pDC, x, y, style);
     // Over the lines, so that they hide no part of a mark.
     DrawMarks(*pDC, x, y, style);
+    DrawChain(*pDC, x, y, style);
     if (m_bCursorFrame)
     {
         // Last, so that no later cell paints over the parts that reach into it.

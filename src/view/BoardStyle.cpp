@@ -78,6 +78,9 @@ const CRole kPalette[] = {
     {&S::crCursor,            {kCursor,             kCursor,              kDarkCursor,        kDarkCursor}},
     // Error outline: 4.76 in both light looks, 4.23 in both dark ones.
     {&S::crErrorOutline,      {RGB(204, 0, 0),      RGB(204, 0, 0),       RGB(255, 112, 112), RGB(255, 112, 112)}},
+    // A hint's chain, green beside the black or blue frames of the step's result, the red of an
+    // error and the blue or yellow of the cursor: 4.08, 6.02, 6.66, 8.18.
+    {&S::crChain,             {RGB(0, 128, 64),     RGB(0, 100, 0),       RGB(110, 220, 140), RGB(140, 240, 160)}},
 };
 // clang-format on
 
@@ -91,14 +94,15 @@ struct CShape
     bool bPlacedBold;
     int nBoxLineWidth;
     int nRimWidth;
+    int nChainWidth;
     bool bWidthsFollowResolution;
 };
 
 constexpr std::array<CShape, kLooks> kShapes = {{
-    {2, 1, true, 0, 0, false}, // light
-    {2, 1, false, 4, 3, true}, // light, high contrast
-    {2, 1, false, 3, 0, true}, // dark
-    {2, 1, false, 4, 3, true}, // dark, high contrast
+    {2, 1, true, 0, 0, 2, false}, // light
+    {2, 1, false, 4, 3, 2, true}, // light, high contrast
+    {2, 1, false, 3, 0, 2, true}, // dark
+    {2, 1, false, 4, 3, 2, true}, // dark, high contrast
 }};
 
 std::array<CBoardStyle, kLooks> MakeLooks()
@@ -117,6 +121,7 @@ std::array<CBoardStyle, kLooks> MakeLooks()
         style.bPlacedBold = shape.bPlacedBold;
         style.nBoxLineWidth = shape.nBoxLineWidth;
         style.nRimWidth = shape.nRimWidth;
+        style.nChainWidth = shape.nChainWidth;
         style.bWidthsFollowResolution = shape.bWidthsFollowResolution;
     }
     return looks;
@@ -151,6 +156,7 @@ CBoardStyle CBoardStyle::AtResolution(int nDpi) const
         style.nGridWidth = Scaled(nGridWidth, nDpi);
         style.nBoxLineWidth = Scaled(nBoxLineWidth, nDpi);
         style.nRimWidth = Scaled(nRimWidth, nDpi);
+        style.nChainWidth = Scaled(nChainWidth, nDpi);
     }
     return style;
 }

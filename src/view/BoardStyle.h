@@ -36,6 +36,11 @@ struct CBoardStyle
     COLORREF crHintTint;      // the cells a hint points at
     COLORREF crHighlightTint; // the cells of a digit picked out
     COLORREF crDeadEndTint;   // a row, column or box where a digit has no place left
+    // A hint's chain: the rings round its candidates and the lines of its links (strong solid,
+    // weak dashed), at least 3:1 against every background, and a hue of its own beside the
+    // other marks' inks.
+    COLORREF crChain;
+    int nChainWidth; // the rings' and the links' pen
     // Whether the widths are for 96 dpi and grow with the target's resolution, so that a
     // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
     bool bWidthsFollowResolution;

@@ -99,6 +99,7 @@ void PrintLooksTable()
         {"lines between boxes", &CBoardStyle::crBoxLine},
         {"keyboard cursor frame", &CBoardStyle::crCursor},
         {"error outline (marks)", &CBoardStyle::crErrorOutline},
+        {"a hint's chain (marks)", &CBoardStyle::crChain},
     };
     for (const CInk& ink : inks)
     {

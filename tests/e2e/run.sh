@@ -13,7 +13,8 @@
 #   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
 #   theme), where the board is dark from the first frame; then a fourth time with its
 #   accessibility on, where the assistant makes a new puzzle of each level, plays one through
-#   by hints alone and checks a board with mistakes (stages-assistant.sh, assistant.py); then
+#   by hints alone, checks a board with mistakes and plays a pasted puzzle by hints to its first
+#   chain, drawn on the board (stages-assistant.sh, assistant.py); then
 #   kills a game played by keys (SIGKILL, then SIGTERM) and takes it back from its recovery
 #   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
 #   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
@@ -32,7 +33,8 @@
 #   scripts/test.sh runs them side by side.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
-# solved.png, hint.png and check.png there are the main window alone, as used in docs/.
+# solved.png, hint.png, check.png and chain.png there are the main window alone, as used in
+# docs/.
 # The last line says "N passed, N failed"; the exit status is 0 only when every stage passed.
 set -uo pipefail
 
@@ -312,6 +314,7 @@ assistant_stages()
     stage "assistant: New puzzle at each level, one solution, in play at 0:00" stage_assistant_levels
     stage "assistant: a puzzle played through by hints alone" stage_assistant_hints
     stage "assistant: Check counts a wrong digit and a struck candidate" stage_assistant_check
+    stage "assistant: a puzzle played by hints to a chain, drawn on the board" stage_assistant_chain
     stage "assistant: Exit" stage_assistant_exit
 }
 

@@ -135,6 +135,20 @@ TEST(TechniqueTable, EachTechniqueHasItsLevel)
         {ETechnique::MultiColouring, ELevel::Diabolical},
         {ETechnique::Medusa, ELevel::Diabolical},
         {ETechnique::SueDeCoq, ELevel::Diabolical},
+        {ETechnique::ContinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::DiscontinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::Aic, ELevel::Diabolical},
+        {ETechnique::GroupedContinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::GroupedDiscontinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::GroupedAic, ELevel::Diabolical},
+        {ETechnique::AlsXz, ELevel::Diabolical},
+        {ETechnique::AlsXyWing, ELevel::Diabolical},
+        {ETechnique::AlsChain, ELevel::Diabolical},
+        {ETechnique::AlsAic, ELevel::Diabolical},
+        {ETechnique::DeathBlossom, ELevel::Diabolical},
+        {ETechnique::ForcingChain, ELevel::Diabolical},
+        {ETechnique::ForcingNet, ELevel::Diabolical},
+        {ETechnique::NestedForcingNet, ELevel::Diabolical},
     };
     EXPECT_EQ(expected.size(), static_cast<std::size_t>(kTechniqueCount));
     for (int k = 0; k < kTechniqueCount; ++k)

@@ -32,8 +32,9 @@ double Lightness(COLORREF cr)
 
 // The figures each look keeps on every background: candidates 4.5:1, digits and stars 7:1,
 // outlines, grid and box lines 3:1 (the level for lines that carry meaning), the cursor frame
-// 7:1 and the error outline 3:1. The light look is the one exception: its grey candidates and
-// givens are its own design, below the guideline; a mark must not take them below 3:1.
+// 7:1, the error outline and a hint's chain 3:1. The light look is the one exception: its grey
+// candidates and givens are its own design, below the guideline; a mark must not take them below
+// 3:1.
 TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
 {
     for (const CLook& look : kLooks)
@@ -56,6 +57,7 @@ TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
             {"cursor frame", style.crCursor, 7.0},
             {"error outline", style.crErrorOutline, 3.0},
             {"box line", style.crBoxLine, 3.0},
+            {"chain", style.crChain, 3.0},
         };
         for (const auto& ink : inks)
         {
