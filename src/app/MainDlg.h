@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Appearance.h"
+#include "app/CollectionDlg.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
@@ -115,6 +116,9 @@ public:
     void OnBoardSaveAs();
     void OnBoardSave();
     void OnBoardPrint();
+    // Board › Print puzzles...: the dialog, the puzzles made off the window's thread (with a
+    // progress box and Cancel), the print dialog, the booklet (BookletCommands.cpp).
+    void OnBoardPrintPuzzles();
     void OnBoardUndo();
     void OnBoardRedo();
     void OnBoardExit();
@@ -133,12 +137,51 @@ public:
     void OnHelpTopics();
     void OnHelpWhatsNew();
     void OnHelpAbout();
-    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp).
+    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp): Copy puzzle writes the
+    // givens as one line, Copy position the board and its candidates as the forum's pencil-mark
+    // grid; Paste puzzle reads a puzzle or a position in any form storage/PositionText.h reads,
+    // or a collection of them, whose list is offered as Open offers a file's.
     void OnBoardCopy();
+    void OnBoardCopyPosition();
     void OnBoardPaste();
     // Opens the puzzle file at strPath as Open does with the file its dialog chose: asks first
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
+
+    // Collections of puzzles (CollectionCommands.cpp). A file or a text of many puzzles offers
+    // them in a list to choose one from (graded off the window's thread); the one chosen
+    // replaces the board in play, at 0:00, and Next puzzle in the collection plays the one after
+    // it (asking first to save a modified board, as Open does). A puzzle that cannot be played
+    // (it breaks the rules) is explained, and leaves the board as it was.
+    void OpenCollection(CPuzzleCollection collection, const QString& strTitle);
+    void OnBoardNextPuzzle();
+    bool CanPlayNextPuzzle() const;
+    // The collection opened last (null for none) and the puzzle last chosen from it (-1: none).
+    std::shared_ptr<const CPuzzleCollection> GetCollection() const { return m_pCollection; }
+    int GetCollectionPuzzle() const { return m_nCollectionPuzzle; }
+    // How a puzzle is chosen from a list: the dialog, unless a test gives its own. It gets the
+    // collection, its title, the row to select first and, while records are kept, what they
+    // say of its puzzles (being loaded off the window's thread); it returns the row chosen or
+    // -1.
+    using CCollectionChooser =
+        std::function<int(std::shared_ptr<const CPuzzleCollection>, const QString&, int,
+                          std::shared_ptr<const CPuzzleRecords>)>;
+    void SetCollectionChooser(CCollectionChooser chooser) { m_chooser = std::move(chooser); }
+
+    // Savepoints and colours (NotesCommands.cpp). Board › Savepoint keeps the board in play as
+    // "Savepoint N"; Board › Back to savepoint ▸ lists them after Last savepoint, and each puts
+    // the board back at once, as one step of Undo. Board › Colour ▸ chooses the colour of the
+    // middle button (a candidate, or with Shift the cell; the keys P and K colour by number)
+    // and Clear colours takes every colour off.
+    void OnBoardSavepoint();
+    bool CanTakeSavepoint() const;
+    void OnBoardBackToSavepoint(int k);
+    void OnBoardBackToLastSavepoint();
+    bool CanGoBackToSavepoint() const;
+    template <int nColour> void OnBoardColourPen() { m_board.SetColourPen(nColour); }
+    template <int nColour> bool IsColourPen() const { return m_board.GetColourPen() == nColour; }
+    void OnBoardClearColours();
+    bool CanClearColours() const;
 
     // The puzzle assistant (NewPuzzleCommands.cpp, AssistantCommands.cpp).
     // New puzzle asks to save a modified board, then makes a puzzle of the level off the
@@ -297,9 +340,20 @@ private:
     void SetPaneText(int nPane, const QString& strText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
+    // Save As with the .sdk type: the puzzle's givens for other programs, the board unchanged.
+    void ExportGivens(const std::string& strPath);
     void LoadBoard(const std::string& strPath);
     // The title names the board's file, marked while the board is modified.
     void UpdateTitle();
+    // A puzzle or a position from a text or a file that is not a board file: it replaces the
+    // board as Paste puzzle makes one, unmodified when it came from a file.
+    void ShowPuzzleFromText(const CPositionText& puzzle, bool bModified);
+    // The items of Board › Back to savepoint ▸ that name the savepoints, made anew each time the
+    // menu opens.
+    void FillSavepointMenu(QMenu& menu);
+    // Offers the collection's list with row nSelected chosen at first, and plays the one chosen.
+    void ChooseFromCollection(int nSelected);
+    bool PlayCollectionPuzzle(int n);
     // Shows a board that New, Restart play, Open or Paste puzzle has just put in place, in its
     // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
     // board calls it.
@@ -396,6 +450,12 @@ private:
     bool m_bProgressShown = false; // in this wait
     std::unique_ptr<QTimer> m_pProgressDelay;
     std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
+    // The collection opened last, its title, the puzzle last chosen from it, and how one is
+    // chosen.
+    std::shared_ptr<const CPuzzleCollection> m_pCollection;
+    QString m_strCollectionTitle;
+    int m_nCollectionPuzzle = -1;
+    CCollectionChooser m_chooser;
     // Keeps the board's recovery copy; goes before the board it watches.
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // The game in play and its records: the best time of each level known so far (by level key),

@@ -82,7 +82,8 @@ std::string CBoardWnd::DescribeCell(int x, int y) const
 
 std::string CBoardWnd::DescribeContents(int x, int y) const
 {
-    const CCell& cell = CellAt(solve::CellAt(x, y));
+    const int n = solve::CellAt(x, y);
+    const CCell& cell = CellAt(n);
     const std::string strPlace =
         FormatText(Tr("Board", "Row %1, column %2"), {Number(y + 1), Number(x + 1)});
     // Paused hides the whole board, as the stars do on screen.
@@ -90,29 +91,43 @@ std::string CBoardWnd::DescribeContents(int x, int y) const
     {
         return FormatText(Tr("Board", "%1, hidden"), {strPlace});
     }
+    // The player's colours follow what the cell holds, as the screen shows them.
+    const std::string strColour =
+        m_colours.cells[n] == COLOUR_NONE
+            ? std::string()
+            : FormatText(Tr("Board", ", coloured %1"), {ColourName(m_colours.cells[n])});
     if (cell.HasDigit())
     {
         return FormatText(cell.m_bGiven ? Tr("Board", "%1, %2, given") : Tr("Board", "%1, %2"),
-                          {strPlace, Number(cell.GetDigit())});
+                          {strPlace, Number(cell.GetDigit())}) +
+               strColour;
     }
     // Only play shows candidates; setup shows them just under the pointer, so none are named.
     if (m_nMode != MODE_PLAY)
     {
-        return FormatText(Tr("Board", "%1, empty"), {strPlace});
+        return FormatText(Tr("Board", "%1, empty"), {strPlace}) + strColour;
     }
     std::string strCandidates;
+    std::string strCandidateColours;
     for (int i = 0; i < 9; ++i)
     {
         if (cell.GetCandidate(i))
         {
             strCandidates += (strCandidates.empty() ? "" : " ") + Number(i + 1);
+            if (m_colours.candidates[n][i] != COLOUR_NONE)
+            {
+                strCandidateColours +=
+                    FormatText(Tr("Board", ", %1 coloured %2"),
+                               {Number(i + 1), ColourName(m_colours.candidates[n][i])});
+            }
         }
     }
     if (strCandidates.empty())
     {
-        return FormatText(Tr("Board", "%1, empty, no candidates"), {strPlace});
+        return FormatText(Tr("Board", "%1, empty, no candidates"), {strPlace}) + strColour;
     }
-    return FormatText(Tr("Board", "%1, empty, candidates %2"), {strPlace, strCandidates});
+    return FormatText(Tr("Board", "%1, empty, candidates %2"), {strPlace, strCandidates}) +
+           strColour + strCandidateColours;
 }
 
 std::string CBoardWnd::DescribeUnit(EUnit eUnit) const

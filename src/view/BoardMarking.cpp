@@ -113,6 +113,11 @@ COLORREF CBoardWnd::CellBackground(int n, const CBoardStyle& style) const
     {
         return style.crHighlightTint;
     }
+    // The player's colour, under the marks, which point out what changes from move to move.
+    if (m_colours.cells[n] != COLOUR_NONE)
+    {
+        return style.ColourTint(m_colours.cells[n]);
+    }
     return crBox;
 }
 

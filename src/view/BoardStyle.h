@@ -41,6 +41,14 @@ struct CBoardStyle
     // other marks' inks.
     COLORREF crChain;
     int nChainWidth; // the rings' and the links' pen
+    // The player's colours (model/BoardColours.h), tints of a cell's or a candidate's
+    // background; every ink keeps on them the contrast it keeps on the boxes and the marks.
+    COLORREF crGreen;
+    COLORREF crBlue;
+    COLORREF crOrange;
+    COLORREF crGrey;
+    COLORREF crPink;
+    COLORREF crYellow;
     // Whether the widths are for 96 dpi and grow with the target's resolution, so that a
     // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
     bool bWidthsFollowResolution;
@@ -50,6 +58,9 @@ struct CBoardStyle
     // The light standard look: boxes told apart by their tint alone, grey lines, givens and
     // candidates in grey.
     static const CBoardStyle& Standard();
+
+    // The tint of colour nColour (1 to kColourCount of model/BoardColours.h).
+    COLORREF ColourTint(int nColour) const;
 
     // This style with its widths in device pixels of a target of nDpi dots per inch.
     CBoardStyle AtResolution(int nDpi) const;

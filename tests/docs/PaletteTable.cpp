@@ -35,7 +35,7 @@ std::string ColourName(COLORREF cr)
            std::to_string(GetBValue(cr));
 }
 
-struct CInk
+struct CLightInk
 {
     const char* pszRole;
     COLORREF CBoardStyle::*pColour;
@@ -48,12 +48,12 @@ void PrintLightTable()
     const CBoardStyle& high = CBoardStyle::Get(EBoardShade::Light, true);
     std::printf("| WCAG contrast, on white / on a tinted box | standard | high contrast |\n");
     std::printf("|---|---|---|\n");
-    const CInk inks[] = {
+    const CLightInk inks[] = {
         {"candidates", &CBoardStyle::crCandidate},  {"givens (bold)", &CBoardStyle::crGiven},
         {"your digits", &CBoardStyle::crPlaced},    {"pause star", &CBoardStyle::crStar},
         {"cell outlines", &CBoardStyle::crOutline},
     };
-    for (const CInk& ink : inks)
+    for (const CLightInk& ink : inks)
     {
         std::printf("| %s |", ink.pszRole);
         for (const CBoardStyle* pStyle : {&standard, &high})
@@ -75,33 +75,29 @@ void PrintLightTable()
                 Figure(contrast::Ratio(high.crTint, high.crPlain)).c_str());
 }
 
-// Every look: the worst figure over every background an ink may sit on (both box colours and
-// the three marks' tints), then over the two box colours alone.
-void PrintLooksTable()
+// Prints a table's head: its first column, then one column a look and the last given.
+void PrintHead(const char* pszFirst, const char* pszLast)
 {
-    std::printf("| WCAG contrast, worst / on the boxes |");
+    std::printf("| %s |", pszFirst);
     for (const palette::CLook& look : palette::kLooks)
     {
         std::printf(" %s |", look.pszName);
     }
-    std::printf("\n|---|");
-    for (std::size_t n = 0; n < std::size(palette::kLooks); ++n)
+    std::printf(" %s |\n|---|", pszLast);
+    for (std::size_t n = 0; n <= std::size(palette::kLooks); ++n)
     {
         std::printf("---|");
     }
     std::printf("\n");
-    const CInk inks[] = {
-        {"candidates", &CBoardStyle::crCandidate},
-        {"givens (bold)", &CBoardStyle::crGiven},
-        {"your digits", &CBoardStyle::crPlaced},
-        {"pause star", &CBoardStyle::crStar},
-        {"cell outlines", &CBoardStyle::crOutline},
-        {"lines between boxes", &CBoardStyle::crBoxLine},
-        {"keyboard cursor frame", &CBoardStyle::crCursor},
-        {"error outline (marks)", &CBoardStyle::crErrorOutline},
-        {"a hint's chain (marks)", &CBoardStyle::crChain},
-    };
-    for (const CInk& ink : inks)
+}
+
+// Every look and every ink the palette's test holds: the worst figure over every background an
+// ink may sit on (both box colours, the three marks' tints and the player's colours), then over
+// the two box colours alone, and the figure the test holds it to.
+void PrintLooksTable()
+{
+    PrintHead("WCAG contrast, worst / on the boxes", "held to");
+    for (const palette::CInk& ink : palette::kInks)
     {
         std::printf("| %s |", ink.pszRole);
         for (const palette::CLook& look : palette::kLooks)
@@ -117,7 +113,34 @@ void PrintLooksTable()
                         Figure(palette::Worst(cr, palette::Backgrounds(style))).c_str(),
                         Figure(palette::Worst(cr, palette::Boxes(style))).c_str());
         }
-        std::printf("\n");
+        if (ink.dLight == ink.dGuideline)
+        {
+            std::printf(" %g |\n", ink.dGuideline);
+        }
+        else
+        {
+            std::printf(" %g (light: %g) |\n", ink.dGuideline, ink.dLight);
+        }
+    }
+}
+
+// Every background, the marks' tints and the player's colours among them: the contrast of the
+// candidates and of your digits on it in each look, and its colour in the light look.
+void PrintBackgroundsTable()
+{
+    PrintHead("on each background, candidates / your digits",
+              "light look's colour (red, green, blue)");
+    for (const palette::CBackground& background : palette::kBackgrounds)
+    {
+        std::printf("| %s |", background.pszName);
+        for (const palette::CLook& look : palette::kLooks)
+        {
+            const CBoardStyle& style = look.Style();
+            const COLORREF cr = style.*background.pColour;
+            std::printf(" %s / %s |", Figure(contrast::Ratio(style.crCandidate, cr)).c_str(),
+                        Figure(contrast::Ratio(style.crPlaced, cr)).c_str());
+        }
+        std::printf(" %s |\n", ColourName(palette::kLooks[0].Style().*background.pColour).c_str());
     }
 }
 } // namespace
@@ -127,5 +150,7 @@ int main()
     PrintLightTable();
     std::printf("\n");
     PrintLooksTable();
+    std::printf("\n");
+    PrintBackgroundsTable();
     return 0;
 }

@@ -8,9 +8,10 @@ Finds the application "Cellwick" on the accessibility bus, its main window (a fr
 the mode), its board (81 cells, in a table without name or table interface), chooses menu items
 through AT-SPI actions alone (after which the board must have the keyboard), and plays a whole
 game with xdotool keys: givens in setup, Play and Pause through the toolbar
-buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, digits, Delete,
-the completion message, Undo; then a pasted puzzle played by hints to its first chain, whose
-third rung is announced with its notation; then Exit with its question. After
+buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, colours of a
+cell and a candidate with P and K ("coloured green"), digits, Delete, the completion message,
+Undo; then a pasted puzzle played by hints to its first chain, whose third rung is announced
+with its notation; then Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
 cursor, and that every change was announced: a new object, the window's last child, named by
@@ -326,6 +327,14 @@ class Run:
     def strike(self, d):
         return self.key(f"ctrl+{d}", lambda: self.model.strike(d))
 
+    def colour(self, keys, apply):
+        """A colour by keys, P or K and its digits, typed in one go."""
+        before = self.model.names()
+        said = apply()
+        changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
+        xdotool("key", *keys.split())
+        return self.expect(f"keys {keys}", [], changed, announced=said)
+
     def hint(self):
         """Ctrl+H: the first rung of a hint, announced and shown in the hint pane, the board
         unchanged; the next change of the board takes the pane back to its usual text."""
@@ -413,6 +422,14 @@ class Run:
         self.strike(wrong)
         say(f"heard: Ctrl+{wrong} -> {self.cells[2].name!r}")
         self.strike(wrong)
+        # Colours by keys: the cell green, a candidate blue, heard as "coloured ..."; the same
+        # colours again take them off.
+        self.colour("p 1", lambda: self.model.colour_cell(1))
+        check("coloured green" in self.cells[2].name, f"P 1: the cell is {self.cells[2].name!r}")
+        self.colour(f"k {wrong} 2", lambda: self.model.colour_candidate(wrong, 2))
+        say(f"heard: P 1, K {wrong} 2 -> {self.cells[2].name!r}")
+        self.colour(f"k {wrong} 2", lambda: self.model.colour_candidate(wrong, 2))
+        self.colour("p 1", lambda: self.model.colour_cell(1))
         refused = int(PUZZLE[0])
         events = self.digit(refused)
         check(not cell_events(events, "name"), "a refused digit renamed cells")

@@ -319,6 +319,16 @@ class Run:
         self.undo()
         self.redo()
         self.delete("BackSpace")
+        # Colours by keys, heard as "coloured ...": the cell green, a candidate blue, the cell's
+        # colour off again.
+        shown = min(self.model.cands[self.model.cursor])
+        self.key("p", [])
+        self.edit("1", lambda: self.model.colour_cell(1))
+        self.key("k", [])
+        self.key(str(shown), [])
+        self.edit("2", lambda: self.model.colour_candidate(shown, 2))
+        self.key("p", [])
+        self.edit("1", lambda: self.model.colour_cell(1))
         self.move("Left")
         self.delete()  # a given
         self.strike(3)  # on a given: the cell holds a digit

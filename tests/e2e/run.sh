@@ -26,10 +26,14 @@
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
 #   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
-#   at once and a damaged database (stages-records.sh); the full scenario runs these last;
+#   at once and a damaged database (stages-records.sh); E2E_SCENARIO=formats starts the program
+#   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
+#   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
+#   plays the next puzzle of the collection, and goes back to a savepoint taken before two
+#   placements (stages-formats.sh); the full scenario runs these last;
 #   E2E_SCENARIO=game runs the first three runs of the whole game alone (the game, the saved
 #   board and the pasted puzzle, the dark desktop) and the window's place kept.
-#   Together, game, assistant, recovery, records and hostile run every stage of full;
+#   Together, game, assistant, recovery, records, formats and hostile run every stage of full;
 #   scripts/test.sh runs them side by side.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
@@ -46,8 +50,8 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
 case $SCENARIO in
-    full | game | assistant | recovery | records | hostile | basic) ;;
-    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, hostile, basic)" >&2; exit 1 ;;
+    full | game | assistant | recovery | records | formats | hostile | basic) ;;
+    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, formats, hostile, basic)" >&2; exit 1 ;;
 esac
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
@@ -61,6 +65,7 @@ source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
 source "$E2E_DIR/stages-records.sh"
+source "$E2E_DIR/stages-formats.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -319,7 +324,7 @@ assistant_stages()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ]; then
+if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ]; then
     stage "X server" start_xvfb
 else
     stage "start" stage_start
@@ -328,6 +333,8 @@ if [ "$SCENARIO" = recovery ]; then
     recovery_stages
 elif [ "$SCENARIO" = records ]; then
     records_stages
+elif [ "$SCENARIO" = formats ]; then
+    formats_stages
 elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
@@ -383,6 +390,9 @@ elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
         recovery_stages
         # The records of games: a home of their own.
         records_stages
+        # The formats players trade: a collection on the command line, a pencil-mark grid
+        # pasted.
+        formats_stages
     fi
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window

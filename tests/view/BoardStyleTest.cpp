@@ -1,8 +1,10 @@
 // The four looks' palette, measured from the style itself: the WCAG contrast of every ink
-// against every background it may sit on (both box colours and the three marks' tints), so
-// that a colour change that breaks a figure fails here, before any pixel is painted. The
-// guide's tables of these figures are made from the same definitions (tests/docs).
+// against every background it may sit on (both box colours, the three marks' tints and the
+// player's colours), so that a colour change that breaks a figure fails here, before any pixel
+// is painted. The guide's tables of these figures are made from the same definitions
+// (tests/docs).
 #include "view/BoardStyle.h"
+#include "model/BoardColours.h"
 #include "support/Contrast.h"
 #include "support/PaletteContrast.h"
 
@@ -17,7 +19,9 @@ namespace
 {
 using palette::Backgrounds;
 using palette::Boxes;
+using palette::CInk;
 using palette::CLook;
+using palette::kInks;
 using palette::kLooks;
 using palette::Worst;
 
@@ -30,41 +34,19 @@ double Lightness(COLORREF cr)
 }
 } // namespace
 
-// The figures each look keeps on every background: candidates 4.5:1, digits and stars 7:1,
-// outlines, grid and box lines 3:1 (the level for lines that carry meaning), the cursor frame
-// 7:1, the error outline and a hint's chain 3:1. The light look is the one exception: its grey
-// candidates and givens are its own design, below the guideline; a mark must not take them below
-// 3:1.
+// Each ink keeps its figure (palette::kInks) on every background of its look.
 TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
 {
     for (const CLook& look : kLooks)
     {
         const CBoardStyle& style = look.Style();
         const std::vector<COLORREF> backgrounds = Backgrounds(style);
-        const bool bGuideline = look.eShade == EBoardShade::Dark || look.bHighContrast;
-        const struct
+        for (const CInk& ink : kInks)
         {
-            const char* pszRole;
-            COLORREF cr;
-            double dMinimum;
-        } inks[] = {
-            {"candidate", style.crCandidate, bGuideline ? 4.5 : 3.0},
-            {"given", style.crGiven, bGuideline ? 7.0 : 3.0},
-            {"placed digit", style.crPlaced, 7.0},
-            {"pause star", style.crStar, 7.0},
-            {"cell outline", style.crOutline, 3.0},
-            {"candidate grid", style.crGrid, 3.0},
-            {"cursor frame", style.crCursor, 7.0},
-            {"error outline", style.crErrorOutline, 3.0},
-            {"box line", style.crBoxLine, 3.0},
-            {"chain", style.crChain, 3.0},
-        };
-        for (const auto& ink : inks)
-        {
-            const double dWorst = Worst(ink.cr, backgrounds);
+            const double dWorst = Worst(style.*ink.pColour, backgrounds);
             std::printf("palette contrast, %s, %s: %.2f (%.2f on the boxes)\n", look.pszName,
-                        ink.pszRole, dWorst, Worst(ink.cr, Boxes(style)));
-            EXPECT_GE(dWorst, ink.dMinimum) << look.pszName << ", " << ink.pszRole;
+                        ink.pszRole, dWorst, Worst(style.*ink.pColour, Boxes(style)));
+            EXPECT_GE(dWorst, ink.Minimum(look)) << look.pszName << ", " << ink.pszRole;
         }
     }
 }
@@ -108,14 +90,22 @@ TEST(BoardStyle, DarkLooksAreLightInkOnDarkCells)
     }
 }
 
-// The four backgrounds of a look are four colours, so that a marked cell shows as marked on
-// either box and a hint's cells apart from a picked digit's.
+// The backgrounds of a look are colours of their own, so that a marked cell shows as marked on
+// either box, a hint's cells apart from a picked digit's, and each of the player's colours as
+// itself.
 TEST(BoardStyle, MarksHaveTintsOfTheirOwn)
 {
     for (const CLook& look : kLooks)
     {
         std::vector<COLORREF> backgrounds =
             Backgrounds(CBoardStyle::Get(look.eShade, look.bHighContrast));
+        for (int nColour = 1; nColour <= kColourCount; ++nColour)
+        {
+            const COLORREF cr =
+                CBoardStyle::Get(look.eShade, look.bHighContrast).ColourTint(nColour);
+            EXPECT_NE(std::find(backgrounds.begin(), backgrounds.end(), cr), backgrounds.end())
+                << look.pszName << ", colour " << nColour;
+        }
         std::sort(backgrounds.begin(), backgrounds.end());
         EXPECT_EQ(std::adjacent_find(backgrounds.begin(), backgrounds.end()), backgrounds.end())
             << look.pszName;
