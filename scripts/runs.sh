@@ -5,7 +5,7 @@
 #
 #   run_add NAME COMMAND [ARGUMENT...]   queues a run
 #   add_window_runs LABEL PROGRAM        queues the real-window runs of one build of the program,
-#                                        their names led by LABEL (may be empty): the six
+#                                        their names led by LABEL (may be empty): the seven
 #                                        scenarios of the real window and both AT-SPI runs
 #   run_all TITLE                        starts the queue, at most CELLWICK_TEST_JOBS runs at once
 #                                        (default: the number of cores, at least 2), waits for all
@@ -32,7 +32,7 @@ run_add()
 add_window_runs()
 {
     local label=${1:+$1 } program=$2 scenario
-    for scenario in game assistant recovery records formats hostile; do
+    for scenario in game assistant recovery records formats teacher hostile; do
         run_add "${label}e2e $scenario" env E2E_SCENARIO="$scenario" "$RUNS_ROOT/scripts/e2e.sh" "$program"
     done
     run_add "${label}a11y" "$RUNS_ROOT/tests/e2e/a11y.sh" "$program"

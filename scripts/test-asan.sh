@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sanitizer half of the tests: builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ (the "asan" preset), runs the unit and widget tests
-# there, then the real-window runs (the six scenarios) and both screen-reader runs on the
+# there, then the real-window runs (the seven scenarios) and both screen-reader runs on the
 # sanitizer build of the program, side by side (scripts/runs.sh). Any memory fault, undefined
 # behaviour or leak of ours ends a run with a failure.
 #

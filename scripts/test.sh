@@ -2,8 +2,8 @@
 # Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
 # headless: the unit and widget tests under ctest; then, side by side, the Debian package's
 # build and checks, the fuzzer and the sanitizer build with its unit and widget tests; then,
-# side by side, every real-window run: the six scenarios of the real window, the screen-reader
-# runs (an AT-SPI client, then Orca itself) and the language run on the build, and the five
+# side by side, every real-window run: the seven scenarios of the real window, the screen-reader
+# runs (an AT-SPI client, then Orca itself) and the language run on the build, and the seven
 # scenarios and both AT-SPI runs on the sanitizer build (scripts/runs.sh: each run's output in
 # a log of its own, the failed ones' logs printed at the end). Fails when anything fails, is
 # missing or no test ran.

@@ -17,9 +17,9 @@ namespace
 constexpr std::chrono::milliseconds kHintAtOnce(100);
 } // namespace
 
-bool CMainDlg::AskAboutGivens()
+bool CMainDlg::AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo)
 {
-    const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
+    const std::string strQuestion = PlayQuestion(eCount, strLikelyTypo);
     return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
                                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
@@ -47,7 +47,7 @@ void CMainDlg::OnBoardCheck()
     // hint whose marks Check kept stays in the pane.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
-    Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
+    AskWhy(answer);
 }
 
 void CMainDlg::OnBoardHint()
@@ -100,7 +100,8 @@ void CMainDlg::OnHintFound(const CHintQuestion& question,
         return;
     }
     // A hint that shows no rung (a mistake on the board, no step found) is no help counted.
-    m_game.Hint(answer->m_marks.m_nHintRung);
+    m_game.Hint(answer->m_marks.m_nHintRung,
+                answer->m_technique ? solve::TechniqueKey(*answer->m_technique) : "");
     m_board.SetMarks(answer->m_marks);
     ShowHintText(answer->m_strText);
 }

@@ -4,6 +4,7 @@
 
 #include "model/BoardGrid.h"
 #include "model/BoardWnd.h"
+#include "model/Teacher.h"
 #include "platform/Text.h"
 #include "solve/Check.h"
 #include "solve/Step.h"
@@ -11,9 +12,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// What a puzzle without exactly one solution is told; empty for one with one.
 std::string CountText(solve::ECount eCount)
 {
     switch (eCount)
@@ -31,6 +29,8 @@ std::string CountText(solve::ECount eCount)
     return std::string();
 }
 
+namespace
+{
 CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& solution)
 {
     CAssistantAnswer answer;
@@ -72,9 +72,9 @@ CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& sol
     return answer;
 }
 
-// The cells the first rungs name: the step's units, its cells, or every cell that shows its
-// digit.
-void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
+} // namespace
+
+void MarkHintPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
 {
     switch (solve::StepPlaceOf(step.m_eTechnique))
     {
@@ -105,9 +105,6 @@ void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& 
     }
 }
 
-// The marks of Check among those shown, without any of a hint: what an answer that gives no
-// step leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake
-// sends the player to what Check marked.
 CBoardMarks CheckMarksOf(const CBoardMarks& shown)
 {
     CBoardMarks marks;
@@ -119,6 +116,8 @@ CBoardMarks CheckMarksOf(const CBoardMarks& shown)
     return marks;
 }
 
+namespace
+{
 // The third rung's marks: the pattern's cells, the cells and candidates of its result, and
 // the chain.
 void MarkStep(const solve::CStep& step, CBoardMarks& marks)
@@ -150,19 +149,19 @@ solve::CCount CountGivens(const CBoardWnd& board)
     return solve::CountSolutions(GridOf(board).Givens());
 }
 
-std::string PlayQuestion(solve::ECount eCount)
+std::string PlayQuestion(solve::ECount eCount, const std::string& strLikelyTypo)
 {
-    switch (eCount)
+    if (eCount != solve::ECount::None && eCount != solve::ECount::Several)
     {
-    case solve::ECount::None:
-        return Tr("Assistant", "This puzzle has no solution. Play it anyway?");
-    case solve::ECount::Several:
-        return Tr("Assistant", "This puzzle has more than one solution. Play it anyway?");
-    case solve::ECount::Unique:
-    case solve::ECount::Unknown:
-        break;
+        return std::string();
     }
-    return std::string();
+    // What was found, where the typo may be, then the question: each a sentence of its own.
+    std::string str = CountText(eCount);
+    if (!strLikelyTypo.empty())
+    {
+        str += " " + strLikelyTypo;
+    }
+    return str + " " + Tr("Assistant", "Play it anyway?");
 }
 
 CAssistantAnswer CheckBoard(const CBoardWnd& board)
@@ -212,6 +211,10 @@ CHintQuestion HintQuestionOf(const CBoardWnd& board)
 CAssistantAnswer AnswerHint(const CHintQuestion& question)
 {
     const solve::CCount count = solve::CountSolutions(question.m_grid.Givens());
+    if (count.m_eCount == solve::ECount::Several)
+    {
+        return AnswerCommonHint(question);
+    }
     if (count.m_eCount != solve::ECount::Unique)
     {
         return {CountText(count.m_eCount), CheckMarksOf(question.m_shown)};
@@ -236,10 +239,11 @@ CAssistantAnswer AnswerHint(const CHintQuestion& question)
     const int nRung = std::min(question.m_shown.m_nHintRung + 1, 3);
     CAssistantAnswer answer;
     answer.m_strText = solve::StepText(hint.m_step, static_cast<solve::ERung>(nRung));
+    answer.m_technique = hint.m_step.m_eTechnique;
     answer.m_marks.m_nHintRung = nRung;
     if (nRung < 3)
     {
-        MarkPlace(question.m_grid, hint.m_step, answer.m_marks);
+        MarkHintPlace(question.m_grid, hint.m_step, answer.m_marks);
     }
     else
     {

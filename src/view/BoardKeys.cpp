@@ -74,6 +74,9 @@ const std::vector<CBoardKey>& CBoardWnd::GetKeys()
          [](CBoardWnd& b, const A&) { b.Say(b.DescribeModeAndTime()); }},
         {E::Character, 'D', 'D', K::Without, 1,
          [](CBoardWnd& b, const A& a) { b.Say(b.DescribeDigitCount(a.digits[0] - 1)); }},
+        // Why struck? on the cursor cell: the owner's question, which the engine answers.
+        {E::Character, 'W', 'W', K::Without, 0,
+         [](CBoardWnd& b, const A&) { b.Notify(WM_BOARDWHYSTRUCK); }},
     };
     return keys;
 }

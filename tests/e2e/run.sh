@@ -25,16 +25,21 @@
 #   E2E_SCENARIO=recovery runs only the recovery stages;
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
-#   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
-#   at once and a damaged database (stages-records.sh); E2E_SCENARIO=formats starts the program
+#   Statistics, with two copies finishing at once and a damaged database, then shows eight weeks
+#   of games in Statistics (statistics.png and statistics-chart.png there are the dialog's two
+#   first tabs, as used in docs/) (stages-records.sh); E2E_SCENARIO=formats starts the program
 #   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
 #   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
 #   plays the next puzzle of the collection, and goes back to a savepoint taken before two
 #   placements (stages-formats.sh); the full scenario runs these last;
+#   E2E_SCENARIO=teacher starts the program with its accessibility on and asks the teacher:
+#   Check's Why? on a wrong digit, Why struck? beside a hidden single, Practice > X-wing and
+#   the way through (stages-teacher.sh, teacher.py; why.png, struck.png and practice.png); the
+#   full scenario leaves it out;
 #   E2E_SCENARIO=game runs the first three runs of the whole game alone (the game, the saved
 #   board and the pasted puzzle, the dark desktop) and the window's place kept.
 #   Together, game, assistant, recovery, records, formats and hostile run every stage of full;
-#   scripts/test.sh runs them side by side.
+#   scripts/test.sh runs them and the teacher's side by side, each on an X server of its own.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png, check.png and chain.png there are the main window alone, as used in
@@ -50,8 +55,8 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
 case $SCENARIO in
-    full | game | assistant | recovery | records | formats | hostile | basic) ;;
-    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, formats, hostile, basic)" >&2; exit 1 ;;
+    full | game | assistant | recovery | records | formats | teacher | hostile | basic) ;;
+    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, formats, teacher, hostile, basic)" >&2; exit 1 ;;
 esac
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
@@ -64,6 +69,7 @@ source "$E2E_DIR/stages-view.sh"
 source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
+source "$E2E_DIR/stages-teacher.sh"
 source "$E2E_DIR/stages-records.sh"
 source "$E2E_DIR/stages-formats.sh"
 trap cleanup EXIT
@@ -324,7 +330,8 @@ assistant_stages()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ]; then
+if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ] \
+    || [ "$SCENARIO" = teacher ]; then
     stage "X server" start_xvfb
 else
     stage "start" stage_start
@@ -335,6 +342,8 @@ elif [ "$SCENARIO" = records ]; then
     records_stages
 elif [ "$SCENARIO" = formats ]; then
     formats_stages
+elif [ "$SCENARIO" = teacher ]; then
+    teacher_stages
 elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash

@@ -332,7 +332,7 @@ TEST(Assistant, AHintOnAPuzzleWithOneSolutionMayRestOnItsUniqueness)
         board.SetMarks(answer.m_marks);
         strText = answer.m_strText;
     }
-    EXPECT_EQ(strText, "BUG+1 in box 2: 5 goes in row 3, column 6. This rests on the puzzle having "
+    EXPECT_EQ(strText, "BUG+1 in box 2. 5 goes in row 3, column 6. This rests on the puzzle having "
                        "exactly one solution.");
 }
 
@@ -367,8 +367,10 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     Strike(board, n, Right(n));
     EXPECT_EQ(NextHint(board).m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
 
+    // An empty board has many solutions, and no step holds in all of them.
     Load(board, std::string(81, '.'), true);
     answer = NextHint(board);
-    EXPECT_EQ(answer.m_strText, "This puzzle has more than one solution.");
+    EXPECT_EQ(answer.m_strText,
+              "No step holds in every solution from here. The puzzle is not yet unique.");
     EXPECT_TRUE(answer.m_marks.IsEmpty());
 }
