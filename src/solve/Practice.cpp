@@ -109,12 +109,22 @@ std::optional<CDigits> RandomMinimalPuzzle(std::mt19937_64& random, CDigits& sol
 }
 } // namespace
 
+bool NeverNeeded(ETechnique eTechnique)
+{
+    // Two techniques that the walk of simplest steps does not come to on generated puzzles, so
+    // a practice of them would always end in "no puzzle found": every multi-colouring a random
+    // minimal puzzle offers is also an X-chain, which comes first in the table (none in 40,000
+    // puzzles on each of nine seeds), and nested forcing nets are needed by next to no puzzle
+    // (none in 40,000 either, 16 to 24 s of search). Hints still use them where they are needed.
+    return eTechnique == ETechnique::MultiColouring || eTechnique == ETechnique::NestedForcingNet;
+}
+
 std::vector<ETechnique> PracticeTechniques()
 {
     std::vector<ETechnique> techniques;
     for (const CTechnique& row : GetTechniques())
     {
-        if (row.m_eLevel >= ELevel::Medium)
+        if (row.m_eLevel >= ELevel::Medium && !NeverNeeded(row.m_eTechnique))
         {
             techniques.push_back(row.m_eTechnique);
         }

@@ -24,8 +24,10 @@ struct CPractice
     CStep m_step;
 };
 
-// The techniques there is practice for: those from Medium up, in the table's order.
+// The techniques there is practice for: those from Medium up, in the table's order, but for
+// the few the walk never comes to on a generated puzzle (NeverNeeded).
 std::vector<ETechnique> PracticeTechniques();
+bool NeverNeeded(ETechnique eTechnique);
 
 // How many random puzzles MakePractice tries before it gives up. A few techniques are nearly
 // never the simplest step left (those before them in the table do their work, as the X-chain

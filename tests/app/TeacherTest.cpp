@@ -200,10 +200,10 @@ private slots:
             { return std::optional<solve::CPractice>(); });
         LoadPlay(w);
         w.prompt.AnswerBox(IDNO); // not saved first
-        w.Command(ID_BOARD_PRACTICE + static_cast<UINT>(solve::ETechnique::MultiColouring));
+        w.Command(ID_BOARD_PRACTICE + static_cast<UINT>(solve::ETechnique::Jellyfish));
         WaitForEngine(w);
         QCOMPARE(w.prompt.m_asked.back().strCaption, std::string("Practice"));
-        QVERIFY(w.prompt.m_asked.back().strText.find("no puzzle that needs Multi-colouring") !=
+        QVERIFY(w.prompt.m_asked.back().strText.find("no puzzle that needs Jellyfish") !=
                 std::string::npos);
         QVERIFY(GridOf(w.board()) == GridOf(w.board()).Givens());
     }

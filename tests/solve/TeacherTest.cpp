@@ -215,17 +215,21 @@ TEST(Typo, TheMistypedGivenIsAmongTheTyposAndEachLeavesOneSolution)
     EXPECT_FALSE(FindTypos(With(Puzzles().front(), 0, 0), &cancel));
 }
 
-TEST(Practice, EveryTechniqueFromMediumUpHasPractice)
+TEST(Practice, EveryTechniqueFromMediumUpHasPracticeButThoseNeverNeeded)
 {
     const std::vector<ETechnique> techniques = PracticeTechniques();
     ASSERT_FALSE(techniques.empty());
     EXPECT_EQ(techniques.front(), ETechnique::Pointing);
-    int nFromMedium = 0;
+    std::vector<ETechnique> expected;
     for (const CTechnique& row : GetTechniques())
     {
-        nFromMedium += row.m_eLevel >= ELevel::Medium ? 1 : 0;
+        if (row.m_eLevel >= ELevel::Medium && row.m_eTechnique != ETechnique::MultiColouring &&
+            row.m_eTechnique != ETechnique::NestedForcingNet)
+        {
+            expected.push_back(row.m_eTechnique);
+        }
     }
-    EXPECT_EQ(static_cast<int>(techniques.size()), nFromMedium);
+    EXPECT_EQ(techniques, expected);
 }
 
 TEST(Practice, APracticePuzzleHasOneSolutionAndStartsJustBeforeItsTechnique)
