@@ -1037,10 +1037,6 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <translation>%1 werden in %2 gestrichen</translation>
     </message>
     <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
@@ -1061,12 +1057,16 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <translation>%1 in %2.</translation>
     </message>
     <message>
-        <source>%1 with the %2s: %3.</source>
-        <translation>%1 mit der %2: %3.</translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1 in %2: %3.</source>
-        <translation>%1 in %2: %3.</translation>
+        <source>%1 with the %2s. %3.</source>
+        <translation>%1 mit der %2. %3.</translation>
+    </message>
+    <message>
+        <source>%1 in %2. %3.</source>
+        <translation>%1 in %2. %3.</translation>
     </message>
 </context>
 <context>

@@ -1031,10 +1031,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 sont éliminés de %2</translation>
     </message>
     <message>
-        <source>%1; %2</source>
-        <translation>%1&#x202f;; %2</translation>
-    </message>
-    <message>
         <source>row %1, column %2</source>
         <translation>la case ligne %1, colonne %2</translation>
     </message>
@@ -1055,12 +1051,16 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 dans %2.</translation>
     </message>
     <message>
-        <source>%1 with the %2s: %3.</source>
-        <translation>%1 avec les %2&#xa0;: %3.</translation>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1 in %2: %3.</source>
-        <translation>%1 dans %2&#xa0;: %3.</translation>
+        <source>%1 with the %2s. %3.</source>
+        <translation>%1 avec les %2. %3.</translation>
+    </message>
+    <message>
+        <source>%1 in %2. %3.</source>
+        <translation>%1 dans %2. %3.</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ bool SamePlace(const CNode& a, const CNode& b)
                                     : a.m_eKind == ENode::Candidate && a.m_cells == b.m_cells);
 }
 
-// "7 goes in row 5, column 4" or "4 and 7 are struck from row 1, column 3; 7 is struck from
+// "7 goes in row 5, column 4" or "4 and 7 are struck from row 1, column 3. 7 is struck from
 // row 1, column 9": one clause per set of digits struck from the same cells.
 std::string ResultOf(const CStep& step)
 {
@@ -203,7 +203,7 @@ std::string ResultOf(const CStep& step)
             FormatText(CountDigits(digits) == 1 ? Tr("Hint", "%1 is struck from %2")
                                                 : Tr("Hint", "%1 are struck from %2"),
                        {DigitList(digits), CellList(cells)});
-        str = str.empty() ? strClause : FormatText(Tr("Hint", "%1; %2"), {str, strClause});
+        str = str.empty() ? strClause : FormatText(Tr("Hint", "%1. %2"), {str, strClause});
     }
     return str;
 }
@@ -240,7 +240,7 @@ std::string StepText(const CStep& step, ERung eRung)
     case ERung::Step:
         break;
     }
-    return FormatText(bDigit ? Tr("Hint", "%1 with the %2s: %3.") : Tr("Hint", "%1 in %2: %3."),
+    return FormatText(bDigit ? Tr("Hint", "%1 with the %2s. %3.") : Tr("Hint", "%1 in %2. %3."),
                       {StepName(step), strPlace, ResultOf(step)});
 }
 

@@ -14,7 +14,7 @@ enum class ERung
 {
     Where = 1,     // "Look at box 5."
     Technique = 2, // "Hidden single in box 5."
-    Step = 3       // "Hidden single in box 5: 7 goes in row 5, column 4."
+    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."
 };
 
 std::string StepText(const CStep& step, ERung eRung);

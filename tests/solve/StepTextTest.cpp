@@ -57,13 +57,13 @@ namespace
 std::string Reversed(const char* pszContext, const char* pszSource)
 {
     static const std::map<std::string, std::string> texts = {
-        {"Hint|%1 in %2: %3.", "[%3] <- %2 / %1"},
+        {"Hint|%1 in %2. %3.", "[%3] <- %2 / %1"},
         {"Hint|%1 is struck from %2", "%2 loses %1"},
         {"Hint|%1 are struck from %2", "%2 lose %1"},
         {"Hint|row %1, column %2", "C%2R%1"},
         {"Hint|%1 and %2", "%2 & %1"},
         {"Hint|%1, %2", "%2 + %1"},
-        {"Hint|%1; %2", "%2 | %1"},
+        {"Hint|%1. %2", "%2 | %1"},
         {"Hint|box %1", "B%1"},
         {"Hint|Pointing pair", "PP"},
     };
@@ -85,6 +85,6 @@ TEST(StepText, TranslationsReorderEveryPart)
     SetTextTranslator(nullptr);
     EXPECT_EQ(strText, "[C7R1 loses 4 | C9R1 & C8R1 + C7R1 loses 3] <- B2 / PP");
     EXPECT_EQ(StepText(step, ERung::Step),
-              "Pointing pair in box 2: 3 is struck from row 1, column 7, row 1, column 8 and row "
-              "1, column 9; 4 is struck from row 1, column 7.");
+              "Pointing pair in box 2. 3 is struck from row 1, column 7, row 1, column 8 and row "
+              "1, column 9. 4 is struck from row 1, column 7.");
 }

@@ -41,7 +41,7 @@ std::vector<CCase> Cases()
          {},
          "Look at box 5.",
          "Naked single in box 5.",
-         "Naked single in box 5: 7 goes in row 5, column 4."},
+         "Naked single in box 5. 7 goes in row 5, column 4."},
         {"hidden single in a box",
          [] { return CBoard().OnlyIn(7, BoxUnit(4), {Cell(5, 4)}).Grid(); },
          ETechnique::HiddenSingleBox,
@@ -52,7 +52,7 @@ std::vector<CCase> Cases()
          {},
          "Look at box 5.",
          "Hidden single in box 5.",
-         "Hidden single in box 5: 7 goes in row 5, column 4."},
+         "Hidden single in box 5. 7 goes in row 5, column 4."},
         {"hidden single in a row",
          [] { return CBoard().OnlyIn(3, RowUnit(1), {Cell(2, 8)}).Grid(); },
          ETechnique::HiddenSingleRow,
@@ -63,7 +63,7 @@ std::vector<CCase> Cases()
          {},
          "Look at row 2.",
          "Hidden single in row 2.",
-         "Hidden single in row 2: 3 goes in row 2, column 8."},
+         "Hidden single in row 2. 3 goes in row 2, column 8."},
         {"hidden single in a column",
          [] { return CBoard().OnlyIn(9, ColumnUnit(6), {Cell(4, 7)}).Grid(); },
          ETechnique::HiddenSingleColumn,
@@ -74,7 +74,7 @@ std::vector<CCase> Cases()
          {},
          "Look at column 7.",
          "Hidden single in column 7.",
-         "Hidden single in column 7: 9 goes in row 4, column 7."},
+         "Hidden single in column 7. 9 goes in row 4, column 7."},
         {"pointing pair",
          []
          {
@@ -91,7 +91,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 7), 3}, {Cell(1, 8), 3}},
          "Look at box 2.",
          "Pointing pair in box 2.",
-         "Pointing pair in box 2: 3 is struck from row 1, column 7 and row 1, column 8."},
+         "Pointing pair in box 2. 3 is struck from row 1, column 7 and row 1, column 8."},
         {"pointing triple",
          []
          {
@@ -108,7 +108,7 @@ std::vector<CCase> Cases()
          {{Cell(2, 9), 6}},
          "Look at box 9.",
          "Pointing triple in box 9.",
-         "Pointing triple in box 9: 6 is struck from row 2, column 9."},
+         "Pointing triple in box 9. 6 is struck from row 2, column 9."},
         {"claiming pair",
          []
          {
@@ -125,7 +125,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 3), 5}, {Cell(2, 2), 5}},
          "Look at row 3.",
          "Claiming pair in row 3.",
-         "Claiming pair in row 3: 5 is struck from row 1, column 3 and row 2, column 2."},
+         "Claiming pair in row 3. 5 is struck from row 1, column 3 and row 2, column 2."},
         {"naked pair",
          []
          {
@@ -145,7 +145,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 1), 7}, {Cell(1, 9), 4}, {Cell(1, 9), 7}},
          "Look at row 1.",
          "Naked pair in row 1.",
-         "Naked pair in row 1: 4 is struck from row 1, column 9; 7 is struck from row 1, "
+         "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1, "
          "column 1 and row 1, column 9."},
         {"hidden pair",
          []
@@ -176,7 +176,7 @@ std::vector<CCase> Cases()
           {Cell(7, 5), 9}},
          "Look at column 5.",
          "Hidden pair in column 5.",
-         "Hidden pair in column 5: 1, 3, 4, 5, 6, 7 and 9 are struck from row 3, column 5 and "
+         "Hidden pair in column 5. 1, 3, 4, 5, 6, 7 and 9 are struck from row 3, column 5 and "
          "row 7, column 5."},
         {"naked triple",
          []
@@ -198,7 +198,7 @@ std::vector<CCase> Cases()
          {{Cell(8, 7), 1}, {Cell(9, 8), 2}, {Cell(9, 8), 3}},
          "Look at box 9.",
          "Naked triple in box 9.",
-         "Naked triple in box 9: 1 is struck from row 8, column 7; 2 and 3 are struck from row "
+         "Naked triple in box 9. 1 is struck from row 8, column 7. 2 and 3 are struck from row "
          "9, column 8."},
         {"hidden triple",
          []
@@ -229,7 +229,7 @@ std::vector<CCase> Cases()
          }(),
          "Look at row 5.",
          "Hidden triple in row 5.",
-         "Hidden triple in row 5: 2, 3, 5, 7, 8 and 9 are struck from row 5, column 1, row 5, "
+         "Hidden triple in row 5. 2, 3, 5, 7, 8 and 9 are struck from row 5, column 1, row 5, "
          "column 5 and row 5, column 9."},
         {"X-wing",
          []
@@ -249,7 +249,7 @@ std::vector<CCase> Cases()
          {{Cell(5, 3), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
          "X-wing in rows 2 and 7.",
-         "X-wing in rows 2 and 7: 6 is struck from row 5, column 3 and row 9, column 8."},
+         "X-wing in rows 2 and 7. 6 is struck from row 5, column 3 and row 9, column 8."},
         {"naked quad",
          []
          {
@@ -270,7 +270,7 @@ std::vector<CCase> Cases()
          {{Cell(9, 1), 1}},
          "Look at column 1.",
          "Naked quad in column 1.",
-         "Naked quad in column 1: 1 is struck from row 9, column 1."},
+         "Naked quad in column 1. 1 is struck from row 9, column 1."},
         {"hidden quad",
          []
          {
@@ -300,7 +300,7 @@ std::vector<CCase> Cases()
          }(),
          "Look at box 5.",
          "Hidden quad in box 5.",
-         "Hidden quad in box 5: 1, 4, 6, 7 and 8 are struck from row 4, column 4, row 4, column "
+         "Hidden quad in box 5. 1, 4, 6, 7 and 8 are struck from row 4, column 4, row 4, column "
          "6, row 6, column 4 and row 6, column 6."},
         {"skyscraper",
          []
@@ -318,7 +318,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 6), 4}, {Cell(3, 6), 4}, {Cell(7, 5), 4}, {Cell(9, 5), 4}},
          "Look at rows 2 and 8.",
          "Skyscraper in rows 2 and 8.",
-         "Skyscraper in rows 2 and 8: 4 is struck from row 1, column 6, row 3, column 6, row 7, "
+         "Skyscraper in rows 2 and 8. 4 is struck from row 1, column 6, row 3, column 6, row 7, "
          "column 5 and row 9, column 5."},
         {"two-string kite",
          []
@@ -338,7 +338,7 @@ std::vector<CCase> Cases()
          "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
          "column 3.",
          "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
-         "column 3: 9 is struck from row 6, column 7."},
+         "column 3. 9 is struck from row 6, column 7."},
         {"swordfish",
          []
          {
@@ -359,7 +359,7 @@ std::vector<CCase> Cases()
          {{Cell(3, 4), 2}, {Cell(7, 1), 2}},
          "Look at rows 1, 5 and 9.",
          "Swordfish in rows 1, 5 and 9.",
-         "Swordfish in rows 1, 5 and 9: 2 is struck from row 3, column 4 and row 7, column 1."},
+         "Swordfish in rows 1, 5 and 9. 2 is struck from row 3, column 4 and row 7, column 1."},
         {"XY-wing",
          [] {
              return CBoard()
@@ -376,7 +376,7 @@ std::vector<CCase> Cases()
          {{Cell(2, 1), 3}},
          "Look at row 5, column 5, row 2, column 5 and row 5, column 1.",
          "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1.",
-         "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1: 3 is struck from row "
+         "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1. 3 is struck from row "
          "2, column 1."},
         {"XYZ-wing",
          [] {
@@ -394,7 +394,7 @@ std::vector<CCase> Cases()
          {{Cell(5, 4), 3}, {Cell(5, 6), 3}},
          "Look at row 5, column 5, row 4, column 6 and row 5, column 2.",
          "XYZ-wing in row 5, column 5, row 4, column 6 and row 5, column 2.",
-         "XYZ-wing in row 5, column 5, row 4, column 6 and row 5, column 2: 3 is struck from row "
+         "XYZ-wing in row 5, column 5, row 4, column 6 and row 5, column 2. 3 is struck from row "
          "5, column 4 and row 5, column 6."},
         {"W-wing",
          []
@@ -413,7 +413,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 9), 8}, {Cell(9, 1), 8}},
          "Look at row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9.",
          "W-wing in row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9.",
-         "W-wing in row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9: 8 is "
+         "W-wing in row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9. 8 is "
          "struck from row 1, column 9 and row 9, column 1."},
         {"simple colouring",
          []
@@ -432,7 +432,7 @@ std::vector<CCase> Cases()
          {{Cell(2, 2), 7}, {Cell(3, 2), 7}, {Cell(4, 1), 7}, {Cell(6, 1), 7}},
          "Look at the 7s.",
          "Simple colouring with the 7s.",
-         "Simple colouring with the 7s: 7 is struck from row 2, column 2, row 3, column 2, row "
+         "Simple colouring with the 7s. 7 is struck from row 2, column 2, row 3, column 2, row "
          "4, column 1 and row 6, column 1."},
         {"simple colouring, two of one colour in one box",
          []
@@ -452,7 +452,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 1), 2}, {Cell(2, 2), 2}, {Cell(4, 5), 2}},
          "Look at the 2s.",
          "Simple colouring with the 2s.",
-         "Simple colouring with the 2s: 2 is struck from row 1, column 1, row 2, column 2 and row "
+         "Simple colouring with the 2s. 2 is struck from row 1, column 1, row 2, column 2 and row "
          "4, column 5."},
         {"jellyfish",
          []
@@ -477,7 +477,7 @@ std::vector<CCase> Cases()
          {{Cell(9, 2), 1}},
          "Look at rows 1, 3, 5 and 7.",
          "Jellyfish in rows 1, 3, 5 and 7.",
-         "Jellyfish in rows 1, 3, 5 and 7: 1 is struck from row 9, column 2."},
+         "Jellyfish in rows 1, 3, 5 and 7. 1 is struck from row 9, column 2."},
         {"X-chain",
          []
          {
@@ -498,7 +498,7 @@ std::vector<CCase> Cases()
          "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
          "column 8 and row 7, column 2.",
          "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2: 3 is struck from row 2, column 2, row 3, column 2, row "
+         "column 8 and row 7, column 2. 3 is struck from row 2, column 2, row 3, column 2, row "
          "8, column 1 and row 9, column 1."},
         {"XY-chain",
          []
@@ -523,7 +523,7 @@ std::vector<CCase> Cases()
           {Cell(6, 1), 1}},
          "Look at row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
          "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
-         "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2: 1 is "
+         "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2. 1 is "
          "struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, "
          "column 1 and row 6, column 1."},
     };
