@@ -20,42 +20,8 @@
         <translation>Bisher keine Fehler.</translation>
     </message>
     <message>
-        <source>1 digit is wrong.</source>
-        <translation>1 Ziffer ist falsch.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits are wrong.</source>
-        <translation>
-            <numerusform>%n Ziffer ist falsch.</numerusform>
-            <numerusform>%n Ziffern sind falsch.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 struck candidate belongs in its cell.</source>
-        <translation>1 gestrichener Kandidat gehört in sein Feld.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n struck candidates belong in their cells.</source>
-        <translation>
-            <numerusform>%n gestrichener Kandidat gehört in sein Feld.</numerusform>
-            <numerusform>%n gestrichene Kandidaten gehören in ihre Felder.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution. Play it anyway?</source>
-        <translation>Dieses Rätsel hat keine Lösung. Trotzdem spielen?</translation>
-    </message>
-    <message>
-        <source>This puzzle has more than one solution. Play it anyway?</source>
-        <translation>Dieses Rätsel hat mehr als eine Lösung. Trotzdem spielen?</translation>
-    </message>
-    <message>
         <source>This puzzle has exactly one solution.</source>
         <translation>Dieses Rätsel hat genau eine Lösung.</translation>
-    </message>
-    <message>
-        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
-        <translation>Das Spielfeld enthält einen Fehler: „Prüfen“ (Strg+K) zeigt, wo.</translation>
     </message>
     <message>
         <source>No step found with the techniques Cellwick knows.</source>
@@ -64,6 +30,30 @@
     <message>
         <source>The puzzle is solved.</source>
         <translation>Das Rätsel ist gelöst.</translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong.</source>
+        <translation>Die %1 in %2 ist falsch.</translation>
+    </message>
+    <message>
+        <source>In %1 the struck %2 belongs.</source>
+        <translation>In %1 gehört die gestrichene %2 hin.</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>The board has a mistake. Check, Ctrl+K, shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler. Prüfen, Strg+K, zeigt, wo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>The cells with a mistake that the answer does not name; the board marks them all.</extracomment>
+        <translation>
+            <numerusform>Und noch %n.</numerusform>
+            <numerusform>Und noch %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -101,14 +91,6 @@
         <translation>%1, leer</translation>
     </message>
     <message>
-        <source>%1, empty, no candidates</source>
-        <translation>%1, leer, keine Kandidaten</translation>
-    </message>
-    <message>
-        <source>%1, empty, candidates %2</source>
-        <translation>%1, leer, Kandidaten %2</translation>
-    </message>
-    <message>
         <source>Hidden while paused</source>
         <translation>Während der Pause verdeckt</translation>
     </message>
@@ -127,10 +109,6 @@
     <message>
         <source>empty</source>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -280,6 +258,54 @@
     <message>
         <source>, highlighted</source>
         <translation>, hervorgehoben</translation>
+    </message>
+    <message>
+        <source>, no candidates</source>
+        <translation>, keine Kandidaten</translation>
+    </message>
+    <message>
+        <source>, candidates %1</source>
+        <translation>, Kandidaten %1</translation>
+    </message>
+    <message>
+        <source>, allows no digit</source>
+        <translation>, erlaubt keine Ziffer</translation>
+    </message>
+    <message>
+        <source>, allows %1</source>
+        <translation>, erlaubt %1</translation>
+    </message>
+    <message>
+        <source>%1 given</source>
+        <translation>%1 Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1 marked wrong</source>
+        <translation>%1 als falsch markiert</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>, the struck %1 belongs here</source>
+        <translation>, die gestrichene %1 gehört hierher</translation>
+    </message>
+    <message>
+        <source>, where the hint looks</source>
+        <translation>, wohin der Hinweis zeigt</translation>
+    </message>
+    <message>
+        <source>, in the hint for %1</source>
+        <translation>, im Hinweis für die %1</translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation>Rand des Spielfelds</translation>
+    </message>
+    <message>
+        <source>No marked cell</source>
+        <translation>Kein markiertes Feld</translation>
     </message>
 </context>
 <context>

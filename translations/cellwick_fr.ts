@@ -20,42 +20,8 @@
         <translation>Aucune erreur pour l’instant.</translation>
     </message>
     <message>
-        <source>1 digit is wrong.</source>
-        <translation>1 chiffre est faux.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits are wrong.</source>
-        <translation>
-            <numerusform>%n chiffre est faux.</numerusform>
-            <numerusform>%n chiffres sont faux.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 struck candidate belongs in its cell.</source>
-        <translation>1 candidat éliminé appartient à sa case.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n struck candidates belong in their cells.</source>
-        <translation>
-            <numerusform>%n candidat éliminé appartient à sa case.</numerusform>
-            <numerusform>%n candidats éliminés appartiennent à leurs cases.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>This puzzle has no solution. Play it anyway?</source>
-        <translation>Cette grille n’a pas de solution. La jouer quand même&#x202f;?</translation>
-    </message>
-    <message>
-        <source>This puzzle has more than one solution. Play it anyway?</source>
-        <translation>Cette grille a plus d’une solution. La jouer quand même&#x202f;?</translation>
-    </message>
-    <message>
         <source>This puzzle has exactly one solution.</source>
         <translation>Cette grille a exactement une solution.</translation>
-    </message>
-    <message>
-        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
-        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
     </message>
     <message>
         <source>No step found with the techniques Cellwick knows.</source>
@@ -64,6 +30,30 @@
     <message>
         <source>The puzzle is solved.</source>
         <translation>La grille est résolue.</translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is wrong.</source>
+        <translation>Le %1 en %2 est faux.</translation>
+    </message>
+    <message>
+        <source>In %1 the struck %2 belongs.</source>
+        <translation>En %1, le %2 éliminé appartient à la case.</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The board has a mistake. Check, Ctrl+K, shows where.</source>
+        <translation>La grille contient une erreur. Vérifier, Ctrl+K, montre où.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>The cells with a mistake that the answer does not name; the board marks them all.</extracomment>
+        <translation>
+            <numerusform>Et %n de plus.</numerusform>
+            <numerusform>Et %n de plus.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -101,14 +91,6 @@
         <translation>%1, vide</translation>
     </message>
     <message>
-        <source>%1, empty, no candidates</source>
-        <translation>%1, vide, aucun candidat</translation>
-    </message>
-    <message>
-        <source>%1, empty, candidates %2</source>
-        <translation>%1, vide, candidats %2</translation>
-    </message>
-    <message>
         <source>Hidden while paused</source>
         <translation>Masqué pendant la pause</translation>
     </message>
@@ -127,10 +109,6 @@
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -280,6 +258,54 @@
     <message>
         <source>, highlighted</source>
         <translation>, mise en évidence</translation>
+    </message>
+    <message>
+        <source>, no candidates</source>
+        <translation>, aucun candidat</translation>
+    </message>
+    <message>
+        <source>, candidates %1</source>
+        <translation>, candidats %1</translation>
+    </message>
+    <message>
+        <source>, allows no digit</source>
+        <translation>, n’admet aucun chiffre</translation>
+    </message>
+    <message>
+        <source>, allows %1</source>
+        <translation>, admet %1</translation>
+    </message>
+    <message>
+        <source>%1 given</source>
+        <translation>%1 donné</translation>
+    </message>
+    <message>
+        <source>%1 marked wrong</source>
+        <translation>%1 marqué faux</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>, the struck %1 belongs here</source>
+        <translation>, le %1 éliminé appartient ici</translation>
+    </message>
+    <message>
+        <source>, where the hint looks</source>
+        <translation>, là où l’indice regarde</translation>
+    </message>
+    <message>
+        <source>, in the hint for %1</source>
+        <translation>, dans l’indice pour le %1</translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation>Bord de la grille</translation>
+    </message>
+    <message>
+        <source>No marked cell</source>
+        <translation>Aucune case marquée</translation>
     </message>
 </context>
 <context>

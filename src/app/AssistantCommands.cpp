@@ -11,9 +11,12 @@
 
 bool CMainDlg::AskAboutGivens()
 {
-    const std::string strQuestion = PlayQuestion(CountGivens(m_board).m_eCount);
-    return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
-                                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const solve::ECount eCount = CountGivens(m_board).m_eCount;
+    const std::string strQuestion = PlayQuestion(eCount);
+    const UINT nDefault = PlayQuestionDefaultsToNo(eCount) ? MB_DEFBUTTON2 : 0;
+    return strQuestion.empty() ||
+           Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
+                               MB_YESNO | MB_ICONQUESTION | nDefault) == IDYES;
 }
 
 bool CMainDlg::CanCheck() const

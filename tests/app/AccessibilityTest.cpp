@@ -213,7 +213,8 @@ private slots:
             QVERIFY(pPlace != nullptr);
             QCOMPARE(pPlace->rowIndex(), i / 9);
             QCOMPARE(pPlace->columnIndex(), i % 9);
-            QCOMPARE(pCell->text(QAccessible::Name), CellText(i % 9, i / 9, "empty"));
+            QCOMPARE(pCell->text(QAccessible::Name),
+                     CellText(i % 9, i / 9, "empty, allows 1 2 3 4 5 6 7 8 9"));
             // Cells lie on their squares of the board, where flat review and the pointer find
             // them.
             const QRect rect = pCell->rect();
@@ -232,9 +233,20 @@ private slots:
         const QString strD05 = QString::number(DigitAt(0, 5));
         w.Place(4, 2); // a given
         QCOMPARE(w.Name(4, 2), CellText(4, 2, strD42 + ", given"));
-        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
-        w.Move(8, 8); // the highlight shows candidates on screen; the name keeps quiet about them
-        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
+        // Setup names the digits a given may still be, wherever the pointer is.
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty, allows 1 2 3 4 5 6 7 8 9"));
+        QStringList allowed;
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (d != DigitAt(4, 2))
+            {
+                allowed << QString::number(d);
+            }
+        }
+        // A peer of the given allows all but its digit.
+        QCOMPARE(w.Name(4, 0), CellText(4, 0, "empty, allows " + allowed.join(' ')));
+        w.Move(8, 8);
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty, allows 1 2 3 4 5 6 7 8 9"));
 
         w.Command(ID_MODE_PLAY);
         w.Place(0, 5); // a placed digit
@@ -276,7 +288,7 @@ private slots:
 
         // Setup on the completed board starts empty again.
         done.Command(ID_MODE_SETUP);
-        QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty"));
+        QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty, allows 1 2 3 4 5 6 7 8 9"));
     }
 
     void focusFollowsTheCursor()
@@ -304,10 +316,15 @@ private slots:
         for (const CMove& move : moves)
         {
             w.Key(move.nKey, move.modifiers);
+            DeliverPosted(); // what the board says comes a turn later
             const int nNow = Index(move.x, move.y);
-            // A key that leaves the cursor where it is (at the edge) says nothing.
-            const std::vector<int> expected =
-                nNow == nBefore ? std::vector<int>{} : std::vector<int>{nNow};
+            // A key that leaves the cursor where it is (at the edge) moves no focus, and says so.
+            const bool bStays = nNow == nBefore;
+            const std::vector<CHeard> events = w.heard;
+            QCOMPARE(w.Announced(),
+                     bStays ? std::vector<QString>{"Edge of the board"} : std::vector<QString>{});
+            w.heard = events;
+            const std::vector<int> expected = bStays ? std::vector<int>{} : std::vector<int>{nNow};
             QCOMPARE(w.Take(QAccessible::Focus), expected);
             nBefore = nNow;
             QCOMPARE(w.Table()->focusChild(), w.Cell(move.x, move.y));
@@ -345,21 +362,26 @@ private slots:
         w.ShowWithFocus();
         w.heard.clear();
 
-        // Setup: a typed given and its removal rename that cell alone.
+        // Setup: a typed given and its removal rename that cell and its 20 peers, which no
+        // longer allow the digit, and then allow it again.
         w.Key(Qt::Key_Right);
+        std::vector<QString> before = w.Names();
         w.Key(Qt::Key_7);
-        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
+        std::vector<int> renamed = w.Take(QAccessible::NameChanged);
+        QCOMPARE(renamed.size(), std::size_t{21});
+        QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
         QCOMPARE(w.Name(1, 0), CellText(1, 0, "7, given"));
         w.Key(Qt::Key_Delete);
-        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
-        QCOMPARE(w.Name(1, 0), CellText(1, 0, "empty"));
+        QCOMPARE(AsSet(w.Take(QAccessible::NameChanged)), AsSet(renamed));
+        QCOMPARE(w.Name(1, 0), CellText(1, 0, "empty, allows 1 2 3 4 5 6 7 8 9"));
+        QVERIFY(w.Names() == before);
         w.Key(Qt::Key_5);
         w.heard.clear();
 
         // Play: every empty cell now names its candidates; the given's name stays.
-        std::vector<QString> before = w.Names();
+        before = w.Names();
         w.Command(ID_MODE_PLAY);
-        std::vector<int> renamed = w.Take(QAccessible::NameChanged);
+        renamed = w.Take(QAccessible::NameChanged);
         QCOMPARE(renamed.size(), std::size_t{80});
         QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
         QVERIFY(AsSet(renamed).count(1) == 0);
@@ -525,7 +547,7 @@ private slots:
         QCOMPARE(key(Qt::Key_7), V{"Unchanged, 7 is already in this column"});
         QCOMPARE(key(Qt::Key_Delete), V{"Unchanged, the cell is empty"});
         w.Key(Qt::Key_Up);
-        QCOMPARE(key(Qt::Key_Delete), V{"Row 1, column 2, empty"});
+        QCOMPARE(key(Qt::Key_Delete), V{"Row 1, column 2, empty, allows 1 2 3 4 5 6 7 8 9"});
         QCOMPARE(key(Qt::Key_5), V{"Row 1, column 2, 5, given"});
 
         // The mode, once, whatever the 80 cells that now show candidates.
@@ -556,12 +578,19 @@ private slots:
         const int nUndo = w.board().GetUndoCount();
         w.Type(QStringLiteral("r"));
         QCOMPARE(w.Announced(),
-                 V{"Row 1: empty, 5, empty, empty, empty, empty, empty, empty, empty"});
+                 V{"Row 1. empty, 5 given, empty, empty, empty, empty, empty, empty, empty"});
         w.Type(QStringLiteral("c"));
-        QCOMPARE(w.Announced(), V{"Column 3: empty, empty, empty, empty, empty, empty, empty, "
+        QCOMPARE(w.Announced(), V{"Column 3. empty, empty, empty, empty, empty, empty, empty, "
                                   "empty, empty"});
         w.Type(QStringLiteral("B"));
-        QCOMPARE(w.Announced(), V{"Box 1: empty, 5, empty, empty, 4, empty, empty, empty, empty"});
+        QCOMPARE(w.Announced(),
+                 V{"Box 1. empty, 5 given, empty, empty, 4, empty, empty, empty, empty"});
+        // G, a row and a column: the cursor goes there, and its cell is heard by its focus.
+        w.Type(QStringLiteral("g22"));
+        QCOMPARE(w.Announced(), V{});
+        QCOMPARE(w.board().GetPointerBox(), 0);
+        QCOMPARE(w.board().GetPointerCell(), 4);
+        w.Type(QStringLiteral("g13"));
         w.Ticks(1234);
         w.Type(QStringLiteral("m"));
         QCOMPARE(w.Announced(), V{"Playing, 2 minutes 3 seconds"});
@@ -637,7 +666,8 @@ private slots:
         access.Announce("Later");
         QCOMPARE(w.Announced(), std::vector<QString>{});
         w.Host()->setFocus();
-        QCOMPARE(w.Announced(), (std::vector<QString>{"Row 1, column 2, empty. Later"}));
+        QCOMPARE(w.Announced(),
+                 (std::vector<QString>{"Row 1, column 2, empty, allows 1 2 3 4 5 6 7 8 9. Later"}));
     }
 
     // Back from another window (a dialog, the question before a new board), readers say the
@@ -709,7 +739,8 @@ private slots:
         w.Command(ID_BOARD_REDO);
         w.heard.clear();
         w.Command(ID_MODE_SETUP);
-        QCOMPARE(w.Announced(), std::vector<QString>{"Setup. Row 9, column 9, empty"});
+        QCOMPARE(w.Announced(),
+                 std::vector<QString>{"Setup. Row 9, column 9, empty, allows 1 2 3 4 5 6 7 8 9"});
     }
 
     void menuItemsOfferTheirShortcuts()

@@ -247,7 +247,8 @@ private slots:
         QCOMPARE(QString::fromStdString(dlg.GetPaneText(0)), expect("CMainDlg", "Setup"));
         QCOMPARE(
             QString::fromStdString(dlg.GetBoard().DescribeCell(4, 2)),
-            expect("Board", "%1, empty").arg(expect("Board", "Row %1, column %2").arg("3", "5")));
+            expect("Board", "%1, empty").arg(expect("Board", "Row %1, column %2").arg("3", "5")) +
+                expect("Board", ", allows %1").arg("1 2 3 4 5 6 7 8 9"));
         const std::string strCells =
             TrN("PuzzleText", "it has %n cells, a puzzle has 81", nullptr, 80);
         QCOMPARE(QString::fromStdString(strCells),
