@@ -5,6 +5,7 @@
 // with the clock heard once a minute, the toolbar buttons' names and shortcuts.
 #include "MainDlgFixture.h"
 
+#include "app/Announcer.h"
 #include "app/Commands.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -71,7 +73,8 @@ struct CListenedWindow : CWindow
         std::vector<QString> texts;
         for (const CHeard& event : heard)
         {
-            if (event.eType == QAccessible::Focus && event.pObject == nullptr)
+            // A spoken text's focus: anything's but a cell's.
+            if (event.eType == QAccessible::Focus && event.pObject != Host())
             {
                 texts.push_back(event.strName);
             }
@@ -654,6 +657,17 @@ private slots:
         QVERIFY(QAccessible::accessibleInterface(id) == nullptr);
         QVERIFY(access.LastAnnouncement() != nullptr);
 
+        // Once spoken, the object stands in for the cursor cell: named by it, so that a reader
+        // reading where its focus is hears the cell, not the text again.
+        QTest::qWait(CAnnouncer::kSpokenForMs + 100);
+        QCOMPARE(access.LastAnnouncement()->text(QAccessible::Name),
+                 w.Cell(0, 0)->text(QAccessible::Name));
+        QVERIFY(std::any_of(w.heard.begin(), w.heard.end(),
+                            [&access](const CHeard& event)
+                            {
+                                return event.eType == QAccessible::NameChanged &&
+                                       event.pObject == access.LastAnnouncement()->object();
+                            }));
         // A move focuses the cell again: the spoken object gives the focus up.
         w.Key(Qt::Key_Right);
         QVERIFY(!access.LastAnnouncement()->state().focused);
@@ -670,11 +684,13 @@ private slots:
                  (std::vector<QString>{"Row 1, column 2, empty, allows 1 2 3 4 5 6 7 8 9. Later"}));
     }
 
-    // Back from another window (a dialog, the question before a new board), readers say the
-    // window's title and its description, the mode, as it becomes active; the change that waited
-    // follows with the cursor cell first and does not say the mode again. Back from a menu the
-    // window was active all along, and the new mode is said (above, "Later").
-    void backFromAnotherWindowTheModeIsSaidOnce()
+    // Back from one of the window's own windows (a dialog, the question before a new board),
+    // readers read the window by its title as it becomes active, and by its description, which
+    // is empty until the window is typed into again: not the mode, which the player knows. The
+    // change that waited follows with the cursor cell first, the new mode included. Back from a
+    // menu the window was active all along (above, "Later"); back from another program's
+    // window, the description is the mode again.
+    void backFromAnotherWindowTheCellIsRead()
     {
         using V = std::vector<QString>;
         CListenedWindow w;
@@ -693,19 +709,25 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
             QTRY_VERIFY(w.Host()->hasFocus());
         };
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Setup"));
         w.Key(Qt::Key_7);
         w.Key(Qt::Key_Right);
         leave();
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QString());
         w.heard.clear();
         w.Command(ID_MODE_PLAY);
         QCOMPARE(w.Announced(), V{});
         comeBack();
-        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
-        QCOMPARE(w.Announced(), V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9"});
-
-        // A new board in the same mode (Restart play, after its question): the cursor cell.
-        w.Key(Qt::Key_1);
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QString());
+        QCOMPARE(w.Announced(), (V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9. Playing"}));
+        // Typed into, the window is described by its mode again.
         w.Key(Qt::Key_Right);
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
+
+        // A new board in the same mode (Restart play, after its question): the cursor cell, and
+        // the mode a new board is announced with.
+        w.Key(Qt::Key_1);
+        w.Key(Qt::Key_Left);
         w.Key(Qt::Key_2);
         w.Key(Qt::Key_Down);
         leave();
@@ -715,7 +737,7 @@ private slots:
         QCOMPARE(w.board().GetDigit(0, 1), 0);
         QCOMPARE(w.Announced(), V{});
         comeBack();
-        QCOMPARE(w.Announced(), V{"Row 2, column 3, empty, candidates 1 2 3 4 5 6 8 9"});
+        QCOMPARE(w.Announced(), V{"Row 2, column 2, empty, candidates 1 2 3 4 5 6 8 9. Playing"});
     }
 
     void completionAndItsUndoAreAnnounced()

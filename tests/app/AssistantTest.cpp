@@ -508,11 +508,12 @@ private slots:
         CWindow w;
         std::vector<QString> announced;
         w.dlg().GetAccessibility().SetEventTap(
-            [&announced](QAccessibleEvent& event)
+            [&announced, &w](QAccessibleEvent& event)
             {
+                // The focus of a spoken text: anything's but a cell's.
                 QAccessibleInterface* pIface = event.accessibleInterface();
-                if (event.type() == QAccessible::Focus && event.object() == nullptr &&
-                    pIface != nullptr)
+                if (event.type() == QAccessible::Focus &&
+                    event.object() != w.dlg().GetBoardHost() && pIface != nullptr)
                 {
                     announced.push_back(pIface->text(QAccessible::Name));
                 }
