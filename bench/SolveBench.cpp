@@ -6,6 +6,10 @@
 //   CELLWICK_PUZZLES=expert.txt build/bench/solve_bench --benchmark_filter=CountSolutions
 //   build/bench/solve_bench --per-puzzle-times     (each puzzle's count, for a side-by-side)
 //   build/bench/solve_bench --generated-puzzles N  (N puzzles of each level, seeds 1 to N)
+//   CELLWICK_PUZZLES=../shared/data/hard-10000.sdm build/bench/solve_bench --walk
+//       (each puzzle walked from its givens by hints alone: the reach, every step's time, the
+//       walks' times, the levels, the ratings and the techniques, and any false step)
+//   build/bench/solve_bench --hunt ROUNDS [STEPS [SEED]]  (inputs that make counting slowest)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
 // the largest time of one call, from a separate timed pass over the puzzles (one call each,
@@ -16,6 +20,7 @@
 #include "solve/Generate.h"
 #include "solve/Grade.h"
 #include "solve/Step.h"
+#include "solve/StepText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +31,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,19 +98,25 @@ const std::vector<CGrid>& Puzzles()
     return puzzles;
 }
 
-// The puzzles' solutions, for the hints.
-const std::vector<CDigits>& Solutions()
+// The puzzles' counts, whose solutions the hints take, and whose word the techniques that rest
+// on one solution need.
+const std::vector<CCount>& Counts()
 {
-    static const std::vector<CDigits> solutions = []
+    static const std::vector<CCount> counts = []
     {
-        std::vector<CDigits> all;
+        std::vector<CCount> all;
         for (const CGrid& grid : Puzzles())
         {
-            all.push_back(CountSolutions(grid).m_solution);
+            all.push_back(CountSolutions(grid));
         }
         return all;
     }();
-    return solutions;
+    return counts;
+}
+
+const CDigits& SolutionOf(std::size_t k)
+{
+    return Counts()[k].m_solution;
 }
 
 double Percentile(std::vector<double> samples, double fraction)
@@ -140,7 +153,7 @@ double TimeOne(const std::function<void(std::size_t)>& job, std::size_t k)
 void PerPuzzle(benchmark::State& state, const std::function<void(std::size_t)>& job)
 {
     const std::size_t nPuzzles = Puzzles().size();
-    Solutions();
+    Counts();
     std::size_t k = 0;
     for (auto _ : state)
     {
@@ -169,12 +182,28 @@ void CountSolutionsBench(benchmark::State& state)
 }
 BENCHMARK(CountSolutionsBench)->Name("CountSolutions");
 
+// Sets the counters of the counts of boards: the most work (sweeps) one took, and how many the
+// budget ended with "unknown" (none should).
+void ReportCounts(benchmark::State& state, const std::vector<CGrid>& boards)
+{
+    std::int64_t nMostWork = 0;
+    std::int64_t nUnknown = 0;
+    for (const CGrid& grid : boards)
+    {
+        const CCount count = CountSolutions(grid);
+        nMostWork = std::max(nMostWork, count.m_nWork);
+        nUnknown += count.m_eCount == ECount::Unknown ? 1 : 0;
+    }
+    state.counters["most_sweeps"] = static_cast<double>(nMostWork);
+    state.counters["unknown"] = static_cast<double>(nUnknown);
+}
+
 // Inputs made to take long: Norvig's "impossible" puzzle (no solution, which plain searches
 // take minutes to find out) and his "hard1" (several solutions, the second deep in the search).
-// The budget ends each with "unknown".
+// Both are decided: "no solution" and "several".
 void CountHostileBench(benchmark::State& state)
 {
-    static const CGrid hostile[] = {
+    static const std::vector<CGrid> hostile = {
         *CGrid::FromString(
             ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."),
         *CGrid::FromString(
@@ -192,8 +221,51 @@ void CountHostileBench(benchmark::State& state)
         samples.push_back(TimeOne([&](std::size_t) { CountSolutions(grid); }, 0));
     }
     ReportSpread(state, samples);
+    ReportCounts(state, hostile);
+    state.counters["none"] = CountSolutions(hostile[0]).m_eCount == ECount::None ? 1 : 0;
+    state.counters["several"] = CountSolutions(hostile[1]).m_eCount == ECount::Several ? 1 : 0;
 }
-BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile")->Unit(benchmark::kMillisecond);
+BENCHMARK(CountHostileBench)->Name("CountSolutions/hostile");
+
+// The worst inputs that searching for them found (tests/data/solve/adversarial.txt; --hunt
+// finds more): boards of 0-25 givens and spoilt hard puzzles that defeat the propagation.
+const std::vector<CGrid>& AdversarialBoards()
+{
+    static const std::vector<CGrid> boards = []
+    {
+        std::vector<CGrid> all;
+        std::ifstream file(CELLWICK_TEST_DATA_DIR "/solve/adversarial.txt");
+        std::string strLine;
+        while (std::getline(file, strLine))
+        {
+            if (std::optional<CGrid> grid = CGrid::FromString(strLine.substr(0, 81)))
+            {
+                all.push_back(*grid);
+            }
+        }
+        return all;
+    }();
+    return boards;
+}
+
+void CountAdversarialBench(benchmark::State& state)
+{
+    const std::vector<CGrid>& boards = AdversarialBoards();
+    std::size_t k = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(CountSolutions(boards[k]));
+        k = k + 1 == boards.size() ? 0 : k + 1;
+    }
+    std::vector<double> samples;
+    for (std::size_t j = 0; j < boards.size(); ++j)
+    {
+        samples.push_back(TimeOne([&](std::size_t) { CountSolutions(boards[j]); }, 0));
+    }
+    ReportSpread(state, samples);
+    ReportCounts(state, boards);
+}
+BENCHMARK(CountAdversarialBench)->Name("CountSolutions/adversarial");
 
 void SolveBench(benchmark::State& state)
 {
@@ -203,15 +275,20 @@ BENCHMARK(SolveBench)->Name("Solve");
 
 void GradeBench(benchmark::State& state)
 {
-    PerPuzzle(state, [](std::size_t k) { benchmark::DoNotOptimize(Grade(Puzzles()[k])); });
+    PerPuzzle(state,
+              [](std::size_t k) {
+                  benchmark::DoNotOptimize(
+                      Grade(Puzzles()[k], ELevel::Diabolical, Counts()[k].m_eCount));
+              });
 }
 BENCHMARK(GradeBench)->Name("Grade");
 
 // The hint a player gets on the untouched puzzle: the mistakes check and the simplest step.
 void FirstHintBench(benchmark::State& state)
 {
-    PerPuzzle(state, [](std::size_t k)
-              { benchmark::DoNotOptimize(FindStep(Puzzles()[k], Solutions()[k])); });
+    PerPuzzle(
+        state, [](std::size_t k)
+        { benchmark::DoNotOptimize(FindStep(Puzzles()[k], SolutionOf(k), Counts()[k].m_eCount)); });
 }
 BENCHMARK(FirstHintBench)->Name("FirstHint");
 
@@ -223,11 +300,14 @@ const std::vector<CGrid>& HardestBoards()
     static const std::vector<CGrid> boards = []
     {
         std::vector<CGrid> all;
-        for (const CGrid& puzzle : Puzzles())
+        for (std::size_t k = 0; k < Puzzles().size(); ++k)
         {
-            const CGrade grade = Grade(puzzle);
+            const CGrid& puzzle = Puzzles()[k];
+            const ECount eCount = Counts()[k].m_eCount;
+            const CGrade grade = Grade(puzzle, ELevel::Diabolical, eCount);
             CGrid grid = puzzle;
-            while (const std::optional<CStep> step = FindTechniqueStep(grid))
+            while (const std::optional<CStep> step =
+                       FindTechniqueStep(grid, kLastTechnique, eCount))
             {
                 if (grade.m_eLevel != ELevel::Beyond && step->m_eTechnique == grade.m_eHardest)
                 {
@@ -245,8 +325,11 @@ const std::vector<CGrid>& HardestBoards()
 void HardestHintBench(benchmark::State& state)
 {
     HardestBoards();
-    PerPuzzle(state, [](std::size_t k)
-              { benchmark::DoNotOptimize(FindStep(HardestBoards()[k], Solutions()[k])); });
+    PerPuzzle(state,
+              [](std::size_t k) {
+                  benchmark::DoNotOptimize(
+                      FindStep(HardestBoards()[k], SolutionOf(k), Counts()[k].m_eCount));
+              });
 }
 BENCHMARK(HardestHintBench)->Name("FirstHint/hardest");
 
@@ -280,7 +363,7 @@ void GenerateBench(benchmark::State& state)
 BENCHMARK(GenerateBench)
     ->Name("Generate")
     ->ArgName("level")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, static_cast<int>(ELevel::Diabolical))
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
@@ -294,10 +377,102 @@ int PrintPerPuzzleTimes()
     }
     return 0;
 }
-// N generated puzzles of each level from Easy to Fiendish, one a line: the level and the puzzle.
+// Searches for inputs that make the counter work longest: each of nRounds starts from digits
+// strewn at random (0-25, breaking no rule) or, with CELLWICK_PUZZLES, from the next puzzle of
+// the file, and tries nSteps changes (a digit added, taken away or changed, never breaking a
+// rule, up to 25 givens or the start's), keeping each that costs at least as many sweeps.
+// Prints each round's end: its sweeps, time, answer and board; then the worst. The same seed
+// finds the same boards.
+int Hunt(int nRounds, int nSteps, std::uint64_t nSeed)
+{
+    std::mt19937_64 random(nSeed);
+    const auto breaksNoRule = [](const CDigits& digits, int n, int d)
+    {
+        for (int m : kPeers[static_cast<std::size_t>(n)])
+        {
+            if (digits[static_cast<std::size_t>(m)] == d)
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto work = [](const CDigits& digits) { return CountSolutions(CGrid(digits)).m_nWork; };
+    const bool bFromFile = std::getenv("CELLWICK_PUZZLES") != nullptr;
+    std::int64_t nWorst = -1;
+    CDigits worst{};
+    for (int nRound = 0; nRound < nRounds; ++nRound)
+    {
+        CDigits board{};
+        if (bFromFile)
+        {
+            board = Puzzles()[static_cast<std::size_t>(nRound) % Puzzles().size()].GetDigits();
+        }
+        else
+        {
+            const int nTries = static_cast<int>(random() % 26);
+            for (int k = 0; k < nTries; ++k)
+            {
+                const int n = static_cast<int>(random() % 81);
+                const int d = static_cast<int>(random() % 9) + 1;
+                if (board[static_cast<std::size_t>(n)] == 0 && breaksNoRule(board, n, d))
+                {
+                    board[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(d);
+                }
+            }
+        }
+        const auto givens = [](const CDigits& digits) { return 81 - CGrid(digits).CountEmpty(); };
+        const int nMostGivens = std::max(25, givens(board));
+        std::int64_t nBest = work(board);
+        for (int nStep = 0; nStep < nSteps; ++nStep)
+        {
+            CDigits next = board;
+            const auto n = static_cast<std::size_t>(random() % 81);
+            const int d = static_cast<int>(random() % 10); // 0 takes the digit away
+            if (d == next[n] || (d != 0 && next[n] == 0 && givens(next) >= nMostGivens))
+            {
+                continue;
+            }
+            next[n] = 0;
+            if (d != 0 && !breaksNoRule(next, static_cast<int>(n), d))
+            {
+                continue;
+            }
+            next[n] = static_cast<std::uint8_t>(d);
+            const std::int64_t nWork = work(next);
+            if (nWork >= nBest)
+            {
+                nBest = nWork;
+                board = next;
+            }
+        }
+        const CGrid grid(board);
+        const CCount count = CountSolutions(grid);
+        const double fMicroseconds = TimeOne([&](std::size_t) { CountSolutions(grid); }, 0);
+        const char* pszAnswer = count.m_eCount == ECount::None      ? "none"
+                                : count.m_eCount == ECount::Unique  ? "unique"
+                                : count.m_eCount == ECount::Several ? "several"
+                                                                    : "UNKNOWN";
+        std::printf("%s %lld sweeps %.1f us %s, %d givens\n", grid.ToString().c_str(),
+                    static_cast<long long>(nBest), fMicroseconds, pszAnswer,
+                    81 - grid.CountEmpty());
+        std::fflush(stdout);
+        if (nBest > nWorst)
+        {
+            nWorst = nBest;
+            worst = board;
+        }
+    }
+    std::printf("worst: %s %lld sweeps\n", CGrid(worst).ToString().c_str(),
+                static_cast<long long>(nWorst));
+    return 0;
+}
+
+// N generated puzzles of each level from Easy to Diabolical, one a line: the level and the
+// puzzle.
 int PrintGeneratedPuzzles(int nCount)
 {
-    for (int nLevel = 0; nLevel < 4; ++nLevel)
+    for (int nLevel = 0; nLevel <= static_cast<int>(ELevel::Diabolical); ++nLevel)
     {
         for (int nSeed = 1; nSeed <= nCount; ++nSeed)
         {
@@ -309,6 +484,110 @@ int PrintGeneratedPuzzles(int nCount)
     }
     return 0;
 }
+// Each puzzle walked from its givens as a player taking every hint would: FindStep (the mistakes
+// checked, then the simplest step) on the board, the step applied, until the board is full or no
+// step is found. Each call is timed once. The report: how many puzzles the hints finish, the
+// spread of the step times and of the whole walks, the levels and ratings of the walks that
+// finish, how often each technique was the hardest, and any step that was not true.
+int PrintWalks()
+{
+    std::vector<double> steps;
+    std::vector<double> walks;
+    std::vector<int> levels(kLevelCount);
+    std::map<int, int> ratings;
+    std::vector<int> hardest(kTechniqueCount);
+    std::vector<int> used(kTechniqueCount);
+    int nReached = 0;
+    int nFalse = 0;
+    int nNotUnique = 0;
+    double fSlowestStep = 0;
+    std::string strSlowest;
+    for (std::size_t k = 0; k < Puzzles().size(); ++k)
+    {
+        const CCount& count = Counts()[k];
+        if (count.m_eCount != ECount::Unique)
+        {
+            ++nNotUnique;
+            continue;
+        }
+        CGrid grid = Puzzles()[k];
+        int nHardest = -1;
+        int nRating = 0;
+        double fWalk = 0;
+        for (;;)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            const CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+            const auto end = std::chrono::steady_clock::now();
+            const double fStep = std::chrono::duration<double, std::micro>(end - start).count();
+            steps.push_back(fStep);
+            fWalk += fStep;
+            if (fStep > fSlowestStep)
+            {
+                fSlowestStep = fStep;
+                strSlowest = grid.ToString();
+            }
+            if (hint.m_eResult != EHint::Step)
+            {
+                break;
+            }
+            const CStep& step = hint.m_step;
+            bool bTrue =
+                !step.IsPlacement() || count.m_solution[step.m_nPlaceCell] == step.m_nPlaceDigit;
+            for (const CCandidate& strike : step.m_strikes)
+            {
+                bTrue = bTrue && count.m_solution[strike.m_nCell] != strike.m_nDigit;
+            }
+            nFalse += bTrue ? 0 : 1;
+            const int nTechnique = static_cast<int>(step.m_eTechnique);
+            ++used[nTechnique];
+            nHardest = std::max(nHardest, nTechnique);
+            nRating = std::max(nRating, RatingOf(step.m_eTechnique));
+            ApplyStep(grid, step);
+        }
+        walks.push_back(fWalk / 1000);
+        if (grid.IsFull())
+        {
+            ++nReached;
+            const ELevel eLevel =
+                nHardest < 0 ? ELevel::Easy : LevelOf(static_cast<ETechnique>(nHardest));
+            ++levels[static_cast<int>(eLevel)];
+            ++ratings[nRating];
+            if (nHardest >= 0)
+            {
+                ++hardest[nHardest];
+            }
+        }
+    }
+    const auto nWalked = static_cast<int>(walks.size());
+    std::printf("puzzles %zu, walked %d (%d without exactly one solution left out)\n",
+                Puzzles().size(), nWalked, nNotUnique);
+    std::printf("reached by hints alone: %d of %d (%.1f %%); false steps: %d\n", nReached, nWalked,
+                100.0 * nReached / std::max(nWalked, 1), nFalse);
+    std::printf("step: %zu steps, median %.3f ms, p95 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+                steps.size(), Percentile(steps, 0.5) / 1000, Percentile(steps, 0.95) / 1000,
+                Percentile(steps, 0.99) / 1000, Percentile(steps, 1.0) / 1000);
+    std::printf("  slowest step on %s\n", strSlowest.c_str());
+    std::printf("walk: median %.1f ms, p95 %.1f ms, max %.1f ms\n", Percentile(walks, 0.5),
+                Percentile(walks, 0.95), Percentile(walks, 1.0));
+    std::printf("levels of the walks that finish:");
+    for (int nLevel = 0; nLevel + 1 < kLevelCount; ++nLevel)
+    {
+        std::printf(" %s %d", LevelName(static_cast<ELevel>(nLevel)).c_str(), levels[nLevel]);
+    }
+    std::printf("\nratings of the walks that finish:");
+    for (const auto& [nRating, nCount] : ratings)
+    {
+        std::printf(" %s:%d", RatingText(nRating).c_str(), nCount);
+    }
+    std::printf("\ntechniques: steps taken, and how often the hardest of a walk that finishes\n");
+    for (int nTechnique = 0; nTechnique < kTechniqueCount; ++nTechnique)
+    {
+        std::printf("  %-40s %7d %6d\n", TechniqueName(static_cast<ETechnique>(nTechnique)).c_str(),
+                    used[nTechnique], hardest[nTechnique]);
+    }
+    return nFalse == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -319,9 +598,20 @@ int main(int argc, char** argv)
         {
             return PrintPerPuzzleTimes();
         }
+        if (std::strcmp(argv[k], "--walk") == 0)
+        {
+            return PrintWalks();
+        }
         if (std::strcmp(argv[k], "--generated-puzzles") == 0 && k + 1 < argc)
         {
             return PrintGeneratedPuzzles(std::atoi(argv[k + 1]));
+        }
+        if (std::strcmp(argv[k], "--hunt") == 0 && k + 1 < argc)
+        {
+            const int nRounds = std::atoi(argv[k + 1]);
+            const int nSteps = k + 2 < argc ? std::atoi(argv[k + 2]) : 2000;
+            const auto nSeed = k + 3 < argc ? std::strtoull(argv[k + 3], nullptr, 10) : 1u;
+            return Hunt(nRounds, nSteps, nSeed);
         }
     }
     return RunBenchmarks(argc, argv);

@@ -118,10 +118,12 @@ void CheckStep(const CStep& step, const CGrid& grid, const CDigits& solution)
     }
 }
 
-// The board, which the game keeps free of mistakes; every technique on its own as well.
-void CheckBoard(const CGrid& grid, const CDigits& solution, bool bEveryTechnique)
+// The board, which the game keeps free of mistakes; every technique on its own as well. eCount
+// is the count of the puzzle's solutions: the techniques that rest on one take part when it is
+// Unique.
+void CheckBoard(const CGrid& grid, const CDigits& solution, bool bEveryTechnique, ECount eCount)
 {
-    const CHint hint = FindStep(grid, solution);
+    const CHint hint = FindStep(grid, solution, eCount);
     Check(hint.m_eResult != EHint::Mistake, "a mistake reported on a board without one");
     Check(FindDeadEnds(grid).IsEmpty(), "a dead end on a board without a mistake");
     Check((hint.m_eResult == EHint::Solved) == grid.IsFull(), "solved when not full");
@@ -134,7 +136,7 @@ void CheckBoard(const CGrid& grid, const CDigits& solution, bool bEveryTechnique
           "a single on the board but not offered, or a single offered that is not there");
     for (int k = 0; bEveryTechnique && k < kTechniqueCount; ++k)
     {
-        if (const std::optional<CStep> step = FindStepOf(grid, static_cast<ETechnique>(k)))
+        if (const std::optional<CStep> step = FindStepOf(grid, static_cast<ETechnique>(k), eCount))
         {
             Check(step->m_eTechnique == static_cast<ETechnique>(k), "another technique's step");
             CheckStep(*step, grid, solution);
@@ -142,8 +144,8 @@ void CheckBoard(const CGrid& grid, const CDigits& solution, bool bEveryTechnique
     }
 }
 
-// The puzzle: its count, and the grader against the steps taken one by one.
-void CheckPuzzle(const CGrid& puzzle, const CDigits& solution)
+// The puzzle: its count, and the grader against the steps taken one by one; the count.
+ECount CheckPuzzle(const CGrid& puzzle, const CDigits& solution)
 {
     const CCount count = CountSolutions(puzzle);
     Check(count.m_nWork <= kWorkBudget + 1, "the count overran its budget");
@@ -152,11 +154,14 @@ void CheckPuzzle(const CGrid& puzzle, const CDigits& solution)
     {
         Check(count.m_solution == solution, "the one solution is not the grid's");
     }
-    const CGrade grade = Grade(puzzle);
+    const CGrade grade = Grade(puzzle, ELevel::Diabolical, count.m_eCount);
     CGrid grid = puzzle;
     int nSteps = 0;
-    for (std::optional<CStep> step = FindTechniqueStep(grid); step; step = FindTechniqueStep(grid))
+    for (std::optional<CStep> step = FindTechniqueStep(grid, kLastTechnique, count.m_eCount); step;
+         step = FindTechniqueStep(grid, kLastTechnique, count.m_eCount))
     {
+        Check(!step->m_bUniqueness || count.m_eCount == ECount::Unique,
+              "a step that rests on one solution, on a puzzle not known to have one");
         CheckStep(*step, grid, solution);
         ApplyStep(grid, *step);
         ++nSteps;
@@ -165,6 +170,7 @@ void CheckPuzzle(const CGrid& puzzle, const CDigits& solution)
     Check(grid.IsFull() == (grade.m_eLevel != ELevel::Beyond), "the grader and the steps differ");
     Check(grade.m_eLevel == ELevel::Beyond || count.m_eCount != ECount::Several,
           "a puzzle of several solutions graded as solvable");
+    return count.m_eCount;
 }
 } // namespace
 
@@ -186,12 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         }
     }
     const CGrid puzzle(givens);
-    CheckPuzzle(puzzle, solution);
+    const ECount eCount = CheckPuzzle(puzzle, solution);
 
     CGrid grid = puzzle;
     for (int nMove = 0; nMove < 100 && !bytes.Empty(); ++nMove)
     {
-        CheckBoard(grid, solution, nMove == 0);
+        CheckBoard(grid, solution, nMove == 0, eCount);
         const int n = static_cast<int>(bytes.Next() % kCellCount);
         const unsigned action = bytes.Next();
         const int d = static_cast<int>(action % 9) + 1;
@@ -200,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         case 0:
         case 1:
         case 2: // the engine's step
-            if (std::optional<CStep> step = FindTechniqueStep(grid))
+            if (std::optional<CStep> step = FindTechniqueStep(grid, kLastTechnique, eCount))
             {
                 ApplyStep(grid, *step);
             }
@@ -234,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
             }
             const std::vector<CMistake> expected = MistakesOf(wrong, solution);
             Check(FindMistakes(wrong, solution) == expected, "the mistakes are not those there");
-            const CHint hint = FindStep(wrong, solution);
+            const CHint hint = FindStep(wrong, solution, eCount);
             Check((hint.m_eResult == EHint::Mistake) == !expected.empty() &&
                       hint.m_mistakes == expected,
                   "a hint on a board with mistakes");
@@ -242,6 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         }
         }
     }
-    CheckBoard(grid, solution, true);
+    CheckBoard(grid, solution, true, eCount);
     return 0;
 }

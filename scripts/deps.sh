@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the given lists in scripts/ that are missing (apt-get, as
-# root or through sudo); without arguments the list of scripts/packages.txt. Does nothing when
-# all are present.
-# Usage: deps.sh [LIST...]   e.g. deps.sh packages.txt packages-package.txt
+# root or through sudo); without arguments the list of scripts/packages.txt, what building and
+# running need. Does nothing when all are present. The lists: packages.txt (build and run),
+# packages-test.txt (the tests and benchmarks besides), packages-package.txt (the Debian
+# package's build besides packages.txt).
+# Usage: deps.sh [LIST...]   e.g. deps.sh packages.txt packages-test.txt
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [ $# -gt 0 ] || set -- packages.txt

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under ASan and UBSan and runs them one after the other
 # on copies of the seed corpus: profile_text_fuzz (the INI grammar, index and editor, in memory),
-# puzzle_file_fuzz (puzzle files through real files), puzzle_text_fuzz (pasted puzzle text) and
-# solve_fuzz (the solving engine on boards reached by play).
+# puzzle_file_fuzz (puzzle files through real files), puzzle_text_fuzz (pasted puzzle text),
+# solve_fuzz (the solving engine on boards reached by play) and count_fuzz (the solution counter
+# on any board, against plain backtracking and across the builds of its search).
 # A crash, a leak or a failed check fails the run; the inputs that caused it are kept in
 # build-fuzz/crashes.
 #
@@ -24,12 +25,12 @@ seconds=${1:-${CELLWICK_FUZZ_SECONDS:-60}}
 jobs=${2:-${CELLWICK_FUZZ_JOBS:-1}}
 max_len=()
 [ -n "${CELLWICK_FUZZ_MAX_LEN:-}" ] && max_len=(-max_len="$CELLWICK_FUZZ_MAX_LEN")
-targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz solve_fuzz)
+targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz solve_fuzz count_fuzz)
 [[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge ${#targets[@]} ]] || { echo "fuzz: SECONDS must be a number of at least ${#targets[@]}, not '$seconds'" >&2; exit 1; }
 [[ "$jobs" =~ ^[0-9]+$ && "$jobs" -ge 1 ]] || { echo "fuzz: JOBS must be a number of at least 1, not '$jobs'" >&2; exit 1; }
 
-command -v clang++ >/dev/null || { echo "fuzz: clang++ not found: install the Debian packages clang and libclang-rt-14-dev (scripts/deps.sh)" >&2; exit 1; }
-compgen -G "$(clang++ --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null || { echo "fuzz: clang's libFuzzer runtime not found: install the Debian package libclang-rt-14-dev (scripts/deps.sh)" >&2; exit 1; }
+command -v clang++ >/dev/null || { echo "fuzz: clang++ not found: install the Debian packages clang and libclang-rt-14-dev (scripts/deps.sh packages-test.txt)" >&2; exit 1; }
+compgen -G "$(clang++ --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null || { echo "fuzz: clang's libFuzzer runtime not found: install the Debian package libclang-rt-14-dev (scripts/deps.sh packages-test.txt)" >&2; exit 1; }
 
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$root/build-fuzz" -j 8

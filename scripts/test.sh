@@ -6,7 +6,7 @@
 # anything fails, is missing or no test ran.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-"$here/deps.sh" packages.txt packages-package.txt
+"$here/deps.sh" packages.txt packages-test.txt packages-package.txt
 "$here/check-format.sh"
 "$here/build.sh"
 cd "$here/.."

@@ -755,6 +755,11 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
+        <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
+        <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -1094,6 +1099,110 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>%1 in %2. %3.</source>
         <translation>%1 in %2. %3.</translation>
     </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi X-wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Schwertfisch mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi swordfish</source>
+        <translation>Sashimi-Schwertfisch</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Qualle mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi jellyfish</source>
+        <translation>Sashimi-Qualle</translation>
+    </message>
+    <message>
+        <source>%1 This rests on the puzzle having exactly one solution.</source>
+        <translation>%1 Das setzt voraus, dass das Rätsel genau eine Lösung hat.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>die %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 in one of %2</source>
+        <translation>die %1 in einem der Felder %2</translation>
+    </message>
+    <message>
+        <source>%1 would be both true and false</source>
+        <translation>%1 wäre zugleich wahr und falsch</translation>
+    </message>
+    <message>
+        <source>%1 would have no digit left</source>
+        <translation>das Feld in %1 hätte keine Ziffer mehr</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <translation>%1 hätte keinen Platz mehr für die %2</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, womit gilt: %2</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>Doppelt verbundenes ALS-XZ</translation>
+    </message>
+    <message>
+        <source>%1 The chain is %2.</source>
+        <translation>%1 Die Kette ist %2.</translation>
+    </message>
+    <message>
+        <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
+        <translation>Ist %1 falsch, machen die Verknüpfungen %2 wahr, also ist mindestens eine der beiden wahr, und %3. Die Kette ist %4</translation>
+    </message>
+    <message>
+        <source>The loop closes, so each of its weak links has exactly one true end, and %1. The loop is %2</source>
+        <translation>Die Schleife ist geschlossen, also hat jede ihrer schwachen Verknüpfungen genau ein wahres Ende, und %1. Die Schleife ist %2</translation>
+    </message>
+    <message>
+        <source>If %1 were false, the loop would make it true, so %2. The loop is %3</source>
+        <translation>Wäre %1 falsch, würde die Schleife sie wahr machen. Das heißt, %2. Die Schleife ist %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 holds, the set its links join to that digit loses it and so holds %2, so %3. The chains are %4</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, die Menge, mit der ihre Verknüpfungen diese Ziffer verbinden, verliert sie und enthält daher die %2. Das heißt, %3. Die Ketten sind %4</translation>
+    </message>
+    <message>
+        <source>The chains are %1</source>
+        <translation>Die Ketten sind %1</translation>
+    </message>
+    <message>
+        <source>The net is %1</source>
+        <translation>Das Netz ist %1</translation>
+    </message>
+    <message>
+        <source>If %1 were true, %2, so %3. %4</source>
+        <translation>Wäre %1 wahr, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
+    </message>
+    <message>
+        <source>If %1 were false, %2, so %3. %4</source>
+        <translation>Wäre %1 falsch, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
+    </message>
+    <message>
+        <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>Ob %1 wahr ist oder falsch, beide Zweige führen hierzu. Das heißt, %2. %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>Welche Ziffer das Feld in %1 auch enthält, jeder Zweig führt hierzu. Das heißt, %2. %3</translation>
+    </message>
+    <message>
+        <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu. Das heißt, %3. %4</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -1284,6 +1393,10 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>Statistics...</source>
         <translation>Statistik...</translation>
     </message>
+    <message>
+        <source>&amp;Diabolical</source>
+        <translation>&amp;Höllisch</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1468,6 +1581,130 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>XY-chain</source>
         <translation>XY-Kette</translation>
     </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Leeres Rechteck</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing mit Flosse</translation>
+    </message>
+    <message>
+        <source>Remote pairs</source>
+        <translation>Entfernte Paare</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Schwertfisch mit Flosse</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Qualle mit Flosse</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 1</source>
+        <translation>Eindeutiges Rechteck Typ 1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Eindeutiges Rechteck Typ 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Eindeutiges Rechteck Typ 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Eindeutiges Rechteck Typ 4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Eindeutiges Rechteck Typ 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Eindeutiges Rechteck Typ 6</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verstecktes Rechteck</translation>
+    </message>
+    <message>
+        <source>Avoidable rectangle</source>
+        <translation>Vermeidbares Rechteck</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring</source>
+        <translation>Mehrfaches Färben</translation>
+    </message>
+    <message>
+        <source>3D Medusa</source>
+        <translation>3D-Medusa</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Kontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Discontinuous nice loop</source>
+        <translation>Diskontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain</source>
+        <translation>Alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Gruppierte kontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Grouped discontinuous nice loop</source>
+        <translation>Gruppierte diskontinuierliche Nice-Loop</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Gruppierte alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-Kette</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain with almost locked sets</source>
+        <translation>Alternierende Inferenzkette mit Almost Locked Sets</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death Blossom</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Forcing-Kette</translation>
+    </message>
+    <message>
+        <source>Forcing net</source>
+        <translation>Forcing-Netz</translation>
+    </message>
+    <message>
+        <source>Nested forcing net</source>
+        <translation>Verschachteltes Forcing-Netz</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -1481,7 +1718,7 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     </message>
     <message>
         <source>Undo</source>
-        <translation>Zurück</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1545,6 +1782,10 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>Your games: best times per level, streaks of days, a chart and the last games</source>
         <translation>Ihre Partien: Bestzeiten je Stufe, Tage in Folge, ein Diagramm und die letzten Partien</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
+        <translation>Ein neues Rätsel, das mehrfaches Färben, 3D-Medusa, Sue de Coq oder mehr braucht</translation>
     </message>
 </context>
 </TS>

@@ -749,6 +749,11 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
+    <message>
+        <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
+        <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
+        <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -1088,6 +1093,110 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>%1 in %2. %3.</source>
         <translation>%1 dans %2. %3.</translation>
     </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi X-wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Espadon à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi swordfish</source>
+        <translation>Espadon sashimi</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Méduse à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi jellyfish</source>
+        <translation>Méduse sashimi</translation>
+    </message>
+    <message>
+        <source>%1 This rests on the puzzle having exactly one solution.</source>
+        <translation>%1 Cela suppose que la grille a exactement une solution.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>le %1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1 in one of %2</source>
+        <translation>le %1 dans l’une de ces cases&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 would be both true and false</source>
+        <translation>%1 serait à la fois vrai et faux</translation>
+    </message>
+    <message>
+        <source>%1 would have no digit left</source>
+        <translation>%1 n’aurait plus aucun chiffre</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <translation>%1 n’aurait plus de place pour le %2</translation>
+    </message>
+    <message>
+        <source>%1, so %2</source>
+        <translation>%1, donc %2</translation>
+    </message>
+    <message>
+        <source>Doubly linked ALS-XZ</source>
+        <translation>ALS-XZ doublement lié</translation>
+    </message>
+    <message>
+        <source>%1 The chain is %2.</source>
+        <translation>%1 La chaîne est %2.</translation>
+    </message>
+    <message>
+        <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
+        <translation>Si %1 est faux, les liens rendent vrai %2, donc au moins l’un des deux est vrai et %3. La chaîne est %4</translation>
+    </message>
+    <message>
+        <source>The loop closes, so each of its weak links has exactly one true end, and %1. The loop is %2</source>
+        <translation>La boucle se referme, donc chacun de ses liens faibles a exactement une extrémité vraie, et %1. La boucle est %2</translation>
+    </message>
+    <message>
+        <source>If %1 were false, the loop would make it true, so %2. The loop is %3</source>
+        <translation>Si %1 était faux, la boucle le rendrait vrai, donc %2. La boucle est %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 holds, the set its links join to that digit loses it and so holds %2, so %3. The chains are %4</source>
+        <translation>Quel que soit le chiffre de %1, l’ensemble que ses liens joignent à ce chiffre le perd et contient donc le %2, donc %3. Les chaînes sont %4</translation>
+    </message>
+    <message>
+        <source>The chains are %1</source>
+        <translation>Les chaînes sont %1</translation>
+    </message>
+    <message>
+        <source>The net is %1</source>
+        <translation>Le réseau est %1</translation>
+    </message>
+    <message>
+        <source>If %1 were true, %2, so %3. %4</source>
+        <translation>Si %1 était vrai, %2, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>If %1 were false, %2, so %3. %4</source>
+        <translation>Si %1 était faux, %2, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
+        <translation>Que %1 soit vrai ou faux, les deux branches y mènent, donc %2. %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 holds, every branch leads to this, so %2. %3</source>
+        <translation>Quel que soit le chiffre de %1, chaque branche y mène, donc %2. %3</translation>
+    </message>
+    <message>
+        <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
+        <translation>Où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -1278,6 +1387,10 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>Statistics...</source>
         <translation>Statistiques...</translation>
     </message>
+    <message>
+        <source>&amp;Diabolical</source>
+        <translation>I&amp;nfernal</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1462,6 +1575,130 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>XY-chain</source>
         <translation>Chaîne XY</translation>
     </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Rectangle vide</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>Remote pairs</source>
+        <translation>Paires distantes</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Espadon à aileron</translation>
+    </message>
+    <message>
+        <source>Finned jellyfish</source>
+        <translation>Méduse à aileron</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 1</source>
+        <translation>Rectangle unique de type 1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 2</source>
+        <translation>Rectangle unique de type 2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Rectangle unique de type 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Rectangle unique de type 4</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 5</source>
+        <translation>Rectangle unique de type 5</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 6</source>
+        <translation>Rectangle unique de type 6</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectangle caché</translation>
+    </message>
+    <message>
+        <source>Avoidable rectangle</source>
+        <translation>Rectangle évitable</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Multi-colouring</source>
+        <translation>Coloriage multiple</translation>
+    </message>
+    <message>
+        <source>3D Medusa</source>
+        <translation>Medusa 3D</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Continuous nice loop</source>
+        <translation>Nice loop continue</translation>
+    </message>
+    <message>
+        <source>Discontinuous nice loop</source>
+        <translation>Nice loop discontinue</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain</source>
+        <translation>Chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>Grouped continuous nice loop</source>
+        <translation>Nice loop continue groupée</translation>
+    </message>
+    <message>
+        <source>Grouped discontinuous nice loop</source>
+        <translation>Nice loop discontinue groupée</translation>
+    </message>
+    <message>
+        <source>Grouped alternating inference chain</source>
+        <translation>Chaîne d’inférences alternées groupée</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>Chaîne d’ALS</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain with almost locked sets</source>
+        <translation>Chaîne d’inférences alternées avec ensembles presque verrouillés</translation>
+    </message>
+    <message>
+        <source>Death blossom</source>
+        <translation>Death blossom</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Chaîne de forçage</translation>
+    </message>
+    <message>
+        <source>Forcing net</source>
+        <translation>Réseau de forçage</translation>
+    </message>
+    <message>
+        <source>Nested forcing net</source>
+        <translation>Réseau de forçage imbriqué</translation>
+    </message>
 </context>
 <context>
     <name>ToolBar</name>
@@ -1539,6 +1776,10 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>Your games: best times per level, streaks of days, a chart and the last games</source>
         <translation>Vos parties : meilleurs temps par niveau, jours d’affilée, un graphique et les dernières parties</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
+        <translation>Une nouvelle grille qui demande le coloriage multiple, Medusa 3D, Sue de Coq ou plus</translation>
     </message>
 </context>
 </TS>

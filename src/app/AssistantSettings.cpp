@@ -8,7 +8,8 @@ namespace
 {
 const char* const kLevelKey = "Assistant/NewPuzzleLevel";
 const char* const kDeadEndsKey = "Assistant/MarkDeadEnds";
-const char* const kLevelNames[] = {"Easy", "Medium", "Hard", "Fiendish"};
+// The levels a new puzzle can have: all but Beyond.
+constexpr int kNewPuzzleLevels = static_cast<int>(solve::ELevel::Beyond);
 
 QVariant Load(const char* pszKey, const QVariant& fallback)
 {
@@ -19,9 +20,9 @@ QVariant Load(const char* pszKey, const QVariant& fallback)
 solve::ELevel LoadNewPuzzleLevel()
 {
     const QString strName = Load(kLevelKey, QString()).toString();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kNewPuzzleLevels; ++i)
     {
-        if (strName == QLatin1String(kLevelNames[i]))
+        if (strName == QLatin1String(solve::LevelKey(static_cast<solve::ELevel>(i))))
         {
             return static_cast<solve::ELevel>(i);
         }
@@ -37,11 +38,11 @@ bool LoadMarkDeadEnds()
 bool SaveNewPuzzleLevel(solve::ELevel eLevel, QString* pFile)
 {
     const int i = static_cast<int>(eLevel);
-    if (i < 0 || i >= 4)
+    if (i < 0 || i >= kNewPuzzleLevels)
     {
         return true;
     }
-    return KeepSetting(kLevelKey, QString::fromLatin1(kLevelNames[i]), pFile);
+    return KeepSetting(kLevelKey, QString::fromLatin1(solve::LevelKey(eLevel)), pFile);
 }
 
 bool SaveMarkDeadEnds(bool bMark, QString* pFile)

@@ -81,6 +81,10 @@ const std::vector<CCommand> kCommands = {
     NewPuzzleRow<ELevel::Fiendish>(
         QT_TRANSLATE_NOOP("Menu", "&Fiendish"),
         QT_TRANSLATE_NOOP("ToolTip", "A new puzzle that needs swordfish, wings or chains")),
+    NewPuzzleRow<ELevel::Diabolical>(
+        QT_TRANSLATE_NOOP("Menu", "&Diabolical"),
+        QT_TRANSLATE_NOOP(
+            "ToolTip", "A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more")),
     {.nID = ID_BOARD_NEWPUZZLE_AGAIN,
      .eMenu = M::BoardNewPuzzle,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "&Same level again"),

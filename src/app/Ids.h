@@ -28,14 +28,15 @@ constexpr UINT ID_VIEW_HIGHCONTRAST = 2343;
 constexpr UINT ID_VIEW_APPEARANCE_DESKTOP = 2350;
 constexpr UINT ID_VIEW_APPEARANCE_LIGHT = 2351;
 constexpr UINT ID_VIEW_APPEARANCE_DARK = 2352;
-// The puzzle assistant, a block of its own: new puzzles of the four levels (in the order of
+// The puzzle assistant, a block of its own: new puzzles of the five levels (in the order of
 // solve::ELevel) and one more of the level chosen last, Check and Hint, the digit highlight
 // (ID_VIEW_HIGHLIGHT_NONE + d picks out the digit d) and the dead ends.
 constexpr UINT ID_BOARD_NEWPUZZLE_EASY = 2360;
 constexpr UINT ID_BOARD_NEWPUZZLE_MEDIUM = 2361;
 constexpr UINT ID_BOARD_NEWPUZZLE_HARD = 2362;
 constexpr UINT ID_BOARD_NEWPUZZLE_FIENDISH = 2363;
-constexpr UINT ID_BOARD_NEWPUZZLE_AGAIN = 2364;
+constexpr UINT ID_BOARD_NEWPUZZLE_DIABOLICAL = 2364;
+constexpr UINT ID_BOARD_NEWPUZZLE_AGAIN = 2367;
 constexpr UINT ID_BOARD_CHECK = 2365;
 constexpr UINT ID_BOARD_HINT = 2366;
 constexpr UINT ID_VIEW_HIGHLIGHT_NONE = 2370;

@@ -8,6 +8,7 @@
 #include "app/Ids.h"
 #include "app/PuzzleMaker.h"
 #include "app/RecoveryKeeper.h"
+#include "app/Settings.h"
 #include "app/Shortcuts.h"
 #include "app/StatisticsDlg.h"
 #include "app/ViewSettings.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -150,6 +152,29 @@ void CMainDlg::PrepareFirstFrame()
     render(&frame);
 }
 
+void CMainDlg::RestoreWindowPlace()
+{
+    const QByteArray geometry = LoadWindowGeometry();
+    // Qt moves a place that no screen shows now onto the screen it was on (or the first), and
+    // refuses a geometry it cannot read or one kept on a screen of a very different size; the
+    // window then keeps the size it has from the template.
+    if (!geometry.isEmpty() && restoreGeometry(geometry))
+    {
+        UpdateMinimumSize();
+    }
+}
+
+void CMainDlg::KeepWindowPlace()
+{
+    // Kept as the window goes: a failure is said where no box holds up the end.
+    if (!SaveWindowGeometry(saveGeometry()))
+    {
+        //: On standard error as the program ends; %1 is the settings file.
+        const QString strText = tr("cellwick: the window's size and place could not be kept in %1");
+        std::fprintf(stderr, "%s\n", strText.arg(CSettings::FileName()).toStdString().c_str());
+    }
+}
+
 void CMainDlg::BuildMenus()
 {
     for (const CCommandMenu& menu : GetCommandMenus())
@@ -217,6 +242,10 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
     connect(pAction, &QAction::triggered, this,
             [this, nID]()
             {
+                // A click or Return closes the menus before the item fires; an item pressed
+                // through its accessibility action, as voice control and switch access press
+                // it, leaves them open, holding the keyboard.
+                CloseMenus();
                 // The item's state may lag behind the board by a posted notification.
                 if (IsCommandEnabled(nID))
                 {
@@ -224,6 +253,8 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
                 }
                 // Choosing a checkable item toggles it; what the command did decides.
                 UpdateCommandStates();
+                // However the command was chosen, the player goes on on the board.
+                FocusBoard();
             });
     m_menuActions[nID] = pAction;
 }
@@ -256,6 +287,37 @@ void CMainDlg::FocusBoard()
     if (CWndHost* pBoard = GetBoardHost())
     {
         pBoard->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CMainDlg::CloseMenus()
+{
+    // Submenus first: the table lists them after the menus they hang in.
+    const std::vector<CCommandMenu>& menus = GetCommandMenus();
+    for (auto it = menus.rbegin(); it != menus.rend(); ++it)
+    {
+        QMenu& menu = GetMenu(it->eMenu);
+        if (menu.isVisible())
+        {
+            menu.hide();
+        }
+    }
+}
+
+bool CMainDlg::IsMenuBarWorked() const
+{
+    return QApplication::focusWidget() == &m_menu && m_menu.activeAction() != nullptr;
+}
+
+void CMainDlg::TakeKeyboardFromIdleMenuBar()
+{
+    // Escape out of the menu bar gives the keyboard back to where it came from, which Qt takes
+    // to be the menu bar itself when a menu was opened by its Alt key while the bar was still
+    // active: the bar then keeps the keyboard with no title picked out, and ignores every key.
+    if (QApplication::focusWidget() == &m_menu && !IsMenuBarWorked() &&
+        QApplication::activePopupWidget() == nullptr)
+    {
+        FocusBoard();
     }
 }
 
@@ -380,6 +442,12 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
     switch (pEvent->type())
     {
     case QEvent::KeyPress:
+        if (pWatched == &m_menu)
+        {
+            // Looked at once the bar has handled the key (Escape may have let it go).
+            QMetaObject::invokeMethod(this, &CMainDlg::TakeKeyboardFromIdleMenuBar,
+                                      Qt::QueuedConnection);
+        }
         return PreTranslateMessage(pWatched, static_cast<QKeyEvent*>(pEvent));
     case QEvent::ShortcutOverride:
         // Sent before the shortcuts are matched: bring the items up to the board's state, which
@@ -399,7 +467,7 @@ bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
         return false;
     case QEvent::FocusIn:
         // The board keeps the keyboard. The menu bar takes it only while it is worked with
-        // keys, and gives it back to the board itself.
+        // keys, and gives it back when it is left (TakeKeyboardFromIdleMenuBar).
         if (auto* pWidget = qobject_cast<QWidget*>(pWatched);
             pWidget != nullptr && pWidget->window() == this && pWidget != GetBoardHost() &&
             qobject_cast<QMenuBar*>(pWidget) == nullptr)
@@ -420,11 +488,13 @@ bool CMainDlg::PreTranslateMessage(QObject* pWatched, QKeyEvent* pKey)
     // come on to this window.)
     auto* pWidget = qobject_cast<QWidget*>(pWatched);
     if (pWidget == nullptr || pWidget->window() != this || !isActiveWindow() ||
-        QApplication::activePopupWidget() != nullptr ||
-        qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr || !IsBoardKey(*pKey))
+        QApplication::activePopupWidget() != nullptr || IsMenuBarWorked() || !IsBoardKey(*pKey))
     {
         return false;
     }
+    // A menu bar that holds the keyboard with no title picked out is worked by no one: the
+    // board takes the keyboard back, this key first.
+    TakeKeyboardFromIdleMenuBar();
     // The board's own window hands the keys it gets to the board; passing them on here as well
     // would enter them twice. Tab is the exception: Qt spends it on moving the focus before
     // the window sees it.
@@ -486,6 +556,7 @@ void CMainDlg::closeEvent(QCloseEvent* pEvent)
 
 void CMainDlg::EndDialog(int nResult)
 {
+    KeepWindowPlace();
     done(nResult);
 }
 

@@ -59,6 +59,13 @@ public:
     // once when it is shown.
     void PrepareFirstFrame();
 
+    // The window's size and place: RestoreWindowPlace gives the window those it had when the
+    // last run ended (through the layout, so the board stays a multiple of 27 pixels each way,
+    // and on a screen: a place off every screen now is moved onto one), or leaves the window
+    // as it is when none were kept; KeepWindowPlace keeps them for the next start.
+    void RestoreWindowPlace();
+    void KeepWindowPlace();
+
     // Layout of the client area; cx = cy = 0 takes the current client size.
     void OnSize(UINT nType, int cx, int cy);
     // The smallest size the user can drag the window to.
@@ -172,7 +179,7 @@ public:
     // the board's unsaved changes on disk at once, and returns when they are there: for when
     // the session ends. EndKeepingRecoveryCopy does the same when the program is to end now,
     // and keeps the copy as it is from then on, whatever the dialogs closing on the way out
-    // answer.
+    // answer; it keeps the window's place as well, as the end through Exit does.
     void KeepRecoveryCopies(CRecoveryStore& store);
     void OfferRecoveredBoard();
     void WriteRecoveryCopyNow();
@@ -258,6 +265,12 @@ private:
     void SayNotKept(const QString& strText, const QString& strFile, const QString& strCaption);
     // Gives the keyboard focus to the board, which keeps it while the window is active.
     void FocusBoard();
+    // Closes every open menu and submenu.
+    void CloseMenus();
+    // The menu bar has the keyboard and a title picked out: it is being worked with keys.
+    bool IsMenuBarWorked() const;
+    // The board has the keyboard back from a menu bar that holds it but is worked no more.
+    void TakeKeyboardFromIdleMenuBar();
     bool IsCommandEnabled(UINT nID) const;
     void UpdateMinimumSize();
     void SetPaneText(int nPane, const QString& strText);

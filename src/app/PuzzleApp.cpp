@@ -108,6 +108,7 @@ BOOL CPuzzleApp::InitInstance()
                   [&recovery, &pLive]()
                   {
                       auto pDlg = std::make_unique<CMainDlg>();
+                      pDlg->RestoreWindowPlace();
                       pDlg->KeepRecoveryCopies(recovery);
                       pDlg->KeepRecords(PathFromQString(RecordsPath()));
                       pLive = pDlg.get();

@@ -84,6 +84,8 @@ void CMainDlg::EndKeepingRecoveryCopy()
         m_pRecovery->WriteNow(true);
         m_pRecovery->Freeze();
     }
+    // After the board, which matters more should the end come sooner.
+    KeepWindowPlace();
 }
 
 void CMainDlg::OfferRecoveredBoard()

@@ -1,9 +1,10 @@
-// The board's look kept between runs in the user's settings (app/Settings.h:
-// ~/.config/Cellwick/Cellwick.conf).
+// The board's look and the main window's size and place, kept between runs in the user's
+// settings (app/Settings.h: ~/.config/Cellwick/Cellwick.conf).
 #pragma once
 
 #include "app/Appearance.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Whether the board is shown in high contrast; false when nothing was kept or it cannot be read.
@@ -16,3 +17,9 @@ bool SaveHighContrast(bool bHighContrast, QString* pFile = nullptr);
 EAppearance LoadAppearance();
 // Keeps the choice for the next start, as SaveHighContrast does.
 bool SaveAppearance(EAppearance eAppearance, QString* pFile = nullptr);
+
+// The main window's size and place as QWidget::saveGeometry gave them at the end of the last
+// run; empty when nothing was kept or it cannot be read.
+QByteArray LoadWindowGeometry();
+// Keeps them for the next start. False when they could not be written.
+bool SaveWindowGeometry(const QByteArray& geometry);

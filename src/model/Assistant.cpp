@@ -231,7 +231,8 @@ CAssistantAnswer NextHint(const CBoardWnd& board)
     {
         return {CountText(count.m_eCount), CheckMarksOf(board)};
     }
-    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution);
+    // The count is Unique here, which lets in the steps that rest on there being one solution.
+    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution, count.m_eCount);
     switch (hint.m_eResult)
     {
     case solve::EHint::Mistake:

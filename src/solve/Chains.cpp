@@ -1,6 +1,6 @@
 // Patterns of chained inferences: simple colouring (the two colours of a digit's strong links),
-// the X-chain (one digit, strong and weak links in turn) and the XY-chain (two-candidate cells,
-// each forcing the next).
+// the X-chain (one digit, strong and weak links in turn), remote pairs and the XY-chain
+// (two-candidate cells, each forcing the next).
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -113,6 +113,14 @@ private:
     CStep m_best;
     int m_nCells = 0; // 0 while none is kept
 };
+
+CNode CandidateNode(int n, int d)
+{
+    CNode node;
+    node.m_nDigit = d;
+    node.m_cells = {n};
+    return node;
+}
 
 void AddUnit(CStep& step, int u)
 {
@@ -294,6 +302,16 @@ bool FindXChain(const CView& view, CStep& step)
                         AddUnit(found, SharedUnit(found.m_cells[j], found.m_cells[j + 1]));
                     }
                     found.m_digits = DigitBit(d);
+                    // d in each cell: strong and weak links in turn, strong at both ends.
+                    for (std::size_t j = 0; j < found.m_cells.size(); ++j)
+                    {
+                        found.m_nodes.push_back(CandidateNode(found.m_cells[j], d));
+                        if (j > 0)
+                        {
+                            found.m_links.push_back({static_cast<int>(j) - 1, static_cast<int>(j),
+                                                     j % 2 == 1 ? ELink::Strong : ELink::Weak});
+                        }
+                    }
                     shortest.Keep(found);
                     bDone = true;
                     break;
@@ -376,9 +394,21 @@ bool FindXYChain(const CView& view, CStep& step)
                         continue;
                     }
                     found.m_cells = marks.PathCells(next, 10);
+                    // Each cell's two digits, strongly linked, the first z; a weak link on the
+                    // digit a cell shares with the next: (z=a)c0-(a=b)c1-...-(y=z)ck.
+                    int nIn = z;
                     for (int c : found.m_cells)
                     {
                         found.m_digits |= view.Candidates(c);
+                        const int nNode = static_cast<int>(found.m_nodes.size());
+                        if (nNode > 0)
+                        {
+                            found.m_links.push_back({nNode - 1, nNode, ELink::Weak});
+                        }
+                        found.m_nodes.push_back(CandidateNode(c, nIn));
+                        nIn = other(c, nIn);
+                        found.m_nodes.push_back(CandidateNode(c, nIn));
+                        found.m_links.push_back({nNode, nNode + 1, ELink::Strong});
                     }
                     shortest.Keep(found);
                     bDone = true;
@@ -388,5 +418,123 @@ bool FindXYChain(const CView& view, CStep& step)
         }
     }
     return shortest.Give(step);
+}
+
+bool FindRemotePairs(const CView& view, CStep& step)
+{
+    // The cells of each pair of digits {a, b} that show only those two, each cell forcing the
+    // other value on the cells that see it: along a path of them the values alternate, so the
+    // two ends of a path of an even number of cells (four or more) hold a and b, one each, and
+    // a cell that sees both ends holds neither.
+    for (int n0 = 0; n0 < kCellCount; ++n0)
+    {
+        const CMask pair = view.Candidates(n0);
+        if (CountDigits(pair) != 2)
+        {
+            continue;
+        }
+        std::vector<int> cells;
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if (view.Candidates(n) == pair)
+            {
+                cells.push_back(n);
+            }
+        }
+        // Each pair once: from its first cell.
+        if (cells.front() != n0 || cells.size() < 4)
+        {
+            continue;
+        }
+        const int nCells = static_cast<int>(cells.size());
+        // The shortest path between every two of the cells (-1: not joined), by breadth-first
+        // search from each.
+        std::vector<std::vector<int>> parent(cells.size(), std::vector<int>(cells.size(), -1));
+        std::vector<std::vector<int>> distance(cells.size(), std::vector<int>(cells.size(), -1));
+        for (int i = 0; i < nCells; ++i)
+        {
+            std::vector<int> queue{i};
+            distance[i][i] = 0;
+            for (std::size_t k = 0; k < queue.size(); ++k)
+            {
+                const int j = queue[k];
+                for (int m = 0; m < nCells; ++m)
+                {
+                    if (distance[i][m] < 0 && Sees(cells[j], cells[m]))
+                    {
+                        distance[i][m] = distance[i][j] + 1;
+                        parent[i][m] = j;
+                        queue.push_back(m);
+                    }
+                }
+            }
+        }
+        // The shortest path of three links or an odd number more whose ends a cell showing a
+        // or b sees, first by length, then by the first cell that it strikes from.
+        int nBestFrom = -1;
+        int nBestTo = -1;
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if ((view.Candidates(n) & pair) == 0 || view.Candidates(n) == pair)
+            {
+                continue;
+            }
+            for (int i = 0; i < nCells; ++i)
+            {
+                for (int j = i + 1; j < nCells; ++j)
+                {
+                    const int nLinks = distance[i][j];
+                    if (nLinks >= 3 && nLinks % 2 == 1 && Sees(n, cells[i]) && Sees(n, cells[j]) &&
+                        (nBestFrom < 0 || nLinks < distance[nBestFrom][nBestTo]))
+                    {
+                        nBestFrom = i;
+                        nBestTo = j;
+                    }
+                }
+            }
+        }
+        if (nBestFrom < 0)
+        {
+            continue;
+        }
+        step.m_cells.clear();
+        for (int j = nBestTo; j >= 0; j = parent[nBestFrom][j])
+        {
+            step.m_cells.push_back(cells[j]);
+        }
+        std::reverse(step.m_cells.begin(), step.m_cells.end());
+        const int nFirst = step.m_cells.front();
+        const int nLast = step.m_cells.back();
+        step.m_strikes.clear();
+        for (int n = 0; n < kCellCount; ++n)
+        {
+            if (view.Candidates(n) != pair && Sees(n, nFirst) && Sees(n, nLast))
+            {
+                for (CMask hit = static_cast<CMask>(view.Candidates(n) & pair); hit != 0;
+                     hit &= static_cast<CMask>(hit - 1))
+                {
+                    step.m_strikes.push_back({n, LowestDigit(hit)});
+                }
+            }
+        }
+        // The chain of the lower digit: (a=b)first-(b=a)second-...-(b=a)last.
+        int x = LowestDigit(pair);
+        int y = LowestDigit(static_cast<CMask>(pair & ~DigitBit(x)));
+        for (int n : step.m_cells)
+        {
+            const int nNode = static_cast<int>(step.m_nodes.size());
+            if (nNode > 0)
+            {
+                step.m_links.push_back({nNode - 1, nNode, ELink::Weak});
+            }
+            step.m_nodes.push_back(CandidateNode(n, x));
+            step.m_nodes.push_back(CandidateNode(n, y));
+            step.m_links.push_back({nNode, nNode + 1, ELink::Strong});
+            std::swap(x, y);
+        }
+        step.m_digits = pair;
+        return true;
+    }
+    return false;
 }
 } // namespace solve

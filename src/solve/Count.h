@@ -1,5 +1,7 @@
-// Counting the solutions of a puzzle, and solving it: a bitmask search with singles propagation,
-// deterministic, and bounded by a work budget so that every input answers within milliseconds.
+// Counting the solutions of a puzzle, and solving it: a search over band masks whose propagation
+// (singles, box-line interactions over bands and stacks, triads) decides every input tried
+// within a millisecond or so (Search.h, SearchKernel.h); deterministic; a work budget stays as a
+// guard against faults.
 #pragma once
 
 #include "solve/Grid.h"
@@ -14,7 +16,8 @@ enum class ECount
     None,    // the givens have no solution
     Unique,  // exactly one solution, in m_solution
     Several, // at least two
-    Unknown  // the work budget ran out first; callers must not take it for any of the others
+    Unknown  // the work budget ran out first, which no input is known to do (a guard against a
+             // fault); callers must not take it for any of the others
 };
 
 struct CCount
@@ -28,11 +31,12 @@ struct CCount
     std::int64_t m_nWork = 0;
 };
 
-// The work budget, in propagation passes of the search. The hardest published puzzles need at
-// most a few thousand; hostile inputs (puzzles of a few givens whose contradiction or second
-// solution lies deep) were measured at up to 140 ns a pass on a desktop machine, so the budget
-// ends any count within about 15 ms.
-constexpr std::int64_t kWorkBudget = 100000;
+// The work budget, in sweeps of the propagation (each a fixed amount of work, about 0.1 us on a
+// desktop machine). No input is meant to reach it: the hardest published puzzles take at most
+// about 1,500 sweeps, and the worst input that searching for one found (tests/data/solve/
+// adversarial.txt, docs/engine.md) under 50,000; the budget, 20 times that and about 0.1 s,
+// ends a count only if something is wrong.
+constexpr std::int64_t kWorkBudget = 1000000;
 
 // Counts the solutions of the digits of givens (candidates and given flags are ignored) up to
 // nLimit (at least 2; smaller values count to 2). Givens that break the rules have none.

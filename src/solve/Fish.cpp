@@ -1,6 +1,9 @@
 // Single-digit patterns over lines: the fish (X-wing, swordfish, jellyfish: n lines whose places
-// of a digit lie on n cross lines), the skyscraper and the two-string kite.
+// of a digit lie on n cross lines) and their finned and sashimi forms, the skyscraper, the
+// two-string kite and the empty rectangle.
 #include "solve/Techniques.h"
+
+#include <vector>
 
 namespace solve
 {
@@ -194,6 +197,228 @@ bool FindTwoStringKite(const CView& view, CStep& step)
                     }
                 }
             }
+        }
+    }
+    return false;
+}
+
+bool FindEmptyRectangle(const CView& view, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        for (int b = 0; b < 9; ++b)
+        {
+            const int u = BoxUnit(b);
+            const CMask places = view.Places(u, d);
+            if (CountDigits(places) < 2)
+            {
+                continue;
+            }
+            // The box's places of d all lie on row r or column c of the box (the cross), and
+            // not all on one line: d is in the box's part of row r or in its part of column c.
+            for (int j = 0; j < 9; ++j)
+            {
+                const int nCross = UnitCell(u, j);
+                const int r = RowOf(nCross);
+                const int c = ColumnOf(nCross);
+                bool bCovered = true;
+                bool bOffRow = false;
+                bool bOffColumn = false;
+                for (CMask p = places; p != 0; p &= static_cast<CMask>(p - 1))
+                {
+                    const int n = UnitCell(u, __builtin_ctz(p));
+                    bCovered = bCovered && (RowOf(n) == r || ColumnOf(n) == c);
+                    bOffRow = bOffRow || RowOf(n) != r;
+                    bOffColumn = bOffColumn || ColumnOf(n) != c;
+                }
+                if (!bCovered || !bOffRow || !bOffColumn)
+                {
+                    continue;
+                }
+                // A column outside the box with d in two places, one on row r: if the other
+                // one's row held d at column c, that end would not, the one on row r would,
+                // and the box would have no place left. The same with rows and columns turned.
+                for (bool bColumns : {true, false})
+                {
+                    for (int k = 0; k < 9; ++k)
+                    {
+                        const int v = LineUnit(bColumns, k);
+                        int a = 0;
+                        int e = 0;
+                        if (!TwoPlaces(view, v, d, &a, &e))
+                        {
+                            continue;
+                        }
+                        for (auto [nNear, nFar] : {std::pair{a, e}, std::pair{e, a}})
+                        {
+                            // nNear on the cross's line through the box, outside the box;
+                            // nFar outside the box's band; the target where nFar's line meets
+                            // the cross's other line.
+                            const bool bNearOnLine =
+                                bColumns ? RowOf(nNear) == r : ColumnOf(nNear) == c;
+                            if (!bNearOnLine || BoxOf(nNear) == b)
+                            {
+                                continue;
+                            }
+                            const int nTarget =
+                                bColumns ? CellAt(c, RowOf(nFar)) : CellAt(ColumnOf(nFar), r);
+                            if (BoxOf(nTarget) == b || nTarget == nFar || !view.Has(nTarget, d))
+                            {
+                                continue;
+                            }
+                            step.m_strikes = {{nTarget, d}};
+                            step.m_units = {u, v};
+                            step.m_cells.clear();
+                            for (CMask p = places; p != 0; p &= static_cast<CMask>(p - 1))
+                            {
+                                step.m_cells.push_back(UnitCell(u, __builtin_ctz(p)));
+                            }
+                            step.m_cells.push_back(nNear);
+                            step.m_cells.push_back(nFar);
+                            step.m_digits = DigitBit(d);
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+namespace
+{
+// A fish of nSize base lines whose places of d lie on nSize cross lines but for fins, all in
+// one box: if no fin holds d the fish strikes d from the cross lines, if one does it strikes d
+// from its box; so d goes from the cross lines' cells in the fins' box.
+bool FindFinnedFishOn(const CView& view, int nSize, int d, bool bColumns, CStep& step)
+{
+    // The base lines: those whose places outside one box (at most three in it) can lie on
+    // nSize cross lines.
+    int lines[9];
+    int nLines = 0;
+    for (int k = 0; k < 9; ++k)
+    {
+        const int nCount = CountDigits(view.Places(LineUnit(bColumns, k), d));
+        if (nCount >= 1 && nCount <= nSize + 3)
+        {
+            lines[nLines++] = k;
+        }
+    }
+    // A cell's place across (its column for rows) and along (its row for rows).
+    const auto across = [bColumns](int n) { return bColumns ? RowOf(n) : ColumnOf(n); };
+    const auto along = [bColumns](int n) { return bColumns ? ColumnOf(n) : RowOf(n); };
+    return ForEachChoice(
+        nLines, nSize,
+        [&](const int* pick)
+        {
+            CMask base = 0;
+            for (int k = 0; k < nSize; ++k)
+            {
+                base |= static_cast<CMask>(1u << lines[pick[k]]);
+            }
+            // The fins' box: one that the base lines cross.
+            for (int b = 0; b < 9; ++b)
+            {
+                // The cross lines that the places outside the box need, and the box's own
+                // cross lines that may complete the cover.
+                // A line's places are bits by their place across, as the box's cross lines.
+                const int nBoxFirst = bColumns ? 3 * (b / 3) : 3 * (b % 3);
+                const int nBoxAlong = bColumns ? 3 * (b % 3) : 3 * (b / 3);
+                const CMask boxLines = static_cast<CMask>(7u << nBoxFirst);
+                if ((base & (7u << nBoxAlong)) == 0)
+                {
+                    continue;
+                }
+                CMask outside = 0;
+                for (int k = 0; k < nSize; ++k)
+                {
+                    const CMask places = view.Places(LineUnit(bColumns, lines[pick[k]]), d);
+                    const bool bCrosses = lines[pick[k]] / 3 == nBoxAlong / 3;
+                    outside |= bCrosses ? static_cast<CMask>(places & ~boxLines) : places;
+                }
+                if (CountDigits(outside) > nSize)
+                {
+                    continue;
+                }
+                // Every cover: the lines outside, and as many of the box's as it takes.
+                for (CMask extra = 0; extra <= boxLines; ++extra)
+                {
+                    if ((extra & ~boxLines) != 0 || (extra & outside) != 0 ||
+                        CountDigits(outside) + CountDigits(extra) != nSize)
+                    {
+                        continue;
+                    }
+                    const CMask cover = static_cast<CMask>(outside | extra);
+                    // The body: the places on the cover; the fins: the others (all in box b).
+                    // Each base line and each cover line holds some of the body.
+                    CMask bodyLines = 0;
+                    bool bEachBase = true;
+                    bool bSashimi = false;
+                    std::vector<int> cells;
+                    bool bFin = false;
+                    for (int k = 0; k < nSize; ++k)
+                    {
+                        const int u = LineUnit(bColumns, lines[pick[k]]);
+                        int nBody = 0;
+                        for (CMask p = view.Places(u, d); p != 0; p &= static_cast<CMask>(p - 1))
+                        {
+                            const int n = UnitCell(u, __builtin_ctz(p));
+                            cells.push_back(n);
+                            if ((cover & (1u << across(n))) != 0)
+                            {
+                                ++nBody;
+                                bodyLines |= static_cast<CMask>(1u << across(n));
+                            }
+                            else
+                            {
+                                bFin = true;
+                            }
+                        }
+                        bEachBase = bEachBase && nBody >= 1;
+                        bSashimi = bSashimi || nBody == 1;
+                    }
+                    if (!bFin || !bEachBase || bodyLines != cover)
+                    {
+                        continue;
+                    }
+                    step.m_strikes.clear();
+                    for (int n : kUnits[BoxUnit(b)])
+                    {
+                        if ((cover & (1u << across(n))) != 0 && (base & (1u << along(n))) == 0 &&
+                            view.Has(n, d))
+                        {
+                            step.m_strikes.push_back({n, d});
+                        }
+                    }
+                    if (step.m_strikes.empty())
+                    {
+                        continue;
+                    }
+                    step.m_units.clear();
+                    for (int k = 0; k < nSize; ++k)
+                    {
+                        step.m_units.push_back(LineUnit(bColumns, lines[pick[k]]));
+                    }
+                    step.m_cells = cells;
+                    step.m_digits = DigitBit(d);
+                    step.m_nVariant = bSashimi ? 1 : 0;
+                    return true;
+                }
+            }
+            return false;
+        });
+}
+} // namespace
+
+bool FindFinnedFish(const CView& view, int nSize, CStep& step)
+{
+    for (int d = 1; d <= 9; ++d)
+    {
+        if (FindFinnedFishOn(view, nSize, d, false, step) ||
+            FindFinnedFishOn(view, nSize, d, true, step))
+        {
+            return true;
         }
     }
     return false;

@@ -47,9 +47,11 @@ bool IsUnique(const CDigits& digits)
     return CountSolutions(CGrid(digits)).m_eCount == ECount::Unique;
 }
 
+// The level of a puzzle known to have one solution, so that the techniques that rest on it take
+// part.
 ELevel LevelWithin(const CDigits& digits, ELevel eAtMost)
 {
-    return Grade(CGrid(digits), eAtMost).m_eLevel;
+    return Grade(CGrid(digits), eAtMost, ECount::Unique).m_eLevel;
 }
 
 // Takes away, in the order given, every pair whose loss keeps the solution unique and, unless
@@ -121,7 +123,9 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
         {
             return std::nullopt;
         }
-        const ELevel eFound = Grade(CGrid(digits)).m_eLevel;
+        // Graded up to the level asked for: a harder puzzle grades Beyond, which is all the
+        // choice below needs, without the forcing nets that would finish it.
+        const ELevel eFound = LevelWithin(digits, eLevel);
         if (eFound < eLevel)
         {
             continue;
@@ -142,7 +146,7 @@ std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
         }
         CPuzzle puzzle;
         puzzle.m_givens = CGrid(digits);
-        puzzle.m_grade = Grade(puzzle.m_givens);
+        puzzle.m_grade = Grade(puzzle.m_givens, ELevel::Diabolical, ECount::Unique);
         if (puzzle.m_grade.m_eLevel == eLevel)
         {
             puzzle.m_solution = solution;

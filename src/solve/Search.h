@@ -1,12 +1,12 @@
-// The backtracking search behind counting, solving and the generator's full grids. Internal to
-// the engine.
+// The search behind counting, solving and the generator's full grids. Internal to the engine.
 //
-// Each digit's possible places are three 27-bit masks, one per band of three rows (bit
-// 9 * row-in-band + column); a placed digit keeps its cell there and leaves every other digit's
-// masks. So every unit must keep at least one place of every digit, and a unit with one place
-// that is still empty is a hidden single: the checks are a few mask operations per digit and
-// band. After every guess the naked and hidden singles are placed until none is left; the
-// guess goes to a cell of fewest candidates.
+// A sweep of singles, box-line interactions over bands and stacks, hidden singles and triads
+// (a mini-row or mini-column holds exactly three digits) over each digit's band masks, repeated
+// until nothing changes; then a branch on a digit's permutation in the band or stack with the
+// fewest possibilities left. SearchKernel.h has the rules, the branching and what bounds the
+// worst case. The kernel is built for the machine's baseline and, on x86-64, for AVX2; the
+// processor decides which runs, and both give the same answers, the same first solution and the
+// same work.
 #pragma once
 
 #include "solve/Grid.h"
@@ -29,16 +29,30 @@ template <typename T> void Shuffle(T* pFirst, std::size_t nCount, std::mt19937_6
     }
 }
 
+// The builds of the search: Portable for any processor, Avx2 for one with AVX2 (x86-64 only).
+enum class ESearchPath
+{
+    Portable,
+    Avx2
+};
+
+// Whether the path can run on this processor.
+bool IsSearchPathAvailable(ESearchPath ePath);
+
 class CSearch
 {
 public:
     // nLimit: stop at this many solutions; nBudget: stop after this much work, counted in
-    // propagation passes (each a bounded amount of work).
+    // sweeps of the propagation (each a bounded amount of work).
     CSearch(int nLimit, std::int64_t nBudget);
 
-    // Tries the digits of a guess in an order drawn from pRandom instead of from 1 up (null:
-    // from 1 up), for random full grids.
+    // Tries the choices of a branch in an order drawn from pRandom instead of the fixed one
+    // (null: fixed), for random full grids.
     void SetRandom(std::mt19937_64* pRandom) { m_pRandom = pRandom; }
+
+    // Runs with this build instead of the fastest the processor has (the tests compare them);
+    // one that cannot run here is ignored.
+    void SetPath(ESearchPath ePath);
 
     // Searches the digits of givens (0 empty).
     void Run(const CDigits& givens);
@@ -49,19 +63,6 @@ public:
     const CDigits& GetFirstSolution() const { return m_first; }
 
 private:
-    struct CState
-    {
-        std::uint32_t m_places[9][3]; // [digit - 1][band]
-        std::uint32_t m_empty[3];     // the cells still empty, per band
-        // Per digit, the bands whose places changed since the last look at them.
-        std::uint8_t m_changed[9];
-    };
-
-    static bool Place(CState& state, int d, int n);
-    bool Propagate(CState& state);
-    void Recurse(const CState& state);
-    void Record(const CState& state);
-
     int m_nLimit;
     std::int64_t m_nBudget;
     std::int64_t m_nWork = 0;
@@ -69,5 +70,6 @@ private:
     bool m_bOutOfBudget = false;
     CDigits m_first{};
     std::mt19937_64* m_pRandom = nullptr;
+    ESearchPath m_ePath;
 };
 } // namespace solve

@@ -27,20 +27,60 @@ enum class ETechnique
     XWing, // a digit in two rows on the same two columns (or the other way round)
     NakedQuad,
     HiddenQuad,
-    Skyscraper,      // a digit twice in each of two parallel lines, one end of each aligned
-    TwoStringKite,   // a digit twice in a row and twice in a column, joined in a box
-    Swordfish,       // the X-wing of three lines
-    XYWing,          // a two-candidate pivot and two pincers that share its digits
-    XYZWing,         // the same with a three-candidate pivot
-    WWing,           // two equal two-candidate cells joined by a digit's strong link
-    SimpleColouring, // the two colours of a digit's chain of strong links
-    Jellyfish,       // the X-wing of four lines
-    XChain,          // a digit's alternating chain of strong and weak links
-    XYChain,         // a chain of two-candidate cells
+    Skyscraper,         // a digit twice in each of two parallel lines, one end of each aligned
+    TwoStringKite,      // a digit twice in a row and twice in a column, joined in a box
+    EmptyRectangle,     // a box's places of a digit on a cross, and a line's two places of it
+    Swordfish,          // the X-wing of three lines
+    FinnedXWing,        // an X-wing but for places in one box (finned, or sashimi)
+    XYWing,             // a two-candidate pivot and two pincers that share its digits
+    XYZWing,            // the same with a three-candidate pivot
+    WWing,              // two equal two-candidate cells joined by a digit's strong link
+    RemotePairs,        // a chain of cells showing the same two digits
+    SimpleColouring,    // the two colours of a digit's chain of strong links
+    Jellyfish,          // the X-wing of four lines
+    FinnedSwordfish,    // a swordfish but for places in one box
+    FinnedJellyfish,    // a jellyfish but for places in one box
+    UniqueRectangle1,   // four cells that must not end as a, b, a, b: three show only a and b
+    UniqueRectangle2,   // two show only a and b, the two across one more digit, the same
+    UniqueRectangle3,   // ... the two across more digits, a subset with cells of their unit
+    UniqueRectangle4,   // ... the two across the only places of a in a unit
+    UniqueRectangle5,   // two opposite or three show the same one more digit
+    UniqueRectangle6,   // two opposite show only a and b, a on the rectangle in both rows
+    HiddenRectangle,    // one shows only a and b, a on the rectangle in the opposite's lines
+    AvoidableRectangle, // the same with digits the player filled in
+    BugPlusOne,         // every empty cell shows two digits but one
+    XChain,             // a digit's alternating chain of strong and weak links
+    XYChain,            // a chain of two-candidate cells
+    MultiColouring,     // two chains of a digit's strong links, joined
+    Medusa,             // the colours of a chain of strong links over every digit (3D Medusa)
+    SueDeCoq,           // where a box and a line meet, sharing digits with cells of each
+    // Chains of candidates with strong and weak links in turn: a loop strikes at each weak
+    // link, a loop broken at one candidate places it, a chain strikes what sees both its ends.
+    ContinuousNiceLoop,
+    DiscontinuousNiceLoop,
+    Aic,
+    // The same with groups of a box's candidates of a digit on one line among the nodes.
+    GroupedContinuousNiceLoop,
+    GroupedDiscontinuousNiceLoop,
+    GroupedAic,
+    // Almost locked sets (n cells holding n + 1 digits) joined by digits that cannot be in two
+    // of them at once: two (ALS-XZ), three (ALS-XY-wing), more (ALS chain); chains of
+    // candidates, groups and sets together; a cell whose every digit is joined to a set.
+    AlsXz,
+    AlsXyWing,
+    AlsChain,
+    AlsAic,
+    DeathBlossom,
+    // The last resort: every way a cell, a unit's places of a digit or a candidate can go leads
+    // to the same, or one way to a contradiction; through single links (chains), through
+    // singles that may rest on several facts (nets), and nets that try nets of their own.
+    ForcingChain,
+    ForcingNet,
+    NestedForcingNet,
 };
 // The technique tried last, and so the number of techniques. The order and every fact of each
 // technique are in the technique table (solve/TechniqueTable.h).
-constexpr ETechnique kLastTechnique = ETechnique::XYChain;
+constexpr ETechnique kLastTechnique = ETechnique::NestedForcingNet;
 constexpr int kTechniqueCount = static_cast<int>(kLastTechnique) + 1;
 
 // One candidate: the digit nDigit (1-9) in cell n (0-80).
@@ -102,6 +142,60 @@ struct CLink
     }
 };
 
+// How a fact of a forcing chain or net follows from the facts before it.
+enum class EFactRule
+{
+    Premise,   // the branch's assumption
+    SameCell,  // a digit placed strikes the cell's other digits
+    SameUnit,  // ... and itself from the cell's row, column and box (m_nUnit: the one shared)
+    LastDigit, // a cell's one digit left is its digit
+    LastPlace, // a unit's one place left of a digit (m_nUnit) holds it
+    Nested     // the candidate, taken as true, leads to a contradiction (m_nested)
+};
+
+// How a branch of a forcing chain or net ends: at the step's conclusion, or in a contradiction.
+enum class EBranchEnd
+{
+    Conclusion, // m_candidate is as the step concludes
+    BothWays,   // m_candidate would be both true and false
+    EmptyCell,  // cell m_nCell would have no digit left
+    EmptyUnit   // unit m_nUnit would have no place left for m_nDigit
+};
+
+struct CBranchEndInfo
+{
+    EBranchEnd m_eKind = EBranchEnd::Conclusion;
+    CCandidate m_candidate;
+    int m_nCell = -1;
+    int m_nUnit = -1;
+    int m_nDigit = 0;
+    // The facts of the branch it rests on (indices into the branch's facts).
+    std::vector<int> m_reasons;
+};
+
+// A fact of a forcing chain or net: a candidate true or false under its branch's premise.
+struct CFact
+{
+    CCandidate m_candidate;
+    bool m_bTrue = false;
+    EFactRule m_eRule = EFactRule::Premise;
+    int m_nUnit = -1;
+    // The facts of its branch it follows from (indices, each before it).
+    std::vector<int> m_reasons;
+    // For a Nested fact: the net that the candidate taken as true leads to, its premise first,
+    // and how it ends; it rests on the facts of the branch as well.
+    std::vector<CFact> m_nested;
+    CBranchEndInfo m_nestedEnd;
+};
+
+// A branch of a forcing chain or net: from its premise (the first fact), each fact after those
+// it follows from, to its end.
+struct CBranch
+{
+    std::vector<CFact> m_facts;
+    CBranchEndInfo m_end;
+};
+
 // What a technique found: the pattern and its result, which is either one placement or the
 // candidates it strikes (each one still shown; never none).
 struct CStep
@@ -122,6 +216,13 @@ struct CStep
     // is no chain.
     std::vector<CNode> m_nodes;
     std::vector<CLink> m_links;
+    // A forcing chain's or net's branches: one premise leading to a contradiction, or every
+    // premise of a cell's digits, a unit's places of a digit, or a candidate true and false,
+    // leading to the conclusion. Its nodes are the same facts, branch by branch, and its links
+    // join each fact to the one fact it follows from where that is a link (strong where a
+    // false one makes one true, weak where a true one makes one false); a net's fact that
+    // rests on several facts has none. Empty for other steps.
+    std::vector<CBranch> m_branches;
     // Whether the step rests on the puzzle having exactly one solution: true only of steps
     // offered on a puzzle whose givens are known to have one.
     bool m_bUniqueness = false;

@@ -3,6 +3,7 @@
 #include "solve/StepText.h"
 
 #include "platform/Text.h"
+#include "solve/ChainText.h"
 
 #include <algorithm>
 #include <map>
@@ -240,8 +241,25 @@ std::string StepText(const CStep& step, ERung eRung)
     case ERung::Step:
         break;
     }
-    return FormatText(bDigit ? Tr("Hint", "%1 with the %2s. %3.") : Tr("Hint", "%1 in %2. %3."),
-                      {StepName(step), strPlace, ResultOf(step)});
+    // Chains, almost locked sets and forcing say how their pattern works, and give the chain.
+    if (const std::string strChain = ChainStepText(step); !strChain.empty())
+    {
+        return FormatText(Tr("Hint", "%1 in %2. %3."), {StepName(step), strPlace, strChain});
+    }
+    std::string str =
+        FormatText(bDigit ? Tr("Hint", "%1 with the %2s. %3.") : Tr("Hint", "%1 in %2. %3."),
+                   {StepName(step), strPlace, ResultOf(step)});
+    // A chain as players write it on the forum, and the reason a uniqueness step holds.
+    if (!step.m_links.empty())
+    {
+        str = FormatText(Tr("Hint", "%1 The chain is %2."), {str, ChainNotation(step)});
+    }
+    if (step.m_bUniqueness)
+    {
+        str = FormatText(Tr("Hint", "%1 This rests on the puzzle having exactly one solution."),
+                         {str});
+    }
+    return str;
 }
 
 std::string ChainNotation(const CStep& step)
@@ -298,5 +316,14 @@ std::string ChainNotation(const CStep& step)
         bWritten = true;
     }
     return str;
+}
+std::string StepResultText(const CStep& step)
+{
+    return ResultOf(step);
+}
+
+std::string CellListText(const std::vector<int>& cells)
+{
+    return CellList(cells);
 }
 } // namespace solve

@@ -7,6 +7,7 @@
 #include "solve/TechniqueTable.h"
 
 #include <string>
+#include <vector>
 
 namespace solve
 {
@@ -14,7 +15,9 @@ enum class ERung
 {
     Where = 1,     // "Look at box 5."
     Technique = 2, // "Hidden single in box 5."
-    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."
+    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."; then a chain's
+                   // links in the forum's notation, and for a step that rests on the puzzle
+                   // having one solution, that it does
 };
 
 std::string StepText(const CStep& step, ERung eRung);
@@ -27,6 +30,11 @@ EStepPlace StepPlaceOf(ETechnique eTechnique);
 // digits joined by a strong link as "(5=3)"; a group as "r1c23"); empty for a step that is no
 // chain.
 std::string ChainNotation(const CStep& step);
+
+// Pieces of the texts for the texts of chains (solve/ChainText.cpp): a step's result ("7 goes in
+// row 5, column 4"), cells named one by one ("row 1, column 2 and row 3, column 8").
+std::string StepResultText(const CStep& step);
+std::string CellListText(const std::vector<int>& cells);
 
 // "row 5, column 4" for cell n; "row 2", "column 7", "box 5" for unit u (rows, columns and
 // boxes numbered 1-9, boxes from the top left row by row).

@@ -62,6 +62,18 @@ bool FindJellyfish(const CView& view, CStep& step)
 {
     return FindFish(view, 4, step);
 }
+bool FindFinnedXWing(const CView& view, CStep& step)
+{
+    return FindFinnedFish(view, 2, step);
+}
+bool FindFinnedSwordfish(const CView& view, CStep& step)
+{
+    return FindFinnedFish(view, 3, step);
+}
+bool FindFinnedJellyfish(const CView& view, CStep& step)
+{
+    return FindFinnedFish(view, 4, step);
+}
 
 // A row per technique, simplest first. Its first line: the technique, its level, its rating in
 // tenths, the place its texts name, what it rests on and its finder; its second: its name in
@@ -101,22 +113,87 @@ constexpr std::array<CTechnique, kTechniqueCount> kTechniques = {{
      TrNoop("Technique", "Skyscraper"), {}},
     {E::TwoStringKite,      L::Fiendish,   55, P::Cells, B::Rules,      &FindTwoStringKite,
      TrNoop("Technique", "Two-string kite"), {}},
+    {E::EmptyRectangle,     L::Fiendish,   55, P::Units, B::Rules,      &FindEmptyRectangle,
+     TrNoop("Technique", "Empty rectangle"), {}},
     {E::Swordfish,          L::Fiendish,   55, P::Units, B::Rules,      &FindSwordfish,
      TrNoop("Technique", "Swordfish"), {}},
+    {E::FinnedXWing,        L::Fiendish,   56, P::Units, B::Rules,      &FindFinnedXWing,
+     TrNoop("Technique", "Finned X-wing"),
+     {TrNoop("Hint", "Finned X-wing"), TrNoop("Hint", "Sashimi X-wing")}},
     {E::XYWing,             L::Fiendish,   56, P::Cells, B::Rules,      &FindXYWing,
      TrNoop("Technique", "XY-wing"), {}},
     {E::XYZWing,            L::Fiendish,   57, P::Cells, B::Rules,      &FindXYZWing,
      TrNoop("Technique", "XYZ-wing"), {}},
     {E::WWing,              L::Fiendish,   57, P::Cells, B::Rules,      &FindWWing,
      TrNoop("Technique", "W-wing"), {}},
+    {E::RemotePairs,        L::Fiendish,   57, P::Cells, B::Rules,      &FindRemotePairs,
+     TrNoop("Technique", "Remote pairs"), {}},
     {E::SimpleColouring,    L::Fiendish,   58, P::Digit, B::Rules,      &FindSimpleColouring,
      TrNoop("Technique", "Simple colouring"), {}},
     {E::Jellyfish,          L::Fiendish,   59, P::Units, B::Rules,      &FindJellyfish,
      TrNoop("Technique", "Jellyfish"), {}},
+    {E::FinnedSwordfish,    L::Fiendish,   60, P::Units, B::Rules,      &FindFinnedSwordfish,
+     TrNoop("Technique", "Finned swordfish"),
+     {TrNoop("Hint", "Finned swordfish"), TrNoop("Hint", "Sashimi swordfish")}},
+    {E::FinnedJellyfish,    L::Fiendish,   61, P::Units, B::Rules,      &FindFinnedJellyfish,
+     TrNoop("Technique", "Finned jellyfish"),
+     {TrNoop("Hint", "Finned jellyfish"), TrNoop("Hint", "Sashimi jellyfish")}},
+    {E::UniqueRectangle1,   L::Fiendish,   61, P::Units, B::Uniqueness, &FindUniqueRectangle1,
+     TrNoop("Technique", "Unique rectangle type 1"), {}},
+    {E::UniqueRectangle2,   L::Fiendish,   62, P::Units, B::Uniqueness, &FindUniqueRectangle2,
+     TrNoop("Technique", "Unique rectangle type 2"), {}},
+    {E::UniqueRectangle3,   L::Fiendish,   62, P::Units, B::Uniqueness, &FindUniqueRectangle3,
+     TrNoop("Technique", "Unique rectangle type 3"), {}},
+    {E::UniqueRectangle4,   L::Fiendish,   62, P::Units, B::Uniqueness, &FindUniqueRectangle4,
+     TrNoop("Technique", "Unique rectangle type 4"), {}},
+    {E::UniqueRectangle5,   L::Fiendish,   62, P::Units, B::Uniqueness, &FindUniqueRectangle5,
+     TrNoop("Technique", "Unique rectangle type 5"), {}},
+    {E::UniqueRectangle6,   L::Fiendish,   63, P::Units, B::Uniqueness, &FindUniqueRectangle6,
+     TrNoop("Technique", "Unique rectangle type 6"), {}},
+    {E::HiddenRectangle,    L::Fiendish,   63, P::Units, B::Uniqueness, &FindHiddenRectangle,
+     TrNoop("Technique", "Hidden rectangle"), {}},
+    {E::AvoidableRectangle, L::Fiendish,   63, P::Units, B::Uniqueness, &FindAvoidableRectangle,
+     TrNoop("Technique", "Avoidable rectangle"), {}},
+    {E::BugPlusOne,         L::Fiendish,   64, P::Units, B::Uniqueness, &FindBugPlusOne,
+     TrNoop("Technique", "BUG+1"), {}},
     {E::XChain,             L::Fiendish,   66, P::Cells, B::Rules,      &FindXChain,
      TrNoop("Technique", "X-chain"), {}},
     {E::XYChain,            L::Fiendish,   66, P::Cells, B::Rules,      &FindXYChain,
      TrNoop("Technique", "XY-chain"), {}},
+    {E::MultiColouring,     L::Diabolical, 67, P::Digit, B::Rules,      &FindMultiColouring,
+     TrNoop("Technique", "Multi-colouring"), {}},
+    {E::Medusa,             L::Diabolical, 68, P::Cells, B::Rules,      &FindMedusa,
+     TrNoop("Technique", "3D Medusa"), {}},
+    {E::SueDeCoq,           L::Diabolical, 69, P::Units, B::Rules,      &FindSueDeCoq,
+     TrNoop("Technique", "Sue de Coq"), {}},
+    {E::ContinuousNiceLoop, L::Diabolical, 70, P::Cells, B::Rules,      &FindContinuousNiceLoop,
+     TrNoop("Technique", "Continuous nice loop"), {}},
+    {E::DiscontinuousNiceLoop, L::Diabolical, 70, P::Cells, B::Rules,   &FindDiscontinuousNiceLoop,
+     TrNoop("Technique", "Discontinuous nice loop"), {}},
+    {E::Aic,                L::Diabolical, 70, P::Cells, B::Rules,      &FindAic,
+     TrNoop("Technique", "Alternating inference chain"), {}},
+    {E::GroupedContinuousNiceLoop, L::Diabolical, 72, P::Cells, B::Rules, &FindGroupedContinuousNiceLoop,
+     TrNoop("Technique", "Grouped continuous nice loop"), {}},
+    {E::GroupedDiscontinuousNiceLoop, L::Diabolical, 72, P::Cells, B::Rules, &FindGroupedDiscontinuousNiceLoop,
+     TrNoop("Technique", "Grouped discontinuous nice loop"), {}},
+    {E::GroupedAic,         L::Diabolical, 72, P::Cells, B::Rules,      &FindGroupedAic,
+     TrNoop("Technique", "Grouped alternating inference chain"), {}},
+    {E::AlsXz,              L::Diabolical, 75, P::Cells, B::Rules,      &FindAlsXz,
+     TrNoop("Technique", "ALS-XZ"), {nullptr, TrNoop("Hint", "Doubly linked ALS-XZ")}},
+    {E::AlsXyWing,          L::Diabolical, 77, P::Cells, B::Rules,      &FindAlsXyWing,
+     TrNoop("Technique", "ALS-XY-wing"), {}},
+    {E::AlsChain,           L::Diabolical, 78, P::Cells, B::Rules,      &FindAlsChain,
+     TrNoop("Technique", "ALS chain"), {}},
+    {E::AlsAic,             L::Diabolical, 80, P::Cells, B::Rules,      &FindAlsAic,
+     TrNoop("Technique", "Alternating inference chain with almost locked sets"), {}},
+    {E::DeathBlossom,       L::Diabolical, 82, P::Cells, B::Rules,      &FindDeathBlossom,
+     TrNoop("Technique", "Death blossom"), {}},
+    {E::ForcingChain,       L::Diabolical, 85, P::Cells, B::Rules,      &FindForcingChain,
+     TrNoop("Technique", "Forcing chain"), {}},
+    {E::ForcingNet,         L::Diabolical, 90, P::Cells, B::Rules,      &FindForcingNet,
+     TrNoop("Technique", "Forcing net"), {}},
+    {E::NestedForcingNet,   L::Diabolical, 100, P::Cells, B::Rules,     &FindNestedForcingNet,
+     TrNoop("Technique", "Nested forcing net"), {}},
 }};
 // clang-format on
 
@@ -128,8 +205,10 @@ constexpr bool InOrder()
     for (int k = 0; k < kTechniqueCount; ++k)
     {
         const CTechnique& row = kTechniques[k];
-        if (static_cast<int>(row.m_eTechnique) != k || row.m_pFind == nullptr ||
-            row.m_eLevel == ELevel::Beyond || row.m_nRating < 10 || row.m_nRating > 119)
+        // (Whether a finder is there is no constant under the sanitizers; the tests call every
+        // finder.)
+        if (static_cast<int>(row.m_eTechnique) != k || row.m_eLevel == ELevel::Beyond ||
+            row.m_nRating < 10 || row.m_nRating > 119)
         {
             return false;
         }

@@ -18,8 +18,9 @@ enum class ELevel
     Easy,       // singles only
     Medium,     // also pointing, claiming, naked and hidden pairs
     Hard,       // also triples, quads and X-wings
-    Fiendish,   // also swordfish and jellyfish, the wings, colouring and chains
-    Diabolical, // also what Fiendish does not have
+    Fiendish,   // also swordfish and jellyfish, finned fish, the wings, simple colouring,
+                // uniqueness, X- and XY-chains
+    Diabolical, // also what Fiendish does not have: multi-colouring, 3D Medusa, Sue de Coq...
     Beyond      // the techniques cannot finish it
 };
 constexpr int kLevelCount = static_cast<int>(ELevel::Beyond) + 1;

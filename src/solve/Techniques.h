@@ -90,6 +90,40 @@ bool FindWWing(const CView& view, CStep& step);
 bool FindSimpleColouring(const CView& view, CStep& step);
 bool FindXChain(const CView& view, CStep& step);
 bool FindXYChain(const CView& view, CStep& step);
+bool FindEmptyRectangle(const CView& view, CStep& step);
+bool FindFinnedFish(const CView& view, int nSize, CStep& step);
+bool FindRemotePairs(const CView& view, CStep& step);
+bool FindMultiColouring(const CView& view, CStep& step);
+bool FindMedusa(const CView& view, CStep& step);
+bool FindSueDeCoq(const CView& view, CStep& step);
+// The techniques that rest on uniqueness (Uniqueness.cpp): each needs the view's m_bUnique, and
+// the avoidable rectangle its givens.
+bool FindUniqueRectangle1(const CView& view, CStep& step);
+bool FindUniqueRectangle2(const CView& view, CStep& step);
+bool FindUniqueRectangle3(const CView& view, CStep& step);
+bool FindUniqueRectangle4(const CView& view, CStep& step);
+bool FindUniqueRectangle5(const CView& view, CStep& step);
+bool FindUniqueRectangle6(const CView& view, CStep& step);
+bool FindHiddenRectangle(const CView& view, CStep& step);
+bool FindAvoidableRectangle(const CView& view, CStep& step);
+bool FindBugPlusOne(const CView& view, CStep& step);
+// The alternating inference chains and nice loops (solve/Aic.cpp).
+bool FindContinuousNiceLoop(const CView& view, CStep& step);
+bool FindDiscontinuousNiceLoop(const CView& view, CStep& step);
+bool FindAic(const CView& view, CStep& step);
+bool FindGroupedContinuousNiceLoop(const CView& view, CStep& step);
+bool FindGroupedDiscontinuousNiceLoop(const CView& view, CStep& step);
+bool FindGroupedAic(const CView& view, CStep& step);
+// The almost locked sets (solve/Als.cpp).
+bool FindAlsXz(const CView& view, CStep& step);
+bool FindAlsXyWing(const CView& view, CStep& step);
+bool FindAlsChain(const CView& view, CStep& step);
+bool FindAlsAic(const CView& view, CStep& step);
+bool FindDeathBlossom(const CView& view, CStep& step);
+// Forcing chains and nets (solve/Forcing.cpp).
+bool FindForcingChain(const CView& view, CStep& step);
+bool FindForcingNet(const CView& view, CStep& step);
+bool FindNestedForcingNet(const CView& view, CStep& step);
 
 // Strikes d from every cell that sees all the cells given (and is none of them).
 bool StrikeSeenByAll(const CView& view, std::initializer_list<int> cells, int d, CStep& step);

@@ -2,7 +2,8 @@
 // by its title and described by the mode, the board as 81 named cells in every mode, focus and
 // name events after keys and mouse moves, the announcements that say what each change did
 // (carried by the focus of a new spoken object, which is what Orca speaks), the status panes
-// with the clock heard once a minute, the toolbar buttons' names and shortcuts.
+// with the clock heard once a minute, the toolbar buttons' names and shortcuts, and the board's
+// keyboard back after a menu item chosen through accessibility actions.
 #include "MainDlgFixture.h"
 
 #include "app/Announcer.h"
@@ -794,6 +795,51 @@ private slots:
             QCOMPARE(bindings.join(QLatin1Char(';')), QString::fromLatin1(item.pszBinding));
             QCOMPARE(pItem->parent()->object(), pAction->parent());
         }
+    }
+
+    // Voice control and switch access choose a menu item through actions alone: each menu
+    // opened by its ShowMenu action, then the item's Press. The menus close after it, and the
+    // board has the keyboard again, as after a click.
+    void aMenuItemChosenByActionsGivesTheBoardTheKeyboard()
+    {
+        CListenedWindow w;
+        w.ShowWithFocus();
+        const auto child = [](QAccessibleInterface* pParent, const QString& strName)
+        {
+            for (int i = 0; i < pParent->childCount(); ++i)
+            {
+                if (pParent->child(i)->text(QAccessible::Name) == strName)
+                {
+                    return pParent->child(i);
+                }
+            }
+            qFatal("no item %s", qPrintable(strName));
+        };
+        const auto act = [](QAccessibleInterface* pItem, const QString& strAction)
+        {
+            QAccessibleActionInterface* pActions = pItem->actionInterface();
+            QVERIFY(pActions != nullptr);
+            QVERIFY2(pActions->actionNames().contains(strAction), qPrintable(strAction));
+            pActions->doAction(strAction);
+        };
+        QAccessibleInterface* pView =
+            child(QAccessible::queryAccessibleInterface(&w.dlg().GetMenuBar()), "View");
+        act(pView, QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(w.dlg().GetViewMenu().isVisible());
+        QAccessibleInterface* pHighlight =
+            child(QAccessible::queryAccessibleInterface(&w.dlg().GetViewMenu()), "Highlight digit");
+        act(pHighlight, QAccessibleActionInterface::showMenuAction());
+        QMenu& digits = w.dlg().GetMenu(ECommandMenu::ViewHighlight);
+        QTRY_VERIFY(digits.isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), &digits);
+        act(child(QAccessible::queryAccessibleInterface(&digits), "5"),
+            QAccessibleActionInterface::pressAction());
+        DeliverPosted();
+        QCOMPARE(w.board().GetHighlightDigit(), 5);
+        QVERIFY(!digits.isVisible());
+        QVERIFY(!w.dlg().GetViewMenu().isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QVERIFY(w.Host()->hasFocus());
     }
 
     void toolbarButtonsSayTheirCaptionsAndShortcuts()

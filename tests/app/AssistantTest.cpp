@@ -193,6 +193,7 @@ private slots:
             {ID_BOARD_NEWPUZZLE_MEDIUM, "&Medium", "", {true, true, true, true}},
             {ID_BOARD_NEWPUZZLE_HARD, "&Hard", "", {true, true, true, true}},
             {ID_BOARD_NEWPUZZLE_FIENDISH, "&Fiendish", "", {true, true, true, true}},
+            {ID_BOARD_NEWPUZZLE_DIABOLICAL, "&Diabolical", "", {true, true, true, true}},
             {ID_BOARD_NEWPUZZLE_AGAIN,
              "&Same level again",
              "Ctrl+Shift+N",
@@ -678,7 +679,8 @@ private slots:
     void newPuzzleAtEachLevel()
     {
         const solve::ELevel kLevels[] = {solve::ELevel::Easy, solve::ELevel::Medium,
-                                         solve::ELevel::Hard, solve::ELevel::Fiendish};
+                                         solve::ELevel::Hard, solve::ELevel::Fiendish,
+                                         solve::ELevel::Diabolical};
         CWindow w;
         ShowActive(w);
         // Medium at first.
@@ -710,20 +712,26 @@ private slots:
                 QCOMPARE(grid.IsGiven(n), grid.GetDigit(n) != 0);
             }
             QCOMPARE(solve::CountSolutions(grid.Givens()).m_eCount, solve::ECount::Unique);
-            QCOMPARE(solve::Grade(grid.Givens()).m_eLevel, eLevel);
+            // Graded as the generator does, knowing the puzzle has one solution.
+            QCOMPARE(solve::Grade(grid.Givens(), solve::ELevel::Diabolical, solve::ECount::Unique)
+                         .m_eLevel,
+                     eLevel);
             QVERIFY(w.dlg().GetMenuAction(nID)->isChecked());
             QVERIFY(QApplication::overrideCursor() == nullptr);
             QTRY_VERIFY(w.dlg().isActiveWindow());
             ++nSeed;
         }
         // Same level again: the level chosen last, kept for the next start.
-        const std::string strFiendish = GridOf(w.board()).ToString();
+        const std::string strDiabolical = GridOf(w.board()).ToString();
         QTest::keyClick(&w.dlg(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(WaitForPuzzle(w));
-        QVERIFY(GridOf(w.board()).ToString() != strFiendish);
-        QCOMPARE(solve::Grade(GridOf(w.board()).Givens()).m_eLevel, solve::ELevel::Fiendish);
+        QVERIFY(GridOf(w.board()).ToString() != strDiabolical);
+        QCOMPARE(solve::Grade(GridOf(w.board()).Givens(), solve::ELevel::Diabolical,
+                              solve::ECount::Unique)
+                     .m_eLevel,
+                 solve::ELevel::Diabolical);
         CWindow next;
-        QVERIFY(next.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_FIENDISH)->isChecked());
+        QVERIFY(next.dlg().GetMenuAction(ID_BOARD_NEWPUZZLE_DIABOLICAL)->isChecked());
     }
 
     void newPuzzleAsksToSaveFirst()

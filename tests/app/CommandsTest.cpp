@@ -244,6 +244,7 @@ const std::map<UINT, CEffect>& Effects()
         {ID_BOARD_NEWPUZZLE_MEDIUM, NewPuzzleEffect(1)},
         {ID_BOARD_NEWPUZZLE_HARD, NewPuzzleEffect(2)},
         {ID_BOARD_NEWPUZZLE_FIENDISH, NewPuzzleEffect(3)},
+        {ID_BOARD_NEWPUZZLE_DIABOLICAL, NewPuzzleEffect(4)},
         {ID_BOARD_NEWPUZZLE_AGAIN, NewPuzzleEffect(-1)},
         {ID_BOARD_NEWPUZZLE_TODAY,
          {[](CWindow&, const CScratchDir&) {},

@@ -582,6 +582,34 @@ private slots:
         QVERIFY(!w.board().IsCursorFrameShown());
     }
 
+    // A menu opened by its Alt key while the menu bar is still active (after one Escape), then
+    // two Escapes out of the menu bar: the board has the keyboard back, as after one menu. (Qt
+    // gives the keyboard back to where the second menu was opened from: the menu bar itself.)
+    void escapeOutOfTheMenuBarGivesTheBoardTheKeyboard()
+    {
+        CWindow w;
+        ShowActive(w);
+        QMenuBar& bar = w.dlg().GetMenuBar();
+        QTest::keyClick(&w.dlg(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == &w.dlg().GetBoardMenu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QTRY_VERIFY(bar.hasFocus());
+        QTest::keyClick(&bar, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == &w.dlg().GetModeMenu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(bar.activeAction() != nullptr);
+        QTest::keyClick(&bar, Qt::Key_Escape);
+        // (The offscreen platform leaves the closed menu the active window: the window's own
+        // focus is what it gives the keyboard to once active again.)
+        QTRY_COMPARE(w.dlg().focusWidget(), w.dlg().GetBoardHost());
+        QTest::keyClick(w.dlg().focusWidget(), Qt::Key_1);
+        QCOMPARE(w.board().GetUndoCount(), 1);
+        QTest::keyClick(w.dlg().focusWidget(), Qt::Key_Delete);
+        QCOMPARE(w.board().GetUndoCount(), 2);
+    }
+
     void boardKeepsTheFocus()
     {
         CWindow w;

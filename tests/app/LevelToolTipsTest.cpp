@@ -14,8 +14,9 @@ class LevelToolTipsTest : public QObject
 private slots:
     void eachLevelNamesItsOwnTechniques()
     {
-        for (solve::ELevel eLevel : {solve::ELevel::Easy, solve::ELevel::Medium,
-                                     solve::ELevel::Hard, solve::ELevel::Fiendish})
+        for (solve::ELevel eLevel :
+             {solve::ELevel::Easy, solve::ELevel::Medium, solve::ELevel::Hard,
+              solve::ELevel::Fiendish, solve::ELevel::Diabolical})
         {
             const CCommand* pCommand =
                 FindCommand(ID_BOARD_NEWPUZZLE_EASY + static_cast<UINT>(eLevel));

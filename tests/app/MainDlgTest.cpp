@@ -116,8 +116,8 @@ private slots:
         QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle)),
-                 QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|-|"
-                                "&Same level again=2364|&Today's puzzle=2391"));
+                 QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|"
+                                "&Diabolical=2364|-|&Same level again=2367|&Today's puzzle=2391"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),

@@ -5,7 +5,8 @@
                       "debug" also prints the events of every step)
 
 Finds the application "Cellwick" on the accessibility bus, its main window (a frame described by
-the mode), its board (81 cells, in a table without name or table interface), and plays a whole
+the mode), its board (81 cells, in a table without name or table interface), chooses menu items
+through AT-SPI actions alone (after which the board must have the keyboard), and plays a whole
 game with xdotool keys: givens in setup, Play and Pause through the toolbar
 buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, digits, Delete,
 the completion message, Undo, then Exit with its question. After
@@ -190,6 +191,54 @@ class Run:
         xdotool("key", "Escape", "Escape")
         self.expect("the menu closing", focus=[self.model.cursor], changed=set(), announced="")
 
+    def choose(self, *path):
+        """Chooses a menu item through AT-SPI actions alone, as voice control and switch access
+        do: each menu opened by its ShowMenu action, then the item's Press."""
+        for depth, name in enumerate(path):
+            last = depth == len(path) - 1
+
+            def item():
+                return pyatspi.findDescendant(self.app(), lambda o: (
+                    o.name == name and o.getRoleName().endswith("menu item") and
+                    o.getState().contains(pyatspi.STATE_SHOWING)))
+
+            found = wait_for(item, 20, f"no menu item {name!r} showing in {' > '.join(path)}")
+            action = found.queryAction()
+            names = [action.getName(k) for k in range(action.nActions)]
+            wanted = "Press" if last else "ShowMenu"
+            check(wanted in names, f"menu item {name!r} offers {names}, not {wanted}")
+            check(action.doAction(names.index(wanted)), f"{name!r} would not {wanted}")
+
+    def menus_by_actions(self):
+        """Board > New puzzle > Easy and then Board > New, each chosen through actions alone:
+        after each the board has the keyboard again, and every menu is closed."""
+        self.choose("Board", "New puzzle", "Easy")
+        wait_for(lambda: self.window.description == "Playing", 60,
+                 "Board > New puzzle > Easy chosen by actions started no new puzzle")
+        self.choose("Board", "New")
+        wait_for(lambda: self.window.description == "Setup", 20,
+                 "Board > New chosen by actions gave no empty board")
+        wait_for(lambda: self.cells[self.model.cursor].name == self.model.name(self.model.cursor),
+                 20, "the board is not empty after Board > New")
+        self.ear.pump(0.5)
+        self.ear.take()
+        open_menus = [m.name for m in self.menus() if m.getState().contains(pyatspi.STATE_SHOWING)]
+        check(not open_menus, f"menus still open after a command chosen by actions: {open_menus}")
+        check(self.cells[self.model.cursor].getState().contains(pyatspi.STATE_FOCUSED),
+              "the cursor cell lost the focus to a command chosen by actions")
+        # The keys reach the board: an arrow, a digit, Delete, and back.
+        self.move("Right")
+        self.digit(1)
+        self.delete()
+        self.move("Left")
+        say("heard: Board > New puzzle > Easy and Board > New chosen by actions; the board "
+            "has the keyboard")
+
+    def menus(self):
+        """The popup menus of the application (each a window of its own)."""
+        return [w for w in (self.app().getChildAtIndex(k) for k in range(self.app().childCount))
+                if w is not None and w.getRoleName() == "menu"]
+
     def expect(self, what, focus, changed, panes=(), announced=None):
         """Waits for the events a step should cause, then checks them and every cell name.
         announced is the text the step should announce ("" for none, None for any one)."""
@@ -334,6 +383,7 @@ class Run:
         self.check_shape()
         self.focus_window()
         say(f"heard: focus {self.cells[0].name!r}")
+        self.menus_by_actions()
 
         # Setup: every given typed over its cell.
         def give(i):

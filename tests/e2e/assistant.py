@@ -194,7 +194,8 @@ class Window:
 
 def levels(w):
     times = []
-    for level, key in (("Easy", "e"), ("Medium", "m"), ("Hard", "h"), ("Fiendish", "f")):
+    for level, key in (("Easy", "e"), ("Medium", "m"), ("Hard", "h"), ("Fiendish", "f"),
+                       ("Diabolical", "d")):
         took = w.new_puzzle(key)
         givens, _ = w.puzzle()
         count = sum(ch != "." for ch in givens)

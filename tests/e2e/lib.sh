@@ -45,7 +45,7 @@ in_private_a11y_bus()
     shift
     [ -n "${CELLWICK_A11Y_PRIVATE_BUS:-}" ] && return 0
     command -v dbus-run-session >/dev/null || {
-        echo "$name: dbus-run-session is missing (package dbus, see scripts/packages.txt)" >&2
+        echo "$name: dbus-run-session is missing (package dbus, see scripts/packages-test.txt)" >&2
         exit 1
     }
     CELLWICK_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
@@ -77,7 +77,7 @@ require()
     local name=$1 tool
     shift
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "$name: $tool is missing (see scripts/packages.txt)" >&2; exit 1; }
+        command -v "$tool" >/dev/null || { echo "$name: $tool is missing (see scripts/packages-test.txt)" >&2; exit 1; }
     done
     [ -x "$PROGRAM" ] || { echo "$name: no program at $PROGRAM; build first" >&2; exit 1; }
 }
@@ -284,6 +284,8 @@ slot_count()
 # Conditions for poll: each grabs a fresh frame.
 cell_has_black() { grab && [ "$(cell_count "$1" "$2" black)" -gt 0 ]; }
 cell_lacks_black() { grab && [ "$(cell_count "$1" "$2" black)" -eq 0 ]; }
+cell_has_ink() { grab && [ "$(cell_count "$1" "$2" ink)" -gt 0 ]; }
+cell_is_blank() { grab && [ "$(cell_count "$1" "$2" ink)" -eq 0 ]; }
 slot_is_blank() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -eq 0 ]; }
 slot_has_ink() { grab && [ "$(slot_count "$1" "$2" "$3" ink)" -gt 0 ]; }
 # all_cells KIND: the 81 cells' pixel counts of KIND in the current frame, into CELLS.

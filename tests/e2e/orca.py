@@ -7,7 +7,8 @@
 SPOKEN is the file that speech-dispatcher's capture module appends each utterance to, as
 "<time>\t<text>". The run types the givens of a published puzzle, starts play, strikes and puts
 back a candidate, tries refused keys, places, deletes, undoes and redoes, pauses, asks the
-board's questions, leaves the board for a menu and comes back, solves the puzzle, closes the
+board's questions, leaves the board for a menu and comes back (also after a second menu opened
+by its Alt key while the menu bar was still active), solves the puzzle, closes the
 "Done" box and exits. After each key it waits for Orca to speak and compares every utterance
 with what a model of the board says should be heard: Orca's echo of the key itself is allowed
 before it, anything else fails the run. It writes the transcript of the game and the delay from
@@ -146,6 +147,23 @@ class Run:
             self.delays.append(said[0][0] - t0)
         return texts
 
+    def key_either(self, key, choices, what):
+        """Presses key and checks that Orca says one of choices (lists of texts, after any echo
+        of the key); returns the one said."""
+        allowed = echoes(key)
+        choices = [[normal(t) for t in choice] for choice in choices]
+        xdotool("key", key)
+
+        def arrived(heard):
+            said = [normal(t) for _, t in heard if normal(t).lower() not in allowed]
+            return said in choices
+
+        heard = self.ear.listen(arrived, quiet=0.25)
+        said = [normal(t) for _, t in heard if normal(t).lower() not in allowed]
+        self.transcript.append((what, [normal(t) for _, t in heard]))
+        check(said in choices, f"after {what}: Orca said {said}, expected one of {choices}")
+        return said
+
     # ---- moves and edits, as the model says they sound ----
 
     def move(self, key):
@@ -235,6 +253,29 @@ class Run:
                 return texts
         raise Failure(f"the Board menu did not open by keys (Orca said {texts})")
 
+    def open_by_alt_key(self, key, first):
+        """Opens a menu by its Alt key (key), which Orca reads by the item it opens on (a text that
+        begins with first, a text or a tuple of texts). A key that Qt holds for the reader and hands on late (see
+        open_menu) is let through by Shift; the menu then opens late, and is not opened twice."""
+        texts = []
+        for attempt in range(6):
+            if attempt:
+                xdotool("key", "Shift_L")
+                xdotool("key", "Shift_L")
+                heard = self.ear.listen(lambda h: False, longest=1.5)
+                texts = [normal(t) for _, t in heard]
+                self.transcript.append(("Shift", texts))
+                if any(t.startswith(first) for t in texts):
+                    return texts
+            xdotool("key", key)
+            heard = self.ear.listen(lambda h: any(normal(t).startswith(first) for _, t in h),
+                                    longest=1.5)
+            texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes(key)]
+            self.transcript.append((key, texts))
+            if any(t.startswith(first) for t in texts):
+                return texts
+        raise Failure(f"{key} opened no menu (Orca said {texts})")
+
     def play(self):
         self.undo_steps, self.redo_steps = [], []
         self.start()
@@ -289,6 +330,22 @@ class Run:
         check(said[-1] == "New Ctrl plus N", f"the first menu item is read as {said[-1]!r}")
         self.key("Escape", ["Board"], "Escape (closes the menu)")
         self.key("Escape", [self.model.name(self.model.cursor)], "Escape (back to the board)")
+        # Again, with a second menu opened by its Alt key while the menu bar is still active:
+        # the two Escapes out of it give the board the keyboard back as well.
+        self.open_menu()
+        self.key("Escape", ["Board"], "Escape (closes the menu)")
+        # The Mode menu opens on its first item that can be chosen now.
+        said = self.open_by_alt_key("alt+m", ("Setup", "Play", "Pause"))
+        check(said[-1].startswith(("Setup", "Play", "Pause")),
+              f"the Mode menu's item is read as {said[-1]!r}")
+        cell = self.model.name(self.model.cursor)
+        said = self.key_either("Escape", (["Mode"], [cell]), "Escape (closes the Mode menu)")
+        # (A key Qt held for the reader may come twice, the bar then left at once.)
+        if said == ["Mode"]:
+            self.key("Escape", [cell], "Escape (back to the board)")
+        # The board answers, with no Tab first.
+        self.move("Right")
+        self.move("Left")
 
         # The solution, cell by cell; the last digit completes the board.
         last = max(i for i in range(81) if PUZZLE[i] == "0")

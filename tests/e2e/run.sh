@@ -18,8 +18,10 @@
 #   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
 #   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
 #   (stages-hostile.sh).
-#   E2E_SCENARIO=basic only starts and closes the program; E2E_SCENARIO=hostile does that and
-#   the hostile stages; E2E_SCENARIO=recovery runs only the recovery stages;
+#   E2E_SCENARIO=basic only starts and closes the program, then checks that the window's size
+#   and place are kept from one start to the next (as full does at its end);
+#   E2E_SCENARIO=hostile starts and closes it and runs the hostile stages;
+#   E2E_SCENARIO=recovery runs only the recovery stages;
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
 #   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
@@ -339,6 +341,7 @@ elif [ "$SCENARIO" = full ]; then
     stage "complete again" stage_finish
     stage "Setup empties the board" stage_setup_empties
     # Keys only from here to Exit: not one mouse event.
+    stage "keys: the board has the keyboard after Escape leaves the menu bar" stage_keys_menus_and_escape
     stage "keys: givens by arrows and digits" stage_keys_givens
     stage "keys: F5 plays" stage_keys_play
     stage "keys: solve on the cursor, Enter closes Done" stage_keys_solve
@@ -377,6 +380,10 @@ else
     stage "close box" stage_close_box
 fi
 stage "program ended" program_ended_well
+if [ "$SCENARIO" = full ] || [ "$SCENARIO" = basic ]; then
+    stage "window place: moved and resized, then Exit" stage_place_left
+    stage "window place: the next start shows it as it was left" stage_place_restored
+fi
 if [ "$SCENARIO" = full ] || [ "$SCENARIO" = hostile ]; then
     # Hostile surroundings: each stage starts the program anew and ends it.
     stage "hostile: a FIFO as the settings file" stage_hostile_fifo_settings

@@ -14,7 +14,7 @@ stage_assistant_bus()
 {
     local tool
     for tool in dbus-daemon dbus-send xclip qqwing "$A11Y_BUS_LAUNCHER"; do
-        command -v "$tool" >/dev/null || { log "$tool is missing (see scripts/packages.txt)"; return 1; }
+        command -v "$tool" >/dev/null || { log "$tool is missing (see scripts/packages-test.txt)"; return 1; }
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
         || { log "/usr/bin/python3 cannot import pyatspi (package python3-pyatspi)"; return 1; }

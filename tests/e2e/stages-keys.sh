@@ -65,6 +65,31 @@ solution_shown()
     done
 }
 
+# The menus opened by their Alt keys and left by Escape give the board the keyboard back, also
+# when a menu is opened again while the menu bar is still active (after one Escape) and then
+# two Escapes leave it: arrows and digits reach the board at once, with no Tab first.
+stage_keys_menus_and_escape()
+{
+    point_off_board
+    focus_window Cellwick || return 1
+    xdotool key alt+b
+    poll 20 menu_open || { log "Alt+B opened no menu; windows: $(list_windows)"; return 1; }
+    xdotool key Escape
+    poll 20 menu_closed || { log "Escape left the Board menu open"; return 1; }
+    # The menu bar is still active, its title picked out; another Alt key opens its menu.
+    xdotool key alt+m
+    poll 20 menu_open || { log "Alt+M opened no menu; windows: $(list_windows)"; return 1; }
+    xdotool key Escape Escape
+    poll 20 menu_closed || { log "Escape left the Mode menu open"; return 1; }
+    # A 5 typed in row 1, column 2, the cursor then moved on: the cell shows the digit alone
+    # (an empty cell under the cursor shows the digits still possible there in setup).
+    xdotool key ctrl+Home Right 5 Left
+    poll 20 cell_has_ink 0 1 \
+        || { log "after Escape left the menu bar, the keys did not reach the board"; return 1; }
+    xdotool key Right Delete Left
+    poll 20 cell_is_blank 0 1 || { log "Delete did not empty the cell again"; return 1; }
+}
+
 stage_keys_givens()
 {
     # The board has the keyboard as soon as the window does: no click into it first.

@@ -247,7 +247,6 @@ stage_rec_sigterm_in_the_exit_question()
     [ "$END_STATUS" = 143 ] || { log "exit status $END_STATUS after SIGTERM in the question"; return 1; }
     recovery_copies_are 1 || { log "no copy after SIGTERM in the question"; return 1; }
 }
-cell_has_ink() { grab && [ "$(cell_count "$1" "$2" ink)" -gt 0 ]; }
 
 stage_rec_no_removes_the_copy()
 {

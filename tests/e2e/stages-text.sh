@@ -54,7 +54,7 @@ stage_text_paste()
 {
     local tool
     for tool in qqwing xclip; do
-        command -v "$tool" >/dev/null || { log "$tool is missing (see scripts/packages.txt)"; return 1; }
+        command -v "$tool" >/dev/null || { log "$tool is missing (see scripts/packages-test.txt)"; return 1; }
     done
     GEN_PUZZLE=$(qqwing --generate 1 --one-line | head -n 1)
     GEN_SOLUTION=$(qqwing --solve --one-line <<<"$GEN_PUZZLE" | head -n 1)

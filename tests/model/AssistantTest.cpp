@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,52 @@ TEST(Assistant, TheFirstRungsMarkThePlaceTheyName)
         EXPECT_EQ(answer.m_marks.Has(n, CBoardMarks::kHintPlace), bInPlace) << "cell " << n;
         EXPECT_FALSE(answer.m_marks.Has(n, CBoardMarks::kHintStep));
     }
+}
+
+TEST(Assistant, AHintOnAPuzzleWithOneSolutionMayRestOnItsUniqueness)
+{
+    // A position late in a game of one of qqwing's puzzles, each cell a given ("6!") or its
+    // candidates: the one step there is a BUG+1, which holds only because the puzzle has one
+    // solution.
+    const char kPosition[] = "6! 34 2! 1! 34 8! 5! 7! 9! 1! 7! 45 6! 49 59 3! 8! 2! "
+                             "9! 8! 35 25 27 357 1! 4! 6! 3! 49 49 7! 6! 1! 2! 5! 8! "
+                             "2! 1! 8! 3! 5! 4! 6! 9! 7! 7! 5! 6! 9! 8! 2! 4! 3! 1! "
+                             "4! 29 79 25 1! 57 8! 6! 3! 5! 23 37 8! 27 6! 9! 1! 4! "
+                             "8! 6! 1! 4! 39 39 7! 2! 5!";
+    std::vector<std::string> cells;
+    std::istringstream words(kPosition);
+    for (std::string strWord; words >> strWord;)
+    {
+        cells.push_back(strWord);
+    }
+    ASSERT_EQ(cells.size(), 81u);
+    std::string strGivens;
+    for (const std::string& strCell : cells)
+    {
+        strGivens += strCell.back() == '!' ? strCell[0] : '0';
+    }
+    CBoardWnd board;
+    Load(board, strGivens, true);
+    for (int n = 0; n < 81; ++n)
+    {
+        for (int d = 1; d <= 9 && cells[n].back() != '!'; ++d)
+        {
+            if (cells[n].find(static_cast<char>('0' + d)) == std::string::npos)
+            {
+                Strike(board, n, d);
+            }
+        }
+    }
+    ASSERT_EQ(CountGivens(board).m_eCount, solve::ECount::Unique);
+    std::string strText;
+    for (int nPress = 0; nPress < 3; ++nPress)
+    {
+        const CAssistantAnswer answer = NextHint(board);
+        board.SetMarks(answer.m_marks);
+        strText = answer.m_strText;
+    }
+    EXPECT_EQ(strText, "BUG+1 in box 2. 5 goes in row 3, column 6. This rests on the puzzle having "
+                       "exactly one solution.");
 }
 
 TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)

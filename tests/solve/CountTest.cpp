@@ -1,5 +1,5 @@
 // Counting solutions: puzzles whose counts qqwing gave, the hardest published puzzles, and
-// inputs made to take long, each answered within the work budget.
+// inputs made to take long, each answered, none of them near the work budget.
 #include "solve/Count.h"
 #include "Fixture.h"
 
@@ -32,7 +32,9 @@ ECount Expected(int nSolutions)
     return ::testing::AssertionSuccess();
 }
 
-void CheckTable(const std::string& strFile, std::size_t nCountField, std::size_t nMinRows)
+// Each puzzle of the file is counted right, with at most nMostWork sweeps.
+void CheckTable(const std::string& strFile, std::size_t nCountField, std::size_t nMinRows,
+                std::int64_t nMostWork = kWorkBudget / 100)
 {
     const auto rows = fixture::ReadTable(strFile, strFile == "classic.txt" ? '|' : ' ');
     ASSERT_GE(rows.size(), nMinRows) << strFile;
@@ -43,7 +45,7 @@ void CheckTable(const std::string& strFile, std::size_t nCountField, std::size_t
         const int nSolutions = nCountField < row.size() ? std::stoi(row[nCountField]) : 1;
         const CCount count = CountSolutions(*puzzle);
         EXPECT_EQ(count.m_eCount, Expected(nSolutions)) << strFile << ": " << row[0];
-        EXPECT_LE(count.m_nWork, kWorkBudget);
+        EXPECT_LE(count.m_nWork, nMostWork) << row[0];
         if (nSolutions >= 1)
         {
             EXPECT_TRUE(SolvesPuzzle(count.m_solution, *puzzle)) << row[0];
@@ -105,10 +107,10 @@ TEST(Count, EdgeCases)
     EXPECT_EQ(three.m_nFound, 3);
 }
 
-// Puzzles that take plain searches minutes: the budget ends them in milliseconds with
-// "unknown", never a wrong answer. Norvig's "impossible" puzzle has no solution (qqwing took
-// 89 s to say so); his "hard1" has 148,357,268 (qqwing counted them in 48 minutes).
-TEST(Count, HostileInputsEndWithinTheBudget)
+// Puzzles that take plain searches minutes, decided: Norvig's "impossible" puzzle has no
+// solution (qqwing took 89 s to say so); his "hard1" has 148,357,268 (qqwing counted them in
+// 48 minutes). Both answer at once, well within the budget, and the same way every time.
+TEST(Count, HostileInputsAreDecided)
 {
     struct Row
     {
@@ -123,10 +125,17 @@ TEST(Count, HostileInputsEndWithinTheBudget)
     for (const Row& row : rows)
     {
         const CCount count = CountSolutions(*CGrid::FromString(row.pszPuzzle));
-        EXPECT_TRUE(count.m_eCount == ECount::Unknown || count.m_eCount == row.eTrue)
-            << row.pszPuzzle;
-        EXPECT_LE(count.m_nWork, kWorkBudget + 1);
+        EXPECT_EQ(count.m_eCount, row.eTrue) << row.pszPuzzle;
+        EXPECT_LT(count.m_nWork, kWorkBudget / 100);
         EXPECT_EQ(count.m_nWork, CountSolutions(*CGrid::FromString(row.pszPuzzle)).m_nWork)
             << "the count is not deterministic";
     }
+}
+
+// Inputs built to defeat the counter's propagation and branching (tests/data/solve/
+// adversarial.txt, each the worst that a search for long counts found): decided, with the
+// right count, far within the budget.
+TEST(Count, AdversarialInputsAreDecided)
+{
+    CheckTable("adversarial.txt", 1, 16, kWorkBudget / 10);
 }

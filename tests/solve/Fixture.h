@@ -64,11 +64,44 @@ public:
         }
         return *this;
     }
+    // Digit d stands in cell n: a given, or one the player placed (which strikes it from the
+    // cell's peers, as a move does).
+    CBoard& Given(int n, int d)
+    {
+        m_grid.SetDigit(n, d, true);
+        return *this;
+    }
+    CBoard& Place(int n, int d)
+    {
+        m_grid.Place(n, d);
+        return *this;
+    }
     const solve::CGrid& Grid() const { return m_grid; }
 
 private:
     solve::CGrid m_grid;
 };
+
+// A board written as a player's pencil marks: 81 fields row by row, "7!" a given 7, "357" an
+// empty cell showing 3, 5 and 7.
+inline solve::CGrid PencilMarks(const std::string& strBoard)
+{
+    solve::CGrid grid;
+    std::stringstream stream(strBoard);
+    std::string strField;
+    for (int n = 0; n < solve::kCellCount && stream >> strField; ++n)
+    {
+        if (strField.back() == '!')
+        {
+            grid.SetDigit(n, strField[0] - '0', true);
+        }
+        else
+        {
+            grid.SetCandidates(n, Mask(strField));
+        }
+    }
+    return grid;
+}
 
 // The lines of a file in tests/data/solve that are not comments, split into fields at
 // strSeparator (trimmed).

@@ -1,7 +1,9 @@
-// Generated puzzles: one solution, the level asked for, givens symmetric about the centre, the
-// same puzzle for the same seed, and a cancel that ends the work.
+// Generated puzzles: one solution (by the counter and by plain backtracking), the level asked for,
+// givens symmetric about the centre, the same puzzle for the same seed, and a cancel that ends the
+// work.
 #include "solve/Generate.h"
 #include "solve/Count.h"
+#include "support/CountReference.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,8 @@ using namespace solve;
 
 TEST(Generate, PuzzlesHaveOneSolutionTheirLevelAndSymmetricGivens)
 {
-    for (ELevel eLevel : {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish})
+    for (ELevel eLevel :
+         {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish, ELevel::Diabolical})
     {
         for (std::uint64_t nSeed : {1u, 2u, 3u})
         {
@@ -22,7 +25,13 @@ TEST(Generate, PuzzlesHaveOneSolutionTheirLevelAndSymmetricGivens)
             const CCount count = CountSolutions(puzzle->m_givens);
             EXPECT_EQ(count.m_eCount, ECount::Unique);
             EXPECT_EQ(count.m_solution, puzzle->m_solution);
-            EXPECT_EQ(Grade(puzzle->m_givens).m_eLevel, eLevel);
+            // Unique by plain backtracking too, which shares nothing with the counter.
+            const count_reference::CResult reference =
+                count_reference::Count(puzzle->m_givens.GetDigits(), 2, 10000000);
+            EXPECT_FALSE(reference.m_bGaveUp);
+            EXPECT_EQ(reference.m_nFound, 1);
+            EXPECT_EQ(reference.m_first, puzzle->m_solution);
+            EXPECT_EQ(Grade(puzzle->m_givens, ELevel::Diabolical, ECount::Unique).m_eLevel, eLevel);
             EXPECT_EQ(puzzle->m_grade.m_eLevel, eLevel);
             for (int n = 0; n < kCellCount; ++n)
             {

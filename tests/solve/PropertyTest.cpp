@@ -5,10 +5,12 @@
 #include "solve/Count.h"
 #include "solve/Grade.h"
 #include "solve/Step.h"
+#include "solve/StepText.h"
 #include "support/SolveReference.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -69,6 +71,99 @@ std::vector<CGrid> Puzzles()
         {
             return ::testing::AssertionFailure()
                    << "the solution's " << strike.m_nDigit << " struck at " << strike.m_nCell;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether cells a and b are two and share a row, a column or a box.
+bool SeeEachOther(int a, int b)
+{
+    return a != b && (RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b));
+}
+
+// Whether the places of digit d that cells hold are, in some unit, all its places there.
+bool AllPlacesInAUnit(const CGrid& grid, const std::vector<int>& cells, int d)
+{
+    for (int u = 0; u < kUnitCount; ++u)
+    {
+        const auto& unit = kUnits[u];
+        const auto inUnit = [&unit](int n)
+        { return std::find(unit.begin(), unit.end(), n) != unit.end(); };
+        if (!std::all_of(cells.begin(), cells.end(), inUnit))
+        {
+            continue;
+        }
+        bool bOthers = false;
+        for (int n : unit)
+        {
+            bOthers = bOthers || (!std::count(cells.begin(), cells.end(), n) && Shows(grid, n, d));
+        }
+        if (!bOthers)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A chain's links hold on the board: each node's cells show its digit; a weak link joins two
+// digits of one cell, or one digit in cells that all see each other; a strong link joins the
+// only two digits of a cell, or one digit whose every place in a unit the two nodes hold. Links
+// to almost locked sets are the sets' own and are not checked here.
+::testing::AssertionResult LinksHold(const CStep& step, const CGrid& grid)
+{
+    for (const CNode& node : step.m_nodes)
+    {
+        for (int n : node.m_cells)
+        {
+            if (!Shows(grid, n, node.m_nDigit))
+            {
+                return ::testing::AssertionFailure() << "a node on a candidate not shown";
+            }
+        }
+    }
+    for (const CLink& link : step.m_links)
+    {
+        const CNode& a = step.m_nodes[link.m_nFrom];
+        const CNode& b = step.m_nodes[link.m_nTo];
+        if (a.m_eKind == ENode::Set || b.m_eKind == ENode::Set)
+        {
+            continue;
+        }
+        const bool bOneCell = a.m_cells.size() == 1 && a.m_cells == b.m_cells;
+        std::vector<int> both = a.m_cells;
+        both.insert(both.end(), b.m_cells.begin(), b.m_cells.end());
+        bool bHolds = false;
+        if (bOneCell && a.m_nDigit != b.m_nDigit)
+        {
+            const int n = a.m_cells[0];
+            int nShown = 0;
+            for (int d = 1; d <= 9; ++d)
+            {
+                nShown += Shows(grid, n, d) ? 1 : 0;
+            }
+            bHolds = link.m_eKind == ELink::Weak || nShown == 2;
+        }
+        else if (a.m_nDigit == b.m_nDigit && link.m_eKind == ELink::Weak)
+        {
+            bHolds = std::all_of(a.m_cells.begin(), a.m_cells.end(),
+                                 [&](int n)
+                                 {
+                                     return std::all_of(b.m_cells.begin(), b.m_cells.end(),
+                                                        [n](int m) { return SeeEachOther(n, m); });
+                                 });
+        }
+        else if (a.m_nDigit == b.m_nDigit)
+        {
+            bHolds = AllPlacesInAUnit(grid, both, a.m_nDigit);
+        }
+        if (!bHolds)
+        {
+            return ::testing::AssertionFailure()
+                   << (link.m_eKind == ELink::Strong ? "a strong" : "a weak")
+                   << " link that does not hold, from node " << link.m_nFrom << " to "
+                   << link.m_nTo;
         }
     }
     return ::testing::AssertionSuccess();
@@ -135,6 +230,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
     const std::vector<CGrid> puzzles = Puzzles();
     int nSteps = 0;
     int nMistakes = 0;
+    std::vector<int> nFound(kTechniqueCount);
     for (int nBoard = 0; nBoard < 24; ++nBoard)
     {
         const CGrid& puzzle = puzzles[random() % puzzles.size()];
@@ -145,7 +241,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
         for (int nMove = 0; nMove < 120 && !grid.IsFull(); ++nMove)
         {
             SCOPED_TRACE("seed " + std::to_string(nSeed) + ", board " + grid.ToString());
-            const CHint hint = FindStep(grid, solution);
+            const CHint hint = FindStep(grid, solution, ECount::Unique);
             ASSERT_NE(hint.m_eResult, EHint::Mistake);
             ASSERT_TRUE(FindDeadEnds(grid).IsEmpty());
             ASSERT_EQ(hint.m_eResult == EHint::Solved, grid.IsFull());
@@ -153,6 +249,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
             {
                 ++nSteps;
                 ASSERT_TRUE(TrueForSolution(hint.m_step, grid, solution));
+                ASSERT_TRUE(LinksHold(hint.m_step, grid));
                 ASSERT_EQ(hint.m_step.m_eTechnique <= ETechnique::HiddenSingleColumn,
                           HasSingle(grid));
             }
@@ -160,16 +257,20 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
             {
                 ASSERT_FALSE(HasSingle(grid));
             }
-            // Now and then every technique on its own, not only the simplest.
-            if (nMove % 16 == 0)
+            // Now and then every technique on its own, not only the simplest, those that rest on
+            // the puzzle's one solution included.
+            if (nMove % 8 == 0)
             {
                 for (int k = 0; k < kTechniqueCount; ++k)
                 {
                     if (const std::optional<CStep> step =
-                            FindStepOf(grid, static_cast<ETechnique>(k)))
+                            FindStepOf(grid, static_cast<ETechnique>(k), ECount::Unique))
                     {
                         ASSERT_EQ(step->m_eTechnique, static_cast<ETechnique>(k));
-                        ASSERT_TRUE(TrueForSolution(*step, grid, solution)) << "technique " << k;
+                        ASSERT_TRUE(TrueForSolution(*step, grid, solution))
+                            << TechniqueName(step->m_eTechnique);
+                        ASSERT_TRUE(LinksHold(*step, grid)) << TechniqueName(step->m_eTechnique);
+                        ++nFound[k];
                     }
                 }
             }
@@ -198,6 +299,50 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
     }
     EXPECT_GT(nSteps, 500);
     EXPECT_GT(nMistakes, 50);
+    std::printf("Steps found by each technique on its own:");
+    for (int k = 0; k < kTechniqueCount; ++k)
+    {
+        std::printf(" %d", nFound[k]);
+    }
+    std::printf("\n");
+}
+
+// On a puzzle with several solutions no step rests on there being one, and every step the
+// walk from the givens takes holds for the solution it is played towards (a step that needs no
+// uniqueness holds for every solution). A uniqueness step there could strike a solution's
+// candidate: without the count's word, the walk offers none.
+TEST(Property, NoUniquenessStepOnAPuzzleWithSeveralSolutions)
+{
+    int nPuzzles = 0;
+    for (const auto& row : fixture::ReadTable("counts.txt", ' '))
+    {
+        const CGrid puzzle = *CGrid::FromString(row[0]);
+        const CCount count = CountSolutions(puzzle);
+        if (count.m_eCount != ECount::Several)
+        {
+            continue;
+        }
+        ++nPuzzles;
+        SCOPED_TRACE(row[0]);
+        CGrid grid = puzzle;
+        for (CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+             hint.m_eResult == EHint::Step; hint = FindStep(grid, count.m_solution, count.m_eCount))
+        {
+            ASSERT_FALSE(hint.m_step.m_bUniqueness);
+            ASSERT_EQ(TechniqueOf(hint.m_step.m_eTechnique).m_eBasis, EBasis::Rules);
+            ASSERT_TRUE(TrueForSolution(hint.m_step, grid, count.m_solution));
+            for (int k = 0; k < kTechniqueCount; ++k)
+            {
+                const auto eTechnique = static_cast<ETechnique>(k);
+                if (TechniqueOf(eTechnique).m_eBasis == EBasis::Uniqueness)
+                {
+                    ASSERT_FALSE(FindStepOf(grid, eTechnique, count.m_eCount));
+                }
+            }
+            ApplyStep(grid, hint.m_step);
+        }
+    }
+    EXPECT_GE(nPuzzles, 10);
 }
 
 // Taking the offered steps from the givens solves a puzzle exactly when its grade is not

@@ -82,8 +82,10 @@ std::string ReadmeList()
     for (const CTechnique& row : GetTechniques())
     {
         std::string strName = TechniqueName(row.m_eTechnique);
-        // "Naked single" goes on in lower case, "X-wing" and "XY-chain" as they are.
-        if (strName.size() > 1 && std::islower(static_cast<unsigned char>(strName[1])))
+        // "Naked single" goes on in lower case; "X-wing", "XY-chain", "3D Medusa" and a name
+        // after a person as they are.
+        const bool bPerson = strName == "Sue de Coq";
+        if (!bPerson && strName.size() > 1 && std::islower(static_cast<unsigned char>(strName[1])))
         {
             strName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strName[0])));
         }
@@ -113,14 +115,45 @@ TEST(TechniqueTable, EachTechniqueHasItsLevel)
         {ETechnique::HiddenQuad, ELevel::Hard},
         {ETechnique::Skyscraper, ELevel::Fiendish},
         {ETechnique::TwoStringKite, ELevel::Fiendish},
+        {ETechnique::EmptyRectangle, ELevel::Fiendish},
         {ETechnique::Swordfish, ELevel::Fiendish},
+        {ETechnique::FinnedXWing, ELevel::Fiendish},
         {ETechnique::XYWing, ELevel::Fiendish},
         {ETechnique::XYZWing, ELevel::Fiendish},
         {ETechnique::WWing, ELevel::Fiendish},
+        {ETechnique::RemotePairs, ELevel::Fiendish},
         {ETechnique::SimpleColouring, ELevel::Fiendish},
         {ETechnique::Jellyfish, ELevel::Fiendish},
+        {ETechnique::FinnedSwordfish, ELevel::Fiendish},
+        {ETechnique::FinnedJellyfish, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle1, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle2, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle3, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle4, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle5, ELevel::Fiendish},
+        {ETechnique::UniqueRectangle6, ELevel::Fiendish},
+        {ETechnique::HiddenRectangle, ELevel::Fiendish},
+        {ETechnique::AvoidableRectangle, ELevel::Fiendish},
+        {ETechnique::BugPlusOne, ELevel::Fiendish},
         {ETechnique::XChain, ELevel::Fiendish},
         {ETechnique::XYChain, ELevel::Fiendish},
+        {ETechnique::MultiColouring, ELevel::Diabolical},
+        {ETechnique::Medusa, ELevel::Diabolical},
+        {ETechnique::SueDeCoq, ELevel::Diabolical},
+        {ETechnique::ContinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::DiscontinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::Aic, ELevel::Diabolical},
+        {ETechnique::GroupedContinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::GroupedDiscontinuousNiceLoop, ELevel::Diabolical},
+        {ETechnique::GroupedAic, ELevel::Diabolical},
+        {ETechnique::AlsXz, ELevel::Diabolical},
+        {ETechnique::AlsXyWing, ELevel::Diabolical},
+        {ETechnique::AlsChain, ELevel::Diabolical},
+        {ETechnique::AlsAic, ELevel::Diabolical},
+        {ETechnique::DeathBlossom, ELevel::Diabolical},
+        {ETechnique::ForcingChain, ELevel::Diabolical},
+        {ETechnique::ForcingNet, ELevel::Diabolical},
+        {ETechnique::NestedForcingNet, ELevel::Diabolical},
     };
     EXPECT_EQ(expected.size(), static_cast<std::size_t>(kTechniqueCount));
     for (int k = 0; k < kTechniqueCount; ++k)
@@ -193,7 +226,8 @@ TEST(TechniqueTable, TheGuideListsTheTable)
 TEST(TechniqueTable, TheHelpNamesEachLevelByItsOwnTechniques)
 {
     const std::string strHelp = ReadSourceFile("res/CELLWICK.HLP");
-    for (ELevel eLevel : {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish})
+    for (ELevel eLevel :
+         {ELevel::Easy, ELevel::Medium, ELevel::Hard, ELevel::Fiendish, ELevel::Diabolical})
     {
         SCOPED_TRACE(LevelName(eLevel));
         std::smatch match;

@@ -27,6 +27,30 @@ struct CCase
     const char* pszStep;
 };
 
+// A board from the candidates of each cell, row by row: "{358}" for an empty cell, a digit for
+// a filled one.
+CGrid FromCandidates(const std::string& strCells)
+{
+    CGrid grid;
+    std::size_t nAt = 0;
+    for (int n = 0; n < kCellCount; ++n)
+    {
+        nAt = strCells.find_first_not_of(' ', nAt);
+        if (strCells[nAt] == '{')
+        {
+            const std::size_t nEnd = strCells.find('}', nAt);
+            grid.SetCandidates(n, fixture::Mask(strCells.substr(nAt + 1, nEnd - nAt - 1)));
+            nAt = nEnd + 1;
+        }
+        else
+        {
+            grid.SetDigit(n, strCells[nAt] - '0', false);
+            ++nAt;
+        }
+    }
+    return grid;
+}
+
 std::vector<CCase> Cases()
 {
     using fixture::CBoard;
@@ -499,7 +523,7 @@ std::vector<CCase> Cases()
          "column 8 and row 7, column 2.",
          "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
          "column 8 and row 7, column 2. 3 is struck from row 2, column 2, row 3, column 2, row "
-         "8, column 1 and row 9, column 1."},
+         "8, column 1 and row 9, column 1. The chain is (3)r1c1=r1c4-r4c4=r4c8-r7c8=r7c2."},
         {"XY-chain",
          []
          {
@@ -525,7 +549,807 @@ std::vector<CCase> Cases()
          "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
          "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2. 1 is "
          "struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, "
-         "column 1 and row 6, column 1."},
+         "column 1 and row 6, column 1. The chain is (1=2)r1c1-(2=3)r1c5-(3=4)r5c5-(4=1)r5c2."},
+        {"empty rectangle",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(4, BoxUnit(4), {Cell(4, 5), Cell(5, 4), Cell(5, 6)})
+                 .OnlyIn(4, ColumnUnit(7), {Cell(5, 8), Cell(2, 8)})
+                 .Grid();
+         },
+         ETechnique::EmptyRectangle,
+         {BoxUnit(4), ColumnUnit(7)},
+         {Cell(4, 5), Cell(5, 4), Cell(5, 6), Cell(5, 8), Cell(2, 8)},
+         "4",
+         {},
+         {{Cell(2, 5), 4}},
+         "Look at column 8 and box 5.",
+         "Empty rectangle in column 8 and box 5.",
+         "Empty rectangle in column 8 and box 5. 4 is struck from row 2, column 5."},
+        {"finned X-wing",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(6, RowUnit(1), {Cell(2, 3), Cell(2, 8)})
+                 .OnlyIn(6, RowUnit(6), {Cell(7, 3), Cell(7, 8), Cell(7, 9)})
+                 .Grid();
+         },
+         ETechnique::FinnedXWing,
+         {RowUnit(1), RowUnit(6)},
+         {Cell(2, 3), Cell(2, 8), Cell(7, 3), Cell(7, 8), Cell(7, 9)},
+         "6",
+         {},
+         {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
+         "Look at rows 2 and 7.",
+         "Finned X-wing in rows 2 and 7.",
+         "Finned X-wing in rows 2 and 7. 6 is struck from row 8, column 8 and row 9, column 8."},
+        {"sashimi X-wing",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(6, RowUnit(1), {Cell(2, 3), Cell(2, 8)})
+                 .OnlyIn(6, RowUnit(6), {Cell(7, 3), Cell(7, 7), Cell(7, 9)})
+                 .Grid();
+         },
+         ETechnique::FinnedXWing,
+         {RowUnit(1), RowUnit(6)},
+         {Cell(2, 3), Cell(2, 8), Cell(7, 3), Cell(7, 7), Cell(7, 9)},
+         "6",
+         {},
+         {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
+         "Look at rows 2 and 7.",
+         "Sashimi X-wing in rows 2 and 7.",
+         "Sashimi X-wing in rows 2 and 7. 6 is struck from row 8, column 8 and row 9, column 8."},
+        {"remote pairs",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "47")
+                 .Show(Cell(1, 5), "47")
+                 .Show(Cell(5, 5), "47")
+                 .Show(Cell(5, 2), "47")
+                 .Grid();
+         },
+         ETechnique::RemotePairs,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(5, 5), Cell(5, 2)},
+         "47",
+         {},
+         []
+         {
+             std::vector<CCandidate> strikes;
+             for (int n : {Cell(1, 2), Cell(2, 2), Cell(3, 2), Cell(4, 1), Cell(5, 1), Cell(6, 1)})
+             {
+                 strikes.push_back({n, 4});
+                 strikes.push_back({n, 7});
+             }
+             return strikes;
+         }(),
+         "Look at row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
+         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
+         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2. 4 "
+         "and 7 are struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column "
+         "1, row 5, column 1 and row 6, column 1. The chain is "
+         "(4=7)r1c1-(7=4)r1c5-(4=7)r5c5-(7=4)r5c2."},
+        {"finned swordfish",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 4)})
+                 .OnlyIn(2, RowUnit(4), {Cell(5, 4), Cell(5, 7)})
+                 .OnlyIn(2, RowUnit(8), {Cell(9, 1), Cell(9, 7), Cell(9, 8)})
+                 .Grid();
+         },
+         ETechnique::FinnedSwordfish,
+         {RowUnit(0), RowUnit(4), RowUnit(8)},
+         {Cell(1, 1), Cell(1, 4), Cell(5, 4), Cell(5, 7), Cell(9, 1), Cell(9, 7), Cell(9, 8)},
+         "2",
+         {},
+         {{Cell(7, 7), 2}, {Cell(8, 7), 2}},
+         "Look at rows 1, 5 and 9.",
+         "Finned swordfish in rows 1, 5 and 9.",
+         "Finned swordfish in rows 1, 5 and 9. 2 is struck from row 7, column 7 and row 8, column "
+         "7."},
+        {"finned jellyfish",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 2), Cell(1, 4)})
+                 .OnlyIn(1, RowUnit(2), {Cell(3, 4), Cell(3, 6)})
+                 .OnlyIn(1, RowUnit(4), {Cell(5, 6), Cell(5, 8)})
+                 .OnlyIn(1, RowUnit(6), {Cell(7, 2), Cell(7, 8), Cell(7, 9)})
+                 // Else rows 1 and 3 would be a sashimi jellyfish's, finned in box 2.
+                 .Strike(Cell(2, 6), "1")
+                 .Grid();
+         },
+         ETechnique::FinnedJellyfish,
+         {RowUnit(0), RowUnit(2), RowUnit(4), RowUnit(6)},
+         {Cell(1, 2), Cell(1, 4), Cell(3, 4), Cell(3, 6), Cell(5, 6), Cell(5, 8), Cell(7, 2),
+          Cell(7, 8), Cell(7, 9)},
+         "1",
+         {},
+         {{Cell(8, 8), 1}, {Cell(9, 8), 1}},
+         "Look at rows 1, 3, 5 and 7.",
+         "Finned jellyfish in rows 1, 3, 5 and 7.",
+         "Finned jellyfish in rows 1, 3, 5 and 7. 1 is struck from row 8, column 8 and row 9, "
+         "column 8."},
+        {"unique rectangle type 1",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(1, 5), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(2, 5), "2479")
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle1,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(2, 5), 2}, {Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5. 2 and 7 are struck from "
+         "row 2, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 2",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 5), "279")
+                 .OnlyIn(9, ColumnUnit(4), {Cell(1, 5), Cell(2, 5), Cell(7, 5)})
+                 .OnlyIn(9, BoxUnit(1), {Cell(1, 5), Cell(2, 5), Cell(3, 6)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle2,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "279",
+         {},
+         {{Cell(3, 6), 9}, {Cell(7, 5), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 2 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 2 in rows 1 and 2 and columns 1 and 5. 9 is struck from row 3, "
+         "column 6 and row 7, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 3",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 5), "279")
+                 .Show(Cell(5, 5), "89")
+                 .OnlyIn(8, ColumnUnit(4), {Cell(1, 5), Cell(5, 5), Cell(8, 5)})
+                 .OnlyIn(9, ColumnUnit(4), {Cell(2, 5), Cell(5, 5), Cell(8, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle3,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5), Cell(5, 5)},
+         "2789",
+         {},
+         {{Cell(8, 5), 8}, {Cell(8, 5), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5. 8 and 9 are struck from "
+         "row 8, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 4",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 5), "279")
+                 .OnlyIn(2, ColumnUnit(4), {Cell(1, 5), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle4,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(1, 5), 7}, {Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5. 7 is struck from row 1, "
+         "column 5 and row 2, column 5. This rests on the puzzle having exactly one solution."},
+        {"unique rectangle type 5",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 5), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 1), "279")
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle5,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "279",
+         {},
+         {{Cell(1, 2), 9}, {Cell(1, 3), 9}, {Cell(2, 4), 9}, {Cell(2, 6), 9}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5. 9 is struck from row 1, "
+         "column 2, row 1, column 3, row 2, column 4 and row 2, column 6. This rests on the puzzle "
+         "having exactly one solution."},
+        {"unique rectangle type 6",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(2, 5), "27")
+                 .Show(Cell(1, 5), "279")
+                 .Show(Cell(2, 1), "278")
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .OnlyIn(2, RowUnit(1), {Cell(2, 1), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::UniqueRectangle6,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(1, 5), 2}, {Cell(2, 1), 2}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 6 in rows 1 and 2 and columns 1 and 5.",
+         "Unique rectangle type 6 in rows 1 and 2 and columns 1 and 5. 2 is struck from row 1, "
+         "column 5 and row 2, column 1. This rests on the puzzle having exactly one solution."},
+        {"hidden rectangle",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "27")
+                 .Show(Cell(1, 5), "278")
+                 .Show(Cell(2, 1), "279")
+                 .Show(Cell(2, 5), "2789")
+                 .OnlyIn(2, RowUnit(1), {Cell(2, 1), Cell(2, 5)})
+                 .OnlyIn(2, ColumnUnit(4), {Cell(1, 5), Cell(2, 5)})
+                 .Grid();
+         },
+         ETechnique::HiddenRectangle,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "27",
+         {},
+         {{Cell(2, 5), 7}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Hidden rectangle in rows 1 and 2 and columns 1 and 5.",
+         "Hidden rectangle in rows 1 and 2 and columns 1 and 5. 7 is struck from row 2, column 5. "
+         "This rests on the puzzle having exactly one solution."},
+        {"avoidable rectangle",
+         []
+         { return CBoard().Place(Cell(1, 1), 5).Place(Cell(1, 5), 6).Place(Cell(2, 1), 6).Grid(); },
+         ETechnique::AvoidableRectangle,
+         {RowUnit(0), RowUnit(1), ColumnUnit(0), ColumnUnit(4)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 1), Cell(2, 5)},
+         "56",
+         {},
+         {{Cell(2, 5), 5}},
+         "Look at rows 1 and 2 and columns 1 and 5.",
+         "Avoidable rectangle in rows 1 and 2 and columns 1 and 5.",
+         "Avoidable rectangle in rows 1 and 2 and columns 1 and 5. 5 is struck from row 2, column "
+         "5. This rests on the puzzle having exactly one solution."},
+        {"BUG+1",
+         []
+         {
+             // A board from the walk of one of qqwing's puzzles.
+             return fixture::PencilMarks("6! 34 2! 1! 34 8! 5! 7! 9! "
+                                         "1! 7! 45 6! 49 59 3! 8! 2! "
+                                         "9! 8! 35 25 27 357 1! 4! 6! "
+                                         "3! 49 49 7! 6! 1! 2! 5! 8! "
+                                         "2! 1! 8! 3! 5! 4! 6! 9! 7! "
+                                         "7! 5! 6! 9! 8! 2! 4! 3! 1! "
+                                         "4! 29 79 25 1! 57 8! 6! 3! "
+                                         "5! 23 37 8! 27 6! 9! 1! 4! "
+                                         "8! 6! 1! 4! 39 39 7! 2! 5!");
+         },
+         ETechnique::BugPlusOne,
+         {BoxUnit(1)},
+         {Cell(3, 6)},
+         "357",
+         {Cell(3, 6), 5},
+         {},
+         "Look at box 2.",
+         "BUG+1 in box 2.",
+         "BUG+1 in box 2. 5 goes in row 3, column 6. This rests on the puzzle having exactly one "
+         "solution."},
+        {"multi-colouring",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .OnlyIn(5, ColumnUnit(1), {Cell(2, 2), Cell(8, 2)})
+                 .Grid();
+         },
+         ETechnique::MultiColouring,
+         {RowUnit(0), ColumnUnit(1)},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 2), Cell(8, 2)},
+         "5",
+         {},
+         {{Cell(8, 5), 5}},
+         "Look at the 5s.",
+         "Multi-colouring with the 5s.",
+         "Multi-colouring with the 5s. 5 is struck from row 8, column 5."},
+        {"3D Medusa",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 1), Cell(1, 5)})
+                 .Show(Cell(1, 5), "13")
+                 .OnlyIn(3, ColumnUnit(4), {Cell(1, 5), Cell(6, 5)})
+                 .Show(Cell(6, 5), "23")
+                 .OnlyIn(2, RowUnit(5), {Cell(6, 5), Cell(6, 1)})
+                 .Grid();
+         },
+         ETechnique::Medusa,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(6, 1), Cell(6, 5)},
+         "123",
+         {},
+         {{Cell(1, 1), 2}, {Cell(6, 1), 1}},
+         "Look at row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
+         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
+         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5. 1 is "
+         "struck from row 6, column 1. 2 is struck from row 1, column 1."},
+        {"Sue de Coq",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "1234")
+                 .Show(Cell(1, 2), "1234")
+                 .Show(Cell(1, 3), "56789")
+                 .Show(Cell(1, 5), "12")
+                 .Show(Cell(2, 2), "34")
+                 .OnlyIn(1, RowUnit(0), {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(1, 9)})
+                 .OnlyIn(2, RowUnit(0), {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(1, 9)})
+                 .OnlyIn(3, BoxUnit(0), {Cell(1, 1), Cell(1, 2), Cell(2, 2), Cell(3, 3)})
+                 .OnlyIn(4, BoxUnit(0), {Cell(1, 1), Cell(1, 2), Cell(2, 2), Cell(3, 3)})
+                 .Grid();
+         },
+         ETechnique::SueDeCoq,
+         {BoxUnit(0), RowUnit(0)},
+         {Cell(1, 1), Cell(1, 2), Cell(1, 5), Cell(2, 2)},
+         "1234",
+         {},
+         {{Cell(1, 9), 1}, {Cell(1, 9), 2}, {Cell(3, 3), 3}, {Cell(3, 3), 4}},
+         "Look at row 1 and box 1.",
+         "Sue de Coq in row 1 and box 1.",
+         "Sue de Coq in row 1 and box 1. 1 and 2 are struck from row 1, column 9. 3 and 4 are "
+         "struck from row 3, column 3."},
+        {"continuous nice loop",
+         []
+         {
+             // Four cells of two candidates in a loop, each weak link a unit's digit.
+             return CBoard()
+                 .Show(Cell(1, 1), "35")
+                 .Show(Cell(1, 5), "57")
+                 .Show(Cell(4, 5), "27")
+                 .Show(Cell(4, 1), "23")
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 5), Cell(1, 9)})
+                 .OnlyIn(7, ColumnUnit(4), {Cell(1, 5), Cell(4, 5), Cell(9, 5)})
+                 .OnlyIn(2, RowUnit(3), {Cell(4, 1), Cell(4, 5), Cell(4, 9)})
+                 .OnlyIn(3, ColumnUnit(0), {Cell(1, 1), Cell(4, 1), Cell(9, 1)})
+                 .Grid();
+         },
+         ETechnique::ContinuousNiceLoop,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(4, 5), Cell(4, 1)},
+         "2357",
+         {},
+         {{Cell(1, 9), 5}, {Cell(4, 9), 2}, {Cell(9, 1), 3}, {Cell(9, 5), 7}},
+         "Look at row 1, column 1, row 1, column 5, row 4, column 5 and row 4, column 1.",
+         "Continuous nice loop in row 1, column 1, row 1, column 5, row 4, column 5 and row 4, "
+         "column 1.",
+         "Continuous nice loop in row 1, column 1, row 1, column 5, row 4, column 5 and row 4, "
+         "column 1. The loop closes, so each of its weak links has exactly one true end, and 2 is "
+         "struck from row 4, column 9. 3 is struck from row 9, column 1. 5 is struck from row 1, "
+         "column 9. 7 is struck from row 9, column 5. The loop is "
+         "(3=5)r1c1-(5=7)r1c5-(7=2)r4c5-(2=3)r4c1-r1c1."},
+        {"discontinuous nice loop",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "35")
+                 .Show(Cell(1, 5), "35")
+                 .OnlyIn(5, BoxUnit(0), {Cell(1, 1), Cell(1, 3)})
+                 .Grid();
+         },
+         ETechnique::DiscontinuousNiceLoop,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(1, 3)},
+         "35",
+         {Cell(1, 1), 5},
+         {},
+         "Look at row 1, column 1, row 1, column 5 and row 1, column 3.",
+         "Discontinuous nice loop in row 1, column 1, row 1, column 5 and row 1, column 3.",
+         "Discontinuous nice loop in row 1, column 1, row 1, column 5 and row 1, column 3. If 5 in "
+         "row 1, column 1 were false, the loop would make it true, so 5 goes in row 1, column 1. "
+         "The loop is (5=3)r1c1-(3=5)r1c5-r1c3=r1c1."},
+        {"alternating inference chain",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, ColumnUnit(0), {Cell(1, 1), Cell(4, 1)})
+                 .OnlyIn(3, RowUnit(3), {Cell(4, 1), Cell(4, 5)})
+                 .OnlyIn(7, ColumnUnit(4), {Cell(4, 5), Cell(1, 5)})
+                 .Grid();
+         },
+         ETechnique::Aic,
+         {},
+         {Cell(1, 1), Cell(4, 1), Cell(4, 5), Cell(1, 5)},
+         "357",
+         {},
+         {{Cell(1, 1), 7}, {Cell(1, 5), 5}},
+         "Look at row 1, column 1, row 4, column 1, row 4, column 5 and row 1, column 5.",
+         "Alternating inference chain in row 1, column 1, row 4, column 1, row 4, column 5 and "
+         "row 1, column 5.",
+         "Alternating inference chain in row 1, column 1, row 4, column 1, row 4, column 5 and row "
+         "1, column 5. If 5 in row 1, column 1 is false, the links make 7 in row 1, column 5 true, "
+         "so at least one of the two is true and 5 is struck from row 1, column 5. 7 is struck "
+         "from row 1, column 1. The chain is (5)r1c1=r4c1-(3)r4c1=r4c5-(7)r4c5=r1c5."},
+        {"grouped continuous nice loop",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 7), Cell(1, 8)})
+                 .OnlyIn(5, RowUnit(1), {Cell(2, 9), Cell(2, 2)})
+                 .Grid();
+         },
+         ETechnique::GroupedContinuousNiceLoop,
+         {},
+         {Cell(1, 1), Cell(1, 7), Cell(1, 8), Cell(2, 9), Cell(2, 2)},
+         "5",
+         {},
+         {{Cell(3, 1), 5},
+          {Cell(3, 2), 5},
+          {Cell(3, 3), 5},
+          {Cell(3, 7), 5},
+          {Cell(3, 8), 5},
+          {Cell(3, 9), 5}},
+         "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 2, "
+         "column 2.",
+         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
+         "2, "
+         "column 9 and row 2, column 2.",
+         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
+         "2, column 9 and row 2, column 2. The loop closes, so each of its weak links has exactly "
+         "one true end, and 5 is struck from row 3, column 1, row 3, column 2, row 3, column 3, "
+         "row 3, column 7, row 3, column 8 and row 3, column 9. The loop is "
+         "(5)r1c1=r1c78-r2c9=r2c2-r1c1."},
+        {"grouped discontinuous nice loop",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 7), Cell(1, 8)})
+                 .OnlyIn(5, ColumnUnit(8), {Cell(2, 9), Cell(5, 9)})
+                 .OnlyIn(5, RowUnit(4), {Cell(5, 9), Cell(5, 1)})
+                 .OnlyIn(5, ColumnUnit(0), {Cell(1, 1), Cell(5, 1)})
+                 .Grid();
+         },
+         ETechnique::GroupedDiscontinuousNiceLoop,
+         {},
+         {Cell(1, 1), Cell(5, 1), Cell(5, 9), Cell(2, 9), Cell(1, 7), Cell(1, 8)},
+         "5",
+         {Cell(1, 1), 5},
+         {},
+         "Look at row 1, column 1, row 5, column 1, row 5, column 9, row 2, column 9, row 1, "
+         "column 7 and row 1, column 8.",
+         "Grouped discontinuous nice loop in row 1, column 1, row 5, column 1, row 5, column 9, "
+         "row "
+         "2, column 9, row 1, column 7 and row 1, column 8.",
+         "Grouped discontinuous nice loop in row 1, column 1, row 5, column 1, row 5, column 9, "
+         "row 2, column 9, row 1, column 7 and row 1, column 8. If 5 in row 1, column 1 were "
+         "false, the loop would make it true, so 5 goes in row 1, column 1. The loop is "
+         "(5)r1c1=r5c1-r5c9=r2c9-r1c78=r1c1."},
+        {"grouped alternating inference chain",
+         []
+         {
+             return CBoard()
+                 .OnlyIn(5, RowUnit(0), {Cell(1, 1), Cell(1, 7), Cell(1, 8)})
+                 .OnlyIn(5, ColumnUnit(8), {Cell(2, 9), Cell(6, 9)})
+                 .Grid();
+         },
+         ETechnique::GroupedAic,
+         {},
+         {Cell(1, 1), Cell(1, 7), Cell(1, 8), Cell(2, 9), Cell(6, 9)},
+         "5",
+         {},
+         {{Cell(6, 1), 5}},
+         "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 6, "
+         "column 9.",
+         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
+         "8, row 2, column 9 and row 6, column 9.",
+         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
+         "8, row 2, column 9 and row 6, column 9. If 5 in row 1, column 1 is false, the links make "
+         "5 in row 6, column 9 true, so at least one of the two is true and 5 is struck from row "
+         "6, column 1. The chain is (5)r1c1=r1c78-r2c9=r6c9."},
+        {"ALS-XZ",
+         []
+         {
+             // A cell of two candidates and a set of two cells with three, joined by 3.
+             return CBoard()
+                 .Show(Cell(1, 2), "23")
+                 .Show(Cell(2, 3), "34")
+                 .Show(Cell(5, 3), "24")
+                 .Grid();
+         },
+         ETechnique::AlsXz,
+         {},
+         {Cell(1, 2), Cell(2, 3), Cell(5, 3)},
+         "23",
+         {},
+         {{Cell(1, 3), 2}, {Cell(3, 3), 2}, {Cell(4, 2), 2}, {Cell(5, 2), 2}, {Cell(6, 2), 2}},
+         "Look at row 1, column 2, row 2, column 3 and row 5, column 3.",
+         "ALS-XZ in row 1, column 2, row 2, column 3 and row 5, column 3.",
+         "ALS-XZ in row 1, column 2, row 2, column 3 and row 5, column 3. If 2 in row 1, column 2 "
+         "is false, the links make 2 in row 5, column 3 true, so at least one of the two is true "
+         "and 2 is struck from row 1, column 3, row 3, column 3, row 4, column 2, row 5, column 2 "
+         "and row 6, column 2. The chain is (2=3)r1c2-(3=2)r25c3."},
+        {"doubly linked ALS-XZ",
+         []
+         {
+             // A cell and a set of three cells, joined by 1 and by 4: each set keeps its other
+             // digits.
+             CBoard board;
+             board.Show(Cell(1, 1), "14")
+                 .Show(Cell(1, 2), "24")
+                 .Show(Cell(1, 8), "15")
+                 .Show(Cell(1, 9), "25");
+             for (int c = 3; c <= 7; ++c)
+             {
+                 board.Show(Cell(1, c), "36789");
+             }
+             return board.OnlyIn(4, BoxUnit(0), {Cell(1, 1), Cell(1, 2), Cell(2, 1)})
+                 .OnlyIn(5, BoxUnit(2), {Cell(1, 8), Cell(1, 9), Cell(3, 9)})
+                 .Grid();
+         },
+         ETechnique::AlsXz,
+         {},
+         {Cell(1, 1), Cell(1, 2), Cell(1, 8), Cell(1, 9)},
+         "14",
+         {},
+         {{Cell(2, 1), 4}, {Cell(3, 9), 5}},
+         "Look at row 1, column 1, row 1, column 2, row 1, column 8 and row 1, column 9.",
+         "Doubly linked ALS-XZ in row 1, column 1, row 1, column 2, row 1, column 8 and row 1, "
+         "column 9.",
+         "Doubly linked ALS-XZ in row 1, column 1, row 1, column 2, row 1, column 8 and row 1, "
+         "column 9. The loop closes, so each of its weak links has exactly one true end, and 4 is "
+         "struck from row 2, column 1. 5 is struck from row 3, column 9. The loop is "
+         "(1=4)r1c1-(4=1)r1c289-r1c1."},
+        {"ALS-XY-wing",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "15")
+                 .Show(Cell(1, 5), "12")
+                 .Show(Cell(2, 5), "23")
+                 .Show(Cell(2, 8), "35")
+                 .Grid();
+         },
+         ETechnique::AlsXyWing,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(2, 5), Cell(2, 8)},
+         "125",
+         {},
+         {{Cell(1, 7), 5},
+          {Cell(1, 8), 5},
+          {Cell(1, 9), 5},
+          {Cell(2, 1), 5},
+          {Cell(2, 2), 5},
+          {Cell(2, 3), 5}},
+         "Look at row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8.",
+         "ALS-XY-wing in row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8.",
+         "ALS-XY-wing in row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8. If "
+         "5 in row 1, column 1 is false, the links make 5 in row 2, column 8 true, so at least one "
+         "of the two is true and 5 is struck from row 1, column 7, row 1, column 8, row 1, column "
+         "9, row 2, column 1, row 2, column 2 and row 2, column 3. The chain is "
+         "(5=1)r1c1-(1=2)r1c5-(2=5)r2c58."},
+        {"ALS chain",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(1, 1), "15")
+                 .Show(Cell(1, 5), "12")
+                 .Show(Cell(4, 5), "24")
+                 .Show(Cell(4, 6), "34")
+                 .Show(Cell(4, 8), "35")
+                 .Grid();
+         },
+         ETechnique::AlsChain,
+         {},
+         {Cell(1, 1), Cell(1, 5), Cell(4, 5), Cell(4, 6), Cell(4, 8)},
+         "1235",
+         {},
+         {{Cell(1, 8), 5}, {Cell(4, 1), 5}},
+         "Look at row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row 4, "
+         "column 8.",
+         "ALS chain in row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row "
+         "4, column 8.",
+         "ALS chain in row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row "
+         "4, column 8. If 5 in row 1, column 1 is false, the links make 5 in row 4, column 8 true, "
+         "so at least one of the two is true and 5 is struck from row 1, column 8 and row 4, "
+         "column 1. The chain is (5=1)r1c1-(1=2)r1c5-(2=3)r4c56-(3=5)r4c8."},
+        {"alternating inference chain with almost locked sets",
+         []
+         {
+             return CBoard()
+                 .Show(Cell(2, 5), "37")
+                 .Show(Cell(3, 5), "57")
+                 .OnlyIn(3, ColumnUnit(8), {Cell(2, 9), Cell(7, 9)})
+                 .OnlyIn(5, RowUnit(6), {Cell(7, 9), Cell(7, 1)})
+                 .Grid();
+         },
+         ETechnique::AlsAic,
+         {},
+         {Cell(7, 1), Cell(7, 9), Cell(2, 9), Cell(2, 5), Cell(3, 5)},
+         "35",
+         {},
+         {{Cell(3, 1), 5}},
+         "Look at row 7, column 1, row 7, column 9, row 2, column 9, row 2, column 5 and row 3, "
+         "column 5.",
+         "Alternating inference chain with almost locked sets in row 7, column 1, row 7, column "
+         "9, row 2, column 9, row 2, column 5 and row 3, column 5.",
+         "Alternating inference chain with almost locked sets in row 7, column 1, row 7, column 9, "
+         "row 2, column 9, row 2, column 5 and row 3, column 5. If 5 in row 7, column 1 is false, "
+         "the links make 5 in row 3, column 5 true, so at least one of the two is true and 5 is "
+         "struck from row 3, column 1. The chain is (5)r7c1=r7c9-(3)r7c9=r2c9-(3=5)r23c5."},
+        {"death blossom",
+         []
+         {
+             // The stem's 1, 2 and 6 each joined to a set that holds 3.
+             return CBoard()
+                 .Show(Cell(5, 5), "126")
+                 .Show(Cell(5, 1), "13")
+                 .Show(Cell(4, 4), "234")
+                 .Show(Cell(6, 4), "24")
+                 .Show(Cell(4, 6), "36")
+                 .Grid();
+         },
+         ETechnique::DeathBlossom,
+         {},
+         {Cell(5, 5), Cell(5, 1), Cell(4, 4), Cell(6, 4), Cell(4, 6)},
+         "1236",
+         {},
+         {{Cell(4, 1), 3}, {Cell(4, 2), 3}, {Cell(4, 3), 3}, {Cell(5, 4), 3}, {Cell(5, 6), 3}},
+         "Look at row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and row 4, "
+         "column 6.",
+         "Death blossom in row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and "
+         "row 4, column 6.",
+         "Death blossom in row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and "
+         "row 4, column 6. Whichever digit row 5, column 5 holds, the set its links join to that "
+         "digit loses it and so holds 3, so 3 is struck from row 4, column 1, row 4, column 2, row "
+         "4, column 3, row 5, column 4 and row 5, column 6. The chains are (1)r5c5-(1=3)r5c1; "
+         "(2)r5c5-(2=3)r46c4; (6)r5c5-(6=3)r4c6."},
+        {"forcing chain from a cell",
+         []
+         {
+             // Either digit of row 5, column 5 takes 3 from row 2, column 1.
+             return CBoard()
+                 .Show(Cell(5, 5), "12")
+                 .Show(Cell(5, 1), "13")
+                 .Show(Cell(2, 5), "23")
+                 .Grid();
+         },
+         ETechnique::ForcingChain,
+         {},
+         {Cell(5, 5)},
+         "12",
+         {},
+         {{Cell(2, 1), 3}},
+         "Look at row 5, column 5.",
+         "Forcing chain in row 5, column 5.",
+         "Forcing chain in row 5, column 5. Whichever digit row 5, column 5 holds, every branch "
+         "leads to this, so 3 is struck from row 2, column 1. The chains are (1)r5c5-(1=3)r5c1-r2c1; "
+         "(2)r5c5-(2=3)r2c5-r2c1."},
+        {"forcing chain from a unit",
+         []
+         {
+             // Either place of 7 in column 1 takes 7 from the same four cells.
+             return CBoard()
+                 .OnlyIn(7, ColumnUnit(0), {Cell(1, 1), Cell(9, 1)})
+                 .OnlyIn(7, ColumnUnit(5), {Cell(1, 6), Cell(8, 6)})
+                 .Grid();
+         },
+         ETechnique::ForcingChain,
+         {},
+         {Cell(1, 1), Cell(9, 1)},
+         "7",
+         {},
+         {{Cell(8, 2), 7}, {Cell(8, 3), 7}, {Cell(9, 4), 7}, {Cell(9, 5), 7}},
+         "Look at row 1, column 1 and row 9, column 1.",
+         "Forcing chain in row 1, column 1 and row 9, column 1.",
+         "Forcing chain in row 1, column 1 and row 9, column 1. Wherever 7 goes in column 1, every "
+         "branch leads to this, so 7 is struck from row 8, column 2, row 8, column 3, row 9, "
+         "column 4 and row 9, column 5. The chains are (7)r1c1-r1c6=r8c6-r8c2; (7)r1c1-r1c6=r8c6-r8c3; "
+         "(7)r1c1-r1c6=r8c6-r9c4; (7)r1c1-r1c6=r8c6-r9c5; (7)r9c1-r8c2; (7)r9c1-r8c3; "
+         "(7)r9c1-r9c4; (7)r9c1-r9c5."},
+        {"forcing chain to a contradiction",
+         [] {
+             return CBoard().OnlyIn(5, BoxUnit(1), {Cell(1, 4), Cell(1, 5), Cell(1, 6)}).Grid();
+         },
+         ETechnique::ForcingChain,
+         {},
+         {Cell(1, 1)},
+         "5",
+         {},
+         {{Cell(1, 1), 5}},
+         "Look at row 1, column 1.",
+         "Forcing chain in row 1, column 1.",
+         "Forcing chain in row 1, column 1. If 5 in row 1, column 1 were true, box 2 would have no "
+         "place left for 5, so 5 is struck from row 1, column 1. The chains are (5)r1c1-r1c4; "
+         "(5)r1c1-r1c5; (5)r1c1-r1c6."},
+        {"forcing net",
+         []
+         {
+             // 3 in row 2, column 1 leaves row 4, column 4 and row 5, column 5 each one digit
+             // after two of its others are struck, both 4 in box 5: no chain of single links
+             // shows it.
+             return CBoard()
+                 .Show(Cell(5, 5), "124")
+                 .Show(Cell(5, 1), "13")
+                 .Show(Cell(2, 5), "23")
+                 .Show(Cell(4, 4), "468")
+                 .Show(Cell(2, 4), "36")
+                 .Show(Cell(4, 1), "38")
+                 .Grid();
+         },
+         ETechnique::ForcingNet,
+         {},
+         {Cell(2, 1)},
+         "3",
+         {},
+         {{Cell(2, 1), 3}},
+         "Look at row 2, column 1.",
+         "Forcing net in row 2, column 1.",
+         "Forcing net in row 2, column 1. If 3 in row 2, column 1 were true, 4 in row 5, column 5 "
+         "would be both true and false, so 3 is struck from row 2, column 1. The net is r2c1=3 => "
+         "r2c4<>3, r4c1<>3, r5c1<>3, r2c5<>3 => r2c4=6, r4c1=8, r5c1=1, r2c5=2 => r4c4<>6, "
+         "r4c4<>8, r5c5<>1, r5c5<>2 => r4c4=4, r5c5=4 => r5c5<>4."},
+        {"nested forcing net",
+         []
+         {
+             // A position of the walk of a published hard puzzle where no net of single steps
+             // is left: the net from 2 in row 6, column 4 needs four nets of its own.
+             return FromCandidates(
+                 "{35678} {34589} {34679} {4679} {5689} {58} {679} 1 2 "
+                 "{15678} {14589} {4679} {124679} {125689} {12578} {679} {56789} 3 "
+                 "{15678} {1589} 2 3 {15689} {1578} 4 {56789} {6789} "
+                 "{237} {239} 1 8 {236} 4 {23679} {23679} 5 "
+                 "{235} 6 {49} {12} 7 {1235} 8 {23} {49} "
+                 "{23578} {23458} {347} {26} {235} 9 {1237} {2467} {1467} "
+                 "{1236} {123} 8 5 {1239} {1237} {12679} {234679} {14679} "
+                 "9 {123} {36} {127} 4 {12378} 5 {23678} {1678} "
+                 "4 7 5 {129} {12389} 6 {1239} {2389} {189} ");
+         },
+         ETechnique::NestedForcingNet,
+         {},
+         {Cell(6, 4)},
+         "2",
+         {},
+         {{Cell(6, 4), 2}},
+         "Look at row 6, column 4.",
+         "Nested forcing net in row 6, column 4.",
+         "Nested forcing net in row 6, column 4. If 2 in row 6, column 4 were true, row 8, column "
+         "8 would have no digit left, so 2 is struck from row 6, column 4. The net is r6c4=2 => r5c4<>2, "
+         "r5c6<>2, r9c4<>2, r8c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r8c4<>1, r9c4<>1, "
+         "r3c5<>6 => r8c4=7, r9c4=9, r8c8<>6 (r8c8=6 => r7c7<>6, r7c8<>6, r7c9<>6, r3c8<>6, "
+         "r6c8<>6 => r7c1=6, r6c9=6 => r3c1<>6, r3c9<>6, so row 3 would have no place left for 6), "
+         "r8c8<>2 (r8c8=2 => r5c8<>2, r9c7<>2, r9c8<>2 => r5c8=3, r9c5=2 => r5c6<>3, r9c5<>8 => "
+         "r5c6=5, r8c6=8 => r1c6<>5, r1c6<>8, so row 1, column 6 would have no digit left) => "
+         "r8c9<>7, r9c8<>9, r9c9<>9, r8c8<>7 => r8c8<>3 (r8c8=3 => r8c3<>3, r5c8<>3, r9c8<>3 => "
+         "r8c3=6, r5c8=2 => r8c9<>6, r9c8<>2 => r9c8=8 => r8c9<>8, r9c9<>8 => r8c9=1, r9c9=1 => "
+         "r9c9<>1), r8c8<>8 (r8c8=8 => r9c9<>8, r8c9<>8, r2c8<>8, r3c8<>8 => r9c9=1, r3c9=8 => "
+         "r8c9<>1, r3c9<>6 => r8c9=6 => r7c7<>6, r7c8<>6, r7c9<>6, r6c9<>6 => r7c1=6, r6c8=6 => "
+         "r3c1<>6, r3c8<>6, so row 3 would have no place left for 6)."},
     };
 }
 
@@ -546,7 +1370,9 @@ TEST(Technique, EachFinderTakesItsStepFromItsBoard)
     for (const CCase& c : Cases())
     {
         SCOPED_TRACE(c.pszName);
-        const std::optional<CStep> step = FindStepOf(c.board(), c.eTechnique);
+        // The puzzles of the boards count as having one solution, so that the techniques
+        // that rest on it are tried.
+        const std::optional<CStep> step = FindStepOf(c.board(), c.eTechnique, ECount::Unique);
         ASSERT_TRUE(step);
         EXPECT_EQ(step->m_eTechnique, c.eTechnique);
         if (!c.units.empty())
@@ -579,7 +1405,8 @@ TEST(Technique, TheSimplestStepIsOffered)
 {
     for (const CCase& c : Cases())
     {
-        const std::optional<CStep> step = FindTechniqueStep(c.board());
+        const std::optional<CStep> step =
+            FindTechniqueStep(c.board(), kLastTechnique, ECount::Unique);
         ASSERT_TRUE(step) << c.pszName;
         EXPECT_LE(step->m_eTechnique, c.eTechnique) << c.pszName;
     }
@@ -590,4 +1417,38 @@ TEST(Technique, TheSimplestStepIsOffered)
     ASSERT_TRUE(step);
     EXPECT_EQ(step->m_eTechnique, ETechnique::NakedSingle);
     EXPECT_EQ(step->m_nPlaceCell, Cell(9, 9));
+}
+
+// The techniques that rest on the puzzle having one solution are offered only where the caller
+// says its givens have exactly one: not when it has several, or when nobody counted.
+TEST(Technique, UniquenessStepsNeedAPuzzleCountedUnique)
+{
+    int nUniqueness = 0;
+    for (const CCase& c : Cases())
+    {
+        SCOPED_TRACE(c.pszName);
+        const bool bUniqueness = TechniqueOf(c.eTechnique).m_eBasis == EBasis::Uniqueness;
+        ASSERT_EQ(FindStepOf(c.board(), c.eTechnique, ECount::Unique)->m_bUniqueness, bUniqueness);
+        if (!bUniqueness)
+        {
+            continue;
+        }
+        ++nUniqueness;
+        for (ECount eCount : {ECount::Unknown, ECount::Several, ECount::None})
+        {
+            EXPECT_FALSE(FindStepOf(c.board(), c.eTechnique, eCount));
+            const std::optional<CStep> step = FindTechniqueStep(c.board(), kLastTechnique, eCount);
+            EXPECT_TRUE(!step || !step->m_bUniqueness);
+        }
+    }
+    EXPECT_EQ(nUniqueness, 9);
+}
+
+// An avoidable rectangle's filled corners must be the player's: with a given among them, the
+// two digits could not swap, and the rectangle says nothing.
+TEST(Technique, AnAvoidableRectangleNeedsDigitsThePlayerFilledIn)
+{
+    const CGrid grid =
+        fixture::CBoard().Place(Cell(1, 5), 6).Place(Cell(2, 1), 6).Given(Cell(1, 1), 5).Grid();
+    EXPECT_FALSE(FindStepOf(grid, ETechnique::AvoidableRectangle, ECount::Unique));
 }

@@ -33,6 +33,9 @@ inline std::vector<solve::ETechnique> TechniquesNamedIn(const std::string& strTe
         {"wings", {E::XYWing, E::XYZWing, E::WWing}},
         {"colouring", {E::SimpleColouring}},
         {"chains", {E::XChain, E::XYChain}},
+        {"multi-colouring", {E::MultiColouring}},
+        {"medusa", {E::Medusa}},
+        {"coq", {E::SueDeCoq}},
     };
     std::vector<E> techniques;
     std::string strWord;
