@@ -1248,7 +1248,8 @@ std::vector<CCase> Cases()
          "Look at row 5, column 5.",
          "Forcing chain in row 5, column 5.",
          "Forcing chain in row 5, column 5. Whichever digit row 5, column 5 holds, every branch "
-         "leads to this, so 3 is struck from row 2, column 1. The chains are (1)r5c5-(1=3)r5c1-r2c1; "
+         "leads to this, so 3 is struck from row 2, column 1. The chains are "
+         "(1)r5c5-(1=3)r5c1-r2c1; "
          "(2)r5c5-(2=3)r2c5-r2c1."},
         {"forcing chain from a unit",
          []
@@ -1269,7 +1270,8 @@ std::vector<CCase> Cases()
          "Forcing chain in row 1, column 1 and row 9, column 1.",
          "Forcing chain in row 1, column 1 and row 9, column 1. Wherever 7 goes in column 1, every "
          "branch leads to this, so 7 is struck from row 8, column 2, row 8, column 3, row 9, "
-         "column 4 and row 9, column 5. The chains are (7)r1c1-r1c6=r8c6-r8c2; (7)r1c1-r1c6=r8c6-r8c3; "
+         "column 4 and row 9, column 5. The chains are (7)r1c1-r1c6=r8c6-r8c2; "
+         "(7)r1c1-r1c6=r8c6-r8c3; "
          "(7)r1c1-r1c6=r8c6-r9c4; (7)r1c1-r1c6=r8c6-r9c5; (7)r9c1-r8c2; (7)r9c1-r8c3; "
          "(7)r9c1-r9c4; (7)r9c1-r9c5."},
         {"forcing chain to a contradiction",
@@ -1339,7 +1341,8 @@ std::vector<CCase> Cases()
          "Look at row 6, column 4.",
          "Nested forcing net in row 6, column 4.",
          "Nested forcing net in row 6, column 4. If 2 in row 6, column 4 were true, row 8, column "
-         "8 would have no digit left, so 2 is struck from row 6, column 4. The net is r6c4=2 => r5c4<>2, "
+         "8 would have no digit left, so 2 is struck from row 6, column 4. The net is r6c4=2 => "
+         "r5c4<>2, "
          "r5c6<>2, r9c4<>2, r8c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r8c4<>1, r9c4<>1, "
          "r3c5<>6 => r8c4=7, r9c4=9, r8c8<>6 (r8c8=6 => r7c7<>6, r7c8<>6, r7c9<>6, r3c8<>6, "
          "r6c8<>6 => r7c1=6, r6c9=6 => r3c1<>6, r3c9<>6, so row 3 would have no place left for 6), "
