@@ -360,6 +360,14 @@ Version 1.00
 </translation>
     </message>
     <message>
+        <source>About Cellwick</source>
+        <translation>Über Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>
 A bookkeeper for
 Sudoku solvers
@@ -369,7 +377,8 @@ Cellwick developers,
 free software under
 the MIT licence
 
-Help: the Help menu
+Help is in
+the Help menu
 </source>
         <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
         <translation>
@@ -381,16 +390,9 @@ Cellwick-Entwicklern,
 freie Software unter
 der MIT-Lizenz
 
-Hilfe: das Menü „Hilfe“
+Hilfe gibt es
+im Menü Hilfe
 </translation>
-    </message>
-    <message>
-        <source>About Cellwick</source>
-        <translation>Über Cellwick</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -621,10 +623,6 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
         <translation>Es ist ein ungespeichertes Spielfeld, die Uhr steht auf %1.</translation>
     </message>
     <message>
-        <source>It is %1 in %2, with %3 on the clock.</source>
-        <translation>Es ist %1 in %2, die Uhr steht auf %3.</translation>
-    </message>
-    <message>
         <source>Cellwick did not close properly. Restore the board you were working on?</source>
         <translation>Cellwick wurde nicht richtig beendet. Das Spielfeld wiederherstellen, an dem Sie gearbeitet haben?</translation>
     </message>
@@ -759,6 +757,40 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Keine Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Highlighting %1</source>
+        <translation>Die %1 ist hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, on</source>
+        <translation>Sackgassen markieren, an</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, off</source>
+        <translation>Sackgassen markieren, aus</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>It is %1, with %2 on the clock.</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension; %2 the time on the clock (&quot;8 minutes 15 seconds&quot;).</extracomment>
+        <translation>Es ist %1, die Uhr steht auf %2.</translation>
+    </message>
+    <message>
+        <source>High contrast, on</source>
+        <translation>Hoher Kontrast, an</translation>
+    </message>
+    <message>
+        <source>High contrast, off</source>
+        <translation>Hoher Kontrast, aus</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1429,22 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>&amp;Diabolical</source>
         <translation>&amp;Höllisch</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, Untermenü</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, an</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, aus</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1447,16 +1495,6 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
 <context>
     <name>Records</name>
     <message>
-        <source>A first best time for %1: %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
-        <translation>Eine erste Bestzeit für %1: %2.</translation>
-    </message>
-    <message>
-        <source>A new best time for %1: %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
-        <translation>Eine neue Bestzeit für %1: %2, %3 schneller als bisher.</translation>
-    </message>
-    <message>
         <source>1 hint</source>
         <translation>1 Hinweis</translation>
     </message>
@@ -1485,6 +1523,16 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>No puzzle was solved in these days.</source>
         <translation>In diesen Tagen wurde kein Rätsel gelöst.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1, %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7 minutes 42 seconds&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Eine erste Bestzeit für %1, %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1, %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7 minutes 42 seconds&quot;), %3 how much faster (&quot;31 seconds&quot;).</extracomment>
+        <translation>Eine neue Bestzeit für %1, %2, %3 schneller als bisher.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@ Version 1.00
 </translation>
     </message>
     <message>
+        <source>About Cellwick</source>
+        <translation>À propos de Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>
 A bookkeeper for
 Sudoku solvers
@@ -369,7 +377,8 @@ Cellwick developers,
 free software under
 the MIT licence
 
-Help: the Help menu
+Help is in
+the Help menu
 </source>
         <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
         <translation>
@@ -381,16 +390,9 @@ développeurs de Cellwick,
 logiciel libre sous
 licence MIT
 
-Aide&#xa0;: le menu Aide
+L’aide est
+dans le menu Aide
 </translation>
-    </message>
-    <message>
-        <source>About Cellwick</source>
-        <translation>À propos de Cellwick</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -617,10 +619,6 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <translation>C’est une grille non enregistrée, avec %1 au chronomètre.</translation>
     </message>
     <message>
-        <source>It is %1 in %2, with %3 on the clock.</source>
-        <translation>C’est %1 dans %2, avec %3 au chronomètre.</translation>
-    </message>
-    <message>
         <source>Cellwick did not close properly. Restore the board you were working on?</source>
         <translation>Cellwick ne s’est pas fermé correctement. Restaurer la grille sur laquelle vous travailliez&#x202f;?</translation>
     </message>
@@ -753,6 +751,40 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Aucune mise en évidence</translation>
+    </message>
+    <message>
+        <source>Highlighting %1</source>
+        <translation>Le %1 est mis en évidence</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, on</source>
+        <translation>Marquer les impasses, activé</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, off</source>
+        <translation>Marquer les impasses, désactivé</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1 enregistrée</translation>
+    </message>
+    <message>
+        <source>It is %1, with %2 on the clock.</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension; %2 the time on the clock (&quot;8 minutes 15 seconds&quot;).</extracomment>
+        <translation>C’est %1, avec %2 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>High contrast, on</source>
+        <translation>Contraste élevé, activé</translation>
+    </message>
+    <message>
+        <source>High contrast, off</source>
+        <translation>Contraste élevé, désactivé</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1423,22 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>&amp;Diabolical</source>
         <translation>I&amp;nfernal</translation>
     </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, sous-menu</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>%1, on</source>
+        <translation>%1, activé</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, désactivé</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1441,16 +1489,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
 <context>
     <name>Records</name>
     <message>
-        <source>A first best time for %1: %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
-        <translation>Un premier meilleur temps pour le niveau %1 : %2.</translation>
-    </message>
-    <message>
-        <source>A new best time for %1: %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
-        <translation>Un nouveau meilleur temps pour le niveau %1 : %2, %3 de mieux qu’avant.</translation>
-    </message>
-    <message>
         <source>1 hint</source>
         <translation>1 indice</translation>
     </message>
@@ -1479,6 +1517,16 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>No puzzle was solved in these days.</source>
         <translation>Aucune grille résolue ces jours-ci.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1, %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7 minutes 42 seconds&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Un premier meilleur temps pour le niveau %1, %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1, %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7 minutes 42 seconds&quot;), %3 how much faster (&quot;31 seconds&quot;).</extracomment>
+        <translation>Un nouveau meilleur temps pour le niveau %1, %2, %3 de mieux qu’avant.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,9 @@ void CMainDlg::SetHighlightDigit(int nDigit)
 {
     m_board.SetHighlightDigit(nDigit);
     UpdateCommandStates();
+    // The tint is for the eye; the ear hears the choice, and each cell's name says it.
+    m_pAccessibility->Announce(nDigit == 0 ? tr("No highlight").toStdString()
+                                           : tr("Highlighting %1").arg(nDigit).toStdString());
 }
 
 void CMainDlg::OnViewMarkDeadEnds()
@@ -87,6 +90,8 @@ void CMainDlg::OnViewMarkDeadEnds()
     const bool bMark = !m_board.IsMarkingDeadEnds();
     m_board.SetMarkDeadEnds(bMark);
     UpdateCommandStates();
+    m_pAccessibility->Announce(
+        (bMark ? tr("Mark dead ends, on") : tr("Mark dead ends, off")).toStdString());
     QString strFile;
     if (!SaveMarkDeadEnds(bMark, &strFile))
     {

@@ -164,6 +164,11 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
     RememberDialogFolder(strPath);
     DiscardRecoveryCopy();
     UpdateTitle();
+    // The eye sees the title lose its mark of changes; the ear hears the board's name, without
+    // the extension a reader would spell out ("dot SUD").
+    //: %1 is the board's name, its file's name without the extension.
+    m_pAccessibility->Announce(
+        tr("Saved %1").arg(QFileInfo(PathToQString(strPath)).completeBaseName()).toStdString());
     return true;
 }
 

@@ -240,11 +240,13 @@ std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
                          std::optional<std::uint32_t> previous)
 {
     const std::string strName = LevelNameOfKey(strLevel);
+    // The times in words: the box is read aloud, and a reader would say "7 colon 42".
     if (!previous)
     {
-        //: %1 is the level ("Hard"), %2 the time ("7:42"): the level's first solved puzzle.
-        return FormatText(Tr("Records", "A first best time for %1: %2."),
-                          {strName, FormatPlayingTime(nMs)});
+        //: %1 is the level ("Hard"), %2 the time ("7 minutes 42 seconds"): the level's first
+        //: solved puzzle.
+        return FormatText(Tr("Records", "A first best time for %1, %2."),
+                          {strName, DurationSaid(nMs)});
     }
     const std::uint32_t nNew = nMs / 1000;
     const std::uint32_t nOld = *previous / 1000;
@@ -252,9 +254,10 @@ std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
     {
         return std::string();
     }
-    //: %1 is the level ("Hard"), %2 the new best time ("7:42"), %3 how much faster ("0:31").
-    return FormatText(Tr("Records", "A new best time for %1: %2, %3 faster than before."),
-                      {strName, FormatPlayingTime(nMs), FormatPlayingTime((nOld - nNew) * 1000)});
+    //: %1 is the level ("Hard"), %2 the new best time ("7 minutes 42 seconds"), %3 how much
+    //: faster ("31 seconds").
+    return FormatText(Tr("Records", "A new best time for %1, %2, %3 faster than before."),
+                      {strName, DurationSaid(nMs), DurationSaid((nOld - nNew) * 1000)});
 }
 
 std::string HelpText(const CGameRecord& game)

@@ -6,10 +6,14 @@
 // keyboard back after a menu item chosen through accessibility actions.
 #include "MainDlgFixture.h"
 
+#include "about/AboutDlg.h"
 #include "app/Announcer.h"
+#include "app/BoardAccessible.h"
 #include "app/Commands.h"
+#include "support/ScratchDir.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QKeySequence>
 #include <QToolButton>
 #include <QtTest>
@@ -778,7 +782,12 @@ private slots:
             {ID_BOARD_NEW, "New", ";;<Control>n"},
             {ID_BOARD_SAVEAS, "Save As...", ";;<Control><Shift>s"},
             {ID_MODE_PLAY, "Play", ";;F5"},
-            {ID_VIEW_HIGHCONTRAST, "High contrast", "h;;"},
+            // What the eye sees beside an item that is checked, or of several that exclude
+            // each other is the one chosen, is in its name.
+            {ID_MODE_SETUP, "Setup, chosen", ";;F2"},
+            {ID_VIEW_HIGHLIGHT_NONE, "None, chosen", "n;;<Alt>0"},
+            {ID_VIEW_HIGHLIGHT_NONE + 5, "5", "5;;<Alt>5"},
+            {ID_VIEW_HIGHCONTRAST, "High contrast, off", "h;;"},
             {ID_HELP_ABOUT, "About", ""},
         };
         for (const CItem& item : items)
@@ -795,6 +804,34 @@ private slots:
             QCOMPARE(bindings.join(QLatin1Char(';')), QString::fromLatin1(item.pszBinding));
             QCOMPARE(pItem->parent()->object(), pAction->parent());
         }
+        w.dlg().OnViewHighContrast();
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.dlg().GetMenuAction(ID_VIEW_HIGHCONTRAST))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("High contrast, on"));
+        w.dlg().OnViewHighContrast();
+
+        // A submenu's item says so, holds the submenu, and opens it.
+        QMenu& levels = w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle);
+        QAccessibleInterface* pBoard =
+            QAccessible::queryAccessibleInterface(&w.dlg().GetBoardMenu());
+        QAccessibleInterface* pSub = QAccessible::queryAccessibleInterface(levels.menuAction());
+        QVERIFY(pSub != nullptr);
+        QCOMPARE(pSub->text(QAccessible::Name), QStringLiteral("New puzzle, submenu"));
+        QCOMPARE(pSub->parent(), pBoard);
+        QCOMPARE(pBoard->child(pBoard->indexOfChild(pSub)), pSub);
+        QCOMPARE(pSub->childCount(), 1);
+        QCOMPARE(pSub->child(0)->object(), &levels);
+        QCOMPARE(pSub->indexOfChild(pSub->child(0)), 0);
+        QCOMPARE(pSub->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::showMenuAction()});
+        // The menu bar's popups are the bar's own items, named as Qt names them.
+        QAccessibleInterface* pBar = QAccessible::queryAccessibleInterface(&w.dlg().GetMenuBar());
+        QStringList titles;
+        for (int i = 0; i < pBar->childCount(); ++i)
+        {
+            titles << pBar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(titles, (QStringList{"Board", "Mode", "View", "Help"}));
     }
 
     // Voice control and switch access choose a menu item through actions alone: each menu
@@ -827,7 +864,8 @@ private slots:
         act(pView, QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(w.dlg().GetViewMenu().isVisible());
         QAccessibleInterface* pHighlight =
-            child(QAccessible::queryAccessibleInterface(&w.dlg().GetViewMenu()), "Highlight digit");
+            child(QAccessible::queryAccessibleInterface(&w.dlg().GetViewMenu()),
+                  "Highlight digit, submenu");
         act(pHighlight, QAccessibleActionInterface::showMenuAction());
         QMenu& digits = w.dlg().GetMenu(ECommandMenu::ViewHighlight);
         QTRY_VERIFY(digits.isVisible());
@@ -836,10 +874,76 @@ private slots:
             QAccessibleActionInterface::pressAction());
         DeliverPosted();
         QCOMPARE(w.board().GetHighlightDigit(), 5);
+        QVERIFY(child(QAccessible::queryAccessibleInterface(&digits), "5, chosen") != nullptr);
         QVERIFY(!digits.isVisible());
         QVERIFY(!w.dlg().GetViewMenu().isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(w.Host()->hasFocus());
+    }
+
+    // What a command does that the eye sees at once is said: the board saved, by its name; the
+    // digit picked out; a look turned on or off.
+    void everyActionIsConfirmed()
+    {
+        using V = std::vector<QString>;
+        const CScratchDir dir;
+        CListenedWindow w;
+        w.ShowWithFocus();
+        w.Key(Qt::Key_5);
+        w.heard.clear();
+        w.prompt.AnswerSave(dir.Path("my puzzle.SUD"));
+        w.Command(ID_BOARD_SAVE);
+        QCOMPARE(w.Announced(), V{"Saved my puzzle"});
+        w.Key(Qt::Key_Right);
+        w.Key(Qt::Key_7);
+        w.Announced();
+        QTest::keyClick(w.Host(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.Announced(), V{"Saved my puzzle"});
+        // A save that fails is said by its box, and nothing is said saved.
+        w.prompt.AnswerSave(dir.Path("no such folder/other.SUD"));
+        w.Command(ID_BOARD_SAVEAS);
+        QCOMPARE(w.Announced(), V{});
+        QCOMPARE(w.prompt.m_asked.back().strCaption, std::string("Save"));
+
+        QTest::keyClick(w.Host(), Qt::Key_5, Qt::AltModifier);
+        QCOMPARE(w.Announced(), V{"Highlighting 5"});
+        QTest::keyClick(w.Host(), Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(w.Announced(), V{"No highlight"});
+        w.Command(ID_VIEW_HIGHCONTRAST);
+        QCOMPARE(w.Announced(), V{"High contrast, on"});
+        w.Command(ID_VIEW_HIGHCONTRAST);
+        QCOMPARE(w.Announced(), V{"High contrast, off"});
+        // Each look turned back, as the run's settings had it.
+        for (int k = 0; k < 2; ++k)
+        {
+            w.Command(ID_VIEW_DEADENDS);
+            QCOMPARE(w.Announced(), V{w.board().IsMarkingDeadEnds() ? "Mark dead ends, on"
+                                                                    : "Mark dead ends, off"});
+        }
+    }
+
+    // At every start a reader reads the splash: by its title, name and revision alone. The
+    // About box of the Help menu reads whole, the way to the help said without a colon.
+    void theSplashIsReadShortTheAboutBoxWhole()
+    {
+        InstallBoardAccessibleFactory();
+        for (const bool bSplash : {true, false})
+        {
+            CAboutDlg box(bSplash, 3000, nullptr);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QAccessibleInterface* pProduct =
+                QAccessible::queryAccessibleInterface(box.GetProductPane());
+            QAccessibleInterface* pContact =
+                QAccessible::queryAccessibleInterface(box.GetContactPane());
+            QVERIFY(pProduct->text(QAccessible::Name).contains(QStringLiteral("Revision 1.00")));
+            QVERIFY(!pProduct->state().invisible);
+            QCOMPARE(pContact->state().invisible, bSplash);
+            const QString strContact = pContact->text(QAccessible::Name);
+            QCOMPARE(strContact.isEmpty(), bSplash);
+            QVERIFY(!strContact.contains(QLatin1Char(':')));
+            QVERIFY(box.GetContactPane()->text().contains(QStringLiteral("Help is in")));
+        }
     }
 
     void toolbarButtonsSayTheirCaptionsAndShortcuts()

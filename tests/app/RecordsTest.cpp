@@ -125,7 +125,7 @@ private slots:
         w.Solve();
         QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
         QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 5 seconds!\n\n"
-                                           "A first best time for Easy: 0:05."));
+                                           "A first best time for Easy, 5 seconds."));
         // Undone and solved again: counted already, and no best time said again.
         w.Command(ID_BOARD_UNDO);
         w.Ticks(10);
@@ -138,7 +138,7 @@ private slots:
         w.Solve();
         QCOMPARE(w.DoneText(),
                  std::string("You solved it in 0 minutes and 3 seconds!\n\n"
-                             "A new best time for Easy: 0:03, 0:02 faster than before."));
+                             "A new best time for Easy, 3 seconds, 2 seconds faster than before."));
 
         // With help, and slower: no best time.
         w.Start(40);

@@ -145,14 +145,17 @@ TEST(Statistics, BestTimeMessages)
         const char* pszText;
     };
     const CCase kCases[] = {
-        {462000, 493000, "A new best time for Hard: 7:42, 0:31 faster than before."},
-        {462900, 493100, "A new best time for Hard: 7:42, 0:31 faster than before."},
+        {462000, 493000,
+         "A new best time for Hard, 7 minutes 42 seconds, 31 seconds faster than before."},
+        {462900, 493100,
+         "A new best time for Hard, 7 minutes 42 seconds, 31 seconds faster than before."},
         // Not a whole second faster as the clock shows it: no new best.
         {462100, 462900, ""},
         {462000, 462000, ""},
         {500000, 462000, ""},
-        {5000, 3'725'000, "A new best time for Hard: 0:05, 1:02:00 faster than before."},
-        {462000, std::nullopt, "A first best time for Hard: 7:42."},
+        {5000, 3'725'000,
+         "A new best time for Hard, 5 seconds, 62 minutes 0 seconds faster than before."},
+        {462000, std::nullopt, "A first best time for Hard, 7 minutes 42 seconds."},
     };
     for (const CCase& test : kCases)
     {
