@@ -316,11 +316,11 @@
     </message>
     <message>
         <source>the file &quot;%1&quot; cannot be written (%2).</source>
-        <translation>die Datei „%1“ kann nicht geschrieben werden (%2).</translation>
+        <translation>die Datei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; could not be opened for printing.</source>
-        <translation>die Datei „%1“ konnte nicht zum Drucken geöffnet werden.</translation>
+        <translation>die Datei %1 konnte nicht zum Drucken geöffnet werden.</translation>
     </message>
     <message>
         <source>no printer is available.</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>the printer &quot;%1&quot; could not start a print job.</source>
-        <translation>der Drucker „%1“ konnte keinen Druckauftrag beginnen.</translation>
+        <translation>der Drucker %1 konnte keinen Druckauftrag beginnen.</translation>
     </message>
     <message>
         <source>Cellwick could not print the board: %1</source>
@@ -538,7 +538,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Press Play to Continue</source>
-        <translation>Mit „Spielen“ geht es weiter</translation>
+        <translation>Spielen setzt das Spiel fort</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -546,7 +546,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Press setup to setup a new board</source>
-        <translation>Mit „Eingabe“ ein neues Spielfeld eingeben</translation>
+        <translation>Eingabe beginnt ein neues Spielfeld</translation>
     </message>
     <message>
         <source>Playing - %1:%2</source>
@@ -593,7 +593,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
 %1
 
 The board keeps the look you chose until Cellwick ends.</source>
-        <translation>Cellwick konnte die Einstellung „Hoher Kontrast“ für den nächsten Start nicht in der Datei
+        <translation>Cellwick konnte die Einstellung für hohen Kontrast für den nächsten Start nicht in der Datei
 %1
 speichern.
 
@@ -667,7 +667,7 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
 %1
 
 The board keeps what you chose until Cellwick ends.</source>
-        <translation>Cellwick konnte die Einstellung „Sackgassen markieren“ für den nächsten Start nicht in der Datei
+        <translation>Cellwick konnte die Einstellung für das Markieren von Sackgassen für den nächsten Start nicht in der Datei
 %1
 speichern.
 
@@ -686,7 +686,7 @@ Same level again keeps it until Cellwick ends.</source>
 %1
 speichern.
 
-„Gleiche Stufe noch einmal“ behält sie, bis Cellwick beendet wird.</translation>
+Gleiche Stufe noch einmal behält sie, bis Cellwick beendet wird.</translation>
     </message>
     <message>
         <source>New puzzle</source>
@@ -706,7 +706,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle...</source>
-        <translation>Ein neues Rätsel der Stufe „%1“ wird erstellt …</translation>
+        <translation>Ein neues Rätsel der Stufe %1 wird erstellt …</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
@@ -1181,7 +1181,7 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     </message>
     <message>
         <source>%1, so %2</source>
-        <translation>%1, womit gilt: %2</translation>
+        <translation>%1. Das heißt, %2</translation>
     </message>
     <message>
         <source>Doubly linked ALS-XZ</source>
@@ -1458,7 +1458,7 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     </message>
     <message>
         <source>it holds the character &quot;%1&quot; (%2) at line %3, column %4</source>
-        <translation>der Text enthält das Zeichen „%1“ (%2) in Zeile %3, Spalte %4</translation>
+        <translation>der Text enthält das Zeichen %1 (%2) in Zeile %3, Spalte %4</translation>
     </message>
     <message>
         <source>the text is empty</source>

@@ -2,10 +2,12 @@
 // any current directory, the viewer on the right topic, links with back and forward, one viewer
 // per owner, and the message for a help file that cannot be read.
 #include "about/Help.h"
+#include "platform/qt/HelpReader.h"
 #include "platform/qt/HelpViewer.h"
 #include "support/ScratchDir.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -342,6 +345,78 @@ private slots:
                                  HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
         QVERIFY(FindHeading(*pViewer->GetBrowser(), QStringLiteral("Overview")).isValid());
         QVERIFY(!pViewer->GetBackButton()->isEnabled());
+    }
+
+    // By ear: the topic is walked piece by piece, each a focused child of the document readers
+    // see; headings are headings; a table's row is one piece; a link is followed by Enter;
+    // Escape closes the viewer.
+    void readByHeadingsAndParagraphs()
+    {
+        QWidget owner;
+        owner.show();
+        QVERIFY(ShowHelpInFolder(&owner, QFileInfo(SourceHelpFile()).path(), kHelpFile,
+                                 HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(QTest::qWaitForWindowActive(pViewer));
+        QTextBrowser& browser = *pViewer->GetBrowser();
+        QTRY_VERIFY(browser.hasFocus());
+        CHelpReader& reader = *pViewer->GetReader();
+        QTRY_VERIFY(!reader.Pieces().empty());
+        auto current = [&reader]() { return reader.Pieces()[std::size_t(reader.Current())]; };
+        auto key = [&browser](Qt::Key eKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        { QTest::keyClick(&browser, eKey, modifiers); };
+
+        // The topic opens on its heading, which readers see as the document's focused child.
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        QCOMPARE(current().nHeading, 2);
+        QAccessibleInterface* pDocument = QAccessible::queryAccessibleInterface(&browser);
+        QCOMPARE(pDocument->role(), QAccessible::Document);
+        QVERIFY(pDocument->text(QAccessible::Name).isEmpty());
+        QCOMPARE(pDocument->childCount(), static_cast<int>(reader.Pieces().size()));
+        QAccessibleInterface* pFocused = pDocument->focusChild();
+        QVERIFY(pFocused != nullptr);
+        QCOMPARE(pFocused->role(), QAccessible::Heading);
+        QCOMPARE(pFocused->text(QAccessible::Name), QStringLiteral("Overview"));
+        QVERIFY(pFocused->state().focused);
+        QCOMPARE(pDocument->indexOfChild(pFocused), reader.Current());
+        // What the eye sees marked is the piece: its text selected.
+        QCOMPARE(browser.textCursor().selectedText(), QStringLiteral("Overview"));
+
+        // Down reads the next paragraph, whole; Up goes back.
+        key(Qt::Key_Down);
+        QVERIFY(current().strText.startsWith(QStringLiteral("Cellwick keeps the bookkeeping")));
+        QVERIFY(current().strText.endsWith(QStringLiteral("the writing and the erasing.")));
+        QCOMPARE(pDocument->focusChild()->role(), QAccessible::Paragraph);
+        QCOMPARE(pDocument->focusChild()->text(QAccessible::Name), current().strText);
+        key(Qt::Key_Up);
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        // H and Shift+H: the next and previous topics' headings.
+        key(Qt::Key_H);
+        QCOMPARE(current().strText, QStringLiteral("Setting up a puzzle"));
+        key(Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        // A table's row reads its cells in a line.
+        const auto row = std::find_if(reader.Pieces().begin(), reader.Pieces().end(),
+                                      [](const CHelpReader::CPiece& piece)
+                                      { return piece.strText.startsWith(QStringLiteral("G, ")); });
+        QVERIFY(row != reader.Pieces().end());
+        QCOMPARE(row->strText, QStringLiteral("G, then a row and a column, takes the cursor to "
+                                              "that cell: G 3 5 to row 3, column 5"));
+        // Home: the contents, whose items are links; Enter follows one to its topic's heading.
+        key(Qt::Key_Home);
+        QCOMPARE(current().strText, QStringLiteral("Cellwick Help"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QVERIFY(!current().link.isEmpty());
+        const QString strTopic = current().strText;
+        key(Qt::Key_Return);
+        QTRY_COMPARE(current().nHeading, 2);
+        QVERIFY2(strTopic.startsWith(current().strText), qPrintable(current().strText));
+        QVERIFY(IsVisible(browser, current().strText));
+
+        // Escape closes the viewer.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!pViewer->isVisible());
     }
 
 private:

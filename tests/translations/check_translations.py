@@ -12,8 +12,9 @@ must leave the file as it is (a new text in the sources, or a text gone from the
 no message may be unfinished, vanished or obsolete, or have an empty translation or plural form;
 each translation keeps its source's numbered arguments (%1 to %9, and %n of a count), its
 keyboard accelerator (one "&" where the source has one) and the line breaks it starts and
-ends with; and a text that uses one of the game's words (board, cell, box, candidate, hint...)
-says it with the language's one word for it (GLOSSARY), so that no term is translated two ways.
+ends with; a text that uses one of the game's words (board, cell, box, candidate, hint...)
+says it with the language's one word for it (GLOSSARY), so that no term is translated two ways;
+and no translation has a character that a screen reader reads aloud (SPOKEN).
 """
 import difflib
 import os
@@ -43,6 +44,10 @@ GLOSSARY = [
     # The command, not the verb: only as its name is written.
     (re.compile(r"\bCheck\b"), {"de": r"Prüfen", "fr": r"Vérifier"}),
 ]
+
+# Characters a screen reader speaks aloud at its default punctuation, which no translation of
+# the language uses: Orca reads German typographic quotes as "Anführungszeichen" before the word.
+SPOKEN = {"de": "„“”‚‘"}
 
 ARGUMENT = re.compile(r"%(?:L?[1-9]|n|Ln)")
 ACCELERATOR = re.compile(r"&(?!&)(?=\S)")
@@ -108,6 +113,10 @@ def check_messages(path):
                                     "than the source")
                 for word in unglossed(language, source, form):
                     problems.append(f"{where}: {form!r} does not use the word for {word}")
+                spoken = sorted(set(form) & set(SPOKEN.get(language, "")))
+                if spoken:
+                    problems.append(f"{where}: {form!r} has {''.join(spoken)}, which a screen "
+                                    "reader speaks aloud")
     return count, problems
 
 
