@@ -1030,6 +1030,14 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>CELLWICK.HLP</source>
+        <extracomment>The help file in this language, which lies beside the English one: CELLWICK_ and the language&apos;s code.</extracomment>
+        <translation>CELLWICK_de.HLP</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>%1 and %2</source>

@@ -1024,6 +1024,14 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>CELLWICK.HLP</source>
+        <extracomment>The help file in this language, which lies beside the English one: CELLWICK_ and the language&apos;s code.</extracomment>
+        <translation>CELLWICK_fr.HLP</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>%1 and %2</source>

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -387,7 +388,7 @@ private slots:
         QVERIFY(current().strText.startsWith(QStringLiteral("Cellwick keeps the bookkeeping")));
         QVERIFY(current().strText.endsWith(QStringLiteral("the writing and the erasing.")));
         QCOMPARE(pDocument->focusChild()->role(), QAccessible::Paragraph);
-        QCOMPARE(pDocument->focusChild()->text(QAccessible::Name), current().strText);
+        QCOMPARE(pDocument->focusChild()->text(QAccessible::Name), current().strSpoken);
         key(Qt::Key_Up);
         QCOMPARE(current().strText, QStringLiteral("Overview"));
         // H and Shift+H: the next and previous topics' headings.
@@ -417,6 +418,95 @@ private slots:
         // Escape closes the viewer.
         key(Qt::Key_Escape);
         QTRY_VERIFY(!pViewer->isVisible());
+    }
+
+    // What a reader says of a piece has none of the punctuation it would speak aloud: "colon",
+    // "left paren", "greater", "Anführungszeichen".
+    void spokenTextsPauseWhereTheEyeSeesPunctuation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("menu path, brackets") << "Board > Check (Ctrl+K) compares your board."
+                                             << "Board, Check, Ctrl+K, compares your board.";
+        QTest::newRow("colon, semicolon")
+            << "It does not solve puzzles: you think; Cellwick writes."
+            << "It does not solve puzzles, you think, Cellwick writes.";
+        QTest::newRow("bracket before a stop") << "Save (menu or toolbar)."
+                                               << "Save, menu or toolbar.";
+        QTest::newRow("a clock's colon stays") << "Play starts the clock at 0:00."
+                                               << "Play starts the clock at 0:00.";
+        QTest::newRow("quotes") << "Press \u201EPlay\u201C now"
+                                << "Press, Play, now";
+        QTest::newRow("at the ends") << "(Ctrl+H, while playing)"
+                                     << "Ctrl+H, while playing";
+    }
+
+    void spokenTextsPauseWhereTheEyeSeesPunctuation()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(CHelpReader::SpokenText(text), spoken);
+    }
+
+    // The English help and each language's: the same topics under the same anchors, the same
+    // techniques in their table, and every piece said without spoken punctuation.
+    void everyLanguageHasEveryTopicInWordsAReaderSays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QStringLiteral("CELLWICK.HLP");
+        QTest::newRow("German") << QStringLiteral("CELLWICK_de.HLP");
+        QTest::newRow("French") << QStringLiteral("CELLWICK_fr.HLP");
+    }
+
+    void everyLanguageHasEveryTopicInWordsAReaderSays()
+    {
+        QFETCH(QString, file);
+        const QString strFolder = QFileInfo(SourceHelpFile()).path();
+        auto read = [&strFolder](const QString& strName)
+        {
+            QFile help(strFolder + QLatin1Char('/') + strName);
+            return help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString();
+        };
+        auto anchors = [](const QString& strText)
+        {
+            QStringList names;
+            static const QRegularExpression kName(QStringLiteral("<a name=\"([^\"]+)\">"));
+            for (auto it = kName.globalMatch(strText); it.hasNext();)
+            {
+                names << it.next().captured(1);
+            }
+            return names;
+        };
+        auto techniques = [](const QString& strText)
+        {
+            const int nBegin =
+                static_cast<int>(strText.indexOf(QStringLiteral("<!-- techniques: begin")));
+            const int nEnd =
+                static_cast<int>(strText.indexOf(QStringLiteral("<!-- techniques: end")));
+            return nBegin < 0 || nEnd < nBegin
+                       ? -1
+                       : static_cast<int>(
+                             strText.mid(nBegin, nEnd - nBegin).count(QStringLiteral("<tr><td>")));
+        };
+        const QString strEnglish = read(QStringLiteral("CELLWICK.HLP"));
+        const QString strText = read(file);
+        QVERIFY(!strText.isEmpty());
+        QCOMPARE(anchors(strText), anchors(strEnglish));
+        QVERIFY(techniques(strEnglish) > 0);
+        QCOMPARE(techniques(strText), techniques(strEnglish));
+
+        QWidget owner;
+        owner.show();
+        QVERIFY(ShowHelpInFolder(&owner, strFolder, file, HELP_CONTENTS, 0));
+        CHelpReader& reader = *CHelpViewer::ForOwner(&owner)->GetReader();
+        QTRY_VERIFY(reader.Pieces().size() > 100);
+        static const QRegularExpression kSpoken(
+            QString::fromUtf8("[;()\"\u201E\u201C\u201D\u00AB\u00BB]|:\\s|\\s>\\s"));
+        for (const CHelpReader::CPiece& piece : reader.Pieces())
+        {
+            QVERIFY2(!piece.strSpoken.contains(kSpoken), qPrintable(piece.strSpoken));
+            QVERIFY(!piece.strSpoken.isEmpty());
+        }
     }
 
 private:

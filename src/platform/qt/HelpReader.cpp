@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -43,7 +44,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const CHelpReader::CPiece* pPiece = Piece();
-        return t == QAccessible::Name && pPiece != nullptr ? pPiece->strText : QString();
+        return t == QAccessible::Name && pPiece != nullptr ? pPiece->strSpoken : QString();
     }
     void setText(QAccessible::Text /*t*/, const QString& /*strText*/) override {}
 
@@ -192,12 +193,29 @@ QAccessibleInterface* HelpAccessibleFactory(const QString& /*strClassName*/, QOb
                : nullptr;
 }
 
-// The text of a block as a reader gets it: Qt keeps a line break within a block as U+2028.
+// The text of a block: Qt keeps a line break within a block as U+2028.
 QString BlockText(const QTextBlock& block)
 {
     return block.text().replace(QChar(QChar::LineSeparator), QLatin1Char(' ')).simplified();
 }
 } // namespace
+
+QString CHelpReader::SpokenText(QString strText)
+{
+    // A colon, semicolon or bracket, the ">" of a menu's path, a quotation mark: each a pause.
+    static const QRegularExpression kPauses(
+        QStringLiteral(R"(\s+>\s+|\s*\(\s*|\s*\)|[:;](?=\s|$)|["„“”«»])"));
+    static const QRegularExpression kRepeated(QStringLiteral(R"(\s*,(?:\s*,)+)"));
+    static const QRegularExpression kBeforeStop(QStringLiteral(R"(\s*,\s*([.!?]))"));
+    static const QRegularExpression kBeforeComma(QStringLiteral(R"(\s+,)"));
+    static const QRegularExpression kAtEnds(QStringLiteral(R"(^[\s,]+|[\s,]+$)"));
+    strText.replace(kPauses, QStringLiteral(", "));
+    strText.replace(kRepeated, QStringLiteral(","));
+    strText.replace(kBeforeStop, QStringLiteral("\\1"));
+    strText.replace(kBeforeComma, QStringLiteral(","));
+    strText.replace(kAtEnds, QString());
+    return strText.simplified();
+}
 
 CHelpReader::CHelpReader(QTextBrowser& browser) : QObject(&browser), m_browser(browser)
 {
@@ -287,6 +305,10 @@ void CHelpReader::Rebuild()
         piece.link = link;
         piece.anchors = anchors;
         m_pieces.push_back(std::move(piece));
+    }
+    for (CPiece& piece : m_pieces)
+    {
+        piece.strSpoken = SpokenText(piece.strText);
     }
     if (auto* pDocument = dynamic_cast<CHelpDocumentAccessible*>(
             QAccessible::queryAccessibleInterface(&m_browser)))

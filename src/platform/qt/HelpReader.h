@@ -23,10 +23,10 @@ class QTextBrowser;
 // link, or being shown a topic, puts the position on the topic's heading.
 //
 // Screen readers get the browser as a document whose children are the pieces, a heading as a
-// heading and the others as paragraphs, named by their text; the piece at the position is the
-// focused child while the browser has the keyboard, and each move focuses it, which a reader
-// speaks. Orca 43 reads no structure of Qt's own text browser: Tab read the whole help as one
-// text, and arrows read nothing.
+// heading and the others as paragraphs, named by their text as it is said; the piece at the
+// position is the focused child while the browser has the keyboard, and each move focuses it,
+// which a reader speaks. Orca 43 reads no structure of Qt's own text browser: Tab read the
+// whole help as one text, and arrows read nothing.
 class CHelpReader : public QObject
 {
     Q_OBJECT
@@ -38,9 +38,10 @@ public:
 
     struct CPiece
     {
-        QString strText;  // what a reader says: a table row's cells joined by commas
-        int nHeading = 0; // the heading level, 0 for a paragraph
-        int nStart = 0;   // the document positions it covers
+        QString strText;   // the text: a table row's cells joined by commas
+        QString strSpoken; // what a reader says (SpokenText)
+        int nHeading = 0;  // the heading level, 0 for a paragraph
+        int nStart = 0;    // the document positions it covers
         int nEnd = 0;
         QUrl link;           // its first link, empty for none
         QStringList anchors; // the anchors it holds
@@ -56,6 +57,10 @@ public:
 
     // The reader of a browser, or null.
     static CHelpReader* Of(const QObject* pBrowser);
+    // What a reader says of a text: the punctuation it would speak aloud at its default level
+    // turned into the pause of a comma. "Board > Check (Ctrl+K) compares: ..." is said
+    // "Board, Check, Ctrl+K, compares, ...".
+    static QString SpokenText(QString strText);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
