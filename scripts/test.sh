@@ -16,6 +16,15 @@ QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 "$here/e2e.sh"
 "$here/../tests/e2e/a11y.sh"
 "$here/../tests/e2e/a11y-dialogs.sh"
-"$here/../tests/e2e/orca.sh"
+# Orca in English and in German side by side, each with its own display, bus and namespace.
+orca_de_log=$(mktemp)
+ORCA_LANGUAGES=de "$here/../tests/e2e/orca.sh" >"$orca_de_log" 2>&1 &
+orca_de=$!
+ORCA_LANGUAGES=en "$here/../tests/e2e/orca.sh"
+orca_de_status=0
+wait "$orca_de" || orca_de_status=$?
+cat "$orca_de_log"
+rm -f "$orca_de_log"
+[ "$orca_de_status" -eq 0 ] || { echo "FAILED: the German run under Orca"; exit 1; }
 "$here/../tests/e2e/l10n.sh"
 "$here/test-asan.sh"

@@ -792,6 +792,11 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>High contrast, off</source>
         <translation>Hoher Kontrast, aus</translation>
     </message>
+    <message>
+        <source>%1, Cellwick</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1, Cellwick</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -1440,14 +1445,6 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>%1, submenu</source>
         <translation>%1, Untermenü</translation>
-    </message>
-    <message>
-        <source>%1, chosen</source>
-        <translation>%1, gewählt</translation>
-    </message>
-    <message>
-        <source>%1, on</source>
-        <translation>%1, an</translation>
     </message>
     <message>
         <source>%1, off</source>

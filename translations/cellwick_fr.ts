@@ -786,6 +786,11 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>High contrast, off</source>
         <translation>Contraste élevé, désactivé</translation>
     </message>
+    <message>
+        <source>%1, Cellwick</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1, Cellwick</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
@@ -1434,14 +1439,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>%1, submenu</source>
         <translation>%1, sous-menu</translation>
-    </message>
-    <message>
-        <source>%1, chosen</source>
-        <translation>%1, choisi</translation>
-    </message>
-    <message>
-        <source>%1, on</source>
-        <translation>%1, activé</translation>
     </message>
     <message>
         <source>%1, off</source>

@@ -12,6 +12,8 @@
 bool CMainDlg::AskAboutGivens()
 {
     const solve::ECount eCount = CountGivens(m_board).m_eCount;
+    // Where the likely typo is (PlayQuestion's second argument) is not said yet: no finder of
+    // the one given whose removal leaves a single solution is built; it goes in here.
     const std::string strQuestion = PlayQuestion(eCount);
     const UINT nDefault = PlayQuestionDefaultsToNo(eCount) ? MB_DEFBUTTON2 : 0;
     return strQuestion.empty() ||

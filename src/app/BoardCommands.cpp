@@ -41,6 +41,14 @@ void CMainDlg::UpdateTitle()
     // After the title, so that the placeholder is there for the mark; a board without a file
     // shows no mark, its title having no place for one.
     setWindowModified(!strFileName.empty() && m_board.IsModified());
+    // A reader reads the window by its accessible name as the window becomes active: the
+    // board's name without the extension and the title's dash, which it would spell out
+    // ("dot SUD dash Cellwick"). Without a file, the title.
+    //: %1 is the board's name, its file's name without the extension.
+    setAccessibleName(
+        strFileName.empty()
+            ? QString()
+            : tr("%1, Cellwick").arg(QFileInfo(PathToQString(strFileName)).completeBaseName()));
 }
 
 bool CMainDlg::QuerySaveBoard()

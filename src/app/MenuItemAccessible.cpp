@@ -186,28 +186,23 @@ public:
 private:
     QMenu* Submenu() const { return m_pAction ? m_pAction->menu() : nullptr; }
 
-    // The name with what the eye sees beside it: a check mark's state, the submenu's arrow.
-    // Orca 43 reads a Qt menu item's name and shortcut alone.
+    // The name with what the eye sees beside it that Orca 43 would not say: that a checkable
+    // item is off (it says "checked" of one that is on, and nothing of one that is off), and
+    // the submenu's arrow. Items that exclude each other need nothing: the chosen one is
+    // checked.
     QString WithState(const QString& strName) const
     {
         if (Submenu() != nullptr)
         {
             return QCoreApplication::translate("Menu", "%1, submenu").arg(strName);
         }
-        if (!m_pAction->isCheckable())
-        {
-            return strName;
-        }
         const QActionGroup* pGroup = m_pAction->actionGroup();
-        if (pGroup != nullptr && pGroup->isExclusive())
+        const bool bExclusive = pGroup != nullptr && pGroup->isExclusive();
+        if (m_pAction->isCheckable() && !m_pAction->isChecked() && !bExclusive)
         {
-            // One of several that exclude each other: the chosen one is said so.
-            return m_pAction->isChecked()
-                       ? QCoreApplication::translate("Menu", "%1, chosen").arg(strName)
-                       : strName;
+            return QCoreApplication::translate("Menu", "%1, off").arg(strName);
         }
-        return m_pAction->isChecked() ? QCoreApplication::translate("Menu", "%1, on").arg(strName)
-                                      : QCoreApplication::translate("Menu", "%1, off").arg(strName);
+        return strName;
     }
 
     QPointer<QAction> m_pAction;

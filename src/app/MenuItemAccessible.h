@@ -9,6 +9,7 @@ class QObject;
 // submenu's item in a menu), or null for any other object, for an accessibility factory: Qt's
 // cache owns the interface. Qt's own item offers readers no key, so Orca 43 reads "New" where
 // the menu shows "New  Ctrl+N"; this one offers the shortcut as the action's accelerator, which
-// Orca reads after the name. Its name says what the eye sees beside the text: "High contrast,
-// on", "Medium, chosen" (of items that exclude each other), "New puzzle, submenu".
+// Orca reads after the name. Its name says what the eye sees beside the text and Orca would
+// not say: "High contrast, off" (Orca says "checked" of an item that is on), "New puzzle,
+// submenu".
 QAccessibleInterface* NewMenuItemAccessible(QObject* pObject);

@@ -782,10 +782,10 @@ private slots:
             {ID_BOARD_NEW, "New", ";;<Control>n"},
             {ID_BOARD_SAVEAS, "Save As...", ";;<Control><Shift>s"},
             {ID_MODE_PLAY, "Play", ";;F5"},
-            // What the eye sees beside an item that is checked, or of several that exclude
-            // each other is the one chosen, is in its name.
-            {ID_MODE_SETUP, "Setup, chosen", ";;F2"},
-            {ID_VIEW_HIGHLIGHT_NONE, "None, chosen", "n;;<Alt>0"},
+            // A checkable item that is off says so (a reader says "checked" of one that is on);
+            // of items that exclude each other, the checked state says which is chosen.
+            {ID_MODE_SETUP, "Setup", ";;F2"},
+            {ID_VIEW_HIGHLIGHT_NONE, "None", "n;;<Alt>0"},
             {ID_VIEW_HIGHLIGHT_NONE + 5, "5", "5;;<Alt>5"},
             {ID_VIEW_HIGHCONTRAST, "High contrast, off", "h;;"},
             {ID_HELP_ABOUT, "About", ""},
@@ -807,7 +807,7 @@ private slots:
         w.dlg().OnViewHighContrast();
         QCOMPARE(QAccessible::queryAccessibleInterface(w.dlg().GetMenuAction(ID_VIEW_HIGHCONTRAST))
                      ->text(QAccessible::Name),
-                 QStringLiteral("High contrast, on"));
+                 QStringLiteral("High contrast"));
         w.dlg().OnViewHighContrast();
 
         // A submenu's item says so, holds the submenu, and opens it.
@@ -874,7 +874,7 @@ private slots:
             QAccessibleActionInterface::pressAction());
         DeliverPosted();
         QCOMPARE(w.board().GetHighlightDigit(), 5);
-        QVERIFY(child(QAccessible::queryAccessibleInterface(&digits), "5, chosen") != nullptr);
+        QVERIFY(child(QAccessible::queryAccessibleInterface(&digits), "5")->state().checked);
         QVERIFY(!digits.isVisible());
         QVERIFY(!w.dlg().GetViewMenu().isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);

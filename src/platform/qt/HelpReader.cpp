@@ -82,8 +82,10 @@ public:
             state.invalid = true;
             return state;
         }
-        state.focusable = true;
-        state.readOnly = true;
+        // A paragraph is not offered as focusable: Orca 43 takes a focusable paragraph that
+        // cannot be edited for a read-only text field and says "read only" after each; it
+        // speaks the focus of one all the same.
+        state.focusable = role() != QAccessible::Paragraph;
         state.focused = m_pBrowser->hasFocus() && pReader->Current() == m_nIndex;
         state.invisible = !m_pBrowser->isVisible();
         return state;
