@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 
 using namespace solve;
 using solve_reference::HasSingle;
@@ -195,9 +196,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const ECount eCount = CheckPuzzle(puzzle, solution);
 
     CGrid grid = puzzle;
+    // A move that changes nothing leaves a board already checked, and a board on which the
+    // engine found no step has none the next time either: the engine is deterministic. Asking
+    // again would only repeat the slowest search there is (every forcing net tried, none found)
+    // and leave the fuzzer no time for new inputs.
+    std::optional<CGrid> checked;
+    std::optional<CGrid> stuck;
     for (int nMove = 0; nMove < 100 && !bytes.Empty(); ++nMove)
     {
-        CheckBoard(grid, solution, nMove == 0, eCount);
+        if (!checked || !(*checked == grid))
+        {
+            CheckBoard(grid, solution, nMove == 0, eCount);
+            checked = grid;
+        }
         const int n = static_cast<int>(bytes.Next() % kCellCount);
         const unsigned action = bytes.Next();
         const int d = static_cast<int>(action % 9) + 1;
@@ -206,9 +217,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         case 0:
         case 1:
         case 2: // the engine's step
+            if (stuck && *stuck == grid)
+            {
+                break;
+            }
             if (std::optional<CStep> step = FindTechniqueStep(grid, kLastTechnique, eCount))
             {
                 ApplyStep(grid, *step);
+            }
+            else
+            {
+                stuck = grid;
             }
             break;
         case 3: // the right digit

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under ASan and UBSan and runs them one after the other
 # on copies of the seed corpus: profile_text_fuzz (the INI grammar, index and editor, in memory),
-# puzzle_file_fuzz (puzzle files through real files), puzzle_text_fuzz (pasted puzzle text),
-# solve_fuzz (the solving engine on boards reached by play) and count_fuzz (the solution counter
-# on any board, against plain backtracking and across the builds of its search).
+# puzzle_file_fuzz (puzzle files through real files), puzzle_text_fuzz (pasted puzzle text in
+# every form), collection_fuzz (texts of many puzzles), solve_fuzz (the solving engine on boards
+# reached by play) and count_fuzz (the solution counter on any board, against plain backtracking
+# and across the builds of its search).
 # A crash, a leak or a failed check fails the run; the inputs that caused it are kept in
 # build-fuzz/crashes.
 #
@@ -25,7 +26,7 @@ seconds=${1:-${CELLWICK_FUZZ_SECONDS:-60}}
 jobs=${2:-${CELLWICK_FUZZ_JOBS:-1}}
 max_len=()
 [ -n "${CELLWICK_FUZZ_MAX_LEN:-}" ] && max_len=(-max_len="$CELLWICK_FUZZ_MAX_LEN")
-targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz solve_fuzz count_fuzz)
+targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz collection_fuzz solve_fuzz count_fuzz)
 [[ "$seconds" =~ ^[0-9]+$ && "$seconds" -ge ${#targets[@]} ]] || { echo "fuzz: SECONDS must be a number of at least ${#targets[@]}, not '$seconds'" >&2; exit 1; }
 [[ "$jobs" =~ ^[0-9]+$ && "$jobs" -ge 1 ]] || { echo "fuzz: JOBS must be a number of at least 1, not '$jobs'" >&2; exit 1; }
 
@@ -52,6 +53,17 @@ mkdir "$work/artifacts"
 # Leaks inside system libraries are not ours; the same list serves the sanitizer build's tests.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# The options of one target besides the common ones. An input of solve_fuzz plays up to a hundred
+# moves and asks the engine about every board, the slowest searches (forcing nets tried on a
+# puzzle of several solutions, none found) included: tens of seconds under the sanitizers are
+# the sum of a hundred answers, none of them slow, so only a unit slower than that is reported.
+target_options()
+{
+    case "$1" in
+    solve_fuzz) echo "-report_slow_units=300" ;;
+    esac
+}
+
 failed=0
 for target in "${targets[@]}"; do
     time=$((seconds / ${#targets[@]}))
@@ -59,7 +71,8 @@ for target in "${targets[@]}"; do
     cp "$root/tests/data/fuzz-corpus/"* "$work/$target/"
     pids=()
     for ((job = 1; job <= jobs; job++)); do
-        TMPDIR="$scratch" "$root/build-fuzz/$target" -max_total_time="$time" "${max_len[@]}" \
+        # shellcheck disable=SC2046
+        TMPDIR="$scratch" "$root/build-fuzz/$target" -max_total_time="$time" "${max_len[@]}" $(target_options "$target") \
             -artifact_prefix="$work/artifacts/$target-" -print_final_stats=1 "$work/$target" \
             >"$work/$target.$job.log" 2>&1 &
         pids+=($!)

@@ -307,6 +307,66 @@
         <source>No marked cell</source>
         <translation>Kein markiertes Feld</translation>
     </message>
+    <message>
+        <source>, %1 in the chain</source>
+        <translation>, %1 in der Kette</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>there is no such colour</source>
+        <translation>diese Farbe gibt es nicht</translation>
+    </message>
+    <message>
+        <source>candidates are coloured in play</source>
+        <translation>Kandidaten werden im Spiel gefärbt</translation>
+    </message>
+    <message>
+        <source>no cell or candidate is coloured</source>
+        <translation>kein Feld und kein Kandidat ist gefärbt</translation>
+    </message>
+    <message>
+        <source>savepoints are taken in play</source>
+        <translation>Sicherungspunkte werden im Spiel gesetzt</translation>
+    </message>
+    <message>
+        <source>there is no such savepoint</source>
+        <translation>diesen Sicherungspunkt gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the board is as it was at savepoint %1</source>
+        <translation>das Spielfeld ist, wie es bei Sicherungspunkt %1 war</translation>
+    </message>
+    <message>
+        <source>, coloured %1</source>
+        <translation>, %1 gefärbt</translation>
+    </message>
+    <message>
+        <source>, %1 coloured %2</source>
+        <translation>, %1 %2 gefärbt</translation>
+    </message>
 </context>
 <context>
     <name>BoardPrinter</name>
@@ -443,6 +503,83 @@ im Menü Hilfe
     <message>
         <source>The file %1 is a symbolic link, which no recovery copy is.</source>
         <translation>Die Datei %1 ist eine symbolische Verknüpfung und damit keine Wiederherstellungskopie.</translation>
+    </message>
+    <message>
+        <source>Savepoint %1 of the board: %2</source>
+        <translation>Sicherungspunkt %1 des Spielfelds: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionDlg</name>
+    <message>
+        <source>Choose a puzzle - %1</source>
+        <extracomment>The title of the list of a collection&apos;s puzzles; %1 names the collection.</extracomment>
+        <translation>Rätsel wählen - %1</translation>
+    </message>
+    <message>
+        <source>Puzzles of the collection</source>
+        <extracomment>The accessible name of the list of a collection&apos;s puzzles.</extracomment>
+        <translation>Rätsel der Sammlung</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>%1 puzzles, %2 graded</source>
+        <extracomment>%1 puzzles in all, of which %2 have been graded so far.</extracomment>
+        <translation>%1 Rätsel, %2 eingestuft</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionModel</name>
+    <message>
+        <source>Line %1 of the file</source>
+        <translation>Zeile %1 der Datei</translation>
+    </message>
+    <message>
+        <source>grading...</source>
+        <extracomment>The level of a puzzle not graded yet.</extracomment>
+        <translation>wird eingestuft...</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <extracomment>The records of a puzzle not read yet.</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <extracomment>Whether a puzzle was played: never, only begun (given up), or solved.</extracomment>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>begun</source>
+        <translation>begonnen</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the puzzles&apos; numbers.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
@@ -754,6 +891,18 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <translation>Exportieren</translation>
     </message>
     <message>
+        <source>Cellwick could not finish looking for a step.</source>
+        <translation>Cellwick konnte die Suche nach einem Schritt nicht beenden.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Looking for the next step...</source>
+        <translation>Der nächste Schritt wird gesucht …</translation>
+    </message>
+    <message>
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
@@ -797,13 +946,162 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
         <translation>%1, Cellwick</translation>
     </message>
+    <message>
+        <source>Cellwick could not save the puzzle to the file
+%1
+
+%2</source>
+        <translation>Cellwick konnte das Rätsel nicht in der Datei
+%1
+speichern.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 holds the puzzle&apos;s givens, for other programs. Your digits, candidates and clock are kept only in a .SUD file: save the board as one to keep them.</source>
+        <translation>%1 enthält die Vorgaben des Rätsels für andere Programme. Ihre Ziffern, Kandidaten und die Uhr hält nur eine .SUD-Datei fest: Speichern Sie das Spielfeld als eine, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>Grading the puzzles...</source>
+        <translation>Die Rätsel werden eingestuft …</translation>
+    </message>
+    <message>
+        <source>Making the puzzles...</source>
+        <translation>Die Rätsel werden erzeugt …</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>Cellwick could not print the puzzles: %1</source>
+        <extracomment>%1 says why printing failed.</extracomment>
+        <translation>Cellwick konnte die Rätsel nicht drucken: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of the collection breaks the rules: %2</source>
+        <extracomment>%1 is the puzzle&apos;s number in the collection, %2 the reason.</extracomment>
+        <translation>Rätsel %1 der Sammlung verstößt gegen die Regeln: %2</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of the collection is no puzzle: %2</source>
+        <translation>Rätsel %1 der Sammlung ist kein Rätsel: %2</translation>
+    </message>
+    <message>
+        <source>Savepoint %1 taken</source>
+        <extracomment>Said in the hint pane once a savepoint is taken; %1 is its number.</extracomment>
+        <translation>Sicherungspunkt %1 gesetzt</translation>
+    </message>
+    <message>
+        <source>Back at savepoint %1</source>
+        <extracomment>Said in the hint pane once the board is back at a savepoint; %1 is its number.</extracomment>
+        <translation>Zurück bei Sicherungspunkt %1</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <extracomment>Said when going back to a savepoint changes nothing; %1 says why.</extracomment>
+        <translation>Unverändert, %1</translation>
+    </message>
+    <message>
+        <source>Savepoint %1</source>
+        <extracomment>An item of Board › Back to savepoint; %1 is the savepoint&apos;s number.</extracomment>
+        <translation>Sicherungspunkt %1</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <extracomment>The title of the list of the puzzles pasted.</extracomment>
+        <translation>die Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPuzzlesDlg</name>
+    <message>
+        <source>Puzzle %1 - %2</source>
+        <extracomment>The title of a printed puzzle of a collection: its number there and its level.</extracomment>
+        <translation>Rätsel %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The title of a printed new puzzle: its number in the booklet and its level.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Cellwick puzzles</source>
+        <translation>Cellwick-Rätsel</translation>
+    </message>
+    <message>
+        <source>the printer could not start a print job.</source>
+        <translation>der Drucker konnte keinen Druckauftrag beginnen.</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished.</source>
+        <translation>die Seiten konnten nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Rätsel drucken</translation>
+    </message>
+    <message>
+        <source>&amp;New puzzles</source>
+        <translation>&amp;Neue Rätsel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The accessible name of the list of levels of the new puzzles.</extracomment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <extracomment>The accessible name of the number of new puzzles.</extracomment>
+        <translation>Wie viele</translation>
+    </message>
+    <message>
+        <source>From the &amp;collection</source>
+        <translation>Aus der &amp;Sammlung</translation>
+    </message>
+    <message>
+        <source>From puzzle</source>
+        <extracomment>The accessible names of the first and last puzzle of the collection to print.</extracomment>
+        <translation>Ab Rätsel</translation>
+    </message>
+    <message>
+        <source>To puzzle</source>
+        <translation>Bis Rätsel</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Between the first and the last puzzle of the collection to print.</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Puzzles a &amp;page:</source>
+        <translation>Rätsel je &amp;Seite:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>The solutions are printed on the last pages.</source>
+        <extracomment>What the booklet holds besides the puzzles.</extracomment>
+        <translation>Die Lösungen werden auf den letzten Seiten gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
     <message>
-        <source>Sudoku Files (*.SUD *.sud);;All Files (*)</source>
-        <extracomment>Two filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation>Sudoku-Dateien (*.SUD *.sud);;Alle Dateien (*)</translation>
+        <source>Sudoku Files (*.SUD *.sud);;Puzzles of other programs (*.sdk *.sdm *.ss *.txt *.xml *.opensudoku);;All Files (*)</source>
+        <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Sudoku-Dateien (*.SUD *.sud);;Rätsel anderer Programme (*.sdk *.sdm *.ss *.txt *.xml *.opensudoku);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Sudoku Files (*.SUD *.sud);;The puzzle&apos;s givens for other programs (*.sdk);;All Files (*)</source>
+        <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Sudoku-Dateien (*.SUD *.sud);;Die Vorgaben des Rätsels für andere Programme (*.sdk);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -991,10 +1289,6 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A puzzle file (.SUD) to open once the splash screen has gone.</source>
-        <translation>Eine Rätseldatei (.SUD), die nach dem Startbildschirm geöffnet wird.</translation>
-    </message>
-    <message>
         <source>[FILE]</source>
         <translation>[DATEI]</translation>
     </message>
@@ -1005,6 +1299,10 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>The puzzle file&apos;s name is empty.</source>
         <translation>Der Name der Rätseldatei ist leer.</translation>
+    </message>
+    <message>
+        <source>A puzzle file (.SUD, or a puzzle, position or collection of another program) to open once the splash screen has gone; a collection offers its puzzles.</source>
+        <translation>Eine Rätseldatei (.SUD, oder ein Rätsel, ein Spielstand oder eine Sammlung eines anderen Programms), die nach dem Startbildschirm geöffnet wird; eine Sammlung bietet ihre Rätsel an.</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1748,62 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>%1, off</source>
         <translation>%1, aus</translation>
     </message>
+    <message>
+        <source>&amp;Back to savepoint</source>
+        <translation>&amp;Zurück zum Sicherungspunkt</translation>
+    </message>
+    <message>
+        <source>C&amp;olour</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>Next puzzle in the collection</source>
+        <translation>Nächstes Rätsel der Sammlung</translation>
+    </message>
+    <message>
+        <source>Copy position</source>
+        <translation>Spielstand kopieren</translation>
+    </message>
+    <message>
+        <source>Print puzzles...</source>
+        <translation>Rätsel drucken …</translation>
+    </message>
+    <message>
+        <source>Savepoint</source>
+        <translation>Sicherungspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Last savepoint</source>
+        <translation>&amp;Letzter Sicherungspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grün</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>&amp;Orange</source>
+        <translation>&amp;Orange</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>Gr&amp;au</translation>
+    </message>
+    <message>
+        <source>&amp;Pink</source>
+        <translation>&amp;Rosa</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <translation>G&amp;elb</translation>
+    </message>
+    <message>
+        <source>&amp;Clear colours</source>
+        <translation>&amp;Farben entfernen</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1495,6 +1849,137 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>%1 appears twice in box %2</source>
         <translation>die %1 steht zweimal in Block %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds a tenth row of cells, a grid has nine</source>
+        <translation>Textzeile %1 enthält eine zehnte Zeile von Feldern, ein Gitter hat neun</translation>
+    </message>
+    <message numerus="yes">
+        <source>the grid ends at line %1 after %n rows of cells, it has nine</source>
+        <translation>
+            <numerusform>das Gitter endet in Textzeile %1 nach %n Zeile von Feldern, es hat neun</numerusform>
+            <numerusform>das Gitter endet in Textzeile %1 nach %n Zeilen von Feldern, es hat neun</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a grid has 81; the last is at line %1, column %2</source>
+        <translation>
+            <numerusform>der Text hat %n Feld, ein Gitter hat 81; das letzte steht in Textzeile %1, Spalte %2</numerusform>
+            <numerusform>der Text hat %n Felder, ein Gitter hat 81; das letzte steht in Textzeile %1, Spalte %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the candidates %1 of %2 at line %3, column %4 hold the %5 twice</source>
+        <translation>die Kandidaten %1 von %2 in Textzeile %3, Spalte %4 enthalten die %5 zweimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a grid of candidates has 729</source>
+        <translation>
+            <numerusform>der Text hat %n Feld, ein Gitter der Kandidaten hat 729</numerusform>
+            <numerusform>der Text hat %n Felder, ein Gitter der Kandidaten hat 729</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a puzzle and its position have 162</source>
+        <translation>
+            <numerusform>der Text hat %n Feld, ein Rätsel mit seinem Spielstand hat 162</numerusform>
+            <numerusform>der Text hat %n Felder, ein Rätsel mit seinem Spielstand hat 162</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cell %2, the last, is at line %3, column %4</source>
+        <translation>%1; Feld %2, das letzte, steht in Textzeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>%1; cell %2, one too many, is at line %3, column %4</source>
+        <translation>%1; Feld %2, eines zu viel, steht in Textzeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>the given %1 at %2 is missing from the position (line %3, column %4)</source>
+        <translation>die Vorgabe %1 in %2 fehlt im Spielstand (Textzeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <source>the given %1 at %2 is a %3 in the position (line %4, column %5)</source>
+        <translation>die Vorgabe %1 in %2 ist im Spielstand eine %3 (Textzeile %4, Spalte %5)</translation>
+    </message>
+    <message>
+        <source>the %1 at line %2, column %3 stands where the candidate %4 of %5 or a &apos;.&apos; belongs</source>
+        <translation>die %1 in Textzeile %2, Spalte %3 steht, wo der Kandidat %4 von %5 oder ein &apos;.&apos; hingehört</translation>
+    </message>
+    <message>
+        <source>the line %1 has %2 fields of HoDoKu&apos;s library form, which has its cells in the fourth</source>
+        <translation>Textzeile %1 hat %2 Abschnitte der Bibliotheksform von HoDoKu, deren Felder im vierten stehen</translation>
+    </message>
+    <message>
+        <source>the &apos;+&apos; at line %1, column %2 stands before no digit</source>
+        <translation>das &apos;+&apos; in Textzeile %1, Spalte %2 steht vor keiner Ziffer</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, columns %3 to %4)</source>
+        <translation>%1 (Textzeile %2, Spalten %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at line %2, column %3 is no struck candidate, which is a digit, a row and a column, as 523</source>
+        <translation>%1 in Textzeile %2, Spalte %3 ist kein gestrichener Kandidat, der aus einer Ziffer, einer Zeile und einer Spalte besteht, wie 523</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 cell, a row has 9</source>
+        <translation>Textzeile %1 hat 1 Feld, eine Zeile hat 9</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 has %n cells, a row has 9</source>
+        <translation>
+            <numerusform>Textzeile %1 hat %n Feld, eine Zeile hat 9</numerusform>
+            <numerusform>Textzeile %1 hat %n Felder, eine Zeile hat 9</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 at line %3 and %4 at line %5)</source>
+        <translation>%1 (%2 in Textzeile %3 und %4 in Textzeile %5)</translation>
+    </message>
+    <message>
+        <source>%1 shows the candidate %2, but %3 holds a %2 (line %4)</source>
+        <translation>%1 zeigt den Kandidaten %2, aber %3 enthält eine %2 (Textzeile %4)</translation>
+    </message>
+    <message>
+        <source>it is XML, but no OpenSudoku collection: its first element is &lt;%1&gt;, at line %2</source>
+        <translation>der Text ist XML, aber keine Sammlung von OpenSudoku: sein erstes Element ist &lt;%1&gt;, in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the XML breaks off at line %1</source>
+        <translation>das XML bricht in Zeile %1 ab</translation>
+    </message>
+    <message>
+        <source>the XML is broken at line %1</source>
+        <translation>das XML ist in Zeile %1 fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the OpenSudoku collection holds no game</source>
+        <translation>die Sammlung von OpenSudoku enthält kein Spiel</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no puzzle: %2</source>
+        <translation>Die Datei %1 enthält kein Rätsel: %2</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Several solutions</source>
+        <translation>Mehrere Lösungen</translation>
+    </message>
+    <message>
+        <source>Breaks the rules</source>
+        <translation>Verstößt gegen die Regeln</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Kein Rätsel</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +2324,34 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
     <message>
         <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
         <translation>Ein neues Rätsel, das mehrfaches Färben, 3D-Medusa, Sue de Coq oder mehr braucht</translation>
+    </message>
+    <message>
+        <source>The colour a middle click gives a candidate, or with Shift a cell</source>
+        <translation>Die Farbe, die ein Klick mit der mittleren Maustaste einem Kandidaten gibt, mit Umschalt einem Feld</translation>
+    </message>
+    <message>
+        <source>Plays the puzzle after the one last chosen from the collection opened last</source>
+        <translation>Spielt das Rätsel nach dem zuletzt gewählten der zuletzt geöffneten Sammlung</translation>
+    </message>
+    <message>
+        <source>Puts the board with its candidates on the clipboard as a pencil-mark grid, for asking for help on a forum</source>
+        <translation>Legt das Spielfeld mit seinen Kandidaten als Gitter der Bleistiftnotizen in die Zwischenablage, um in einem Forum um Hilfe zu bitten</translation>
+    </message>
+    <message>
+        <source>Prints a booklet of new puzzles, or of the collection&apos;s, 1, 2, 4 or 6 a page, with the solutions on the last pages</source>
+        <translation>Druckt ein Heft neuer Rätsel oder der Sammlung, 1, 2, 4 oder 6 je Seite, mit den Lösungen auf den letzten Seiten</translation>
+    </message>
+    <message>
+        <source>Keeps the board as it is, to come back to when a guess goes wrong</source>
+        <translation>Hält das Spielfeld fest, wie es ist, um dahin zurückzukehren, wenn eine Vermutung fehlschlägt</translation>
+    </message>
+    <message>
+        <source>Puts the board back as it was at the savepoint taken last, as one step of Undo</source>
+        <translation>Setzt das Spielfeld zurück, wie es beim zuletzt gesetzten Sicherungspunkt war, als ein Schritt von Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes every colour off the cells and candidates</source>
+        <translation>Entfernt jede Farbe von den Feldern und Kandidaten</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,66 @@
         <source>No marked cell</source>
         <translation>Aucune case marquée</translation>
     </message>
+    <message>
+        <source>, %1 in the chain</source>
+        <translation>, %1 dans la chaîne</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>there is no such colour</source>
+        <translation>cette couleur n’existe pas</translation>
+    </message>
+    <message>
+        <source>candidates are coloured in play</source>
+        <translation>les candidats se colorient en jeu</translation>
+    </message>
+    <message>
+        <source>no cell or candidate is coloured</source>
+        <translation>aucune case ni aucun candidat n’est colorié</translation>
+    </message>
+    <message>
+        <source>savepoints are taken in play</source>
+        <translation>les points de sauvegarde se prennent en jeu</translation>
+    </message>
+    <message>
+        <source>there is no such savepoint</source>
+        <translation>ce point de sauvegarde n’existe pas</translation>
+    </message>
+    <message>
+        <source>the board is as it was at savepoint %1</source>
+        <translation>la grille est telle qu’au point de sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>, coloured %1</source>
+        <translation>, coloriée en %1</translation>
+    </message>
+    <message>
+        <source>, %1 coloured %2</source>
+        <translation>, %1 colorié en %2</translation>
+    </message>
 </context>
 <context>
     <name>BoardPrinter</name>
@@ -443,6 +503,83 @@ dans le menu Aide
     <message>
         <source>The file %1 is a symbolic link, which no recovery copy is.</source>
         <translation>Le fichier %1 est un lien symbolique, ce qui n’est jamais une copie de récupération.</translation>
+    </message>
+    <message>
+        <source>Savepoint %1 of the board: %2</source>
+        <translation>Point de sauvegarde %1 de la grille&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionDlg</name>
+    <message>
+        <source>Choose a puzzle - %1</source>
+        <extracomment>The title of the list of a collection&apos;s puzzles; %1 names the collection.</extracomment>
+        <translation>Choisir une grille - %1</translation>
+    </message>
+    <message>
+        <source>Puzzles of the collection</source>
+        <extracomment>The accessible name of the list of a collection&apos;s puzzles.</extracomment>
+        <translation>Grilles de la collection</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>%1 puzzles, %2 graded</source>
+        <extracomment>%1 puzzles in all, of which %2 have been graded so far.</extracomment>
+        <translation>%1 grilles, %2 évaluées</translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation>%1 grilles</translation>
+    </message>
+</context>
+<context>
+    <name>CCollectionModel</name>
+    <message>
+        <source>Line %1 of the file</source>
+        <translation>Ligne %1 du fichier</translation>
+    </message>
+    <message>
+        <source>grading...</source>
+        <extracomment>The level of a puzzle not graded yet.</extracomment>
+        <translation>évaluation...</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <extracomment>The records of a puzzle not read yet.</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <extracomment>Whether a puzzle was played: never, only begun (given up), or solved.</extracomment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>begun</source>
+        <translation>commencée</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>résolue</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <extracomment>The column of the puzzles&apos; numbers.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouée</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
     </message>
 </context>
 <context>
@@ -748,6 +885,18 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>Exporter</translation>
     </message>
     <message>
+        <source>Cellwick could not finish looking for a step.</source>
+        <translation>Cellwick n’a pas pu terminer la recherche d’une étape.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Looking for the next step...</source>
+        <translation>Recherche de l’étape suivante…</translation>
+    </message>
+    <message>
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
@@ -791,13 +940,161 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
         <translation>%1, Cellwick</translation>
     </message>
+    <message>
+        <source>Cellwick could not save the puzzle to the file
+%1
+
+%2</source>
+        <translation>Cellwick n’a pas pu enregistrer la grille dans le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 holds the puzzle&apos;s givens, for other programs. Your digits, candidates and clock are kept only in a .SUD file: save the board as one to keep them.</source>
+        <translation>%1 contient les chiffres donnés de la grille, pour d’autres programmes. Vos chiffres, vos candidats et le chronomètre ne sont gardés que dans un fichier .SUD&#xa0;: enregistrez-y la grille pour les garder.</translation>
+    </message>
+    <message>
+        <source>Grading the puzzles...</source>
+        <translation>Évaluation des grilles…</translation>
+    </message>
+    <message>
+        <source>Making the puzzles...</source>
+        <translation>Génération des grilles…</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Imprimer des grilles</translation>
+    </message>
+    <message>
+        <source>Cellwick could not print the puzzles: %1</source>
+        <extracomment>%1 says why printing failed.</extracomment>
+        <translation>Cellwick n’a pas pu imprimer les grilles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of the collection breaks the rules: %2</source>
+        <extracomment>%1 is the puzzle&apos;s number in the collection, %2 the reason.</extracomment>
+        <translation>La grille %1 de la collection enfreint les règles&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of the collection is no puzzle: %2</source>
+        <translation>La grille %1 de la collection n’est pas une grille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Savepoint %1 taken</source>
+        <extracomment>Said in the hint pane once a savepoint is taken; %1 is its number.</extracomment>
+        <translation>Point de sauvegarde %1 pris</translation>
+    </message>
+    <message>
+        <source>Back at savepoint %1</source>
+        <extracomment>Said in the hint pane once the board is back at a savepoint; %1 is its number.</extracomment>
+        <translation>Retour au point de sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>Unchanged, %1</source>
+        <extracomment>Said when going back to a savepoint changes nothing; %1 says why.</extracomment>
+        <translation>Inchangé, %1</translation>
+    </message>
+    <message>
+        <source>Savepoint %1</source>
+        <extracomment>An item of Board › Back to savepoint; %1 is the savepoint&apos;s number.</extracomment>
+        <translation>Point de sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <extracomment>The title of the list of the puzzles pasted.</extracomment>
+        <translation>le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPuzzlesDlg</name>
+    <message>
+        <source>Puzzle %1 - %2</source>
+        <extracomment>The title of a printed puzzle of a collection: its number there and its level.</extracomment>
+        <translation>Grille %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The title of a printed new puzzle: its number in the booklet and its level.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Cellwick puzzles</source>
+        <translation>Grilles Cellwick</translation>
+    </message>
+    <message>
+        <source>the printer could not start a print job.</source>
+        <translation>l’imprimante n’a pas pu commencer une impression.</translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished.</source>
+        <translation>les pages n’ont pas pu être terminées.</translation>
+    </message>
+    <message>
+        <source>Print puzzles</source>
+        <translation>Imprimer des grilles</translation>
+    </message>
+    <message>
+        <source>&amp;New puzzles</source>
+        <translation>&amp;Nouvelles grilles</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The accessible name of the list of levels of the new puzzles.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <extracomment>The accessible name of the number of new puzzles.</extracomment>
+        <translation>Combien</translation>
+    </message>
+    <message>
+        <source>From the &amp;collection</source>
+        <translation>De la &amp;collection</translation>
+    </message>
+    <message>
+        <source>From puzzle</source>
+        <extracomment>The accessible names of the first and last puzzle of the collection to print.</extracomment>
+        <translation>De la grille</translation>
+    </message>
+    <message>
+        <source>To puzzle</source>
+        <translation>À la grille</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Between the first and the last puzzle of the collection to print.</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Puzzles a &amp;page:</source>
+        <translation>Grilles par &amp;page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>The solutions are printed on the last pages.</source>
+        <extracomment>What the booklet holds besides the puzzles.</extracomment>
+        <translation>Les solutions sont imprimées sur les dernières pages.</translation>
+    </message>
 </context>
 <context>
     <name>CQtPrompt</name>
     <message>
-        <source>Sudoku Files (*.SUD *.sud);;All Files (*)</source>
-        <extracomment>Two filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
-        <translation>Fichiers Sudoku (*.SUD *.sud);;Tous les fichiers (*)</translation>
+        <source>Sudoku Files (*.SUD *.sud);;Puzzles of other programs (*.sdk *.sdm *.ss *.txt *.xml *.opensudoku);;All Files (*)</source>
+        <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Fichiers Sudoku (*.SUD *.sud);;Grilles d’autres programmes (*.sdk *.sdm *.ss *.txt *.xml *.opensudoku);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Sudoku Files (*.SUD *.sud);;The puzzle&apos;s givens for other programs (*.sdk);;All Files (*)</source>
+        <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
+        <translation>Fichiers Sudoku (*.SUD *.sud);;Les chiffres donnés de la grille pour d’autres programmes (*.sdk);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -985,10 +1282,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>A puzzle file (.SUD) to open once the splash screen has gone.</source>
-        <translation>Un fichier de grille (.SUD) à ouvrir une fois l’écran d’accueil fermé.</translation>
-    </message>
-    <message>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
@@ -999,6 +1292,10 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>The puzzle file&apos;s name is empty.</source>
         <translation>Le nom du fichier de grille est vide.</translation>
+    </message>
+    <message>
+        <source>A puzzle file (.SUD, or a puzzle, position or collection of another program) to open once the splash screen has gone; a collection offers its puzzles.</source>
+        <translation>Un fichier de grille (.SUD, ou une grille, une position ou une collection d’un autre programme) à ouvrir une fois l’écran d’accueil fermé&#xa0;; une collection propose ses grilles.</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1741,62 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>%1, off</source>
         <translation>%1, désactivé</translation>
     </message>
+    <message>
+        <source>&amp;Back to savepoint</source>
+        <translation>&amp;Revenir au point de sauvegarde</translation>
+    </message>
+    <message>
+        <source>C&amp;olour</source>
+        <translation>C&amp;ouleur</translation>
+    </message>
+    <message>
+        <source>Next puzzle in the collection</source>
+        <translation>Grille suivante de la collection</translation>
+    </message>
+    <message>
+        <source>Copy position</source>
+        <translation>Copier la position</translation>
+    </message>
+    <message>
+        <source>Print puzzles...</source>
+        <translation>Imprimer des grilles…</translation>
+    </message>
+    <message>
+        <source>Savepoint</source>
+        <translation>Point de sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Last savepoint</source>
+        <translation>&amp;Dernier point de sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Vert</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Bleu</translation>
+    </message>
+    <message>
+        <source>&amp;Orange</source>
+        <translation>&amp;Orange</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>G&amp;ris</translation>
+    </message>
+    <message>
+        <source>&amp;Pink</source>
+        <translation>Ro&amp;se</translation>
+    </message>
+    <message>
+        <source>&amp;Yellow</source>
+        <translation>&amp;Jaune</translation>
+    </message>
+    <message>
+        <source>&amp;Clear colours</source>
+        <translation>&amp;Effacer les couleurs</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleText</name>
@@ -1489,6 +1842,137 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>%1 appears twice in box %2</source>
         <translation>le %1 figure deux fois dans le bloc %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds a tenth row of cells, a grid has nine</source>
+        <translation>la ligne %1 du texte contient une dixième ligne de cases, une grille en a neuf</translation>
+    </message>
+    <message numerus="yes">
+        <source>the grid ends at line %1 after %n rows of cells, it has nine</source>
+        <translation>
+            <numerusform>la grille s’arrête à la ligne %1 du texte après %n ligne de cases, elle en a neuf</numerusform>
+            <numerusform>la grille s’arrête à la ligne %1 du texte après %n lignes de cases, elle en a neuf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a grid has 81; the last is at line %1, column %2</source>
+        <translation>
+            <numerusform>le texte compte %n case, une grille en a 81&#xa0;; la dernière est à la ligne %1, colonne %2</numerusform>
+            <numerusform>le texte compte %n cases, une grille en a 81&#xa0;; la dernière est à la ligne %1, colonne %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the candidates %1 of %2 at line %3, column %4 hold the %5 twice</source>
+        <translation>les candidats %1 de la case %2, à la ligne %3, colonne %4, contiennent deux fois le %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a grid of candidates has 729</source>
+        <translation>
+            <numerusform>le texte compte %n case, une grille de candidats en a 729</numerusform>
+            <numerusform>le texte compte %n cases, une grille de candidats en a 729</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n cells, a puzzle and its position have 162</source>
+        <translation>
+            <numerusform>le texte compte %n case, une grille et sa position en ont 162</numerusform>
+            <numerusform>le texte compte %n cases, une grille et sa position en ont 162</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cell %2, the last, is at line %3, column %4</source>
+        <translation>%1&#xa0;; la case %2, la dernière, est à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>%1; cell %2, one too many, is at line %3, column %4</source>
+        <translation>%1&#xa0;; la case %2, une de trop, est à la ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>the given %1 at %2 is missing from the position (line %3, column %4)</source>
+        <translation>le chiffre donné %1 de la case %2 manque dans la position (ligne %3, colonne %4)</translation>
+    </message>
+    <message>
+        <source>the given %1 at %2 is a %3 in the position (line %4, column %5)</source>
+        <translation>le chiffre donné %1 de la case %2 est un %3 dans la position (ligne %4, colonne %5)</translation>
+    </message>
+    <message>
+        <source>the %1 at line %2, column %3 stands where the candidate %4 of %5 or a &apos;.&apos; belongs</source>
+        <translation>le %1 à la ligne %2, colonne %3 se trouve à la place du candidat %4 de la case %5 ou d’un «&#xa0;.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the line %1 has %2 fields of HoDoKu&apos;s library form, which has its cells in the fourth</source>
+        <translation>la ligne %1 compte %2 champs de la forme de bibliothèque de HoDoKu, dont les cases sont dans le quatrième</translation>
+    </message>
+    <message>
+        <source>the &apos;+&apos; at line %1, column %2 stands before no digit</source>
+        <translation>le «&#xa0;+&#xa0;» à la ligne %1, colonne %2 ne précède aucun chiffre</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, columns %3 to %4)</source>
+        <translation>%1 (ligne %2, colonnes %3 à %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; at line %2, column %3 is no struck candidate, which is a digit, a row and a column, as 523</source>
+        <translation>«&#xa0;%1&#xa0;» à la ligne %2, colonne %3 n’est pas un candidat éliminé, qui s’écrit d’un chiffre, d’une ligne et d’une colonne, comme 523</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 cell, a row has 9</source>
+        <translation>la ligne %1 du texte compte 1 case, une ligne de la grille en a 9</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 has %n cells, a row has 9</source>
+        <translation>
+            <numerusform>la ligne %1 du texte compte %n case, une ligne de la grille en a 9</numerusform>
+            <numerusform>la ligne %1 du texte compte %n cases, une ligne de la grille en a 9</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2 at line %3 and %4 at line %5)</source>
+        <translation>%1 (%2 à la ligne %3 du texte et %4 à la ligne %5)</translation>
+    </message>
+    <message>
+        <source>%1 shows the candidate %2, but %3 holds a %2 (line %4)</source>
+        <translation>la case %1 affiche le candidat %2, alors que %3 contient un %2 (ligne %4 du texte)</translation>
+    </message>
+    <message>
+        <source>it is XML, but no OpenSudoku collection: its first element is &lt;%1&gt;, at line %2</source>
+        <translation>le texte est du XML, mais pas une collection OpenSudoku&#xa0;: son premier élément est &lt;%1&gt;, à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the XML breaks off at line %1</source>
+        <translation>le XML s’interrompt à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the XML is broken at line %1</source>
+        <translation>le XML est défectueux à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the OpenSudoku collection holds no game</source>
+        <translation>la collection OpenSudoku ne contient aucune partie</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no puzzle: %2</source>
+        <translation>Le fichier %1 ne contient aucune grille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Aucune solution</translation>
+    </message>
+    <message>
+        <source>Several solutions</source>
+        <translation>Plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>Breaks the rules</source>
+        <translation>Enfreint les règles</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Pas une grille</translation>
     </message>
 </context>
 <context>
@@ -1833,6 +2317,34 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>A new puzzle that needs multi-colouring, 3D Medusa, Sue de Coq or more</source>
         <translation>Une nouvelle grille qui demande le coloriage multiple, Medusa 3D, Sue de Coq ou plus</translation>
+    </message>
+    <message>
+        <source>The colour a middle click gives a candidate, or with Shift a cell</source>
+        <translation>La couleur qu’un clic du bouton du milieu donne à un candidat, ou avec Maj à une case</translation>
+    </message>
+    <message>
+        <source>Plays the puzzle after the one last chosen from the collection opened last</source>
+        <translation>Joue la grille qui suit la dernière choisie dans la dernière collection ouverte</translation>
+    </message>
+    <message>
+        <source>Puts the board with its candidates on the clipboard as a pencil-mark grid, for asking for help on a forum</source>
+        <translation>Place la grille et ses candidats dans le presse-papiers sous forme de grille de notes, pour demander de l’aide sur un forum</translation>
+    </message>
+    <message>
+        <source>Prints a booklet of new puzzles, or of the collection&apos;s, 1, 2, 4 or 6 a page, with the solutions on the last pages</source>
+        <translation>Imprime un livret de nouvelles grilles, ou de celles de la collection, 1, 2, 4 ou 6 par page, avec les solutions sur les dernières pages</translation>
+    </message>
+    <message>
+        <source>Keeps the board as it is, to come back to when a guess goes wrong</source>
+        <translation>Garde la grille telle qu’elle est, pour y revenir quand une supposition échoue</translation>
+    </message>
+    <message>
+        <source>Puts the board back as it was at the savepoint taken last, as one step of Undo</source>
+        <translation>Remet la grille telle qu’au dernier point de sauvegarde pris, en un pas d’Annuler</translation>
+    </message>
+    <message>
+        <source>Takes every colour off the cells and candidates</source>
+        <translation>Ôte toutes les couleurs des cases et des candidats</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,21 @@
 // The main window's assistant commands: Play's question about the givens, Check, Hint in its
-// rungs, the digit highlight and the dead ends.
+// rungs (worked out on the engine's thread), the digit highlight and the dead ends.
 #include "app/MainDlg.h"
 
 #include "app/AssistantSettings.h"
+#include "app/EngineThread.h"
 #include "model/Assistant.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
+
+namespace
+{
+// A hint the engine finds within this time is shown as if the window had never waited; a slower
+// one is waited for under the busy pointer, the window answering meanwhile.
+constexpr std::chrono::milliseconds kHintAtOnce(100);
+} // namespace
 
 bool CMainDlg::AskAboutGivens()
 {
@@ -30,7 +38,9 @@ bool CMainDlg::CanCheck() const
 
 bool CMainDlg::CanHint() const
 {
-    return m_board.GetMode() == MODE_PLAY;
+    // Not while the window waits for the engine: a new puzzle is about to replace the board, or
+    // a hint is already being looked for.
+    return m_board.GetMode() == MODE_PLAY && !IsEngineBusy();
 }
 
 void CMainDlg::OnBoardCheck()
@@ -47,11 +57,57 @@ void CMainDlg::OnBoardCheck()
 
 void CMainDlg::OnBoardHint()
 {
-    const CAssistantAnswer answer = NextHint(m_board);
+    if (!CanHint())
+    {
+        return;
+    }
+    const CHintQuestion question = HintQuestionOf(m_board);
+    const CHintFinder finder = m_hintFinder ? m_hintFinder : CHintFinder(&AnswerHint);
+    m_pEngine->Start(
+        [this, question, finder](const std::atomic<bool>&) -> CEngineThread::CHandBack
+        {
+            std::optional<CAssistantAnswer> answer;
+            try
+            {
+                answer = finder(question);
+            }
+            catch (...)
+            {
+                // Out of memory, say: the hint says it found nothing, and the board stays.
+                answer.reset();
+            }
+            return [this, question, answer]() { OnHintFound(question, answer); };
+        });
+    if (!m_pEngine->FinishWithin(kHintAtOnce))
+    {
+        StartEngineWait(EEngineWait::Hint);
+    }
+}
+
+void CMainDlg::SetHintFinder(CHintFinder finder)
+{
+    m_hintFinder = std::move(finder);
+}
+
+void CMainDlg::OnHintFound(const CHintQuestion& question,
+                           const std::optional<CAssistantAnswer>& answer)
+{
+    EndEngineWait();
+    // Nothing that changes the board reaches it while the window waits, but a board put in its
+    // place all the same (an open file changed on disk, say) is not the board the answer is for.
+    if (!(HintQuestionOf(m_board) == question))
+    {
+        return;
+    }
+    if (!answer)
+    {
+        ShowHintText(tr("Cellwick could not finish looking for a step.").toStdString());
+        return;
+    }
     // A hint that shows no rung (a mistake on the board, no step found) is no help counted.
-    m_game.Hint(answer.m_marks.m_nHintRung);
-    m_board.SetMarks(answer.m_marks);
-    ShowHintText(answer.m_strText);
+    m_game.Hint(answer->m_marks.m_nHintRung);
+    m_board.SetMarks(answer->m_marks);
+    ShowHintText(answer->m_strText);
 }
 
 void CMainDlg::ShowHintText(const std::string& strText)

@@ -5,8 +5,11 @@
 #include "app/BoardPrinter.h"
 #include "app/RecoveryKeeper.h"
 #include "app/StartFolder.h"
+#include "platform/WholeFile.h"
 #include "platform/qt/FilePath.h"
 #include "platform/qt/WaitCursor.h"
+#include "storage/PositionText.h"
+#include "storage/PuzzleCollection.h"
 
 #include <QFileInfo>
 
@@ -122,16 +125,42 @@ void CMainDlg::OpenBoardFile(const std::string& strPath)
 
 void CMainDlg::LoadBoard(const std::string& strPath)
 {
-    const std::uint32_t nOldTime = m_board.GetTime();
-    m_board.ResetTime();
-    std::string strError;
-    if (!m_board.LoadFromFile(strPath, &strError, true))
+    auto refuse = [&](const std::string& strError)
     {
-        m_board.SetTime(nOldTime);
         const std::string strText = tr("Cellwick could not open the file\n%1\n\n%2")
                                         .arg(PathToQString(strPath), PathToQString(strError))
                                         .toStdString();
         Prompt().MessageBox(strText, tr("Open").toStdString(), MB_OK | MB_ICONEXCLAMATION);
+    };
+    // A file of the formats other programs write (a puzzle, a position, a collection) is read
+    // as the clipboard is; a board file as a board.
+    CPuzzleSource source;
+    std::string strError;
+    const EPuzzleFile eFile = ReadPuzzleFile(strPath, &source, &strError);
+    if (eFile == EPuzzleFile::Failed)
+    {
+        refuse(strError);
+        return;
+    }
+    if (eFile == EPuzzleFile::Puzzles)
+    {
+        RememberDialogFolder(strPath);
+        if (source.m_eKind == CPuzzleSource::EKind::Collection)
+        {
+            OpenCollection(std::move(source.m_collection), ShownFileName(strPath));
+        }
+        else
+        {
+            ShowPuzzleFromText(source.m_puzzle, false);
+        }
+        return;
+    }
+    const std::uint32_t nOldTime = m_board.GetTime();
+    m_board.ResetTime();
+    if (!m_board.LoadFromFile(strPath, &strError, true))
+    {
+        m_board.SetTime(nOldTime);
+        refuse(strError);
         return;
     }
     // The history belongs to the board that was replaced; undoing into it would put that
@@ -180,11 +209,49 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
     return true;
 }
 
+void CMainDlg::ExportGivens(const std::string& strPath)
+{
+    std::string strError;
+    bool bSaved = false;
+    {
+        CWaitCursor wait;
+        bSaved = ReplaceFileContents(strPath, FormatSdk(m_board), &strError);
+    }
+    if (!bSaved)
+    {
+        const std::string strText = tr("Cellwick could not save the puzzle to the file\n%1\n\n%2")
+                                        .arg(PathToQString(strPath), PathToQString(strError))
+                                        .toStdString();
+        Prompt().MessageBox(strText, tr("Save").toStdString(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    RememberDialogFolder(strPath);
+    // The file holds the puzzle, not the board: where the board holds more, say what stays
+    // unsaved.
+    if (m_board.GetMode() != MODE_SETUP)
+    {
+        const std::string strText =
+            tr("%1 holds the puzzle's givens, for other programs. Your digits, candidates and "
+               "clock are kept only in a .SUD file: save the board as one to keep them.")
+                .arg(ShownFileName(strPath))
+                .toStdString();
+        Prompt().MessageBox(strText, tr("Save").toStdString(), MB_OK | MB_ICONINFORMATION);
+    }
+}
+
 void CMainDlg::OnBoardSaveAs()
 {
     std::string strPath;
     if (!Prompt().GetSaveFileName(DialogStartFolder(m_board.GetFileName()), &strPath))
     {
+        return;
+    }
+    // The .sdk type writes the givens for other programs; the board stays as it is, its file
+    // and its unsaved changes included.
+    const QString strName = PathToQString(strPath);
+    if (strName.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive))
+    {
+        ExportGivens(strPath);
         return;
     }
     SaveBoardTo(strPath);
@@ -253,9 +320,9 @@ void CMainDlg::OnBoardRedo()
 
 void CMainDlg::OnBoardExit()
 {
-    // Before the question: a puzzle arriving while it is open would replace the board it asks
-    // about.
-    CancelNewPuzzle();
+    // Before the question: a puzzle or a hint arriving while it is open would change the board
+    // it asks about.
+    CancelEngineWork();
     // The question may stand until the session ends or the program is killed; the board's
     // changes are on disk meanwhile.
     if (m_pRecovery)

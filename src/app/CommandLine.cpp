@@ -35,7 +35,9 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& rawArguments)
         //: The name of the argument in the help; "[FILE]" below is the same name.
         QCoreApplication::translate("CommandLine", "FILE"),
         QCoreApplication::translate(
-            "CommandLine", "A puzzle file (.SUD) to open once the splash screen has gone."),
+            "CommandLine",
+            "A puzzle file (.SUD, or a puzzle, position or collection of another program) to "
+            "open once the splash screen has gone; a collection offers its puzzles."),
         QCoreApplication::translate("CommandLine", "[FILE]"));
 
     CCommandLine result;

@@ -49,6 +49,19 @@ template <int nDigit> CCommand HighlightRow(bool bSeparatorBefore = false)
             "ToolTip", "Tints every cell that holds this digit or still shows it as a candidate")};
 }
 
+// Board › Colour ▸ a colour: radio items that choose the colour the middle button gives.
+template <int nColour> CCommand ColourRow(const char* pszText)
+{
+    return {.nID = ID_BOARD_COLOUR_NONE + nColour,
+            .eMenu = M::BoardColour,
+            .pszMenuText = pszText,
+            .pHandler = &D::OnBoardColourPen<nColour>,
+            .pIsChecked = &D::IsColourPen<nColour>,
+            .bRadio = true,
+            .pszToolTip = QT_TRANSLATE_NOOP(
+                "ToolTip", "The colour a middle click gives a candidate, or with Shift a cell")};
+}
+
 // Columns: menu, its parent menu, title, separator before. The texts of both tables are English;
 // the menus, the toolbar and the tool tips show them translated (the translation groups "Menu",
 // "ToolBar" and "ToolTip").
@@ -58,6 +71,8 @@ const std::vector<CCommandMenu> kMenus = {
     {M::View, M::None, QT_TRANSLATE_NOOP("Menu", "&View"), false},
     {M::Help, M::None, QT_TRANSLATE_NOOP("Menu", "&Help"), false},
     {M::BoardNewPuzzle, M::Board, QT_TRANSLATE_NOOP("Menu", "New puzzle"), false},
+    {M::BoardSavepoints, M::Board, QT_TRANSLATE_NOOP("Menu", "&Back to savepoint"), false},
+    {M::BoardColour, M::Board, QT_TRANSLATE_NOOP("Menu", "C&olour"), false},
     {M::ViewAppearance, M::View, QT_TRANSLATE_NOOP("Menu", "&Appearance"), false},
     {M::ViewHighlight, M::View, QT_TRANSLATE_NOOP("Menu", "Highlight &digit"), false},
 };
@@ -111,6 +126,13 @@ const std::vector<CCommand> kCommands = {
      .pszShortcut = "Ctrl+O",
      .eStandardKey = QKeySequence::Open,
      .pHandler = &D::OnBoardOpen},
+    {.nID = ID_BOARD_NEXTPUZZLE,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Next puzzle in the collection"),
+     .pHandler = &D::OnBoardNextPuzzle,
+     .pIsEnabled = &D::CanPlayNextPuzzle,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Plays the puzzle after the one last chosen from the collection opened last")},
     {.nID = ID_BOARD_SAVEAS,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Save As..."),
@@ -133,6 +155,14 @@ const std::vector<CCommand> kCommands = {
      .bSeparatorBefore = true,
      .pszShortcut = "Ctrl+C",
      .pHandler = &D::OnBoardCopy},
+    {.nID = ID_BOARD_COPYPOSITION,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Copy position"),
+     .pszShortcut = "Ctrl+Shift+C",
+     .pHandler = &D::OnBoardCopyPosition,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Puts the board with its candidates on the clipboard as a pencil-mark grid, "
+                    "for asking for help on a forum")},
     {.nID = ID_BOARD_PASTE,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Paste puzzle"),
@@ -149,6 +179,13 @@ const std::vector<CCommand> kCommands = {
      .nBitmapID = IDB_PRINT,
      .nToolBarPlace = 6,
      .bGapBefore = true},
+    {.nID = ID_BOARD_PRINTPUZZLES,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Print puzzles..."),
+     .pHandler = &D::OnBoardPrintPuzzles,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Prints a booklet of new puzzles, or of the collection's, 1, 2, 4 or 6 a "
+                    "page, with the solutions on the last pages")},
     {.nID = ID_BOARD_UNDO,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Undo"),
@@ -169,6 +206,37 @@ const std::vector<CCommand> kCommands = {
      .pszOtherShortcut = "Ctrl+Y",
      .pHandler = &D::OnBoardRedo,
      .pIsEnabled = &D::CanRedo},
+    {.nID = ID_BOARD_SAVEPOINT,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Savepoint"),
+     .bSeparatorBefore = true,
+     .pszShortcut = "Ctrl+T",
+     .pHandler = &D::OnBoardSavepoint,
+     .pIsEnabled = &D::CanTakeSavepoint,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Keeps the board as it is, to come back to when a guess goes wrong")},
+    {.nID = ID_BOARD_SAVEPOINT_LAST,
+     .eMenu = M::BoardSavepoints,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "&Last savepoint"),
+     .pszShortcut = "Ctrl+B",
+     .pHandler = &D::OnBoardBackToLastSavepoint,
+     .pIsEnabled = &D::CanGoBackToSavepoint,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Puts the board back as it was at the savepoint taken last, as one step of "
+                    "Undo")},
+    ColourRow<COLOUR_GREEN>(QT_TRANSLATE_NOOP("Menu", "&Green")),
+    ColourRow<COLOUR_BLUE>(QT_TRANSLATE_NOOP("Menu", "&Blue")),
+    ColourRow<COLOUR_ORANGE>(QT_TRANSLATE_NOOP("Menu", "&Orange")),
+    ColourRow<COLOUR_GREY>(QT_TRANSLATE_NOOP("Menu", "G&rey")),
+    ColourRow<COLOUR_PINK>(QT_TRANSLATE_NOOP("Menu", "&Pink")),
+    ColourRow<COLOUR_YELLOW>(QT_TRANSLATE_NOOP("Menu", "&Yellow")),
+    {.nID = ID_BOARD_CLEARCOLOURS,
+     .eMenu = M::BoardColour,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "&Clear colours"),
+     .bSeparatorBefore = true,
+     .pHandler = &D::OnBoardClearColours,
+     .pIsEnabled = &D::CanClearColours,
+     .pszToolTip = QT_TRANSLATE_NOOP("ToolTip", "Takes every colour off the cells and candidates")},
     {.nID = ID_BOARD_CHECK,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Check"),

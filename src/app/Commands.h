@@ -20,9 +20,11 @@ enum class ECommandMenu
     Mode,
     View,
     Help,
-    BoardNewPuzzle, // Board › New puzzle
-    ViewHighlight,  // View › Highlight digit
-    ViewAppearance, // View › Appearance
+    BoardNewPuzzle,  // Board › New puzzle
+    BoardSavepoints, // Board › Back to savepoint, which also lists the savepoints
+    BoardColour,     // Board › Colour
+    ViewHighlight,   // View › Highlight digit
+    ViewAppearance,  // View › Appearance
 };
 
 // A menu: a popup of the menu bar, or a submenu of another menu. A submenu's item stands in its

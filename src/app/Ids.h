@@ -44,6 +44,15 @@ constexpr UINT ID_VIEW_DEADENDS = 2380;
 // The records of games: Statistics and the puzzle of the day.
 constexpr UINT ID_BOARD_STATISTICS = 2390;
 constexpr UINT ID_BOARD_NEWPUZZLE_TODAY = 2391;
+// The formats players trade and collections of puzzles, a block of their own.
+constexpr UINT ID_BOARD_COPYPOSITION = 2400;
+constexpr UINT ID_BOARD_NEXTPUZZLE = 2401;
+constexpr UINT ID_BOARD_PRINTPUZZLES = 2402;
+// Savepoints and colours: the colour of the middle button is ID_BOARD_COLOUR_NONE + the colour.
+constexpr UINT ID_BOARD_SAVEPOINT = 2410;
+constexpr UINT ID_BOARD_SAVEPOINT_LAST = 2411;
+constexpr UINT ID_BOARD_CLEARCOLOURS = 2412;
+constexpr UINT ID_BOARD_COLOUR_NONE = 2420;
 
 // The board's window among the client area's children; the toolbar and the status bar are
 // widgets of their own, found by no id.

@@ -5,6 +5,7 @@
 
 #include "app/AssistantSettings.h"
 #include "app/Commands.h"
+#include "app/EngineThread.h"
 #include "app/Ids.h"
 #include "app/PuzzleMaker.h"
 #include "app/RecoveryKeeper.h"
@@ -58,10 +59,12 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
 
 CMainDlg::~CMainDlg()
 {
-    // No thread of the window's outlives it, and the busy pointer goes with it. The records'
-    // thread writes the games still queued first.
+    // No thread of the window's outlives it, and the busy pointer goes with it. Games whose
+    // grade has not come yet are graded and recorded, then the records' thread writes the games
+    // still queued.
+    FinishGrades();
     m_pRecords.reset();
-    CancelNewPuzzle();
+    CancelEngineWork();
     qApp->removeEventFilter(this);
     m_clock.stop();
 }
@@ -435,7 +438,7 @@ void CMainDlg::changeEvent(QEvent* pEvent)
 
 bool CMainDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (IsMakingPuzzle() && FilterWhileMaking(pWatched, pEvent))
+    if (IsEngineBusy() && FilterWhileBusy(pWatched, pEvent))
     {
         return true;
     }

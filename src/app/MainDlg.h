@@ -2,11 +2,13 @@
 #pragma once
 
 #include "app/Appearance.h"
+#include "app/CollectionDlg.h"
 #include "app/Commands.h"
 #include "app/Ids.h"
 #include "app/MainAccessibility.h"
 #include "app/MainWnd.h"
 #include "app/PuzzleToolBar.h"
+#include "model/Assistant.h"
 #include "model/BoardWnd.h"
 #include "model/GameTracker.h"
 #include "platform/qt/Prompt.h"
@@ -27,8 +29,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+class CEngineThread;
 class CPuzzleMaker;
 class CWaitCursor;
 class QAction;
@@ -112,6 +116,9 @@ public:
     void OnBoardSaveAs();
     void OnBoardSave();
     void OnBoardPrint();
+    // Board › Print puzzles...: the dialog, the puzzles made off the window's thread (with a
+    // progress box and Cancel), the print dialog, the booklet (BookletCommands.cpp).
+    void OnBoardPrintPuzzles();
     void OnBoardUndo();
     void OnBoardRedo();
     void OnBoardExit();
@@ -130,12 +137,51 @@ public:
     void OnHelpTopics();
     void OnHelpWhatsNew();
     void OnHelpAbout();
-    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp).
+    // Puzzles as text through the clipboard (PuzzleTextCommands.cpp): Copy puzzle writes the
+    // givens as one line, Copy position the board and its candidates as the forum's pencil-mark
+    // grid; Paste puzzle reads a puzzle or a position in any form storage/PositionText.h reads,
+    // or a collection of them, whose list is offered as Open offers a file's.
     void OnBoardCopy();
+    void OnBoardCopyPosition();
     void OnBoardPaste();
     // Opens the puzzle file at strPath as Open does with the file its dialog chose: asks first
     // to save a modified board; a file that cannot be opened is explained and changes nothing.
     void OpenBoardFile(const std::string& strPath);
+
+    // Collections of puzzles (CollectionCommands.cpp). A file or a text of many puzzles offers
+    // them in a list to choose one from (graded off the window's thread); the one chosen
+    // replaces the board in play, at 0:00, and Next puzzle in the collection plays the one after
+    // it (asking first to save a modified board, as Open does). A puzzle that cannot be played
+    // (it breaks the rules) is explained, and leaves the board as it was.
+    void OpenCollection(CPuzzleCollection collection, const QString& strTitle);
+    void OnBoardNextPuzzle();
+    bool CanPlayNextPuzzle() const;
+    // The collection opened last (null for none) and the puzzle last chosen from it (-1: none).
+    std::shared_ptr<const CPuzzleCollection> GetCollection() const { return m_pCollection; }
+    int GetCollectionPuzzle() const { return m_nCollectionPuzzle; }
+    // How a puzzle is chosen from a list: the dialog, unless a test gives its own. It gets the
+    // collection, its title, the row to select first and, while records are kept, what they
+    // say of its puzzles (being loaded off the window's thread); it returns the row chosen or
+    // -1.
+    using CCollectionChooser =
+        std::function<int(std::shared_ptr<const CPuzzleCollection>, const QString&, int,
+                          std::shared_ptr<const CPuzzleRecords>)>;
+    void SetCollectionChooser(CCollectionChooser chooser) { m_chooser = std::move(chooser); }
+
+    // Savepoints and colours (NotesCommands.cpp). Board › Savepoint keeps the board in play as
+    // "Savepoint N"; Board › Back to savepoint ▸ lists them after Last savepoint, and each puts
+    // the board back at once, as one step of Undo. Board › Colour ▸ chooses the colour of the
+    // middle button (a candidate, or with Shift the cell; the keys P and K colour by number)
+    // and Clear colours takes every colour off.
+    void OnBoardSavepoint();
+    bool CanTakeSavepoint() const;
+    void OnBoardBackToSavepoint(int k);
+    void OnBoardBackToLastSavepoint();
+    bool CanGoBackToSavepoint() const;
+    template <int nColour> void OnBoardColourPen() { m_board.SetColourPen(nColour); }
+    template <int nColour> bool IsColourPen() const { return m_board.GetColourPen() == nColour; }
+    void OnBoardClearColours();
+    bool CanClearColours() const;
 
     // The puzzle assistant (NewPuzzleCommands.cpp, AssistantCommands.cpp).
     // New puzzle asks to save a modified board, then makes a puzzle of the level off the
@@ -154,15 +200,27 @@ public:
     bool IsMakingPuzzle() const;
     // Stops the puzzle being made, if one is: the board stays as it was.
     void CancelNewPuzzle();
+    // Whether the window waits for the engine's work (a puzzle, a slow hint) under the busy
+    // pointer; and stopping that work (Escape, the progress box's Cancel, Exit): the board
+    // stays as it was.
+    bool IsEngineBusy() const;
+    void CancelEngineWork();
     // Where the puzzles' seeds come from: a random device, unless a test gives its own.
     void SetPuzzleSeeds(std::function<std::uint64_t()> seeds);
     CPuzzleMaker& GetPuzzleMaker() { return *m_pPuzzleMaker; }
     QProgressDialog* GetPuzzleProgress() const { return m_pPuzzleProgress.get(); }
-    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play.
+    // Check and Hint, with their enabling rules: Check in setup and play, Hint in play. A hint
+    // is worked out on the engine's thread: one that takes longer than a tenth of a second is
+    // waited for as a new puzzle is (busy pointer, progress box, Escape), and the window keeps
+    // answering meanwhile.
     void OnBoardCheck();
     bool CanCheck() const;
     void OnBoardHint();
     bool CanHint() const;
+    // What works out a hint's answer on the engine's thread: AnswerHint, unless a test gives a
+    // stand-in (null: AnswerHint again).
+    using CHintFinder = std::function<CAssistantAnswer(const CHintQuestion& question)>;
+    void SetHintFinder(CHintFinder finder);
     // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
     void SetHighlightDigit(int nDigit);
     template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
@@ -193,6 +251,12 @@ public:
     // KeepRecords on, each game that ends is written to the records at strPath off the window's
     // thread, the Done box tells a new best time, and their faults are said once.
     void KeepRecords(const std::string& strPath);
+    // A game on a puzzle that came without a level (typed in, opened, pasted) is graded on an
+    // engine thread of its own while it is played; a game that ends before its grade has come
+    // is recorded once it comes, and the window never waits for it. The grader is GradeLevelKey
+    // unless a test gives a stand-in (null: GradeLevelKey again).
+    using CGameGrader = std::function<std::string(const std::string& strPuzzle)>;
+    void SetGameGrader(CGameGrader grader);
     CRecordsWriter* GetRecords() const { return m_pRecords.get(); }
     const CGameTracker& GetGameTracker() const { return m_game; }
     // Board › Statistics...: the dialog of the records; and Board › New puzzle › Today's puzzle,
@@ -276,9 +340,20 @@ private:
     void SetPaneText(int nPane, const QString& strText);
     void SetPlayingText(std::uint32_t nTime);
     bool SaveBoardTo(const std::string& strPath);
+    // Save As with the .sdk type: the puzzle's givens for other programs, the board unchanged.
+    void ExportGivens(const std::string& strPath);
     void LoadBoard(const std::string& strPath);
     // The title names the board's file, marked while the board is modified.
     void UpdateTitle();
+    // A puzzle or a position from a text or a file that is not a board file: it replaces the
+    // board as Paste puzzle makes one, unmodified when it came from a file.
+    void ShowPuzzleFromText(const CPositionText& puzzle, bool bModified);
+    // The items of Board › Back to savepoint ▸ that name the savepoints, made anew each time the
+    // menu opens.
+    void FillSavepointMenu(QMenu& menu);
+    // Offers the collection's list with row nSelected chosen at first, and plays the one chosen.
+    void ChooseFromCollection(int nSelected);
+    bool PlayCollectionPuzzle(int n);
     // Shows a board that New, Restart play, Open or Paste puzzle has just put in place, in its
     // own mode, and removes the recovery copy of the board it replaced. Whatever replaces the
     // board calls it.
@@ -292,15 +367,24 @@ private:
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
     // whole in a tool tip where the pointer rests on the pane.
     void ShowWholeHintText(const QHelpEvent& help);
-    // A puzzle made, or none after all; and the progress box once making it takes a while.
+    // A hint's answer from the engine's thread, for the board as it was asked about (none when
+    // the engine failed).
+    void OnHintFound(const CHintQuestion& question, const std::optional<CAssistantAnswer>& answer);
+    // A puzzle made, or none after all.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
-    void ShowPuzzleProgress();
-    // The busy pointer and, after a while, the progress box while a puzzle is made.
-    void StartPuzzleWait();
-    void EndPuzzleWait();
-    // While a puzzle is made: the input to this window that is held back, and Escape.
-    bool FilterWhileMaking(QObject* pWatched, QEvent* pEvent);
+    // The work the window waits for, and the busy pointer and, after a while, the progress box
+    // meanwhile.
+    enum class EEngineWait
+    {
+        Puzzle,
+        Hint
+    };
+    void StartEngineWait(EEngineWait eWait);
+    void EndEngineWait();
+    void ShowEngineProgress();
+    // While the window waits: the input to this window that is held back, and Escape.
+    bool FilterWhileBusy(QObject* pWatched, QEvent* pEvent);
     void InitPuzzleMaker();
     // The board's changes are saved or thrown away: its recovery copy goes.
     void DiscardRecoveryCopy();
@@ -312,6 +396,15 @@ private:
     void BeginGameIfInPlay();
     std::string CountSolvedGame();
     void RecordGame(const CGameRecord& game);
+    // The grades the records wait for (the game in play's, when its level is unknown, and those
+    // of games that ended first), started anew; their levels once found; a grade nearly done
+    // waited for as a game ends; a game ended, recorded or held for its level; and, as the
+    // window goes, the held games' grades finished and recorded.
+    void GradeGames();
+    void OnGamesGraded(const std::vector<std::pair<std::string, std::string>>& levels);
+    void SettleGameLevel();
+    void KeepGame(const CGameRecord& game);
+    void FinishGrades();
     void OnRecordsNotice(const CRecordsNotice& notice);
     void EndDialog(int nResult);
 
@@ -343,15 +436,26 @@ private:
     bool m_bPainted = false;         // the window has been painted on the screen once
     // Made at the first print, so that later prints start from the choices made then.
     std::unique_ptr<QPrinter> m_pPrinter;
-    // The assistant: the level of Same level again; the hint pane shows a hint; the puzzle
-    // being made, its seeds, the busy pointer and the progress box while it is made.
+    // The assistant: the level of Same level again; the hint pane shows a hint; the engine's
+    // thread, the hint's finder there, the puzzle being made and its seeds; the work waited
+    // for, the busy pointer and the progress box meanwhile.
     solve::ELevel m_eNewPuzzleLevel = solve::ELevel::Medium;
     bool m_bHintInPane = false;
+    std::unique_ptr<CEngineThread> m_pEngine;
+    CHintFinder m_hintFinder;
     std::function<std::uint64_t()> m_puzzleSeeds;
     std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
-    std::unique_ptr<CWaitCursor> m_pPuzzleWait;
+    EEngineWait m_eEngineWait = EEngineWait::Puzzle;
+    std::unique_ptr<CWaitCursor> m_pEngineWait;
+    bool m_bProgressShown = false; // in this wait
     std::unique_ptr<QTimer> m_pProgressDelay;
     std::unique_ptr<QProgressDialog> m_pPuzzleProgress;
+    // The collection opened last, its title, the puzzle last chosen from it, and how one is
+    // chosen.
+    std::shared_ptr<const CPuzzleCollection> m_pCollection;
+    QString m_strCollectionTitle;
+    int m_nCollectionPuzzle = -1;
+    CCollectionChooser m_chooser;
     // Keeps the board's recovery copy; goes before the board it watches.
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // The game in play and its records: the best time of each level known so far (by level key),
@@ -365,6 +469,10 @@ private:
     std::string m_strMakingDaily; // the day of the puzzle being made, when it is Today's puzzle
     std::unique_ptr<CStatisticsDlg> m_pStatistics;
     std::vector<CRecordsNotice> m_heldNotices; // come before the window showed
+    // The grades of games without a level, and the games ended before theirs came.
+    std::unique_ptr<CEngineThread> m_pGrader;
+    CGameGrader m_gameGrader;
+    std::vector<CGameRecord> m_ungradedGames;
     std::function<std::int64_t()> m_wallClock;
     std::unique_ptr<CRecordsWriter> m_pRecords;
     // What screen readers hear; last, so that it goes before the widgets and board it watches.

@@ -168,6 +168,10 @@ void CMainDlg::OnInitMenuPopup(QMenu* pPopup)
         std::find_if(m_menus.begin(), m_menus.end(),
                      [pPopup](const auto& menu) { return menu.second.get() == pPopup; });
     const ECommandMenu eMenu = it == m_menus.end() ? ECommandMenu::None : it->first;
+    if (eMenu == ECommandMenu::BoardSavepoints)
+    {
+        FillSavepointMenu(*pPopup);
+    }
     for (const CCommand& command : GetCommands())
     {
         if (command.eMenu == eMenu && eMenu != ECommandMenu::None)
@@ -235,7 +239,9 @@ void CMainDlg::OnModePlay()
         }
         m_board.ResetTime();
         m_board.ClearUndo();
-        SetPlayMode(MODE_PLAY);
+        // A full board has nothing left to place: played, it would never complete and its
+        // clock would run for ever. It is complete at once, and no game begins: nobody plays it.
+        SetPlayMode(m_board.IsComplete() ? MODE_COMPLETE : MODE_PLAY);
         // The givens are the puzzle from now on: a game begins.
         BeginGameIfInPlay();
         return;

@@ -1,9 +1,10 @@
 // The main window's New puzzle commands: the save question, the puzzle made off the window's
-// thread under a busy pointer (and, once it takes a while, a progress box with Cancel), and
-// the new board in play.
+// thread, and the new board in play; and the wait for the engine's work that New puzzle and a
+// slow hint share: a busy pointer, once it takes a while a progress box with Cancel, Escape.
 #include "app/MainDlg.h"
 
 #include "app/AssistantSettings.h"
+#include "app/EngineThread.h"
 #include "app/PuzzleMaker.h"
 #include "platform/qt/WaitCursor.h"
 
@@ -32,7 +33,18 @@ std::uint64_t RandomSeed()
 void CMainDlg::InitPuzzleMaker()
 {
     m_puzzleSeeds = RandomSeed;
-    m_pPuzzleMaker = std::make_unique<CPuzzleMaker>();
+    m_pEngine = std::make_unique<CEngineThread>();
+    m_pGrader = std::make_unique<CEngineThread>();
+    // Work that threw hands back nothing: whatever waited for it waits no more.
+    connect(m_pEngine.get(), &CEngineThread::Ended, this,
+            [this](unsigned, bool bThrew)
+            {
+                if (bThrew)
+                {
+                    EndEngineWait();
+                }
+            });
+    m_pPuzzleMaker = std::make_unique<CPuzzleMaker>(*m_pEngine);
     connect(m_pPuzzleMaker.get(), &CPuzzleMaker::Made, this,
             [this](const solve::CPuzzle& puzzle, std::uint64_t nSeed)
             {
@@ -44,7 +56,7 @@ void CMainDlg::InitPuzzleMaker()
     m_pProgressDelay = std::make_unique<QTimer>();
     m_pProgressDelay->setSingleShot(true);
     m_pProgressDelay->setInterval(kProgressDelayMs);
-    connect(m_pProgressDelay.get(), &QTimer::timeout, this, &CMainDlg::ShowPuzzleProgress);
+    connect(m_pProgressDelay.get(), &QTimer::timeout, this, &CMainDlg::ShowEngineProgress);
 }
 
 void CMainDlg::SetPuzzleSeeds(std::function<std::uint64_t()> seeds)
@@ -78,16 +90,34 @@ void CMainDlg::OnBoardNewPuzzle(solve::ELevel eLevel)
     // A puzzle still being made is replaced by this one.
     m_pPuzzleMaker->Start(eLevel, m_puzzleSeeds());
     m_strMakingDaily.clear();
-    StartPuzzleWait();
+    StartEngineWait(EEngineWait::Puzzle);
 }
 
-void CMainDlg::StartPuzzleWait()
+void CMainDlg::StartEngineWait(EEngineWait eWait)
 {
-    if (!m_pPuzzleWait)
+    m_eEngineWait = eWait;
+    if (!m_pEngineWait)
     {
-        m_pPuzzleWait = std::make_unique<CWaitCursor>();
+        m_pEngineWait = std::make_unique<CWaitCursor>();
     }
     m_pProgressDelay->start();
+    // Hint waits too: greyed, also for a reader's action on its menu item, which no filter of
+    // input holds back.
+    UpdateCommandStates();
+}
+
+bool CMainDlg::IsEngineBusy() const
+{
+    return m_pEngineWait != nullptr && m_pEngine != nullptr && m_pEngine->IsRunning();
+}
+
+void CMainDlg::CancelEngineWork()
+{
+    if (m_pEngine != nullptr)
+    {
+        m_pEngine->Cancel();
+    }
+    EndEngineWait();
 }
 
 void CMainDlg::OnBoardNewPuzzleAgain()
@@ -97,16 +127,15 @@ void CMainDlg::OnBoardNewPuzzleAgain()
 
 void CMainDlg::CancelNewPuzzle()
 {
-    if (m_pPuzzleMaker != nullptr)
+    if (IsMakingPuzzle())
     {
-        m_pPuzzleMaker->Cancel();
+        CancelEngineWork();
     }
-    EndPuzzleWait();
 }
 
 void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
 {
-    EndPuzzleWait();
+    EndEngineWait();
     std::array<int, 81> digits{};
     for (int n = 0; n < solve::kCellCount; ++n)
     {
@@ -126,15 +155,15 @@ void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
 
 void CMainDlg::OnPuzzleFailed()
 {
-    EndPuzzleWait();
+    EndEngineWait();
     Prompt().MessageBox(
         tr("Cellwick could not make a new puzzle.\n\nThe board stays as it was.").toStdString(),
         tr("New puzzle").toStdString(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void CMainDlg::ShowPuzzleProgress()
+void CMainDlg::ShowEngineProgress()
 {
-    if (!IsMakingPuzzle())
+    if (!IsEngineBusy())
     {
         return;
     }
@@ -143,7 +172,6 @@ void CMainDlg::ShowPuzzleProgress()
         // Made on first use and kept: a box that cancels is hidden, never deleted while its
         // own signal runs.
         m_pPuzzleProgress = std::make_unique<QProgressDialog>(this);
-        m_pPuzzleProgress->setWindowTitle(tr("New puzzle"));
         m_pPuzzleProgress->setCancelButtonText(tr("Cancel"));
         m_pPuzzleProgress->setRange(0, 0); // no steps to count: a busy bar
         m_pPuzzleProgress->setMinimumDuration(0);
@@ -151,24 +179,33 @@ void CMainDlg::ShowPuzzleProgress()
         m_pPuzzleProgress->setAutoReset(false);
         m_pPuzzleProgress->setWindowModality(Qt::WindowModal);
         connect(m_pPuzzleProgress.get(), &QProgressDialog::canceled, this,
-                &CMainDlg::CancelNewPuzzle);
+                &CMainDlg::CancelEngineWork);
     }
-    m_pPuzzleProgress->setLabelText(
-        m_strMakingDaily.empty()
-            ? tr("Making a new %1 puzzle...")
-                  .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel)))
-            : tr("Making today's %1 puzzle...")
-                  .arg(QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel))));
+    const QString strLevel = QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel));
+    if (m_eEngineWait == EEngineWait::Hint)
+    {
+        m_pPuzzleProgress->setWindowTitle(tr("Hint"));
+        m_pPuzzleProgress->setLabelText(tr("Looking for the next step..."));
+    }
+    else
+    {
+        m_pPuzzleProgress->setWindowTitle(tr("New puzzle"));
+        m_pPuzzleProgress->setLabelText(m_strMakingDaily.empty()
+                                            ? tr("Making a new %1 puzzle...").arg(strLevel)
+                                            : tr("Making today's %1 puzzle...").arg(strLevel));
+    }
     m_pPuzzleProgress->show();
+    m_bProgressShown = true;
 }
 
-void CMainDlg::EndPuzzleWait()
+void CMainDlg::EndEngineWait()
 {
     if (m_pProgressDelay != nullptr)
     {
         m_pProgressDelay->stop();
     }
-    if (m_pPuzzleProgress != nullptr && m_pPuzzleProgress->isVisible())
+    // The box's own Cancel has hidden it already by the time its signal comes here.
+    if (m_pPuzzleProgress != nullptr && (m_pPuzzleProgress->isVisible() || m_bProgressShown))
     {
         m_pPuzzleProgress->hide();
         // The keyboard back to the board, where the player goes on; not every window system
@@ -179,13 +216,18 @@ void CMainDlg::EndPuzzleWait()
             FocusBoard();
         }
     }
-    m_pPuzzleWait.reset();
+    m_bProgressShown = false;
+    if (m_pEngineWait)
+    {
+        m_pEngineWait.reset();
+        UpdateCommandStates();
+    }
 }
 
-bool CMainDlg::FilterWhileMaking(QObject* pWatched, QEvent* pEvent)
+bool CMainDlg::FilterWhileBusy(QObject* pWatched, QEvent* pEvent)
 {
     // The progress box is a window of its own and works as usual; this window paints, ticks
-    // and can be closed, but takes no key, click or shortcut until the puzzle is there.
+    // and can be closed, but takes no key, click or shortcut until the engine's answer is there.
     auto* pWidget = qobject_cast<QWidget*>(pWatched);
     if (pWidget == nullptr || pWidget->window() != this)
     {
@@ -200,7 +242,7 @@ bool CMainDlg::FilterWhileMaking(QObject* pWatched, QEvent* pEvent)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
         {
-            CancelNewPuzzle();
+            CancelEngineWork();
         }
         return true;
     case QEvent::KeyRelease:

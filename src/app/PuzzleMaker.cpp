@@ -1,12 +1,12 @@
-// CPuzzleMaker: the worker thread of a new puzzle and the queued hand-back of its result.
+// CPuzzleMaker: a new puzzle as the engine thread's work, and its hand-back as a signal.
 #include "app/PuzzleMaker.h"
 
-#include <QMetaObject>
+#include "app/EngineThread.h"
 
 #include <utility>
 
-CPuzzleMaker::CPuzzleMaker(QObject* pParent)
-    : QObject(pParent),
+CPuzzleMaker::CPuzzleMaker(CEngineThread& engine, QObject* pParent)
+    : QObject(pParent), m_engine(engine),
       m_generator([](solve::ELevel eLevel, std::uint64_t nSeed, const std::atomic<bool>* pCancel)
                   { return solve::Generate(eLevel, nSeed, pCancel); })
 {
@@ -24,68 +24,45 @@ void CPuzzleMaker::SetGenerator(CGenerator generator)
 
 void CPuzzleMaker::Start(solve::ELevel eLevel, std::uint64_t nSeed)
 {
-    Cancel();
-    const unsigned nRun = ++m_nRun;
-    m_pCancel = std::make_shared<std::atomic<bool>>(false);
-    m_bRunning = true;
-    // The worker holds its own copies: nothing of this object is touched off its thread but
-    // the queued call, which Qt drops if the object is gone by then (it never is: the
-    // destructor waits for the thread).
-    m_thread = std::thread(
-        [this, nRun, eLevel, nSeed, pCancel = m_pCancel, generator = m_generator]()
+    m_nRun = m_engine.Start(
+        [this, eLevel, nSeed,
+         generator = m_generator](const std::atomic<bool>& cancel) -> CEngineThread::CHandBack
         {
             std::optional<solve::CPuzzle> puzzle;
             try
             {
-                puzzle = generator(eLevel, nSeed, pCancel.get());
+                puzzle = generator(eLevel, nSeed, &cancel);
             }
             catch (...)
             {
                 // Out of memory, say: no puzzle, and the board stays as it is.
                 puzzle.reset();
             }
-            if (pCancel->load())
+            // Handed back on the window's thread, where this object lives as long as the
+            // engine thread: it is a member of the same window.
+            return [this, puzzle, nSeed]()
             {
-                return;
-            }
-            QMetaObject::invokeMethod(
-                this, [this, nRun, puzzle, nSeed]() { Finished(nRun, puzzle, nSeed); },
-                Qt::QueuedConnection);
+                if (puzzle)
+                {
+                    emit Made(*puzzle, nSeed);
+                }
+                else
+                {
+                    emit Failed();
+                }
+            };
         });
 }
 
 void CPuzzleMaker::Cancel()
 {
-    if (m_pCancel)
+    if (IsRunning())
     {
-        m_pCancel->store(true);
+        m_engine.Cancel();
     }
-    if (m_thread.joinable())
-    {
-        m_thread.join();
-    }
-    m_bRunning = false;
 }
 
-void CPuzzleMaker::Finished(unsigned nRun, const std::optional<solve::CPuzzle>& puzzle,
-                            std::uint64_t nSeed)
+bool CPuzzleMaker::IsRunning() const
 {
-    // A run cancelled (or replaced) after its result was queued.
-    if (nRun != m_nRun || !m_bRunning)
-    {
-        return;
-    }
-    if (m_thread.joinable())
-    {
-        m_thread.join();
-    }
-    m_bRunning = false;
-    if (puzzle)
-    {
-        emit Made(*puzzle, nSeed);
-    }
-    else
-    {
-        emit Failed();
-    }
+    return m_nRun != 0 && m_engine.Running() == m_nRun;
 }

@@ -1,4 +1,4 @@
-// CPuzzleMaker: makes a new puzzle on a thread of its own, so that the window answers meanwhile,
+// CPuzzleMaker: makes a new puzzle on the engine's thread, so that the window answers meanwhile,
 // and hands it back on the window's thread.
 #pragma once
 
@@ -9,14 +9,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 
-// One puzzle at a time: Start cancels a puzzle still being made, whose result then never
-// arrives. The result comes as the signal Made, queued to the thread that owns this object,
-// after the worker thread has ended; a cancelled run sends nothing. No thread
-// outlives the object: the destructor cancels and waits.
+class CEngineThread;
+
+// One puzzle at a time, as one piece of the engine thread's work: Start cancels whatever work
+// the thread still runs (a puzzle still being made, whose result then never arrives). The
+// result comes as the signal Made, queued to the thread that owns the engine thread, after its
+// worker has ended; a cancelled run sends nothing.
 class CPuzzleMaker : public QObject
 {
     Q_OBJECT
@@ -27,7 +27,9 @@ public:
     using CGenerator = std::function<std::optional<solve::CPuzzle>(
         solve::ELevel eLevel, std::uint64_t nSeed, const std::atomic<bool>* pCancel)>;
 
-    explicit CPuzzleMaker(QObject* pParent = nullptr);
+    // engine must outlive this object.
+    explicit CPuzzleMaker(CEngineThread& engine, QObject* pParent = nullptr);
+    // Cancels the puzzle being made, whose hand-back would otherwise reach this object.
     ~CPuzzleMaker() override;
     CPuzzleMaker(const CPuzzleMaker&) = delete;
     CPuzzleMaker& operator=(const CPuzzleMaker&) = delete;
@@ -38,8 +40,8 @@ public:
     void Start(solve::ELevel eLevel, std::uint64_t nSeed);
     // Stops the puzzle being made and waits for its thread: nothing arrives from it.
     void Cancel();
-    // From Start until Made is handled or the run is cancelled.
-    bool IsRunning() const { return m_bRunning; }
+    // From Start until Made or Failed is handled or the run is cancelled.
+    bool IsRunning() const;
 
 signals:
     void Made(const solve::CPuzzle& puzzle, std::uint64_t nSeed);
@@ -47,13 +49,7 @@ signals:
     void Failed();
 
 private:
-    void Finished(unsigned nRun, const std::optional<solve::CPuzzle>& puzzle, std::uint64_t nSeed);
-
+    CEngineThread& m_engine;
     CGenerator m_generator;
-    std::thread m_thread;
-    // Shared with the worker, which may still be reading it while a new run starts.
-    std::shared_ptr<std::atomic<bool>> m_pCancel;
-    // Numbers the runs, so that a result queued just before a cancel is known as stale.
-    unsigned m_nRun = 0;
-    bool m_bRunning = false;
+    unsigned m_nRun = 0; // the engine's number of the latest puzzle's run
 };

@@ -3,6 +3,7 @@
 // best times of the Done box, Board › Statistics and Today's puzzle.
 #include "app/MainDlg.h"
 
+#include "app/EngineThread.h"
 #include "app/PuzzleMaker.h"
 #include "app/StatisticsDlg.h"
 #include "model/Statistics.h"
@@ -12,10 +13,17 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace
 {
+// A grade nearly done when its game ends is waited for this long, so that the Done box can say
+// the level's best time; a longer one goes on while the window answers.
+constexpr std::chrono::milliseconds kGradeAtEnd(100);
+
 // The offset of local time from UTC at nTime, in seconds east.
 int UtcOffsetAt(std::int64_t nTime)
 {
@@ -93,6 +101,8 @@ void CMainDlg::KeepRecords(const std::string& strPath)
         });
     // Statistics can be shown from now on.
     UpdateCommandStates();
+    // A game in play already gets its level for the records.
+    GradeGames();
 }
 
 std::int64_t CMainDlg::Today() const
@@ -121,11 +131,121 @@ void CMainDlg::RecordGame(const CGameRecord& game)
 
 void CMainDlg::GiveUpGame(std::uint32_t nTimeMs)
 {
+    SettleGameLevel();
     const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
     if (const std::optional<CGameRecord> game = m_game.End(false, nTimeMs, nNow, UtcOffsetAt(nNow)))
     {
-        RecordGame(*game);
+        KeepGame(*game);
     }
+}
+
+void CMainDlg::SetGameGrader(CGameGrader grader)
+{
+    m_gameGrader = std::move(grader);
+}
+
+void CMainDlg::GradeGames()
+{
+    std::vector<std::string> puzzles;
+    for (const CGameRecord& game : m_ungradedGames)
+    {
+        puzzles.push_back(game.m_strPuzzle);
+    }
+    if (m_pRecords && m_game.IsInGame() && m_game.Level().empty())
+    {
+        puzzles.push_back(m_game.Puzzle());
+    }
+    if (puzzles.empty())
+    {
+        // A grade still running is for a game that no longer needs it.
+        m_pGrader->Cancel();
+        return;
+    }
+    const CGameGrader grader = m_gameGrader ? m_gameGrader : CGameGrader(&GradeLevelKey);
+    m_pGrader->Start(
+        [this, puzzles, grader](const std::atomic<bool>&) -> CEngineThread::CHandBack
+        {
+            std::vector<std::pair<std::string, std::string>> levels;
+            try
+            {
+                for (const std::string& strPuzzle : puzzles)
+                {
+                    levels.emplace_back(strPuzzle, grader(strPuzzle));
+                }
+            }
+            catch (...)
+            {
+                // Out of memory, say: the games are kept as a puzzle the engine cannot finish.
+                levels.clear();
+                for (const std::string& strPuzzle : puzzles)
+                {
+                    levels.emplace_back(strPuzzle, solve::LevelKey(solve::ELevel::Beyond));
+                }
+            }
+            return [this, levels]() { OnGamesGraded(levels); };
+        });
+}
+
+void CMainDlg::OnGamesGraded(const std::vector<std::pair<std::string, std::string>>& levels)
+{
+    for (const auto& [strPuzzle, strLevel] : levels)
+    {
+        if (m_game.IsInGame() && m_game.Level().empty() && m_game.Puzzle() == strPuzzle)
+        {
+            m_game.SetLevel(strLevel);
+        }
+        // Games that ended before their grade came are recorded now, in the order they ended.
+        std::vector<CGameRecord> graded;
+        for (auto it = m_ungradedGames.begin(); it != m_ungradedGames.end();)
+        {
+            if (it->m_strPuzzle == strPuzzle)
+            {
+                graded.push_back(*it);
+                graded.back().m_strLevel = strLevel;
+                it = m_ungradedGames.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+        for (const CGameRecord& game : graded)
+        {
+            RecordGame(game);
+        }
+    }
+}
+
+void CMainDlg::SettleGameLevel()
+{
+    if (m_game.IsInGame() && m_game.Level().empty() && m_pGrader->IsRunning())
+    {
+        m_pGrader->FinishWithin(kGradeAtEnd);
+    }
+}
+
+void CMainDlg::KeepGame(const CGameRecord& game)
+{
+    if (game.m_strLevel.empty() && m_pRecords)
+    {
+        // Its grade is still running: the record waits for it, the window does not.
+        m_ungradedGames.push_back(game);
+        if (!m_pGrader->IsRunning())
+        {
+            GradeGames();
+        }
+        return;
+    }
+    RecordGame(game);
+}
+
+void CMainDlg::FinishGrades()
+{
+    if (!m_ungradedGames.empty())
+    {
+        m_pGrader->Finish();
+    }
+    m_pGrader->Cancel();
 }
 
 void CMainDlg::BeginGameIfInPlay()
@@ -141,10 +261,13 @@ void CMainDlg::BeginGameIfInPlay()
     }
     m_strNextLevel.clear();
     m_strNextDaily.clear();
+    // A puzzle that came without a level is graded while it is played.
+    GradeGames();
 }
 
 std::string CMainDlg::CountSolvedGame()
 {
+    SettleGameLevel();
     const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
     const std::optional<CGameRecord> game =
         m_game.End(true, m_board.GetTime(), nNow, UtcOffsetAt(nNow));
@@ -153,7 +276,8 @@ std::string CMainDlg::CountSolvedGame()
         return std::string();
     }
     std::string strBest;
-    if (m_pRecords)
+    // A game whose level is still being found has no best time to tell yet.
+    if (m_pRecords && !game->m_strLevel.empty())
     {
         const auto it = m_bestTimes.find(game->m_strLevel);
         const std::optional<std::uint32_t> previous =
@@ -164,7 +288,7 @@ std::string CMainDlg::CountSolvedGame()
             m_bestTimes[game->m_strLevel] = game->m_nTimeMs;
         }
     }
-    RecordGame(*game);
+    KeepGame(*game);
     return strBest;
 }
 
@@ -302,5 +426,5 @@ void CMainDlg::OnBoardTodaysPuzzle()
     }
     m_pPuzzleMaker->Start(eLevel, DailySeed(nToday, eLevel));
     m_strMakingDaily = DayText(nToday);
-    StartPuzzleWait();
+    StartEngineWait(EEngineWait::Puzzle);
 }

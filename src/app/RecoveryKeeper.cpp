@@ -13,7 +13,7 @@ std::string CRecoveryKeeper::StateKey() const
 {
     // About a thousand bytes, made every 100 ms: far cheaper than the copy itself.
     std::string strKey;
-    strKey.reserve(81 * 11 + 16 + m_board.GetFileName().size());
+    strKey.reserve(81 * 21 + 16 + m_board.GetFileName().size());
     for (int b = 0; b < 9; ++b)
     {
         for (const CCell& cell : m_board.GetBox(b).m_cells)
@@ -25,6 +25,17 @@ std::string CRecoveryKeeper::StateKey() const
                 strKey += static_cast<char>(bCandidate);
             }
         }
+    }
+    // The player's colours and savepoints are in the copy as well.
+    const CBoardColours& colours = m_board.GetColours();
+    strKey.append(colours.cells.begin(), colours.cells.end());
+    for (const auto& candidates : colours.candidates)
+    {
+        strKey.append(candidates.begin(), candidates.end());
+    }
+    for (const CSavepoint& savepoint : m_board.GetSavepoints())
+    {
+        strKey += std::to_string(savepoint.nNumber) + ',';
     }
     strKey += std::to_string(m_board.GetMode());
     strKey += m_board.IsModified() ? 'M' : 'S';

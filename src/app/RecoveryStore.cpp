@@ -371,18 +371,34 @@ std::vector<CRecoveryStore::CLeftCopy> CRecoveryStore::ClaimLeftCopies()
         }
         CLeftCopy copy;
         copy.strPath = PathFromQString(info.filePath());
-        copy.written = info.lastModified();
         copy.pLock = std::move(pLock);
+        // QFileInfo's date of a link is its target's: a link to an old file would rank as the
+        // oldest copy and be removed, instead of being refused and set aside.
+        struct stat st = {};
+        copy.bLink = ::lstat(copy.strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        copy.written =
+            copy.bLink
+                ? QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000 +
+                                                 st.st_mtim.tv_nsec / 1000000)
+                : info.lastModified();
         copies.push_back(std::move(copy));
     }
     std::stable_sort(copies.begin(), copies.end(),
                      [](const CLeftCopy& a, const CLeftCopy& b) { return a.written > b.written; });
-    while (copies.size() > kKeptCopies)
+    // The oldest copies beyond five go; links stay for their offer, whatever their date.
+    for (std::size_t nCount = copies.size(); nCount > kKeptCopies;)
     {
+        const auto it = std::find_if(copies.rbegin(), copies.rend(),
+                                     [](const CLeftCopy& copy) { return !copy.bLink; });
+        if (it == copies.rend())
+        {
+            break;
+        }
         qCDebug(lcRecovery, "recovery copy %s removed: five newer ones are kept",
-                copies.back().strPath.c_str());
-        Discard(copies.back());
-        copies.pop_back();
+                it->strPath.c_str());
+        Discard(*it);
+        copies.erase(std::next(it).base());
+        --nCount;
     }
     return copies;
 }

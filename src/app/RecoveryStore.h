@@ -35,7 +35,8 @@ public:
         CLeftCopy& operator=(CLeftCopy&&) noexcept;
 
         std::string strPath; // the copy, as the system's bytes
-        QDateTime written;   // its last write
+        QDateTime written;   // its last write (of a symbolic link, the link's own)
+        bool bLink = false;  // a symbolic link in the copy's place
         std::unique_ptr<QLockFile> pLock;
     };
 
@@ -66,6 +67,8 @@ public:
 
     // Claims the copies left by runs that have ended, newest first. At most five are kept: older
     // ones are removed, and so are locks and half-written files such runs left without a copy.
+    // A symbolic link in a copy's place is never removed here: it is ranked by its own date and
+    // offered in its turn, to be refused and set aside as the copies that cannot be read are.
     std::vector<CLeftCopy> ClaimLeftCopies();
     // Removes a left copy.
     void Discard(CLeftCopy& copy);

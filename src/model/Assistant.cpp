@@ -97,7 +97,7 @@ CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& sol
 
 // The cells the first rungs name: the step's units, its cells, or every cell that shows its
 // digit.
-void MarkPlace(const CBoardWnd& board, const solve::CStep& step, CBoardMarks& marks)
+void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
 {
     switch (solve::StepPlaceOf(step.m_eTechnique))
     {
@@ -119,27 +119,21 @@ void MarkPlace(const CBoardWnd& board, const solve::CStep& step, CBoardMarks& ma
     case solve::EStepPlace::Digit:
         for (int n = 0; n < solve::kCellCount; ++n)
         {
-            const CCell& cell = board.CellAt(n);
-            for (int i = 0; i < 9; ++i)
+            if (grid.GetDigit(n) == 0 && (grid.GetCandidates(n) & step.m_digits) != 0)
             {
-                if (!cell.HasDigit() && cell.m_bCandidate[i] &&
-                    (step.m_digits & solve::DigitBit(i + 1)) != 0)
-                {
-                    marks.Add(n, CBoardMarks::kHintPlace);
-                }
+                marks.Add(n, CBoardMarks::kHintPlace);
             }
         }
         break;
     }
 }
 
-// The marks of Check the board shows, without any of a hint: what an answer that gives no step
-// leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake
+// The marks of Check among those shown, without any of a hint: what an answer that gives no
+// step leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake
 // sends the player to what Check marked.
-CBoardMarks CheckMarksOf(const CBoardWnd& board)
+CBoardMarks CheckMarksOf(const CBoardMarks& shown)
 {
     CBoardMarks marks;
-    const CBoardMarks& shown = board.GetMarks();
     for (std::size_t n = 0; n < marks.m_cells.size(); ++n)
     {
         marks.m_cells[n] = static_cast<std::uint8_t>(
@@ -149,9 +143,12 @@ CBoardMarks CheckMarksOf(const CBoardWnd& board)
     return marks;
 }
 
-// The third rung's marks: the pattern's cells, and the cells and candidates of its result.
+// The third rung's marks: the pattern's cells, the cells and candidates of its result, and
+// the chain.
 void MarkStep(const solve::CStep& step, CBoardMarks& marks)
 {
+    marks.m_chainNodes = step.m_nodes;
+    marks.m_chainLinks = step.m_links;
     for (int n : step.m_cells)
     {
         marks.Add(n, CBoardMarks::kHintStep);
@@ -224,41 +221,59 @@ CAssistantAnswer CheckBoard(const CBoardWnd& board)
     return answer;
 }
 
+CBoardMarks StepMarks(const solve::CStep& step)
+{
+    CBoardMarks marks;
+    marks.m_nHintRung = 3;
+    MarkStep(step, marks);
+    return marks;
+}
+
 CAssistantAnswer NextHint(const CBoardWnd& board)
 {
-    const solve::CCount count = CountGivens(board);
+    return AnswerHint(HintQuestionOf(board));
+}
+
+CHintQuestion HintQuestionOf(const CBoardWnd& board)
+{
+    return CHintQuestion{GridOf(board), board.GetMarks()};
+}
+
+CAssistantAnswer AnswerHint(const CHintQuestion& question)
+{
+    const solve::CCount count = solve::CountSolutions(question.m_grid.Givens());
     if (count.m_eCount != solve::ECount::Unique)
     {
-        return {CountText(count.m_eCount), CheckMarksOf(board)};
+        return {CountText(count.m_eCount), CheckMarksOf(question.m_shown)};
     }
     // The count is Unique here, which lets in the steps that rest on there being one solution.
-    const solve::CHint hint = solve::FindStep(GridOf(board), count.m_solution, count.m_eCount);
+    const solve::CHint hint = solve::FindStep(question.m_grid, count.m_solution, count.m_eCount);
     switch (hint.m_eResult)
     {
     case solve::EHint::Mistake:
         return {Tr("Assistant", "The board has a mistake. Check, Ctrl+K, shows where."),
-                CheckMarksOf(board)};
+                CheckMarksOf(question.m_shown)};
     case solve::EHint::NoStep:
         return {Tr("Assistant", "No step found with the techniques Cellwick knows."),
-                CheckMarksOf(board)};
+                CheckMarksOf(question.m_shown)};
     case solve::EHint::Solved:
-        return {Tr("Assistant", "The puzzle is solved."), CheckMarksOf(board)};
+        return {Tr("Assistant", "The puzzle is solved."), CheckMarksOf(question.m_shown)};
     case solve::EHint::Step:
         break;
     }
     // The board drops a hint's marks at its next change, so marks still shown mean that
     // nothing has changed since the last press: the hint climbs a rung.
-    const int nRung = std::min(board.GetMarks().m_nHintRung + 1, 3);
+    const int nRung = std::min(question.m_shown.m_nHintRung + 1, 3);
     CAssistantAnswer answer;
     answer.m_strText = solve::StepText(hint.m_step, static_cast<solve::ERung>(nRung));
     answer.m_marks.m_nHintRung = nRung;
     if (nRung < 3)
     {
-        MarkPlace(board, hint.m_step, answer.m_marks);
+        MarkPlace(question.m_grid, hint.m_step, answer.m_marks);
     }
     else
     {
-        MarkStep(hint.m_step, answer.m_marks);
+        answer.m_marks = StepMarks(hint.m_step);
     }
     return answer;
 }

@@ -5,6 +5,7 @@
 
 #include "model/BoardMarks.h"
 #include "solve/Count.h"
+#include "solve/Grid.h"
 
 #include <string>
 
@@ -43,3 +44,23 @@ CAssistantAnswer CheckBoard(const CBoardWnd& board);
 // or one no technique helps, gets a text that says so and no marks of its own: those of Check
 // stay, as they do until the next change.
 CAssistantAnswer NextHint(const CBoardWnd& board);
+
+// The same in two parts, for a hint worked out off the window's thread: what it asks, taken from
+// the board, and the answer, worked out from that alone (the engine's part, which may take long:
+// it gives up under a cancelled scope of solve/Cancel.h, with an answer to throw away).
+struct CHintQuestion
+{
+    solve::CGrid m_grid; // the board as the engine's grid (GridOf)
+    CBoardMarks m_shown; // the marks the board shows
+
+    bool operator==(const CHintQuestion& other) const
+    {
+        return m_grid == other.m_grid && m_shown == other.m_shown;
+    }
+};
+CHintQuestion HintQuestionOf(const CBoardWnd& board);
+CAssistantAnswer AnswerHint(const CHintQuestion& question);
+
+// The third rung's marks of a step: its pattern's cells and the cells and candidates of its
+// result, and its chain, if it has one.
+CBoardMarks StepMarks(const solve::CStep& step);

@@ -153,6 +153,145 @@ CMoveResult CBoardWnd::ClearGiven(int b, int c)
                   });
 }
 
+CMoveResult CBoardWnd::ColourCell(int b, int c, int nColour)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (nColour < 1 || nColour > kColourCount)
+    {
+        return CMoveResult::Refused(Tr("Board", "there is no such colour"));
+    }
+    const int n = CellOf(b, c);
+    // The same colour again takes it off, as a second stroke of the pen would.
+    const std::uint8_t nNew =
+        static_cast<std::uint8_t>(m_colours.cells[n] == nColour ? COLOUR_NONE : nColour);
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      m_colours.cells[n] = nNew;
+                      MarkModified();
+                  });
+}
+
+CMoveResult CBoardWnd::ColourCandidate(int b, int c, int i, int nColour)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode == MODE_SETUP)
+    {
+        return CMoveResult::Refused(Tr("Board", "candidates are coloured in play"));
+    }
+    if (nColour < 1 || nColour > kColourCount)
+    {
+        return CMoveResult::Refused(Tr("Board", "there is no such colour"));
+    }
+    if (GetDigit(b, c) != 0)
+    {
+        return CMoveResult::Refused(Tr("Board", "the cell holds a digit"));
+    }
+    if (!GetCandidate(b, c, i))
+    {
+        return CMoveResult::Refused(WhyDigitStaysOut(b, c, i));
+    }
+    const int n = CellOf(b, c);
+    const std::uint8_t nNew =
+        static_cast<std::uint8_t>(m_colours.candidates[n][i] == nColour ? COLOUR_NONE : nColour);
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      m_colours.candidates[n][i] = nNew;
+                      MarkModified();
+                  });
+}
+
+CMoveResult CBoardWnd::ClearColours()
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_colours.IsEmpty())
+    {
+        return CMoveResult::Refused(Tr("Board", "no cell or candidate is coloured"));
+    }
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      m_colours = CBoardColours();
+                      MarkModified();
+                  });
+}
+
+CMoveResult CBoardWnd::TakeSavepoint()
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode != MODE_PLAY)
+    {
+        return CMoveResult::Refused(Tr("Board", "savepoints are taken in play"));
+    }
+    CSavepoint savepoint;
+    savepoint.nNumber = ++m_nLastSavepoint;
+    for (int b = 0; b < 9; ++b)
+    {
+        savepoint.boxes[b].CopyFrom(m_boxes[b]);
+    }
+    savepoint.colours = m_colours;
+    m_savepoints.push_back(savepoint);
+    // The file holds the savepoints, so the board differs from it now, and from any state
+    // that Undo or Redo brings back; but the cells are as they were: no undo step.
+    m_bModified = 1;
+    m_nSavedState = 0;
+    return CMoveResult::Changed();
+}
+
+CMoveResult CBoardWnd::BackToSavepoint(int k)
+{
+    if (!TakesMoves())
+    {
+        return CMoveResult::Refused(WhyModeRefuses());
+    }
+    if (m_nMode != MODE_PLAY)
+    {
+        return CMoveResult::Refused(Tr("Board", "savepoints are taken in play"));
+    }
+    if (k < 0 || k >= static_cast<int>(m_savepoints.size()))
+    {
+        return CMoveResult::Refused(Tr("Board", "there is no such savepoint"));
+    }
+    const CSavepoint& savepoint = m_savepoints[static_cast<std::size_t>(k)];
+    bool bSame = m_colours == savepoint.colours;
+    for (int n = 0; n < solve::kCellCount && bSame; ++n)
+    {
+        bSame =
+            CellAt(n).SameStateAs(savepoint.boxes[solve::BoxOf(n)]
+                                      .m_cells[3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3]);
+    }
+    if (bSame)
+    {
+        return CMoveResult::Refused(
+            FormatText(Tr("Board", "the board is as it was at savepoint %1"),
+                       {std::to_string(savepoint.nNumber)}));
+    }
+    // A savepoint is taken in play, where a full board is complete: it has an empty cell.
+    return Commit(ECompletion::Never,
+                  [&]
+                  {
+                      for (int b = 0; b < 9; ++b)
+                      {
+                          m_boxes[b].CopyFrom(savepoint.boxes[b]);
+                      }
+                      m_colours = savepoint.colours;
+                      MarkModified();
+                  });
+}
+
 CMoveResult CBoardWnd::Commit(ECompletion eCompletion, const std::function<void()>& change)
 {
     PushUndo();

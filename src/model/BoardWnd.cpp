@@ -45,6 +45,7 @@ void CBoardWnd::Reset()
     m_nHoverBox = -1;
     m_nHoverCell = -1;
     ClearUndo();
+    ClearNotes();
     // An empty board is what New gives: nothing to save.
     NewState();
     MarkSaved();
@@ -233,6 +234,8 @@ void CBoardWnd::RestartPlay()
     m_nHoverCell = -1;
     m_nTime = 0;
     ClearUndo();
+    // A fresh start: the colours and savepoints of the game that was are gone with it.
+    ClearNotes();
     RecomputeCandidates();
     // The puzzle from its givens is a fresh start, as New is.
     NewState();
@@ -264,6 +267,7 @@ void CBoardWnd::CopyFrom(const CBoardWnd& src)
     }
     m_nMode = src.m_nMode;
     m_bModified = src.m_bModified;
+    m_colours = src.m_colours;
     // The state's number goes with its cells, so that a state brought back is known again.
     m_nState = src.m_nState;
     // Marks belong to the state they were made on, not to one brought back by Undo or Redo.
@@ -342,5 +346,13 @@ bool CBoardWnd::SameStateAs(const CBoardWnd& other) const
             return false;
         }
     }
-    return m_nMode == other.m_nMode && m_bModified == other.m_bModified;
+    return m_nMode == other.m_nMode && m_bModified == other.m_bModified &&
+           m_colours == other.m_colours;
+}
+
+void CBoardWnd::ClearNotes()
+{
+    m_colours = CBoardColours();
+    m_savepoints.clear();
+    m_nLastSavepoint = 0;
 }

@@ -1,6 +1,7 @@
 // CBoardWnd: the whole puzzle state and, when it has a window, the board window that shows it.
 #pragma once
 
+#include "model/BoardColours.h"
 #include "model/BoardMarks.h"
 #include "model/Box.h"
 #include "model/Modes.h"
@@ -18,6 +19,11 @@
 #include <typeinfo>
 #include <vector>
 
+namespace chain_route
+{
+struct CRoute;
+}
+
 // Numbering, used everywhere: boxes b, cells c within a box and candidate slots within a cell are
 // 0-8 row by row (3 * row + column); columns x and rows y of the grid are 0-8 from the top left;
 // a digit index i stands for the digit i + 1. Indices are not checked; callers pass 0-8.
@@ -29,6 +35,8 @@
 // The class is defined in three folders: model/ (the state, its rules and its history), view/
 // (the window: geometry, painting, mouse and keys) and storage/ (the puzzle files). Each group
 // of members below names the folder, and the files, that define it.
+struct CPosition;
+
 class CBoardWnd : public CWnd
 {
 public:
@@ -88,7 +96,8 @@ public:
     bool HasNoCandidates(int n) const;
     unsigned NoPlaceDigits(int u) const;
 
-    // Undo and redo histories: snapshots of cells, mode and modified flag, newest first.
+    // Undo and redo histories: snapshots of cells, colours, mode and modified flag, newest
+    // first.
     // PushUndo records the present state before a new change and empties the redo history;
     // PopUndo moves the present state onto the redo history, PopRedo moves it back onto the
     // undo history (and repaints and tells the owner, as a change does). ClearUndo empties both.
@@ -103,7 +112,7 @@ public:
     int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
     int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
 
-    // The stored state (cells without highlights, mode, modified flag) equals other's.
+    // The stored state (cells without highlights, colours, mode, modified flag) equals other's.
     bool SameStateAs(const CBoardWnd& other) const;
 
     // ---- model/ (BoardMoves.cpp): the moves ----
@@ -133,6 +142,27 @@ public:
     // the digits (which makes each of them a given). One step even on an empty cell, as the
     // setup right click always was; the hovered cell shows its candidates again.
     CMoveResult ClearGiven(int b, int c);
+
+    // Colours (the player's own marks, kept in the file, the undo steps and the recovery copy):
+    // cell (b, c), or its candidate i, takes colour nColour (1 to kColourCount), or loses it
+    // when it has that colour already. A cell takes colours in setup and in play; a candidate
+    // in play, while it is shown in an empty cell. ClearColours takes every colour off.
+    CMoveResult ColourCell(int b, int c, int nColour);
+    CMoveResult ColourCandidate(int b, int c, int i, int nColour);
+    CMoveResult ClearColours();
+    const CBoardColours& GetColours() const { return m_colours; }
+    int GetCellColour(int n) const { return m_colours.cells[n]; }
+    int GetCandidateColour(int n, int i) const { return m_colours.candidates[n][i]; }
+
+    // Savepoints (kept in the file and the recovery copy, not in the undo history): in play,
+    // TakeSavepoint keeps the board's cells and colours as "Savepoint N" (N counting up from 1),
+    // which marks the board modified but is no undo step and changes nothing on it (nothing is
+    // repainted or posted); BackToSavepoint puts savepoint k
+    // (0 for the first taken) back at once, as one undo step, the savepoints staying. New,
+    // Restart play and a new board of any kind start without any.
+    CMoveResult TakeSavepoint();
+    CMoveResult BackToSavepoint(int k);
+    const std::vector<CSavepoint>& GetSavepoints() const { return m_savepoints; }
 
     // ---- view/ (BoardGeometry.cpp, BoardPaint.cpp, BoardInput.cpp, BoardKeys.cpp,
     // BoardDescription.cpp): the board window ----
@@ -186,6 +216,13 @@ public:
     // passes them to EnterChar, the typed-character entry. Both act through the key table.
     void OnLButtonDown(UINT nFlags, POINT point) override;
     void OnRButtonDown(UINT nFlags, POINT point) override;
+    // The middle button colours with the pen (SetColourPen): a candidate shown in play under the
+    // point, or else (and always with Shift) the cell; no other button's click changes meaning.
+    void OnMButtonDown(UINT nFlags, POINT point) override;
+    // The colour the middle button gives (1 to kColourCount), a choice of whoever shows the
+    // board, as its look is.
+    void SetColourPen(int nColour) { m_nColourPen = nColour; }
+    int GetColourPen() const { return m_nColourPen; }
     void OnMouseMove(UINT nFlags, POINT point) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
@@ -244,6 +281,15 @@ public:
     // name, and for a file that has gone since.
     bool HasFileChangedOnDisk() const;
 
+    // ---- storage/ (PositionText.cpp): boards from the texts players trade ----
+
+    // Makes the board the position (storage/PositionText.h): a puzzle in setup as NewFromGivens
+    // makes it; a position in play with exactly its digits, givens and candidates (a filled
+    // cell keeps the candidates its peers leave, for when it is emptied), or complete when no
+    // cell is empty. No file name, the clock at 0, no history, no hover; modified when
+    // bModified, since the position exists nowhere else yet, and never when complete.
+    void NewFromPosition(const CPosition& position, bool bModified = true);
+
     // ---- storage/ (RecoveryFile.cpp): recovery copies ----
 
     // The board as SaveToFile writes it, followed by a section of its own with the board's file
@@ -262,6 +308,8 @@ private:
     // Whether unit u of solve/Units.h holds the digit of index i.
     bool UnitHasDigit(int u, int i) const;
     std::unique_ptr<CBoardWnd> Snapshot() const;
+    // Takes off every colour and every savepoint, for a fresh start.
+    void ClearNotes();
     // Every change of the cells sets the modified flag and numbers the new state; a save, an
     // open or a fresh start makes the present state the saved one, which Undo and Redo compare
     // their state with.
@@ -311,10 +359,16 @@ private:
     void Refuse(const std::string& strWhy);
     void Say(const std::string& strText);
     void DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const;
+    // The coloured candidates: each one's slot filled with its colour, the digit drawn over it.
+    void DrawCandidateColours(CDC& dc, int x, int y, const CBoardStyle& style,
+                              const CFont* pCandidateFont) const;
     void DrawCursorFrame(CDC& dc, int x, int y, COLORREF crCursor) const;
     // The assistant's and the dead ends' marks over the cells: error outlines and the frames of
     // the candidates a hint's step concerns.
     void DrawMarks(CDC& dc, int x, int y, const CBoardStyle& style) const;
+    // The chain of a hint's step, over everything but the cursor: its sets' cells framed, its
+    // links' lines, the rings round its candidates.
+    void DrawChain(CDC& dc, int x, int y, const CBoardStyle& style) const;
     // The background of cell n: its box's, or a mark's tint.
     COLORREF CellBackground(int n, const CBoardStyle& style) const;
     std::string DescribeMarks(int n) const;
@@ -349,6 +403,11 @@ private:
     std::vector<std::unique_ptr<CBoardWnd>> m_undo;
     // The redo history, in the same order.
     std::vector<std::unique_ptr<CBoardWnd>> m_redo;
+    // The player's colours, which snapshots carry; the savepoints, which they do not, and the
+    // number of the last one taken.
+    CBoardColours m_colours;
+    std::vector<CSavepoint> m_savepoints;
+    int m_nLastSavepoint = 0;
     CWnd* m_pMainDlg = nullptr; // receives the notifications; not owned
 
     // ---- view/ fields: geometry, hover, cursor, look and fitted fonts ----
@@ -377,11 +436,15 @@ private:
     bool m_bCursorFrame = false;
     bool m_bHaveMousePoint = false;
     POINT m_ptLastMouse;
-    bool m_bHighContrast = false; // the look; neither part is ever copied into a snapshot
+    int m_nColourPen = COLOUR_GREEN; // the middle button's colour; no snapshot copies it
+    bool m_bHighContrast = false;    // the look; neither part is ever copied into a snapshot
     bool m_bDark = false;
     // What the board points out (see SetMarks); never copied into a snapshot either. Dead ends
     // are off until the owner turns them on, so that a copy made for printing shows none.
     CBoardMarks m_marks;
+    // Where the marks' chain is drawn, worked out at its first paint for the marks and the
+    // candidates shown then, and again only when either changes.
+    mutable std::shared_ptr<const chain_route::CRoute> m_pChainRoute;
     int m_nHighlightDigit = 0;
     bool m_bMarkDeadEnds = false;
     // What the board has to say to a screen reader (TakeSaid), and the key that waits for the

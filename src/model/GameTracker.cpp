@@ -15,6 +15,14 @@ void CGameTracker::Begin(std::string strPuzzle, std::string strLevel, std::strin
     m_eState = EState::InGame;
 }
 
+void CGameTracker::SetLevel(std::string strLevel)
+{
+    if (IsInGame())
+    {
+        m_game.m_strLevel = std::move(strLevel);
+    }
+}
+
 void CGameTracker::Forget()
 {
     m_eState = EState::None;
@@ -59,10 +67,6 @@ std::optional<CGameRecord> CGameTracker::End(bool bSolved, std::uint32_t nTimeMs
     const bool bHelped = game.HintCount() != 0 || game.m_nChecks != 0;
     game.m_eEnd =
         !bSolved ? EGameEnd::GaveUp : (bHelped ? EGameEnd::Solved : EGameEnd::SolvedWithoutHelp);
-    if (game.m_strLevel.empty())
-    {
-        game.m_strLevel = GradeLevelKey(game.m_strPuzzle);
-    }
     return game;
 }
 

@@ -20,10 +20,12 @@ public:
     };
 
     // A game begins on the puzzle strPuzzle (81 characters, "0" for empty), in play. strLevel is
-    // its level's key when it is known (a puzzle Cellwick made), else empty: it is graded when the
-    // game ends. strDaily is the date of the puzzle of the day, or empty. Any game before it must
-    // have been ended.
+    // its level's key when it is known (a puzzle Cellwick made), else empty: SetLevel gives it
+    // once a grade has found it. strDaily is the date of the puzzle of the day, or empty. Any
+    // game before it must have been ended.
     void Begin(std::string strPuzzle, std::string strLevel = {}, std::string strDaily = {});
+    // The level of the game in play, found after it began (a grade off the window's thread).
+    void SetLevel(std::string strLevel);
     // The board the game was on has gone without ending it (Setup, a board in setup): no game
     // from now on.
     void Forget();
@@ -42,7 +44,9 @@ public:
     // The game in play ends: solved (with or without help, as the counts say) or given up, after
     // nTimeMs on the clock, at nEndedAt (UTC seconds) with the local offset nUtcOffset. Its record
     // once; nothing when no game is in play, so that a game solved, undone and solved again, or
-    // given up after it was solved, counts only the first time. The tracker is then Finished.
+    // given up after it was solved, counts only the first time. The tracker is then Finished. A
+    // game whose level is still unknown ends with an empty level: whoever records it grades it
+    // first (GradeLevelKey), which can take seconds on the hardest puzzles.
     std::optional<CGameRecord> End(bool bSolved, std::uint32_t nTimeMs, std::int64_t nEndedAt,
                                    int nUtcOffset);
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A font made by a drawing context. Its owner releases it by destroying the object; a font is
 // only valid with the context that made it.
@@ -61,6 +62,18 @@ public:
 
     // A solid line from (x1, y1) to (x2, y2), the end point excluded, as MoveTo/LineTo draws it.
     virtual void Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth) = 0;
+
+    // The outline of a rounded rectangle, not filled: a pen of nPenWidth pixels just inside
+    // [left, right) x [top, bottom), its corners quarter ellipses of radii nRadiusX and nRadiusY
+    // (half the width and half the height make an ellipse); smoothed where the target can.
+    virtual void RoundRect(int left, int top, int right, int bottom, int nRadiusX, int nRadiusY,
+                           COLORREF crPen, int nPenWidth) = 0;
+
+    // A line through the points in turn, of nPenWidth pixels centred on them, with flat ends and
+    // round corners; smoothed where the target can. Dashed, it is dashes three pen widths long
+    // with gaps of two, running on round the corners.
+    virtual void Polyline(const std::vector<POINT>& points, COLORREF crPen, int nPenWidth,
+                          bool bDashed) = 0;
 };
 
 // Selects a font for the lifetime of the guard and selects the previous one back afterwards.

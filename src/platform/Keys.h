@@ -32,6 +32,7 @@ constexpr UINT VK_F1 = 0x70;
 // Modifier flags in nFlags of the key handlers and in the key-state flags of the mouse handlers.
 constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_MBUTTON = 0x0010;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_ALT = 0x0020;

@@ -68,6 +68,10 @@ void CWnd::OnRButtonDown(UINT /*nFlags*/, POINT /*point*/)
 {
 }
 
+void CWnd::OnMButtonDown(UINT /*nFlags*/, POINT /*point*/)
+{
+}
+
 void CWnd::OnMouseMove(UINT /*nFlags*/, POINT /*point*/)
 {
 }

@@ -70,6 +70,7 @@ public:
     virtual BOOL OnEraseBkgnd(CDC* pDC);
     virtual void OnLButtonDown(UINT nFlags, POINT point);
     virtual void OnRButtonDown(UINT nFlags, POINT point);
+    virtual void OnMButtonDown(UINT nFlags, POINT point);
     virtual void OnMouseMove(UINT nFlags, POINT point);
     // A key pressed (nChar a VK_ code) and, for a key that types text without Ctrl, Alt or
     // Meta, each character it types. nRepCnt counts auto-repeated presses.

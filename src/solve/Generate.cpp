@@ -9,6 +9,7 @@
 // the repair.
 #include "solve/Generate.h"
 
+#include "solve/Cancel.h"
 #include "solve/Count.h"
 #include "solve/Search.h"
 
@@ -23,7 +24,7 @@ namespace
 {
 bool IsCancelled(const std::atomic<bool>* pCancel)
 {
-    return pCancel != nullptr && pCancel->load(std::memory_order_relaxed);
+    return (pCancel != nullptr && pCancel->load(std::memory_order_relaxed)) || solve::IsCancelled();
 }
 
 CDigits RandomFullGrid(std::mt19937_64& random)
@@ -106,6 +107,8 @@ std::optional<CDigits> Repair(const CDigits& digits, const CDigits& solution,
 std::optional<CPuzzle> Generate(ELevel eLevel, std::uint64_t nSeed,
                                 const std::atomic<bool>* pCancel)
 {
+    // The grades on the way stop with the generator.
+    const CCancelScope scope(pCancel);
     std::mt19937_64 random(nSeed);
     std::vector<int> order(41);
     for (int nAttempt = 0;; ++nAttempt)

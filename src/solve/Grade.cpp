@@ -1,6 +1,7 @@
 // The grader: the simplest steps from the givens to the end.
 #include "solve/Grade.h"
 
+#include "solve/Cancel.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -22,7 +23,8 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost, ECount eCount)
     for (int nEmpty = grade.m_end.CountEmpty(); nEmpty > 0;)
     {
         const std::optional<CStep> step = FindInView(view, eCap);
-        if (!step)
+        // A cancelled walk ends as one the techniques cannot finish.
+        if (!step || IsCancelled())
         {
             grade.m_eHardest = eHardest;
             return grade;

@@ -2,6 +2,7 @@
 // a hint.
 #include "solve/Step.h"
 
+#include "solve/Cancel.h"
 #include "solve/TechniqueTable.h"
 #include "solve/Techniques.h"
 
@@ -143,7 +144,8 @@ std::optional<CStep> FindInView(const CView& view, ETechnique eHardest)
     CStep step;
     for (const CTechnique& row : GetTechniques())
     {
-        if (row.m_eTechnique > eHardest)
+        // Between techniques: work cancelled gives up with no step.
+        if (row.m_eTechnique > eHardest || IsCancelled())
         {
             break;
         }

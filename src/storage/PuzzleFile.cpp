@@ -5,6 +5,7 @@
 #include "storage/Profile.h"
 #include "storage/PuzzleText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -49,13 +50,48 @@ std::string RowColumn(int n)
 // only where no peer holds it, and the last digit placed completes the board. The candidates
 // count only in play and while paused: in setup those a digit forbids are struck as the board
 // loads, so that files that give a cell's digit alone (every candidate then shown) set boards up.
+std::string ModeOutOfRange(const std::string& strMode)
+{
+    return FormatText(Tr("CBoardWnd", "The board's mode is %1, which is none of 0 (setup), 1 "
+                                      "(play), 2 (paused) and 3 (complete)."),
+                      {strMode});
+}
+
+// The number at the start of a value as written, its sign and digits: the mode the message
+// names.
+std::string NumberOf(const std::string& strValue)
+{
+    std::size_t k = strValue.find_first_not_of(" \t");
+    std::string str;
+    if (k != std::string::npos && (strValue[k] == '-' || strValue[k] == '+'))
+    {
+        str += strValue[k++];
+    }
+    while (k != std::string::npos && k < strValue.size() && strValue[k] >= '0' &&
+           strValue[k] <= '9')
+    {
+        str += strValue[k++];
+    }
+    return str;
+}
+
+bool IsFull(const CBox (&boxes)[9])
+{
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        if (CellOf(boxes, n).m_nDigit == 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string RuleBreak(const CBox (&boxes)[9], int nMode)
 {
     if (nMode < MODE_SETUP || nMode > MODE_COMPLETE)
     {
-        return FormatText(Tr("CBoardWnd", "The board's mode is %1, which is none of 0 (setup), 1 "
-                                          "(play), 2 (paused) and 3 (complete)."),
-                          {std::to_string(nMode)});
+        return ModeOutOfRange(std::to_string(nMode));
     }
     std::array<int, 81> digits{};
     int nEmpty = 0;
@@ -125,6 +161,163 @@ void StrikeForbiddenCandidates(CBox (&boxes)[9])
             }
         }
     }
+}
+
+// The player's colours and savepoints, in sections of their own after the cells, written only
+// when there are any: a board without them makes the file it always made, and other readers
+// of the format, which look up the sections they know by name, pass them over. Every value is
+// one character a cell (row by row), or, for the candidates, nine a cell in one value a row.
+const char* const kColours = "COLOURS";
+
+std::string SavepointSection(int k)
+{
+    return "SAVEPOINT" + std::to_string(k + 1);
+}
+
+std::string RowKey(const char* pszKey, int y)
+{
+    return pszKey + std::to_string(y + 1);
+}
+
+char Char(int nValue)
+{
+    return static_cast<char>('0' + nValue);
+}
+
+// The value of character n of a text, '0' and the characters from '1' to chLast counting from
+// 0, anything else (or a text too short) as 0.
+int ValueAt(const std::string& str, std::size_t n, char chLast)
+{
+    return n < str.size() && str[n] >= '0' && str[n] <= chLast ? str[n] - '0' : 0;
+}
+
+void WriteColours(CProfile& profile, const std::string& strSection, const char* pszCells,
+                  const char* pszCandidates, const CBoardColours& colours)
+{
+    std::string strCells;
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        strCells += Char(colours.cells[n]);
+    }
+    profile.WriteString(strSection, pszCells, strCells);
+    for (int y = 0; y < 9; ++y)
+    {
+        std::string strRow;
+        for (int x = 0; x < 9; ++x)
+        {
+            for (int i = 0; i < 9; ++i)
+            {
+                strRow += Char(colours.candidates[solve::CellAt(x, y)][i]);
+            }
+        }
+        profile.WriteString(strSection, RowKey(pszCandidates, y), strRow);
+    }
+}
+
+// Colours a text gives no colour read as none.
+void ReadColours(CProfile& profile, const std::string& strSection, const char* pszCells,
+                 const char* pszCandidates, CBoardColours* pColours)
+{
+    const char chLast = static_cast<char>('0' + kColourCount);
+    std::string strCells;
+    profile.ReadString(strSection, pszCells, strCells, "");
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        pColours->cells[n] = static_cast<std::uint8_t>(ValueAt(strCells, n, chLast));
+    }
+    for (int y = 0; y < 9; ++y)
+    {
+        std::string strRow;
+        profile.ReadString(strSection, RowKey(pszCandidates, y), strRow, "");
+        for (int x = 0; x < 9; ++x)
+        {
+            for (int i = 0; i < 9; ++i)
+            {
+                pColours->candidates[solve::CellAt(x, y)][i] = static_cast<std::uint8_t>(
+                    ValueAt(strRow, static_cast<std::size_t>(9 * x + i), chLast));
+            }
+        }
+    }
+}
+
+void WriteSavepoint(CProfile& profile, int k, const CSavepoint& savepoint)
+{
+    const std::string strSection = SavepointSection(k);
+    profile.WriteInt(strSection, "NUMBER", savepoint.nNumber);
+    std::string strDigits;
+    std::string strGivens;
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        const CCell& cell = CellOf(savepoint.boxes, n);
+        strDigits += Char(cell.m_nDigit);
+        strGivens += cell.m_bGiven ? '1' : '0';
+    }
+    profile.WriteString(strSection, "DIGITS", strDigits);
+    profile.WriteString(strSection, "GIVENS", strGivens);
+    for (int y = 0; y < 9; ++y)
+    {
+        std::string strRow;
+        for (int x = 0; x < 9; ++x)
+        {
+            for (const BOOL bShown : CellOf(savepoint.boxes, solve::CellAt(x, y)).m_bCandidate)
+            {
+                strRow += bShown ? '1' : '0';
+            }
+        }
+        profile.WriteString(strSection, RowKey("VISIBLE", y), strRow);
+    }
+    WriteColours(profile, strSection, "COLOURS", "CANDIDATECOLOURS", savepoint.colours);
+}
+
+// The savepoints stand in sections SAVEPOINT1, SAVEPOINT2, ... with no gap; the first missing
+// one ends them. At most this many are read.
+constexpr int kMaxSavepoints = 1000;
+
+// Reads the savepoints; false, with the reason, for one that breaks the rules as a board in
+// play would.
+bool ReadSavepoints(CProfile& profile, std::vector<CSavepoint>* pSavepoints, std::string* pError)
+{
+    for (int k = 0; k < kMaxSavepoints && profile.HasSection(SavepointSection(k)); ++k)
+    {
+        const std::string strSection = SavepointSection(k);
+        CSavepoint savepoint;
+        profile.ReadIntInRange(strSection, "NUMBER", savepoint.nNumber, k + 1);
+        std::string strDigits;
+        std::string strGivens;
+        profile.ReadString(strSection, "DIGITS", strDigits, "");
+        profile.ReadString(strSection, "GIVENS", strGivens, "");
+        for (int n = 0; n < solve::kCellCount; ++n)
+        {
+            CCell& cell = savepoint.boxes[solve::BoxOf(n)].m_cells[CellInBox(n)];
+            cell.m_nDigit = ValueAt(strDigits, static_cast<std::size_t>(n), '9');
+            cell.m_bGiven = cell.m_nDigit != 0 && ValueAt(strGivens, n, '1') == 1 ? 1 : 0;
+        }
+        for (int y = 0; y < 9; ++y)
+        {
+            std::string strRow;
+            profile.ReadString(strSection, RowKey("VISIBLE", y), strRow, "");
+            for (int x = 0; x < 9; ++x)
+            {
+                CCell& cell = savepoint.boxes[solve::BoxOf(solve::CellAt(x, y))]
+                                  .m_cells[CellInBox(solve::CellAt(x, y))];
+                for (int i = 0; i < 9; ++i)
+                {
+                    cell.m_bCandidate[i] =
+                        ValueAt(strRow, static_cast<std::size_t>(9 * x + i), '1') == 1 ? 1 : 0;
+                }
+            }
+        }
+        ReadColours(profile, strSection, "COLOURS", "CANDIDATECOLOURS", &savepoint.colours);
+        const std::string strBreak = RuleBreak(savepoint.boxes, MODE_PLAY);
+        if (!strBreak.empty())
+        {
+            *pError = FormatText(Tr("CBoardWnd", "Savepoint %1 of the board: %2"),
+                                 {std::to_string(savepoint.nNumber), strBreak});
+            return false;
+        }
+        pSavepoints->push_back(savepoint);
+    }
+    return true;
 }
 
 // Whether the file holds any section of a puzzle; the test is only asked for when the user
@@ -208,6 +401,14 @@ void CBoardWnd::SaveToProfile(CProfile& profile) const
     {
         m_boxes[b].SaveToProfile(profile, b);
     }
+    if (!m_colours.IsEmpty())
+    {
+        WriteColours(profile, kColours, "CELLS", "CANDIDATES", m_colours);
+    }
+    for (std::size_t k = 0; k < m_savepoints.size(); ++k)
+    {
+        WriteSavepoint(profile, static_cast<int>(k), m_savepoints[k]);
+    }
 }
 
 bool CBoardWnd::SaveToFile(const std::string& strPath, std::string* pError)
@@ -276,6 +477,21 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     int nMode = 0;
     int nTime = 0;
     profile.ReadIntInRange(kGeneral, "MODE", nMode, 0);
+    // A number beyond 32 bits is no mode: read as the default, it would open as setup, so it
+    // is refused as a mode out of the modes' range is. Text that is no number stays the
+    // default.
+    std::string strMode;
+    profile.ReadString(kGeneral, "MODE", strMode, "0");
+    int nWrapped = 0;
+    if (CProfile::ParseInt(strMode, &nWrapped) && !CProfile::ParseIntInRange(strMode, &nWrapped))
+    {
+        strError = ModeOutOfRange(NumberOf(strMode));
+        if (pError != nullptr)
+        {
+            *pError = strError;
+        }
+        return false;
+    }
     // Other programs write a time of 2^31 ms or more as unsigned text; it wraps to the same bits.
     profile.ReadInt(kGeneral, "TIME", nTime, 0);
     CBox boxes[9];
@@ -296,9 +512,27 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
         return false;
     }
 
+    CBoardColours colours;
+    ReadColours(profile, kColours, "CELLS", "CANDIDATES", &colours);
+    std::vector<CSavepoint> savepoints;
+    if (!ReadSavepoints(profile, &savepoints, &strError))
+    {
+        if (pError != nullptr)
+        {
+            *pError = strError;
+        }
+        return false;
+    }
+
     if (nMode == MODE_SETUP)
     {
         StrikeForbiddenCandidates(boxes);
+    }
+    // A board in play or paused with no empty cell is solved: played on, it would never
+    // complete (nothing is left to place), its clock would run for ever and no Done box come.
+    if ((nMode == MODE_PLAY || nMode == MODE_PAUSED) && IsFull(boxes))
+    {
+        nMode = MODE_COMPLETE;
     }
     for (int b = 0; b < 9; ++b)
     {
@@ -306,6 +540,13 @@ bool CBoardWnd::LoadFromFile(const std::string& strPath, std::string* pError, bo
     }
     m_nMode = nMode;
     m_nTime = static_cast<std::uint32_t>(nTime);
+    m_colours = colours;
+    m_savepoints = std::move(savepoints);
+    m_nLastSavepoint = 0;
+    for (const CSavepoint& savepoint : m_savepoints)
+    {
+        m_nLastSavepoint = std::max(m_nLastSavepoint, savepoint.nNumber);
+    }
     NewState();
     MarkSaved();
     m_strFileName = strPath;

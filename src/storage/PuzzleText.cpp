@@ -1,4 +1,4 @@
-// Reading and writing puzzles as plain text.
+// What the puzzle text readers share, and the givens written as one line.
 #include "storage/PuzzleText.h"
 
 #include "model/BoardWnd.h"
@@ -10,17 +10,6 @@
 
 namespace
 {
-bool IsLeftOut(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '|' || ch == '-' ||
-           ch == '+';
-}
-
-bool IsCellChar(char ch)
-{
-    return (ch >= '0' && ch <= '9') || ch == '.';
-}
-
 // Decodes the UTF-8 character at str[nPos]: its code point and length in bytes, or false for a
 // byte that starts no well-formed character (overlong forms and surrogates included).
 bool DecodeUtf8(const std::string& str, std::size_t nPos, std::uint32_t* pCode,
@@ -87,8 +76,10 @@ std::string CodePoint(std::uint32_t nCode)
     return sz;
 }
 
-// Names the character that no puzzle holds, as the user can find it in the text.
-std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLine, int nColumn)
+} // namespace
+
+std::string DescribeStrayCharacter(const std::string& strText, std::size_t nPos, int nLine,
+                                   int nColumn)
 {
     const std::string strLine = std::to_string(nLine);
     const std::string strColumn = std::to_string(nColumn);
@@ -112,96 +103,34 @@ std::string StrayCharacter(const std::string& strText, std::size_t nPos, int nLi
     return FormatText(Tr("PuzzleText", "it holds the character \"%1\" (%2) at line %3, column %4"),
                       {strText.substr(nPos, nLength), CodePoint(nCode), strLine, strColumn});
 }
-} // namespace
 
-CPuzzleText ParsePuzzleText(const std::string& strText)
-{
-    CPuzzleText result;
-    auto refuse = [&result](int nResult, std::string strReason)
-    {
-        result.m_nResult = nResult;
-        result.m_strReason = std::move(strReason);
-        result.m_digits.fill(0);
-        return result;
-    };
-
-    int nCells = 0;
-    bool bBlank = true;
-    int nLine = 1;
-    int nColumn = 1;
-    for (std::size_t nPos = 0; nPos < strText.size();)
-    {
-        const char ch = strText[nPos];
-        if (ch == '\n' || ch == '\r')
-        {
-            // CR LF is one line break.
-            nPos += (ch == '\r' && nPos + 1 < strText.size() && strText[nPos + 1] == '\n') ? 2 : 1;
-            ++nLine;
-            nColumn = 1;
-            continue;
-        }
-        if (ch != ' ' && ch != '\t')
-        {
-            bBlank = false;
-        }
-        if (IsCellChar(ch))
-        {
-            if (nCells < 81)
-            {
-                result.m_digits[nCells] = ch == '.' ? 0 : ch - '0';
-            }
-            ++nCells;
-        }
-        else if (!IsLeftOut(ch))
-        {
-            return refuse(PUZZLE_TEXT_NO_PUZZLE, StrayCharacter(strText, nPos, nLine, nColumn));
-        }
-        // Columns count characters, not bytes; only ASCII reaches this point.
-        ++nPos;
-        ++nColumn;
-    }
-    if (bBlank)
-    {
-        return refuse(PUZZLE_TEXT_NO_PUZZLE, Tr("PuzzleText", "the text is empty"));
-    }
-    if (nCells != 81)
-    {
-        return refuse(PUZZLE_TEXT_NO_PUZZLE,
-                      nCells == 0 ? Tr("PuzzleText", "it has no cells, a puzzle has 81")
-                      : nCells == 1
-                          ? Tr("PuzzleText", "it has 1 cell, a puzzle has 81")
-                          : TrN("PuzzleText", "it has %n cells, a puzzle has 81", nullptr, nCells));
-    }
-    std::string strClash = FindDigitClash(result.m_digits);
-    if (!strClash.empty())
-    {
-        return refuse(PUZZLE_TEXT_BREAKS_RULES, std::move(strClash));
-    }
-    return result;
-}
-
-std::string FindDigitClash(const std::array<int, 81>& digits)
+std::string FindDigitClash(const std::array<int, 81>& digits, int* pFirst, int* pSecond)
 {
     // The units come rows first, then columns, then boxes, each in reading order.
     for (int u = 0; u < solve::kUnitCount; ++u)
     {
-        bool seen[10] = {};
-        for (int n : solve::kUnits[u])
+        int seen[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        for (int n : solve::kUnits[static_cast<std::size_t>(u)])
         {
             const int d = digits[n];
             if (d < 1 || d > 9)
             {
                 continue;
             }
-            if (seen[d])
+            if (seen[d] >= 0)
             {
+                if (pFirst != nullptr && pSecond != nullptr)
+                {
+                    *pFirst = seen[d];
+                    *pSecond = n;
+                }
                 const std::string strTemplate =
                     u < 9    ? Tr("PuzzleText", "%1 appears twice in row %2")
                     : u < 18 ? Tr("PuzzleText", "%1 appears twice in column %2")
                              : Tr("PuzzleText", "%1 appears twice in box %2");
                 return FormatText(strTemplate, {std::to_string(d), std::to_string(u % 9 + 1)});
             }
-            seen[d] = true;
+            seen[d] = n;
         }
     }
     return std::string();

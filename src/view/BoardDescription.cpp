@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 #include "solve/Units.h"
 
+#include <algorithm>
+
 namespace
 {
 std::string Number(int n)
@@ -83,7 +85,8 @@ std::string CBoardWnd::DescribeContents(int x, int y) const
 
 CBoardWnd::CCellWords CBoardWnd::DescribeCellWords(int x, int y) const
 {
-    const CCell& cell = CellAt(solve::CellAt(x, y));
+    const int n = solve::CellAt(x, y);
+    const CCell& cell = CellAt(n);
     const std::string strPlace =
         FormatText(Tr("Board", "Row %1, column %2"), {Number(y + 1), Number(x + 1)});
     // Paused hides the whole board, as the stars do on screen.
@@ -91,27 +94,46 @@ CBoardWnd::CCellWords CBoardWnd::DescribeCellWords(int x, int y) const
     {
         return {FormatText(Tr("Board", "%1, hidden"), {strPlace}), std::string()};
     }
+    // The player's colours follow what the cell holds, as the screen shows them.
+    const std::string strColour =
+        m_colours.cells[n] == COLOUR_NONE
+            ? std::string()
+            : FormatText(Tr("Board", ", coloured %1"), {ColourName(m_colours.cells[n])});
     if (cell.HasDigit())
     {
         return {FormatText(cell.m_bGiven ? Tr("Board", "%1, %2, given") : Tr("Board", "%1, %2"),
                            {strPlace, Number(cell.GetDigit())}),
-                std::string()};
+                strColour};
     }
     const std::string strHead = FormatText(Tr("Board", "%1, empty"), {strPlace});
     const std::string strCandidates = CandidatesSaid(cell);
     switch (m_nMode)
     {
     case MODE_PLAY:
-        return {strHead, strCandidates.empty()
-                             ? Tr("Board", ", no candidates")
-                             : FormatText(Tr("Board", ", candidates %1"), {strCandidates})};
+    {
+        std::string strCandidateColours;
+        for (int i = 0; i < 9; ++i)
+        {
+            if (cell.GetCandidate(i) && m_colours.candidates[n][i] != COLOUR_NONE)
+            {
+                strCandidateColours +=
+                    FormatText(Tr("Board", ", %1 coloured %2"),
+                               {Number(i + 1), ColourName(m_colours.candidates[n][i])});
+            }
+        }
+        return {strHead, (strCandidates.empty()
+                              ? Tr("Board", ", no candidates")
+                              : FormatText(Tr("Board", ", candidates %1"), {strCandidates})) +
+                             strColour + strCandidateColours};
+    }
     case MODE_SETUP:
         // The digits a given may still be there, which the eye sees under the pointer.
-        return {strHead, strCandidates.empty()
-                             ? Tr("Board", ", allows no digit")
-                             : FormatText(Tr("Board", ", allows %1"), {strCandidates})};
+        return {strHead, (strCandidates.empty()
+                              ? Tr("Board", ", allows no digit")
+                              : FormatText(Tr("Board", ", allows %1"), {strCandidates})) +
+                             strColour};
     default:
-        return {strHead, std::string()};
+        return {strHead, strColour};
     }
 }
 
@@ -273,6 +295,19 @@ std::string CBoardWnd::DescribeMarks(int n) const
         str += nDigits == 0
                    ? Tr("Board", ", in the hint")
                    : FormatText(Tr("Board", ", in the hint for %1"), {DigitsSaid(nDigits)});
+    }
+    // The candidates of the hint's chain in this cell, as the rings round them show.
+    unsigned nChain = 0;
+    for (const solve::CNode& node : m_marks.m_chainNodes)
+    {
+        if (std::find(node.m_cells.begin(), node.m_cells.end(), n) != node.m_cells.end())
+        {
+            nChain |= 1u << (node.m_nDigit - 1);
+        }
+    }
+    if (nChain != 0)
+    {
+        str += FormatText(Tr("Board", ", %1 in the chain"), {DigitsSaid(nChain)});
     }
     if (!CellAt(n).HasDigit())
     {

@@ -39,6 +39,29 @@ void CBoardWnd::OnRButtonDown(UINT /*nFlags*/, POINT point)
     }
 }
 
+void CBoardWnd::OnMButtonDown(UINT nFlags, POINT point)
+{
+    int b = 0;
+    int c = 0;
+    int k = 0;
+    if (!HitTest(point, &b, &c, &k))
+    {
+        return;
+    }
+    // On a candidate shown in play, the candidate; anywhere else in the cell, or with Shift
+    // held, the cell.
+    const bool bCandidate = (nFlags & MK_SHIFT) == 0 && m_nMode == MODE_PLAY &&
+                            GetDigit(b, c) == 0 && GetCandidate(b, c, k);
+    if (bCandidate)
+    {
+        ColourCandidate(b, c, k, m_nColourPen);
+    }
+    else
+    {
+        ColourCell(b, c, m_nColourPen);
+    }
+}
+
 void CBoardWnd::OnMouseMove(UINT /*nFlags*/, POINT point)
 {
     int b = 0;

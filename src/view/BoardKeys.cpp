@@ -55,6 +55,14 @@ const std::vector<CBoardKey>& CBoardWnd::GetKeys()
         {E::Code, VK_BACK, VK_BACK, K::Without, 0,
          [](CBoardWnd& b, const A& a) { b.Answer(b.EmptyCell(a.nBox, a.nCell)); }},
 
+        // Colours: P and a colour (1 to 6) colours the cursor cell, K, a candidate and a colour
+        // one of its candidates; the same colour again takes it off.
+        {E::Character, 'P', 'P', K::Without, 1,
+         [](CBoardWnd& b, const A& a) { b.Answer(b.ColourCell(a.nBox, a.nCell, a.digits[0])); }},
+        {E::Character, 'K', 'K', K::Without, 2,
+         [](CBoardWnd& b, const A& a)
+         { b.Answer(b.ColourCandidate(a.nBox, a.nCell, a.digits[0] - 1, a.digits[1])); }},
+
         // Questions: they read the board and never change it.
         {E::Character, 'R', 'R', K::Without, 0,
          [](CBoardWnd& b, const A&) { b.Say(b.DescribeUnit(EUnit::Row)); }},

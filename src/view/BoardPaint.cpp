@@ -2,6 +2,7 @@
 // fonts fitted to the cell and slot size, the lines between boxes of the high-contrast look,
 // and the keyboard cursor's frame.
 #include "model/BoardWnd.h"
+#include "solve/Units.h"
 #include "view/BoardStyle.h"
 #include "view/FontSearch.h"
 
@@ -108,15 +109,63 @@ void CBoardWnd::DrawBoard(CDC* pDC, int x, int y, int cx, int cy)
                         m_nBoxHeight, crBackground, pCandidateFont.get(), pDigitFont.get(), m_nMode,
                         &style, pPlacedFont.get(), backgrounds);
     }
+    DrawCandidateColours(*pDC, x, y, style, pCandidateFont.get());
     // Over the cells, so that no cell's outline breaks a line between boxes.
     DrawBoxLines(*pDC, x, y, style);
     // Over the lines, so that they hide no part of a mark.
     DrawMarks(*pDC, x, y, style);
+    DrawChain(*pDC, x, y, style);
     if (m_bCursorFrame)
     {
         // Last, so that no later cell paints over the parts that reach into it.
         DrawCursorFrame(*pDC, x, y, style.crCursor);
     }
+}
+
+void CBoardWnd::DrawCandidateColours(CDC& dc, int x, int y, const CBoardStyle& style,
+                                     const CFont* pCandidateFont) const
+{
+    // Candidates show in play alone, and so do their colours.
+    if (m_nMode != MODE_PLAY || m_nCandWidth <= 0 || m_nCandHeight <= 0)
+    {
+        return;
+    }
+    const CFontSelection selection(dc, pCandidateFont);
+    dc.SetBkModeTransparent();
+    // Inside the slot's grid lines, so that the grid stays whole.
+    const int nInset = std::max(1, style.nGridWidth);
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        const CCell& cell = CellAt(n);
+        if (cell.HasDigit())
+        {
+            continue;
+        }
+        for (int i = 0; i < 9; ++i)
+        {
+            const int nColour = m_colours.candidates[n][i];
+            if (nColour == COLOUR_NONE || !cell.m_bCandidate[i])
+            {
+                continue;
+            }
+            // Where the cell's own drawing puts the slot: box, cell and slot each a third.
+            const int nColumn = solve::ColumnOf(n);
+            const int nRow = solve::RowOf(n);
+            const int nCellWidth = m_nBoxWidth / 3;
+            const int nCellHeight = m_nBoxHeight / 3;
+            const int nSlotWidth = nCellWidth / 3;
+            const int nSlotHeight = nCellHeight / 3;
+            const int left =
+                x + (nColumn / 3) * m_nBoxWidth + (nColumn % 3) * nCellWidth + (i % 3) * nSlotWidth;
+            const int top =
+                y + (nRow / 3) * m_nBoxHeight + (nRow % 3) * nCellHeight + (i / 3) * nSlotHeight;
+            FillBar(dc, left + nInset, top + nInset, left + nSlotWidth - nInset,
+                    top + nSlotHeight - nInset, style.ColourTint(nColour));
+            dc.SetTextColor(style.crCandidate);
+            DrawCentred(dc, left, top, nSlotWidth, nSlotHeight, std::to_string(i + 1));
+        }
+    }
+    dc.SetTextColor(kBlack);
 }
 
 void CBoardWnd::DrawBoxLines(CDC& dc, int x, int y, const CBoardStyle& style) const

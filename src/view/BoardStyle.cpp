@@ -3,6 +3,8 @@
 // them from this palette and from painted pixels.
 #include "view/BoardStyle.h"
 
+#include "model/BoardColours.h"
+
 #include <algorithm>
 #include <array>
 
@@ -43,6 +45,21 @@ constexpr COLORREF kDeadEndTint = RGB(255, 224, 224);
 constexpr COLORREF kDarkHintTint = RGB(70, 54, 0);
 constexpr COLORREF kDarkHighlightTint = RGB(80, 40, 104);
 constexpr COLORREF kDarkDeadEndTint = RGB(96, 32, 32);
+// The player's colours: pale in the light looks, where the grey ink keeps 3:1 and the others
+// 4.5:1 or 7:1, and deep in the dark ones, where every ink keeps the guideline's figures. Green
+// and blue, the pair for chains, lie furthest apart.
+constexpr COLORREF kGreen = RGB(188, 242, 188);
+constexpr COLORREF kBlue = RGB(204, 230, 255);
+constexpr COLORREF kOrange = RGB(255, 222, 176);
+constexpr COLORREF kGreyColour = RGB(228, 228, 228);
+constexpr COLORREF kPink = RGB(255, 216, 236);
+constexpr COLORREF kYellow = RGB(244, 248, 160);
+constexpr COLORREF kDarkGreen = RGB(14, 66, 22);
+constexpr COLORREF kDarkBlue = RGB(16, 44, 96);
+constexpr COLORREF kDarkOrange = RGB(86, 44, 0);
+constexpr COLORREF kDarkGrey = RGB(54, 54, 54);
+constexpr COLORREF kDarkPink = RGB(86, 20, 60);
+constexpr COLORREF kDarkYellow = RGB(60, 58, 0);
 // The light looks' cursor frame: a dark blue that stands out from the grey lines and digits.
 // The dark looks' is a warm yellow, lighter than any of their inks but white.
 constexpr COLORREF kCursor = RGB(0, 0, 160);
@@ -61,6 +78,12 @@ const CRole kPalette[] = {
     {&S::crHintTint,          {kHintTint,           kHintTint,            kDarkHintTint,      kDarkHintTint}},
     {&S::crHighlightTint,     {kHighlightTint,      kHighlightTint,       kDarkHighlightTint, kDarkHighlightTint}},
     {&S::crDeadEndTint,       {kDeadEndTint,        kDeadEndTint,         kDarkDeadEndTint,   kDarkDeadEndTint}},
+    {&S::crGreen,             {kGreen,              kGreen,               kDarkGreen,         kDarkGreen}},
+    {&S::crBlue,              {kBlue,               kBlue,                kDarkBlue,          kDarkBlue}},
+    {&S::crOrange,            {kOrange,             kOrange,              kDarkOrange,        kDarkOrange}},
+    {&S::crGrey,              {kGreyColour,         kGreyColour,          kDarkGrey,          kDarkGrey}},
+    {&S::crPink,              {kPink,               kPink,                kDarkPink,          kDarkPink}},
+    {&S::crYellow,            {kYellow,             kYellow,              kDarkYellow,        kDarkYellow}},
     // Outlines: 3.20, 5.09 (5.78 on the boxes), 3.21, 4.90 (5.71 on the boxes). The grid has
     // the outline's colour, so that the grid's outer lines do not lighten the outline below.
     {&S::crOutline,           {kGrey,               RGB(96, 96, 96),      RGB(136, 136, 136), RGB(170, 170, 170)}},
@@ -78,6 +101,10 @@ const CRole kPalette[] = {
     {&S::crCursor,            {kCursor,             kCursor,              kDarkCursor,        kDarkCursor}},
     // Error outline: 4.76 in both light looks, 4.23 in both dark ones.
     {&S::crErrorOutline,      {RGB(204, 0, 0),      RGB(204, 0, 0),       RGB(255, 112, 112), RGB(255, 112, 112)}},
+    // A hint's chain, green beside the black or blue frames of the step's result, the red of an
+    // error and the blue or yellow of the cursor: 3.91, 5.77, 6.66, 8.18 (on the light looks' pink
+    // colour the lowest).
+    {&S::crChain,             {RGB(0, 128, 64),     RGB(0, 100, 0),       RGB(110, 220, 140), RGB(140, 240, 160)}},
 };
 // clang-format on
 
@@ -91,14 +118,15 @@ struct CShape
     bool bPlacedBold;
     int nBoxLineWidth;
     int nRimWidth;
+    int nChainWidth;
     bool bWidthsFollowResolution;
 };
 
 constexpr std::array<CShape, kLooks> kShapes = {{
-    {2, 1, true, 0, 0, false}, // light
-    {2, 1, false, 4, 3, true}, // light, high contrast
-    {2, 1, false, 3, 0, true}, // dark
-    {2, 1, false, 4, 3, true}, // dark, high contrast
+    {2, 1, true, 0, 0, 2, false}, // light
+    {2, 1, false, 4, 3, 2, true}, // light, high contrast
+    {2, 1, false, 3, 0, 2, true}, // dark
+    {2, 1, false, 4, 3, 2, true}, // dark, high contrast
 }};
 
 std::array<CBoardStyle, kLooks> MakeLooks()
@@ -117,6 +145,7 @@ std::array<CBoardStyle, kLooks> MakeLooks()
         style.bPlacedBold = shape.bPlacedBold;
         style.nBoxLineWidth = shape.nBoxLineWidth;
         style.nRimWidth = shape.nRimWidth;
+        style.nChainWidth = shape.nChainWidth;
         style.bWidthsFollowResolution = shape.bWidthsFollowResolution;
     }
     return looks;
@@ -142,6 +171,25 @@ const CBoardStyle& CBoardStyle::Standard()
     return Get(EBoardShade::Light, false);
 }
 
+COLORREF CBoardStyle::ColourTint(int nColour) const
+{
+    switch (nColour)
+    {
+    case COLOUR_GREEN:
+        return crGreen;
+    case COLOUR_BLUE:
+        return crBlue;
+    case COLOUR_ORANGE:
+        return crOrange;
+    case COLOUR_GREY:
+        return crGrey;
+    case COLOUR_PINK:
+        return crPink;
+    default:
+        return crYellow;
+    }
+}
+
 CBoardStyle CBoardStyle::AtResolution(int nDpi) const
 {
     CBoardStyle style = *this;
@@ -151,6 +199,7 @@ CBoardStyle CBoardStyle::AtResolution(int nDpi) const
         style.nGridWidth = Scaled(nGridWidth, nDpi);
         style.nBoxLineWidth = Scaled(nBoxLineWidth, nDpi);
         style.nRimWidth = Scaled(nRimWidth, nDpi);
+        style.nChainWidth = Scaled(nChainWidth, nDpi);
     }
     return style;
 }

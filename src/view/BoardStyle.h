@@ -36,6 +36,19 @@ struct CBoardStyle
     COLORREF crHintTint;      // the cells a hint points at
     COLORREF crHighlightTint; // the cells of a digit picked out
     COLORREF crDeadEndTint;   // a row, column or box where a digit has no place left
+    // A hint's chain: the rings round its candidates and the lines of its links (strong solid,
+    // weak dashed), at least 3:1 against every background, and a hue of its own beside the
+    // other marks' inks.
+    COLORREF crChain;
+    int nChainWidth; // the rings' and the links' pen
+    // The player's colours (model/BoardColours.h), tints of a cell's or a candidate's
+    // background; every ink keeps on them the contrast it keeps on the boxes and the marks.
+    COLORREF crGreen;
+    COLORREF crBlue;
+    COLORREF crOrange;
+    COLORREF crGrey;
+    COLORREF crPink;
+    COLORREF crYellow;
     // Whether the widths are for 96 dpi and grow with the target's resolution, so that a
     // printed page keeps the screen's proportions; otherwise they are device pixels anywhere.
     bool bWidthsFollowResolution;
@@ -45,6 +58,9 @@ struct CBoardStyle
     // The light standard look: boxes told apart by their tint alone, grey lines, givens and
     // candidates in grey.
     static const CBoardStyle& Standard();
+
+    // The tint of colour nColour (1 to kColourCount of model/BoardColours.h).
+    COLORREF ColourTint(int nColour) const;
 
     // This style with its widths in device pixels of a target of nDpi dots per inch.
     CBoardStyle AtResolution(int nDpi) const;

@@ -6,6 +6,7 @@
 #include "SettingsFixture.h"
 #include "app/PuzzleMaker.h"
 #include "model/BoardGrid.h"
+#include "solve/Cancel.h"
 #include "solve/Count.h"
 #include "solve/Grade.h"
 #include "solve/StepText.h"
@@ -164,6 +165,50 @@ struct CBlockingGenerator
             ++*pEnded;
             return std::optional<solve::CPuzzle>();
         };
+    }
+};
+
+// A stand-in for the hint's engine that takes as long as the test wants: it answers as the
+// engine does once released, and gives up when its work is cancelled (solve::IsCancelled, the
+// hook the engine's slow searches call). It counts the runs that ended each way.
+struct CSlowHints
+{
+    std::shared_ptr<std::atomic<bool>> pRelease = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<int>> pAnswered = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> pCancelled = std::make_shared<std::atomic<int>>(0);
+
+    CMainDlg::CHintFinder operator()() const
+    {
+        return [pRelease = pRelease, pAnswered = pAnswered,
+                pCancelled = pCancelled](const CHintQuestion& question)
+        {
+            while (!pRelease->load())
+            {
+                if (solve::IsCancelled())
+                {
+                    ++*pCancelled;
+                    return CAssistantAnswer{};
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ++*pAnswered;
+            return AnswerHint(question);
+        };
+    }
+};
+
+// Counts the paint events of a widget.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        m_nPaints += pEvent->type() == QEvent::Paint ? 1 : 0;
+        return false;
     }
 };
 } // namespace
@@ -500,6 +545,86 @@ private slots:
         QCOMPARE(w.HintPane(), std::string("The board has a mistake. Check, Ctrl+K, shows where."));
         QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
         QVERIFY(CellName(w, nWrong).endsWith(QStringLiteral(", marked wrong")));
+    }
+
+    // A hint the engine takes long over: the window paints and ticks meanwhile, under the busy
+    // pointer, and takes no move; Escape (or the box's Cancel) stops the engine's search and
+    // leaves the board, its marks and the pane as they were; a hint that comes in the end is
+    // shown as a quick one is.
+    void aSlowHintKeepsTheWindowAnswering()
+    {
+        CWindow w;
+        ShowActive(w);
+        LoadPlay(w);
+        w.Command(ID_BOARD_HINT);
+        const CBoardMarks marks = w.board().GetMarks();
+        const std::string strRung1 = w.HintPane();
+        QCOMPARE(marks.m_nHintRung, 1);
+        CBoardWnd before;
+        before.CopyFrom(w.board());
+        const CSlowHints slow;
+        w.dlg().SetHintFinder(slow());
+        CPaintCounter paints(w.dlg().GetBoardHost());
+        for (int nWay = 0; nWay < 2; ++nWay)
+        {
+            QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::ControlModifier);
+            QVERIFY(w.dlg().IsEngineBusy());
+            QVERIFY(QApplication::overrideCursor() != nullptr);
+            // The event loop runs: a timer fires and the board repaints.
+            bool bTicked = false;
+            QTimer::singleShot(10, [&bTicked]() { bTicked = true; });
+            paints.m_nPaints = 0;
+            w.dlg().GetBoardHost()->update();
+            QTRY_VERIFY(bTicked && paints.m_nPaints > 0);
+            // No move reaches the board meanwhile, and Hint is greyed: not even a reader's
+            // action on its item starts another.
+            QTest::keyClick(&w.dlg(), DigitKey(Right(2)));
+            DeliverPosted();
+            QVERIFY(w.board().SameStateAs(before));
+            QVERIFY(!w.dlg().GetMenuAction(ID_BOARD_HINT)->isEnabled());
+            w.dlg().GetMenuAction(ID_BOARD_HINT)->trigger();
+            QVERIFY(w.dlg().IsEngineBusy());
+            if (nWay == 0)
+            {
+                QTest::keyClick(&w.dlg(), Qt::Key_Escape);
+            }
+            else
+            {
+                // Past half a second, the box of a hint, with Cancel.
+                QTRY_VERIFY_WITH_TIMEOUT(w.dlg().GetPuzzleProgress() != nullptr &&
+                                             w.dlg().GetPuzzleProgress()->isVisible(),
+                                         5000);
+                QProgressDialog* pProgress = w.dlg().GetPuzzleProgress();
+                QCOMPARE(pProgress->windowTitle(), QStringLiteral("Hint"));
+                QCOMPARE(pProgress->labelText(), QStringLiteral("Looking for the next step..."));
+                pProgress->findChild<QPushButton*>()->click();
+                QVERIFY(!pProgress->isVisible());
+            }
+            QVERIFY(!w.dlg().IsEngineBusy());
+            QVERIFY(w.dlg().GetMenuAction(ID_BOARD_HINT)->isEnabled());
+            QCOMPARE(slow.pCancelled->load(), nWay + 1);
+            QVERIFY(QApplication::overrideCursor() == nullptr);
+            DeliverPosted();
+            QVERIFY(w.board().SameStateAs(before));
+            QVERIFY(w.board().GetMarks() == marks);
+            QCOMPARE(w.HintPane(), strRung1);
+            QTRY_VERIFY(w.dlg().isActiveWindow());
+        }
+        // Let go, the engine's answer comes: the next rung, as a quick hint shows it.
+        QTest::keyClick(&w.dlg(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(w.dlg().IsEngineBusy());
+        slow.pRelease->store(true);
+        QTRY_VERIFY(!w.dlg().IsEngineBusy());
+        QCOMPARE(slow.pAnswered->load(), 1);
+        QCOMPARE(w.board().GetMarks().m_nHintRung, 2);
+        QVERIFY(w.HintPane() != strRung1);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(w.board().SameStateAs(before));
+        // A quick answer is there as the command returns.
+        w.Command(ID_BOARD_HINT);
+        QCOMPARE(w.board().GetMarks().m_nHintRung, 3);
+        QVERIFY(!w.dlg().IsEngineBusy());
+        QCOMPARE(slow.pAnswered->load(), 2);
     }
 
     // Readers hear a hint as it appears in the pane; marks that come or go with a change do not

@@ -5,9 +5,12 @@
 #include "platform/qt/HelpViewer.h"
 #include "support/BoardFile.h"
 #include "support/ScratchDir.h"
+#include "support/SolvedBoard.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -354,6 +357,53 @@ private slots:
         w.Ticks(10);
         QCOMPARE(w.board().GetTime(), 84400u);
         QCOMPARE(w.ModePane(), std::string("Playing - 1:24"));
+    }
+
+    // A board with every cell filled has nothing left to play: pasted and played, or opened in
+    // play or paused, it is complete, its clock stopped, and no Done box comes for it.
+    void aFullBoardIsCompleteOncePlayedOrOpened_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pasted and played") << QStringLiteral("paste");
+        QTest::newRow("opened in play") << QStringLiteral("play");
+        QTest::newRow("opened paused") << QStringLiteral("paused");
+    }
+    void aFullBoardIsCompleteOncePlayedOrOpened()
+    {
+        QFETCH(QString, how);
+        const CScratchDir dir;
+        CWindow w;
+        if (how == QLatin1String("paste"))
+        {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(solved_grid::kDigits));
+            w.Command(ID_BOARD_PASTE);
+            QCOMPARE(w.board().GetMode(), MODE_SETUP);
+            w.Command(ID_MODE_PLAY);
+        }
+        else
+        {
+            // As a hand-edited file, or another program, leaves it: every cell filled, in play.
+            CBoardWnd full;
+            full.SetMode(MODE_PLAY);
+            solved_grid::PlaceAll(full);
+            full.SetMode(how == QLatin1String("play") ? MODE_PLAY : MODE_PAUSED);
+            full.SetTime(61000);
+            const std::string strPath = dir.Path("full.SUD");
+            QVERIFY(full.SaveToFile(strPath));
+            w.prompt.AnswerOpen(strPath);
+            w.Command(ID_BOARD_OPEN);
+        }
+        QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
+        QCOMPARE(w.ModePane(), std::string("Complete"));
+        QVERIFY(!w.Pressed(ID_MODE_PLAY));
+        QVERIFY(!w.MenuEnabled(ID_BOARD_HINT));
+        const std::uint32_t nTime = w.board().GetTime();
+        w.Ticks(20);
+        QCOMPARE(w.board().GetTime(), nTime);
+        QVERIFY(w.prompt.m_asked.empty());
+        // Setup starts a new board, as on any complete board.
+        w.Command(ID_MODE_SETUP);
+        QCOMPARE(w.board().GetDigit(0, 0), 0);
     }
 
     void openFailureLeavesEverythingAsItWas_data()

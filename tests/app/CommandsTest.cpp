@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "MainDlgFixture.h"
 #include "about/AboutDlg.h"
+#include "app/BookletPrinter.h"
 #include "app/Ids.h"
 #include "app/PuzzleToolBar.h"
 #include "app/Shortcuts.h"
@@ -111,6 +112,13 @@ CEffect HighlightEffect(int nDigit)
             [nDigit](CWindow& w) { return w.board().GetHighlightDigit() == nDigit; }};
 }
 
+CEffect ColourPenEffect(int nColour)
+{
+    return {[nColour](CWindow& w, const CScratchDir&)
+            { w.board().SetColourPen(nColour % kColourCount + 1); },
+            [nColour](CWindow& w) { return w.board().GetColourPen() == nColour; }};
+}
+
 const std::map<UINT, CEffect>& Effects()
 {
     static const std::map<UINT, CEffect> effects = {
@@ -172,6 +180,29 @@ const std::map<UINT, CEffect>& Effects()
               return strText.size() == 81 &&
                      strText[0] == QLatin1Char(static_cast<char>('0' + w.board().GetDigit(0, 0)));
           }}},
+        {ID_BOARD_COPYPOSITION,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              QGuiApplication::clipboard()->clear();
+              w.Place(0, 0);
+          },
+          [](CWindow& w)
+          {
+              const QString strText = QGuiApplication::clipboard()->text();
+              return strText.startsWith(QStringLiteral(".---")) &&
+                     strText.mid(strText.indexOf(QLatin1Char('|')) + 2, 1) ==
+                         QString::number(w.board().GetDigit(0, 0));
+          }}},
+        {ID_BOARD_NEXTPUZZLE,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              // A collection of two, the first chosen from its list.
+              w.dlg().SetCollectionChooser([](auto, const QString&, int, auto) { return 0; });
+              QGuiApplication::clipboard()->setText(QStringLiteral("1") + QString(80, '.') +
+                                                    QStringLiteral("\n2") + QString(80, '.'));
+              w.Command(ID_BOARD_PASTE);
+          },
+          [](CWindow& w) { return w.board().GetDigit(0, 0) == 2; }}},
         {ID_BOARD_PASTE,
          {[](CWindow&, const CScratchDir&)
           { QGuiApplication::clipboard()->setText(QStringLiteral("7") + QString(80, '.')); },
@@ -181,6 +212,13 @@ const std::map<UINT, CEffect>& Effects()
           {
               g_nModalSeen = 0;
               CloseNextModal<QPrintDialog>(&g_nModalSeen);
+          },
+          [](CWindow&) { return g_nModalSeen == 1; }}},
+        {ID_BOARD_PRINTPUZZLES,
+         {[](CWindow&, const CScratchDir&)
+          {
+              g_nModalSeen = 0;
+              CloseNextModal<CPrintPuzzlesDlg>(&g_nModalSeen);
           },
           [](CWindow&) { return g_nModalSeen == 1; }}},
         {ID_BOARD_UNDO,
@@ -278,6 +316,31 @@ const std::map<UINT, CEffect>& Effects()
         {ID_VIEW_HIGHLIGHT_NONE + 7, HighlightEffect(7)},
         {ID_VIEW_HIGHLIGHT_NONE + 8, HighlightEffect(8)},
         {ID_VIEW_HIGHLIGHT_NONE + 9, HighlightEffect(9)},
+        {ID_BOARD_SAVEPOINT,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
+          [](CWindow& w) { return w.board().GetSavepoints().size() == 1; }}},
+        {ID_BOARD_SAVEPOINT_LAST,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              w.Command(ID_MODE_PLAY);
+              w.Command(ID_BOARD_SAVEPOINT);
+              w.Place(0, 0);
+          },
+          [](CWindow& w)
+          { return w.board().GetDigit(0, 0) == 0 && w.board().GetUndoCount() == 2; }}},
+        {ID_BOARD_COLOUR_NONE + COLOUR_GREEN, ColourPenEffect(COLOUR_GREEN)},
+        {ID_BOARD_COLOUR_NONE + COLOUR_BLUE, ColourPenEffect(COLOUR_BLUE)},
+        {ID_BOARD_COLOUR_NONE + COLOUR_ORANGE, ColourPenEffect(COLOUR_ORANGE)},
+        {ID_BOARD_COLOUR_NONE + COLOUR_GREY, ColourPenEffect(COLOUR_GREY)},
+        {ID_BOARD_COLOUR_NONE + COLOUR_PINK, ColourPenEffect(COLOUR_PINK)},
+        {ID_BOARD_COLOUR_NONE + COLOUR_YELLOW, ColourPenEffect(COLOUR_YELLOW)},
+        {ID_BOARD_CLEARCOLOURS,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              w.board().ColourCell(0, 0, COLOUR_BLUE);
+              fixture::DeliverPosted();
+          },
+          [](CWindow& w) { return w.board().GetColours().IsEmpty(); }}},
         {ID_VIEW_DEADENDS,
          {[](CWindow& w, const CScratchDir&) { g_bDeadEndsBefore = w.board().IsMarkingDeadEnds(); },
           [](CWindow& w) { return w.board().IsMarkingDeadEnds() != g_bDeadEndsBefore; }}},

@@ -109,15 +109,23 @@ private slots:
             return items.join(QLatin1Char('|'));
         };
         QCOMPARE(describe(w.dlg().GetBoardMenu()),
-                 QStringLiteral("New=2305|New puzzle=0|Restart play=2306|-|Open...=2307|"
-                                "Save As...=2308|Save=2309|-|Copy puzzle=2341|Paste puzzle=2342|-|"
-                                "Print...=2313|-|Undo=2315|Redo=2340|-|Check=2365|Hint=2366|-|"
-                                "Statistics...=2390|-|Exit=2314"));
+                 QStringLiteral(
+                     "New=2305|New puzzle=0|Restart play=2306|-|Open...=2307|"
+                     "Next puzzle in the collection=2401|Save As...=2308|Save=2309|-|"
+                     "Copy puzzle=2341|Copy position=2400|Paste puzzle=2342|-|"
+                     "Print...=2313|Print puzzles...=2402|-|Undo=2315|Redo=2340|-|Savepoint=2410|"
+                     "&Back to savepoint=0|C&olour=0|-|Check=2365|Hint=2366|-|"
+                     "Statistics...=2390|-|Exit=2314"));
         QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle)),
                  QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|"
                                 "&Diabolical=2364|-|&Same level again=2367|&Today's puzzle=2391"));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardSavepoints)),
+                 QStringLiteral("&Last savepoint=2411"));
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardColour)),
+                 QStringLiteral("&Green=2421|&Blue=2422|&Orange=2423|G&rey=2424|&Pink=2425|"
+                                "&Yellow=2426|-|&Clear colours=2412"));
         QCOMPARE(describe(w.dlg().GetModeMenu()),
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),

@@ -6,6 +6,7 @@
 #include "support/ScratchDir.h"
 #include "support/SolvedBoard.h"
 #include "support/SolvedGrid.h"
+#include "view/BoardStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -305,6 +306,43 @@ private slots:
         const QRect rBoard = TintBounds(plain);
         QCOMPARE(TintBounds(marked), rBoard);
         QVERIFY(plain.copy(rBoard) == marked.copy(rBoard));
+    }
+
+    // The player's colours print: a coloured cell's background and a coloured candidate's slot
+    // in their tints, on paper as on the screen.
+    void coloursArePrinted()
+    {
+        const CScratchDir dir;
+        CBoardWnd board;
+        SetUpPlayBoard(board);
+        // Box 6, cell 4 is empty in the sample; a candidate of it that is shown.
+        QCOMPARE(board.GetDigit(6, 4), 0);
+        int k = 0;
+        while (!board.GetCandidate(6, 4, k))
+        {
+            ++k;
+        }
+        QVERIFY(board.ColourCell(0, 4, COLOUR_GREEN).IsChanged());
+        QVERIFY(board.ColourCandidate(6, 4, k, COLOUR_ORANGE).IsChanged());
+        QPrinter printer(QPrinter::HighResolution);
+        ConfigurePdf(printer, QString::fromStdString(dir.Path("coloured.pdf")));
+        QVERIFY(PrintBoard(board, printer));
+        const QImage image = Rasterise(printer.outputFileName());
+        QVERIFY(!image.isNull());
+        const QRect rBoard = TintBounds(image);
+        const CBoardStyle& style = CBoardStyle::Standard();
+        auto near = [](QRgb rgb, COLORREF cr)
+        {
+            return std::abs(qRed(rgb) - GetRValue(cr)) <= 6 &&
+                   std::abs(qGreen(rgb) - GetGValue(cr)) <= 6 &&
+                   std::abs(qBlue(rgb) - GetBValue(cr)) <= 6;
+        };
+        const QRect rCell = CellInner(rBoard, 0, 4);
+        QVERIFY(Count(image, rCell, [&](QRgb rgb) { return near(rgb, style.crGreen); }) >
+                rCell.width() * rCell.height() / 2);
+        const QRect rSlot = SlotInner(rBoard, 6, 4, k);
+        QVERIFY(Count(image, rSlot, [&](QRgb rgb) { return near(rgb, style.crOrange); }) >
+                rSlot.width() * rSlot.height() / 4);
     }
 
     // A complete board prints all 81 digits; its state is not touched by printing.

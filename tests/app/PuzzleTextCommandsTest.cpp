@@ -173,19 +173,39 @@ private slots:
         QTest::newRow("blanks") << QStringLiteral(" \r\n\t") << false
                                 << none + QStringLiteral("the text is empty");
         QTest::newRow("80 cells") << QString::fromStdString(OneLine().substr(1)) << false
-                                  << none + QStringLiteral("it has 80 cells, a puzzle has 81");
+                                  << none + QStringLiteral(
+                                                "it has 80 cells, a puzzle has 81; cell 80, the "
+                                                "last, is at line 1, column 80");
         QTest::newRow("a sentence")
             << QStringLiteral("Today's puzzle:") << false
             << none + QStringLiteral("it holds the character \"T\" (U+0054) at line 1, column 1");
         QTest::newRow("twice in a row")
             << QString::fromStdString(std::string(72, '.') + "1" + std::string(7, '.') + "1")
-            << false << rules + QStringLiteral("1 appears twice in row 9");
+            << false
+            << rules + QStringLiteral("1 appears twice in row 9 (row 9, column 1 at line 1 and row "
+                                      "9, column 9 at line 1)");
         QTest::newRow("twice in a column")
             << QString::fromStdString("7" + std::string(8, '.') + "7" + std::string(71, '.'))
-            << false << rules + QStringLiteral("7 appears twice in column 1");
+            << false
+            << rules + QStringLiteral("7 appears twice in column 1 (row 1, column 1 at line 1 and "
+                                      "row 2, column 1 at line 1)");
         QTest::newRow("twice in a box")
             << QString::fromStdString(std::string(70, '.') + "3" + std::string(9, '.') + "3")
-            << false << rules + QStringLiteral("3 appears twice in box 9");
+            << false
+            << rules + QStringLiteral("3 appears twice in box 9 (row 8, column 8 at line 1 and row "
+                                      "9, column 9 at line 1)");
+        // A pencil-mark grid of the solved grid whose cell at row 3, column 1 shows a 7 besides
+        // its 1: row 2, column 2 holds the 7.
+        std::string strGrid;
+        for (int n = 0; n < 81; ++n)
+        {
+            strGrid += n == 18 ? std::string("17") : std::string(1, solved_grid::kDigits[n]);
+            strGrid += n % 9 == 8 ? "\n" : " ";
+        }
+        QTest::newRow("a candidate a digit forbids")
+            << QString::fromStdString(strGrid) << false
+            << rules + QStringLiteral("row 3, column 1 shows the candidate 7, but row 2, column 2 "
+                                      "holds a 7 (line 3)");
     }
 
     void refusedPasteLeavesTheBoardAndAsksNothingMore()

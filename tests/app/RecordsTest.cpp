@@ -4,6 +4,7 @@
 #include "MainDlgFixture.h"
 #include "app/StatisticsDlg.h"
 #include "model/Statistics.h"
+#include "solve/Cancel.h"
 #include "solve/Generate.h"
 #include "storage/RecordsDb.h"
 #include "storage/RecordsWriter.h"
@@ -16,8 +17,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 using fixture::CWindow;
 
@@ -169,6 +174,79 @@ private slots:
         again.Start(35);
         again.Solve();
         QCOMPARE(again.DoneText(), std::string("You solved it in 0 minutes and 3 seconds!"));
+    }
+
+    // A puzzle that came without a level is graded off the window's thread while it is played:
+    // a game that ends before its grade has come, solved or given up, is recorded once the grade
+    // comes, and the Done box says no best time; the window waits for nothing. A window that
+    // goes first finishes the grades and records the games.
+    void aGameIsRecordedOnceItsSlowGradeComes()
+    {
+        auto pRelease = std::make_shared<std::atomic<bool>>(false);
+        const CMainDlg::CGameGrader slow = [pRelease](const std::string& strPuzzle)
+        {
+            while (!pRelease->load())
+            {
+                if (solve::IsCancelled())
+                {
+                    return std::string("cancelled");
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return GradeLevelKey(strPuzzle);
+        };
+        CRecordsWindow w;
+        w.Settle();
+        w.dlg().SetGameGrader(slow);
+        w.Start(30);
+        w.Solve();
+        QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
+        QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 3 seconds!"));
+        QVERIFY(!w.dlg().IsEngineBusy());
+        QVERIFY(w.Games().empty());
+        // A second game on the same puzzle, given up by New before its grade comes either.
+        w.Start(10);
+        w.Command(ID_BOARD_NEW);
+        QVERIFY(w.Games().empty());
+        pRelease->store(true);
+        QTRY_COMPARE(w.Games().size(), std::size_t{2});
+        std::vector<CGameRecord> games = w.Games();
+        QCOMPARE(games[0].m_eEnd, EGameEnd::SolvedWithoutHelp);
+        QCOMPARE(games[1].m_eEnd, EGameEnd::GaveUp);
+        for (const CGameRecord& game : games)
+        {
+            QCOMPARE(game.m_strLevel, std::string("Easy"));
+        }
+        // The next game's grade comes while it is played: its end has the level at once.
+        w.Start(20);
+        QTest::qWait(50);
+        w.Solve();
+        QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 2 seconds!\n\n"
+                                           "A first best time for Easy, 2 seconds."));
+        QCOMPARE(w.Games().size(), std::size_t{3});
+
+        // The window goes while a grade is held up: the game is recorded all the same.
+        pRelease->store(false);
+        const std::string strPath = w.strPath;
+        CRecordsWindow gone;
+        gone.strPath = strPath;
+        gone.dlg().KeepRecords(strPath);
+        gone.Settle();
+        gone.dlg().SetGameGrader(slow);
+        gone.Start(5);
+        gone.Command(ID_BOARD_NEW);
+        std::thread releaser(
+            [pRelease]()
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                pRelease->store(true);
+            });
+        gone.pDlg.reset();
+        releaser.join();
+        games = w.Games();
+        QCOMPARE(games.size(), std::size_t{4});
+        QCOMPARE(games[3].m_eEnd, EGameEnd::GaveUp);
+        QCOMPARE(games[3].m_strLevel, std::string("Easy"));
     }
 
     void eachCommandThatReplacesAGameInPlayGivesItUpOnce_data()

@@ -21,11 +21,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -576,6 +578,86 @@ private slots:
         QCOMPARE(r.Copies().size(), 3);
         // No lock is left but the ones that belong to copies still waiting.
         QCOMPARE(QDir(r.strFolder).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 0);
+    }
+
+    // A link in a copy's place is ranked by its own date, not its target's, and never removed
+    // with the oldest copies: it is refused when its turn comes and set aside, as the guide says.
+    void aLinkToAnOldFileIsSetAsideNotRemoved_data()
+    {
+        QTest::addColumn<bool>("oldLink");
+        QTest::newRow("a link made a minute ago") << false;
+        QTest::newRow("a link made two days ago") << true;
+    }
+    void aLinkToAnOldFileIsSetAsideNotRemoved()
+    {
+        QFETCH(bool, oldLink);
+        CRecoveryWindow r;
+        CWindow& w = r.w();
+        // Five copies left 10 to 50 minutes ago, the newest with 5 s on its clock.
+        for (int n = 1; n <= 5; ++n)
+        {
+            CBoardWnd left;
+            MakePlayedBoard(left, std::string(), static_cast<std::uint32_t>(1000 * (6 - n)));
+            r.LeaveCopy(left.RecoveryCopyBytes(), 600 * n);
+        }
+        // And in a sixth copy's place a link to a copy elsewhere, written a day ago.
+        CBoardWnd linked;
+        MakePlayedBoard(linked, std::string(), 9000);
+        const std::string strLink = r.LeaveCopy(linked.RecoveryCopyBytes(), 60);
+        const std::string strElsewhere = r.dir.Path("elsewhere.SUD");
+        QVERIFY(
+            QFile::rename(QString::fromStdString(strLink), QString::fromStdString(strElsewhere)));
+        {
+            QFile target(QString::fromStdString(strElsewhere));
+            QVERIFY(target.open(QIODevice::ReadWrite));
+            target.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                               QFileDevice::FileModificationTime);
+        }
+        QCOMPARE(::symlink(strElsewhere.c_str(), strLink.c_str()), 0);
+        if (oldLink)
+        {
+            const struct timeval times[2] = {{std::time(nullptr) - 2 * 86400, 0},
+                                             {std::time(nullptr) - 2 * 86400, 0}};
+            QCOMPARE(::lutimes(strLink.c_str(), times), 0);
+        }
+        const QString strBase = QFileInfo(QString::fromStdString(strLink)).completeBaseName();
+        const QString strAside =
+            r.strFolder + QStringLiteral("/unreadable-") + strBase + QStringLiteral(".SUD");
+
+        if (!oldLink)
+        {
+            // The newest: refused and set aside first, then the newest copy is asked about.
+            w.prompt.AnswerBox(IDOK);
+        }
+        w.prompt.AnswerBox(IDNO);
+        w.dlg().OfferRecoveredBoard();
+        QVERIFY(!w.prompt.m_asked.empty());
+        QVERIFY(w.prompt.m_asked.back().strText.find("with 5 seconds on the clock.") !=
+                std::string::npos);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(strElsewhere)));
+        if (!oldLink)
+        {
+            QCOMPARE(w.prompt.m_asked.size(), std::size_t(2));
+            QVERIFY(w.prompt.m_asked[0].strText.find("is a symbolic link") != std::string::npos);
+            QVERIFY(QFileInfo(strAside).isSymLink());
+            QVERIFY(!QFileInfo(QString::fromStdString(strLink)).isSymLink());
+            return;
+        }
+        // The oldest of the six is a link: the oldest copy went in its place, and the link
+        // waits for its turn.
+        QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
+        QVERIFY(QFileInfo(QString::fromStdString(strLink)).isSymLink());
+        for (int n = 0; n < 3; ++n)
+        {
+            w.prompt.AnswerBox(IDNO);
+            w.dlg().OfferRecoveredBoard();
+        }
+        QCOMPARE(w.prompt.m_asked.size(), std::size_t(4));
+        w.prompt.AnswerBox(IDOK);
+        w.dlg().OfferRecoveredBoard();
+        QCOMPARE(w.prompt.m_asked.size(), std::size_t(5));
+        QVERIFY(w.prompt.m_asked[4].strText.find("is a symbolic link") != std::string::npos);
+        QVERIFY(QFileInfo(strAside).isSymLink());
     }
 
     void aLiveRunsCopyIsNeverOffered()

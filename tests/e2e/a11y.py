@@ -8,8 +8,10 @@ Finds the application "Cellwick" on the accessibility bus, its main window (a fr
 the mode), its board (81 cells, in a table without name or table interface), chooses menu items
 through AT-SPI actions alone (after which the board must have the keyboard), and plays a whole
 game with xdotool keys: givens in setup, Play and Pause through the toolbar
-buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, digits, Delete,
-the completion message, Undo, then Exit with its question. After
+buttons' actions, a hint read from the status pane, strikes with Ctrl+digit, colours of a
+cell and a candidate with P and K ("coloured green"), digits, Delete, the completion message,
+Undo; then a pasted puzzle played by hints to its first chain, whose third rung is announced
+with its notation; then Exit with its question. After
 every key it checks, against a model of the board of its own, the name of every cell, that a
 name event came for exactly the cells whose name changed, and that the focus followed the
 cursor, and that every change was announced: a new object, the window's last child, named by
@@ -29,6 +31,7 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 from clienttool import check, find, find_app, outcome, say, wait_for, xdotool  # noqa: E402
+from hintwalk import CHAIN_PUZZLE, qqwing_solution, walk_to_chain  # noqa: E402
 
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
@@ -324,6 +327,14 @@ class Run:
     def strike(self, d):
         return self.key(f"ctrl+{d}", lambda: self.model.strike(d))
 
+    def colour(self, keys, apply):
+        """A colour by keys, P or K and its digits, typed in one go."""
+        before = self.model.names()
+        said = apply()
+        changed = {i for i, (a, b) in enumerate(zip(before, self.model.names())) if a != b}
+        xdotool("key", *keys.split())
+        return self.expect(f"keys {keys}", [], changed, announced=said)
+
     def hint(self):
         """Ctrl+H: the first rung of a hint, announced and shown in the hint pane, the board
         unchanged; the next change of the board takes the pane back to its usual text."""
@@ -411,6 +422,14 @@ class Run:
         self.strike(wrong)
         say(f"heard: Ctrl+{wrong} -> {self.cells[2].name!r}")
         self.strike(wrong)
+        # Colours by keys: the cell green, a candidate blue, heard as "coloured ..."; the same
+        # colours again take them off.
+        self.colour("p 1", lambda: self.model.colour_cell(1))
+        check("coloured green" in self.cells[2].name, f"P 1: the cell is {self.cells[2].name!r}")
+        self.colour(f"k {wrong} 2", lambda: self.model.colour_candidate(wrong, 2))
+        say(f"heard: P 1, K {wrong} 2 -> {self.cells[2].name!r}")
+        self.colour(f"k {wrong} 2", lambda: self.model.colour_candidate(wrong, 2))
+        self.colour("p 1", lambda: self.model.colour_cell(1))
         refused = int(PUZZLE[0])
         events = self.digit(refused)
         check(not cell_events(events, "name"), "a refused digit renamed cells")
@@ -443,8 +462,80 @@ class Run:
 
         self.press("Undo", "undo", (None, "Left-click to select, Right-click to toggle"))
         say(f"heard: after Undo {self.cells[last].name!r}")
+        self.chain_hint()
         self.exit()
         say(f"{self.steps} steps checked")
+
+    def chain_hint(self):
+        """A puzzle pasted and played by hints to its first chain, by keys (the model follows
+        the game no further): each rung is announced as the hint pane shows it, the chain's
+        third rung with its sentence and its notation; the cells name their candidates in the
+        chain."""
+        usual = "Left-click to select, Right-click to toggle"
+        xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, text=True)
+        xclip.stdin.write(CHAIN_PUZZLE + "\n")
+        xclip.stdin.close()
+        try:
+            wait_for(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                                            capture_output=True, text=True).stdout.strip() ==
+                     CHAIN_PUZZLE, 20, "the clipboard holds no puzzle")
+            xdotool("key", "ctrl+v")
+            # The board in play has changes: Paste asks first, and No lets it go.
+            box = wait_for(lambda: next((self.app().getChildAtIndex(k)
+                                         for k in range(self.app().childCount)
+                                         if self.app().getChildAtIndex(k).name == "Save"),
+                                        None), 20, "no question before the paste")
+            find(box, "push button", "No").queryAction().doAction(0)
+            wait_for(lambda: "".join(c.name.split(", ")[2] if c.name.split(", ")[2].isdigit()
+                                     else "." for c in self.cells) == CHAIN_PUZZLE, 20,
+                     "the pasted puzzle is not on the board")
+        finally:
+            xclip.terminate()
+        solution = qqwing_solution(CHAIN_PUZZLE)
+        self.activate()
+        xdotool("key", "F5")
+        wait_for(lambda: self.mode_pane.name == "Playing - 0:00", 20,
+                 f"not in play: {self.mode_pane.name!r}")
+
+        def press_hint(before):
+            self.ear.take()
+            xdotool("key", "ctrl+h")
+            events = []
+            deadline = time.time() + 10
+            while time.time() < deadline and not announcements(events):
+                self.ear.pump(0.02)
+                events += self.ear.take()
+            heard = announcements(events)
+            check(len(heard) == 1 and heard[0] != before,
+                  f"after Ctrl+H: announced {heard} after {before!r}")
+            wait_for(lambda: self.hint_pane.name == heard[0], 10,
+                     f"heard {heard[0]!r}, the hint pane shows {self.hint_pane.name!r}")
+            return heard[0]
+
+        def third_rung():
+            wait_for(lambda: self.hint_pane.name == usual, 20,
+                     f"the hint pane says {self.hint_pane.name!r}")
+            where = press_hint(usual)
+            technique = press_hint(where)
+            return press_hint(technique)
+
+        def carry_out(actions, text):
+            for kind, i, d in actions:
+                r, c = divmod(i, 9)
+                xdotool("key", "--delay", "15", "ctrl+Home", *(["Right"] * c), *(["Down"] * r),
+                        str(d) if kind == "place" else f"ctrl+{d}")
+            wait_for(lambda: self.hint_pane.name == usual, 20, f"{text!r} made no change")
+            self.ear.pump(0.3)
+            self.ear.take()
+
+        text, steps = walk_to_chain(third_rung, carry_out, solution)
+        check(" The chain is " in text and text.endswith("."), f"the chain was heard as {text!r}")
+        say(f"heard after {steps} steps: Ctrl+H -> {text!r}, in the hint pane")
+        ringed = [cell.name for cell in self.cells if " in the chain" in cell.name]
+        check(len(ringed) >= 4, f"{len(ringed)} cells name candidates in the chain")
+        say(f"heard: e.g. {ringed[0]!r}")
 
     def exit(self):
         """Board > Exit by keys; the board is unsaved, so the program asks first."""

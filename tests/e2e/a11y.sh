@@ -23,7 +23,7 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_sup
 
 source "$E2E_DIR/lib.sh"
 begin_run a11y "$@"
-require a11y Xvfb xdotool xdpyinfo dbus-send /usr/bin/python3 "$A11Y_BUS_LAUNCHER"
+require a11y Xvfb xdotool xdpyinfo dbus-send xclip qqwing /usr/bin/python3 "$A11Y_BUS_LAUNCHER"
 require_pyatspi a11y
 
 echo "a11y: private session bus $DBUS_SESSION_BUS_ADDRESS"

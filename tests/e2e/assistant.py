@@ -12,10 +12,15 @@ reader does, and works it with xdotool keys.
   assistant.py check OUT    Check (Ctrl+K) counts a wrong digit and a struck candidate that
                             belongs, marks them, says "No mistakes so far." once both are undone;
                             a hint on the board with the mistake says so
+  assistant.py chain OUT    a puzzle of our generator pasted and played by hints, each step true
+                            for qqwing's solution, up to the first chain: its third rung in the
+                            hint pane ends with the chain's notation, its cells' names say their
+                            candidates in the chain, and the board shows it (chain.png: pixels
+                            of the chain's colour, rings and lines, in the board's area)
 
 Run by stages-assistant.sh, on the display and the session bus where Cellwick runs with its
-accessibility on. Screenshots of a hint's third rung and of a Check go to OUT (hint.png,
-check.png: the main window alone). Prints what it did; exits 1 on the first failure.
+accessibility on. Screenshots of a hint's third rung, of a Check and of a chain go to OUT
+(hint.png, check.png, chain.png: the main window alone). Prints what it did; exits 1 on the first failure.
 """
 import re
 import subprocess
@@ -27,12 +32,10 @@ import pyatspi
 from boardmodel import peers
 from clienttool import check, find, find_app, outcome, say, xdotool
 from clienttool import wait_for as wait_every
+from hintwalk import CHAIN_PUZZLE, is_third_rung, parse_step, qqwing_solution, walk_to_chain
 
 USUAL_HINT = "Left-click to select, Right-click to toggle"
 NAME = re.compile(r"Row (\d), column (\d)[:,] (.*)")
-PLACE = re.compile(r"(\d) goes in row (\d), column (\d)")
-STRIKE = re.compile(r"([\d, and]+?) (?:is|are) struck from (.*)")
-CELL = re.compile(r"row (\d), column (\d)")
 
 
 def wait_for(what, seconds, message):
@@ -205,8 +208,8 @@ def levels(w):
 
 
 def plain(name):
-    """A cell's name without the mark of a hint's step."""
-    return name.replace(", in the hint", "")
+    """A cell's name without the marks of a hint's step and chain."""
+    return re.sub(r", [\d, and]+ in the chain", "", name.replace(", in the hint", ""))
 
 
 def singles(board):
@@ -221,25 +224,6 @@ def singles(board):
             if sum(d in board[i].cands for i in unit if not board[i].digit) == 1:
                 return True
     return False
-
-
-def parse_step(text):
-    """The actions of a third rung: ("place", cell, digit) or ("strike", cell, digit)."""
-    check(": " in text and text.endswith("."), f"not a step: {text!r}")
-    result = text.split(": ", 1)[1][:-1]
-    match = PLACE.fullmatch(result)
-    if match:
-        d, r, c = (int(g) for g in match.groups())
-        return [("place", 9 * (r - 1) + c - 1, d)]
-    actions = []
-    for clause in result.split("; "):
-        match = STRIKE.fullmatch(clause)
-        check(match is not None, f"no result in {text!r} ({clause!r})")
-        digits = [int(d) for d in re.findall(r"\d", match.group(1))]
-        for r, c in CELL.findall(match.group(2)):
-            for d in digits:
-                actions.append(("strike", 9 * (int(r) - 1) + int(c) - 1, d))
-    return actions
 
 
 def hints(w):
@@ -266,7 +250,7 @@ def hints(w):
             check(": " not in technique and technique.endswith("."), f"rung 2: {technique!r}")
             w.keys("ctrl+h")
             text = w.hint_changed_from(technique)
-            check(text.startswith(technique[:-1] + ": "), f"rung 3 {text!r} after {technique!r}")
+            check(text.startswith(technique + " "), f"rung 3 {text!r} after {technique!r}")
             w.keys("ctrl+h")
             time.sleep(0.3)
             check(w.hint_pane.name == text, f"a fourth press said {w.hint_pane.name!r}")
@@ -275,7 +259,8 @@ def hints(w):
                   "a hint changed the board")
         else:
             w.keys("ctrl+h", "ctrl+h", "ctrl+h")
-            text = wait_for(lambda: w.hint_pane.name if ": " in w.hint_pane.name else None, 20,
+            text = wait_for(lambda: w.hint_pane.name if is_third_rung(w.hint_pane.name) else None,
+                            20,
                             f"no third rung; the hint pane says {w.hint_pane.name!r}")
         check(not text.startswith("The board has a mistake") and
               not text.startswith("No step found"), f"step {steps + 1}: {text!r}")
@@ -402,11 +387,112 @@ def check_mistakes(w):
     say("Check after both Undos: 'No mistakes so far.'")
 
 
+# The chain's colour in the light look (view/BoardStyle.cpp), as its rings and lines paint it.
+CHAIN_COLOUR = "#008040"
+
+
+def colour_pixels(path, colour, geometry=None):
+    """How many pixels of the image (or of its part WxH+X+Y) have exactly the colour."""
+    args = ["convert", path]
+    if geometry:
+        args += ["-crop", geometry, "+repage"]
+    histogram = run(*args, "-format", "%c", "histogram:info:-")
+    count = 0
+    for line in histogram.splitlines():
+        match = re.match(r"\s*(\d+):.*(#[0-9A-Fa-f]{6})", line)
+        if match and match.group(2).upper() == colour.upper():
+            count += int(match.group(1))
+    return count
+
+
+def chain(w):
+    # The board the last part left has nothing to save: Paste puzzle asks nothing.
+    xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, text=True)
+    xclip.stdin.write(CHAIN_PUZZLE + "\n")
+    xclip.stdin.close()
+    try:
+        wait_for(lambda: w.clipboard() == CHAIN_PUZZLE, 20, "the clipboard holds no puzzle")
+        w.keys("ctrl+v")
+        wait_for(lambda: "".join(str(c.digit) if c.digit else "." for c in w.board()) ==
+                 CHAIN_PUZZLE, 20, "the pasted puzzle is not on the board")
+    finally:
+        xclip.terminate()
+    solution = qqwing_solution(CHAIN_PUZZLE)
+    w.keys("F5")
+    wait_for(lambda: w.mode_pane.name == "Playing - 0:00", 20,
+             f"not in play: the mode pane says {w.mode_pane.name!r}")
+
+    def third_rung():
+        wait_for(lambda: w.hint_pane.name == USUAL_HINT, 20,
+                 f"the hint pane says {w.hint_pane.name!r}, not its usual text")
+        w.keys("ctrl+h", "ctrl+h", "ctrl+h")
+        return wait_for(lambda: w.hint_pane.name if is_third_rung(w.hint_pane.name) else None, 20,
+                        f"no third rung; the hint pane says {w.hint_pane.name!r}")
+
+    moves = []
+
+    def carry_out(actions, text):
+        for kind, i, d in actions:
+            w.to_cell(i, str(d) if kind == "place" else f"ctrl+{d}")
+            moves.append((kind, i, d))
+
+        def shown():
+            now = w.board()
+            return all((now[i].digit == d) if kind == "place" else (d not in now[i].cands)
+                       for kind, i, d in actions) and w.hint_pane.name == USUAL_HINT
+
+        wait_for(shown, 20, f"{text!r} is not on the board")
+
+    text, steps = walk_to_chain(third_rung, carry_out, solution)
+    say(f"after {steps} steps, the chain: {text!r}")
+    # What readers get is the pane's text: the step, its sentence and the notation.
+    names = w.names()
+    ringed = [n for n in names if " in the chain" in n]
+    check(len(ringed) >= 4, f"{len(ringed)} cells name candidates in the chain: {ringed}")
+    say(f"cells in the chain, e.g. {ringed[0]!r}")
+    time.sleep(0.3)
+    w.shot("chain")
+    # The board's area of the window: the screenshot's own pixels, against the chain's colour.
+    board = w.table.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    on_board = colour_pixels(f"{w.out}/chain.png", CHAIN_COLOUR,
+                             f"{board.width}x{board.height}+{board.x}+{board.y}")
+    anywhere = colour_pixels(f"{w.out}/chain.png", CHAIN_COLOUR)
+    say(f"chain.png: {on_board} pixels of the chain's colour {CHAIN_COLOUR} on the board, "
+        f"{anywhere} in the window")
+    check(on_board >= 300, f"the board shows {on_board} pixels of the chain's colour")
+    check(anywhere == on_board, "the chain's colour outside the board")
+    # The next change takes the chain away with the other marks; every move undone, the board
+    # is the pasted puzzle again, with nothing to save.
+    w.keys("ctrl+z")
+    wait_for(lambda: not any(" in the chain" in n for n in w.names()), 20,
+             "the chain is still named after a change")
+    time.sleep(0.3)
+    w.shot("chain-gone")
+    gone = colour_pixels(f"{w.out}/chain-gone.png", CHAIN_COLOUR)
+    check(gone == 0, f"{gone} pixels of the chain's colour after the change")
+    w.keys(*["ctrl+z"] * (len(moves) - 1))
+    wait_for(lambda: all(not c.digit or c.given for c in w.board()), 20,
+             "Undo left digits placed")
+    # A pasted puzzle has never been saved: Same level again asks first, and No leaves a new
+    # puzzle with nothing to save, as the parts before left the board.
+    before = w.names()
+    start = time.time()
+    w.keys("ctrl+shift+n")
+    box = wait_for(lambda: w.dialog("Save"), 20, "no question before the new puzzle")
+    no = find(box, "push button", "No")
+    check(no is not None, "the question has no No")
+    no.queryAction().doAction(0)
+    w.wait_new_board(before, start)
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("levels", "hints", "check"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("levels", "hints", "check", "chain"):
         print(__doc__)
         return 2
-    part = {"levels": levels, "hints": hints, "check": check_mistakes}[sys.argv[1]]
+    part = {"levels": levels, "hints": hints, "check": check_mistakes, "chain": chain}[
+        sys.argv[1]]
     return outcome(lambda: part(Window(sys.argv[2])))
 
 

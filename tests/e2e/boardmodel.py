@@ -39,6 +39,10 @@ def walk(move, visit):
             move("Right")
 
 
+# The colours' names by number, as the keys P and K take them.
+COLOURS = {1: "green", 2: "blue", 3: "orange", 4: "grey", 5: "pink", 6: "yellow"}
+
+
 class Model:
     """Digits, givens, candidates, mode and cursor, changed by the same rules the keys follow.
     Each key method changes the model and returns what a reader should hear ("" for a move,
@@ -53,6 +57,8 @@ class Model:
         # What the board marks in a cell's name, before its candidates (", marked wrong"), as
         # the runs learn it from Check or a hint; the next change of the board drops it.
         self.marks = {}
+        self.colours = [0] * 81                     # the cells' colours, 0 for none
+        self.cand_colours = [{} for _ in range(81)]  # candidate -> colour
 
     def copy(self):
         other = Model()
@@ -62,6 +68,8 @@ class Model:
         other.mode = self.mode
         other.cursor = self.cursor
         other.marks = dict(self.marks)
+        other.colours = list(self.colours)
+        other.cand_colours = [dict(c) for c in self.cand_colours]
         return other
 
     def name(self, i):
@@ -71,20 +79,23 @@ class Model:
             return head + ", hidden"
         d = self.digits[i]
         marks = self.marks.get(i, "")
+        colour = f", coloured {COLOURS[self.colours[i]]}" if self.colours[i] else ""
         if d:
-            return f"{head}, {d}" + (", given" if self.given[i] else "") + marks
+            return f"{head}, {d}" + (", given" if self.given[i] else "") + marks + colour
         digits = " ".join(str(n) for n in sorted(self.cands[i]))
         if self.mode == "setup":
             # The digits a given may still be, as the eye sees them under the pointer.
-            return head + ", empty" + marks + (", allows " + digits if digits else
-                                               ", allows no digit")
+            return (head + ", empty" + marks +
+                    (", allows " + digits if digits else ", allows no digit") + colour)
         if self.mode != "play":
-            return head + ", empty"
-        # The marks, dead ends among them, before the candidates.
+            return head + ", empty" + marks + colour
+        # The marks, dead ends among them, before the candidates; the colours after them.
         marks += self.dead_ends(i)
         if not self.cands[i]:
-            return head + ", empty" + marks + ", no candidates"
-        return head + ", empty" + marks + ", candidates " + digits
+            return head + ", empty" + marks + ", no candidates" + colour
+        coloured = "".join(f", {n} coloured {COLOURS[self.cand_colours[i][n]]}"
+                           for n in sorted(self.cands[i]) if self.cand_colours[i].get(n))
+        return head + ", empty" + marks + ", candidates " + digits + colour + coloured
 
     def dead_ends(self, i):
         """The digits without a place left in the cell's row, column and box, as its name ends
@@ -211,6 +222,31 @@ class Model:
         else:
             return "Unchanged, " + self.why_not(i, d)
         self.marks = {}
+        return self.name(i)
+
+    def colour_cell(self, colour):
+        """P and a colour: the cursor cell takes it, or loses it when it has it."""
+        i = self.cursor
+        if self.mode not in ("setup", "play"):
+            return self.refused_by_mode()
+        self.colours[i] = 0 if self.colours[i] == colour else colour
+        return self.name(i)
+
+    def colour_candidate(self, d, colour):
+        """K, a candidate and a colour: that candidate of the cursor cell, in play, while shown."""
+        i = self.cursor
+        if self.mode == "setup":
+            return "Unchanged, candidates are coloured in play"
+        if self.mode != "play":
+            return self.refused_by_mode()
+        if self.digits[i]:
+            return "Unchanged, the cell holds a digit"
+        if d not in self.cands[i]:
+            return "Unchanged, " + self.why_not(i, d)
+        if self.cand_colours[i].get(d) == colour:
+            del self.cand_colours[i][d]
+        else:
+            self.cand_colours[i][d] = colour
         return self.name(i)
 
     def delete(self):

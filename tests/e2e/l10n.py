@@ -17,7 +17,8 @@ import pyatspi
 from clienttool import Failure, wait_for
 
 # Items whose word is the same in English and the language.
-SAME_WORD = {"de": {"Pause"}, "fr": {"Pause"}}
+# Orange: the colour, in the Colour submenu, is Orange in German and French too.
+SAME_WORD = {"de": {"Pause", "Orange"}, "fr": {"Pause", "Orange"}}
 
 
 def children(node):

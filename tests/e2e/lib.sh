@@ -336,13 +336,14 @@ cellwick_windows()
 menu_open() { [ "$(cellwick_windows)" -ge 2 ]; }
 menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 
-# board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED]: opens "&Board" with Alt+B and
-# walks down to ITEM. The menu opens with its first item active and keyboard moves skip greyed
-# items, so the caller says which of the greyable items are enabled (Redo: not, unless said).
-# Exit, the last item, is one step up from the first and Statistics two: the menu wraps round,
-# whatever Check and Hint above them are.
-BOARD_ITEMS=("New" "New puzzle" "Restart play" "Open..." "Save As..." "Save" "Copy puzzle"
-    "Paste puzzle" "Print..." "Undo" "Redo" "Check" "Hint" "Statistics..." "Exit")
+# board_menu ITEM RESTART_ENABLED UNDO_ENABLED [REDO_ENABLED [NEXT_ENABLED [SAVEPOINT_ENABLED]]]:
+# opens "&Board" with Alt+B and walks down to ITEM. The menu opens with its first item active and
+# keyboard moves skip greyed items, so the caller says which of the greyable items are enabled
+# (Redo, Next puzzle in the collection and Savepoint: not, unless said). Exit, the last item, is one step up from the first and
+# Statistics two: the menu wraps round, whatever Check and Hint above them are.
+BOARD_ITEMS=("New" "New puzzle" "Restart play" "Open..." "Next puzzle in the collection"
+    "Save As..." "Save" "Copy puzzle" "Copy position" "Paste puzzle" "Print..." "Print puzzles..."
+    "Undo" "Redo" "Savepoint" "Back to savepoint" "Colour" "Check" "Hint" "Statistics..." "Exit")
 board_menu()
 {
     local steps=0 item key=Down
@@ -358,6 +359,9 @@ board_menu()
             "Restart play") [ "$2" = 1 ] && steps=$((steps + 1)) ;;
             "Undo") [ "$3" = 1 ] && steps=$((steps + 1)) ;;
             "Redo") [ "${4:-0}" = 1 ] && steps=$((steps + 1)) ;;
+            "Next puzzle in the collection") [ "${5:-0}" = 1 ] && steps=$((steps + 1)) ;;
+            # In play alone: the caller who walks past it says so.
+            "Savepoint") [ "${6:-0}" = 1 ] && steps=$((steps + 1)) ;;
             *) steps=$((steps + 1)) ;;
         esac
     done

@@ -9,18 +9,19 @@ SPOKEN is the file that speech-dispatcher's capture module appends each utteranc
 back a candidate, tries refused keys, places, deletes, undoes and redoes, pauses, asks the
 board's questions, leaves the board for a menu and comes back (also after a second menu opened
 by its Alt key while the menu bar was still active), solves the puzzle, closes the
-"Done" box and exits. On the way it plays by ear as a blind player does (BY_EAR below: a table
-of keys and what is heard): setup cells name the digits they allow, G row column moves the
-cursor, an arrow at the edge says so, D then 0 changes nothing, a wrong digit is found by Check
-and visited with N, a hint is followed to its cell, Where Am I reads the cursor cell after an
-announcement, the menus say their items' states and submenus, Save and the digit highlight are
-confirmed, and the help is read by headings and paragraphs and closed with Escape. After each
-key it waits for Orca to speak and compares every utterance with what a model of the board
-says should be heard: Orca's echo of the key itself is allowed before it, anything else fails
-the run, and so does any punctuation Orca speaks aloud ("colon", "left paren", a quote). It
-writes the transcript of the game and the delay from each key to its speech (median and
-worst). With --german the same is heard of Cellwick in German (a shorter table, GERMAN). With
---probe it only presses the keys given and prints what Orca says.
+"Done" box, pastes a puzzle and plays it by the hints Orca reads out to the first chain, whose
+third rung Orca must say with its notation, and exits. On the way it plays by ear as a blind
+player does: setup cells name the digits they allow, G row column moves the cursor, an arrow at
+the edge says so, D then 0 changes nothing, a wrong digit is found by Check and visited with N,
+a hint is followed to its cell, Where Am I reads the cursor cell after an announcement, the
+menus say their items' states and submenus, Save and the digit highlight are confirmed, and the
+help is read by headings and paragraphs and closed with Escape. After each key it waits for Orca
+to speak and compares every utterance with what a model of the board says should be heard:
+Orca's echo of the key itself is allowed before it, anything else fails the run, and so does any
+punctuation Orca speaks aloud ("colon", "left paren", a quote) outside a chain's notation. It
+writes the transcript of the game and the delay from each key to its speech (median and worst).
+With --german the same is heard of Cellwick in German (a shorter table, GERMAN). With --probe it
+only presses the keys given and prints what Orca says.
 """
 import os
 import re
@@ -32,6 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 from clienttool import Failure, check, say, xdotool  # noqa: E402
+from hintwalk import (CHAIN_PUZZLE, NOTATION, is_third_rung, qqwing_solution,  # noqa: E402
+                      walk_to_chain)
 
 
 def normal(text):
@@ -52,6 +55,17 @@ def quiet(what, texts):
     for text in texts:
         check(not SPOKEN_PUNCTUATION.search(text),
               f"after {what}: Orca spoke punctuation aloud: {text!r}")
+
+
+def written(text):
+    """What Orca said, with the punctuation that speech-dispatcher spells out for a hint's texts
+    written again: "X dash chain", and a chain's notation "left paren(9 right paren)r1c9 equals
+    r5c9 dash r5c3" for "(9)r1c9=r5c9-r5c3"."""
+    for spoken, mark in (("left paren(", "("), (" right paren)", ")"), (" equals ", "="),
+                         (" dash ", "-"), ("left bracket[", "["), (" right bracket]", "]"),
+                         ("left brace{", "{"), (" right brace}", "}"), (" plus ", "+")):
+        text = text.replace(spoken, mark)
+    return re.sub(r"\s+", " ", text).strip()
 
 
 # Orca's echo of a key (its default key echo speaks printable keys, modifiers and action keys).
@@ -361,6 +375,16 @@ class Run:
         self.undo()
         self.redo()
         self.delete("BackSpace")
+        # Colours by keys, heard as "coloured ...": the cell green, a candidate blue, the cell's
+        # colour off again.
+        shown = min(self.model.cands[self.model.cursor])
+        self.key("p", [])
+        self.edit("1", lambda: self.model.colour_cell(1))
+        self.key("k", [])
+        self.key(str(shown), [])
+        self.edit("2", lambda: self.model.colour_candidate(shown, 2))
+        self.key("p", [])
+        self.edit("1", lambda: self.model.colour_cell(1))
         self.move("Left")
         self.delete()  # a given
         self.strike(3)  # on a given: the cell holds a digit
@@ -416,6 +440,8 @@ class Run:
         self.undo()
         self.redo()
         self.help_by_ear()
+
+        self.chain_hint()
 
         # Exit; if the program asks to save the board, No.
         xdotool("key", "ctrl+q")
@@ -595,6 +621,73 @@ class Run:
         self.key("shift+h", ["Setting up a puzzle heading"], "shift+h (the previous heading)")
         self.key("Escape", [], "Escape (closes the help)")
         self.back_to_the_board("back from the help", [self.model.name(self.model.cursor)])
+
+    def chain_hint(self):
+        """A puzzle pasted and played by hints to its first chain, reading each hint from what
+        Orca says (the model follows the game no further): Orca speaks each rung as the hint
+        pane shows it, the chain's third rung with its sentence and its notation."""
+        xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, text=True)
+        xclip.stdin.write(CHAIN_PUZZLE + "\n")
+        xclip.stdin.close()
+        try:
+            end = time.time() + 20
+            while subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                                 text=True).stdout.strip() != CHAIN_PUZZLE:
+                check(time.time() < end, "the clipboard holds no puzzle")
+                time.sleep(0.1)
+            # A solved board has nothing to save; should it have, No lets it go.
+            xdotool("key", "ctrl+v")
+            heard = self.ear.listen(lambda h: any("Setup" in t or "Shall I save" in t
+                                                  for _, t in h), longest=5.0)
+            texts = [normal(t) for _, t in heard]
+            self.transcript.append(("ctrl+v", texts))
+            if any("Shall I save" in t for t in texts):
+                xdotool("key", "alt+n")
+                heard = self.ear.listen(lambda h: any("Setup" in t for _, t in h), longest=5.0)
+                texts = [normal(t) for _, t in heard]
+                self.transcript.append(("alt+n (No)", texts))
+            check(any(t.startswith("Setup") for t in texts), f"after the paste: Orca said {texts}")
+        finally:
+            xclip.terminate()
+        solution = qqwing_solution(CHAIN_PUZZLE)
+        ids = window_ids("^Cellwick$")
+        check(ids, "no main window after the paste")
+        xdotool("windowfocus", "--sync", ids[0])
+        texts = self.press_and_hear("F5", "Playing")
+        self.transcript.append(("F5", texts))
+
+        def hint(rung):
+            xdotool("key", "ctrl+h")
+            heard = self.ear.listen(lambda h: any(rung(normal(t)) for _, t in h), longest=10.0)
+            texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes("ctrl+h")]
+            self.transcript.append(("ctrl+h", texts))
+            said = [t for t in texts if rung(t)]
+            check(len(said) == 1, f"after Ctrl+H: Orca said {texts}")
+            return said[0]
+
+        heard_rungs = []
+
+        def third_rung():
+            heard_rungs[:] = [hint(lambda t: t.startswith("Look at ")),
+                              hint(lambda t: not is_third_rung(t) and not t.startswith("Look at ")),
+                              hint(is_third_rung)]
+            # Orca ends an utterance with a full stop that normal() takes off.
+            return written(heard_rungs[2]) + "."
+
+        def carry_out(actions, text):
+            for kind, i, d in actions:
+                r, c = divmod(i, 9)
+                xdotool("key", "--delay", "15", "ctrl+Home", *(["Right"] * c), *(["Down"] * r),
+                        str(d) if kind == "place" else f"ctrl+{d}")
+                heard = self.ear.listen(lambda h: False, longest=0.8)
+                self.transcript.append((f"{kind} {d} in cell {i}", [normal(t) for _, t in heard]))
+
+        text, steps = walk_to_chain(third_rung, carry_out, solution)
+        check(NOTATION.search(text) is not None, f"the chain was heard as {text!r}")
+        say(f"heard after {steps} steps: Ctrl+H -> {heard_rungs}")
+        say(f"which is, written: {text!r}")
 
     def xkey_m(self):
         """M: the mode and the playing time, which the run reads off the answer."""

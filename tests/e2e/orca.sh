@@ -25,7 +25,8 @@ ORCA_LANGUAGES=${ORCA_LANGUAGES:-en de}
 source "$E2E_DIR/lib.sh"
 begin_run orca "$@"
 SPEECHD_MODULES=/usr/lib/speech-dispatcher-modules
-require orca Xvfb xdotool xdpyinfo dbus-send orca speech-dispatcher localedef /usr/bin/python3 \
+require orca Xvfb xdotool xdpyinfo dbus-send xclip qqwing orca speech-dispatcher localedef \
+    /usr/bin/python3 \
     "$A11Y_BUS_LAUNCHER" "$SPEECHD_MODULES/sd_generic"
 
 # A home, configuration, data and runtime folder of the run's own: Orca finds no settings of

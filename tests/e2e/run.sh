@@ -13,7 +13,8 @@
 #   puzzle, plays it and copies it back; then a third time on GNOME's dark style (gtk3 platform
 #   theme), where the board is dark from the first frame; then a fourth time with its
 #   accessibility on, where the assistant makes a new puzzle of each level, plays one through
-#   by hints alone and checks a board with mistakes (stages-assistant.sh, assistant.py); then
+#   by hints alone, checks a board with mistakes and plays a pasted puzzle by hints to its first
+#   chain, drawn on the board (stages-assistant.sh, assistant.py); then
 #   kills a game played by keys (SIGKILL, then SIGTERM) and takes it back from its recovery
 #   copy at the next starts, with a second copy running beside, Exit with No, and SIGTERM in
 #   the Exit question (stages-recovery.sh); then starts it in hostile surroundings
@@ -25,10 +26,15 @@
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
 #   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
-#   at once and a damaged database (stages-records.sh); the full scenario runs these last.
+#   at once and a damaged database (stages-records.sh); E2E_SCENARIO=formats starts the program
+#   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
+#   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
+#   plays the next puzzle of the collection, and goes back to a savepoint taken before two
+#   placements (stages-formats.sh); the full scenario runs these last.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
-# solved.png, hint.png and check.png there are the main window alone, as used in docs/.
+# solved.png, hint.png, check.png and chain.png there are the main window alone, as used in
+# docs/.
 # The last line says "N passed, N failed"; the exit status is 0 only when every stage passed.
 set -uo pipefail
 
@@ -51,6 +57,7 @@ source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
 source "$E2E_DIR/stages-records.sh"
+source "$E2E_DIR/stages-formats.sh"
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -304,11 +311,12 @@ assistant_stages()
     stage "assistant: New puzzle at each level, one solution, in play at 0:00" stage_assistant_levels
     stage "assistant: a puzzle played through by hints alone" stage_assistant_hints
     stage "assistant: Check counts a wrong digit and a struck candidate" stage_assistant_check
+    stage "assistant: a puzzle played by hints to a chain, drawn on the board" stage_assistant_chain
     stage "assistant: Exit" stage_assistant_exit
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ]; then
+if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ]; then
     stage "X server" start_xvfb
 else
     stage "start" stage_start
@@ -317,6 +325,8 @@ if [ "$SCENARIO" = recovery ]; then
     recovery_stages
 elif [ "$SCENARIO" = records ]; then
     records_stages
+elif [ "$SCENARIO" = formats ]; then
+    formats_stages
 elif [ "$SCENARIO" = full ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
@@ -370,6 +380,8 @@ elif [ "$SCENARIO" = full ]; then
     recovery_stages
     # The records of games: a home of their own.
     records_stages
+    # The formats players trade: a collection on the command line, a pencil-mark grid pasted.
+    formats_stages
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
     stage "close box" stage_close_box

@@ -1,8 +1,9 @@
 # Stages of the real-window run for the puzzle assistant: a run of the program with its
 # accessibility on, on a session bus of the run's own with the AT-SPI bus, worked with keys and
 # read by assistant.py (pyatspi) as a screen reader reads it, since the hint pane's text is what
-# a hint says. New puzzles at each level, a puzzle played through by hints alone, Check; with
-# the screenshots of a hint's third rung and of a Check. Sourced by run.sh; uses lib.sh.
+# a hint says. New puzzles at each level, a puzzle played through by hints alone, Check, a
+# puzzle played by hints to a chain; with the screenshots of a hint's third rung, of a Check and
+# of the chain on the board. Sourced by run.sh; uses lib.sh.
 
 ASSISTANT_CLIENT="/usr/bin/python3 $E2E_DIR/assistant.py"
 ASSISTANT_OLD_BUS=${DBUS_SESSION_BUS_ADDRESS-}
@@ -56,6 +57,12 @@ stage_assistant_check()
 {
     assistant_client check || return 1
     [ -s "$OUT/check.png" ] || { log "no screenshot of a Check"; return 1; }
+}
+
+stage_assistant_chain()
+{
+    assistant_client chain || return 1
+    [ -s "$OUT/chain.png" ] || { log "no screenshot of a chain"; return 1; }
 }
 
 stage_assistant_exit()

@@ -21,8 +21,15 @@
                                            column and box allow, less the strikes
   xtool.py field FILE SECTION KEY       -> the value of KEY in [SECTION] of a saved puzzle file
   xtool.py solve PUZZLE                 -> the solution and the number of solutions (0, 1 or 2+)
+  xtool.py strike PUZZLE                -> "ROW COLUMN DIGIT" of a candidate to strike by hand
+                                           once the puzzle's naked singles are placed
+  xtool.py pencilmarks PUZZLE ROW COLUMN DIGIT
+                                        -> the pencil-mark grid of that position, the candidate
+                                           struck
+  xtool.py gridcells FILE               -> the 81 cells of the pencil-mark grid in FILE
 """
 import ctypes
+import re
 import sys
 
 CYAN = (204, 255, 255)
@@ -287,6 +294,69 @@ def check_sud(path, mode, givens, board_digits, strikes=None):
     print("\n".join(problems))
 
 
+def rule_candidates(puzzle):
+    """Each cell's candidates as the rules leave them ('.' or '0' an empty cell), as sets of
+    digit characters; a filled cell's set is its digit alone."""
+    digits = ["0" if ch in ".0" else ch for ch in puzzle]
+    return [{digits[n]} if digits[n] != "0" else allowed(digits, n // 9, n % 9) for n in range(81)]
+
+
+def with_singles(puzzle):
+    """The puzzle with every naked single placed, as a player places them (again and again,
+    until none is left): a pencil-mark grid writes an empty cell of one candidate as a digit."""
+    digits = ["0" if ch in ".0" else ch for ch in puzzle]
+    placed = True
+    while placed:
+        placed = False
+        for n in range(81):
+            if digits[n] == "0":
+                cands = allowed(digits, n // 9, n % 9)
+                if len(cands) == 1:
+                    digits[n] = cands.pop()
+                    placed = True
+    return "".join(digits)
+
+
+def strike_for(puzzle):
+    """A candidate to strike by hand, as "row column digit" (from 0, 0 and 1): in the first empty
+    cell that shows three candidates or more, the lowest one that is not its solution."""
+    solution, count = solve(puzzle.replace(".", "0"))
+    if count != 1:
+        raise SystemExit("the puzzle has no single solution")
+    puzzle = with_singles(puzzle)
+    for n, cands in enumerate(rule_candidates(puzzle)):
+        if puzzle[n] in ".0" and len(cands) >= 3:
+            d = min(c for c in cands if c != solution[n])
+            return f"{n // 9} {n % 9} {d}"
+    raise SystemExit("no cell with three candidates")
+
+
+def pencil_marks(puzzle, row, col, digit):
+    """The pencil-mark grid of the puzzle with its naked singles placed and one candidate
+    struck, framed as many players frame it (stars at the corners, bars and dashes), each cell
+    padded to ten columns."""
+    cells = rule_candidates(with_singles(puzzle))
+    cells[9 * int(row) + int(col)].discard(str(digit))
+    rule = "*" + "+".join(["-" * 32] * 3) + "*"
+    lines = [rule]
+    for r in range(9):
+        if r in (3, 6):
+            lines.append("|" + "+".join(["-" * 32] * 3) + "|")
+        parts = []
+        for b in range(3):
+            parts.append(" " + "".join("".join(sorted(cells[9 * r + 3 * b + k])).ljust(10)
+                                       for k in range(3)) + " ")
+        lines.append("|" + "|".join(parts) + "|")
+    lines.append(rule)
+    return "\n".join(lines)
+
+
+def grid_cells(path):
+    """The 81 cells of a pencil-mark grid in a file, its groups of digits in reading order."""
+    with open(path, encoding="utf-8") as f:
+        return re.findall(r"[1-9]+", f.read())
+
+
 def main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
@@ -302,6 +372,15 @@ def main(argv):
         return
     if cmd == "solve":
         print(*solve(argv[2]))
+        return
+    if cmd == "strike":
+        print(strike_for(argv[2]))
+        return
+    if cmd == "pencilmarks":
+        print(pencil_marks(*argv[2:6]))
+        return
+    if cmd == "gridcells":
+        print(*grid_cells(argv[2]))
         return
     img = read_ppm(argv[2])
     if cmd == "board":

@@ -247,9 +247,16 @@ TEST(GameTracker, RecordsEachWayAGameEndsOnce)
     EXPECT_EQ(game->m_hints, (std::array<int, 3>{1, 1, 2}));
     EXPECT_EQ(game->m_nChecks, 1);
     EXPECT_EQ(game->m_strDaily, "2024-03-09");
-    // A puzzle that came without a level is graded at its end.
-    EXPECT_EQ(game->m_strLevel, GradeLevelKey(strPuzzle));
+    // A puzzle that came without a level ends without one, for its recorder to grade.
+    EXPECT_EQ(game->m_strLevel, "");
+    EXPECT_EQ(GradeLevelKey(strPuzzle), "Easy");
+    // Its level found while it is played: the record has it.
+    tracker.Begin(strPuzzle, "");
+    tracker.SetLevel("Easy");
+    game = tracker.End(true, 1000, 1'700'000'250, 0);
+    ASSERT_TRUE(game);
     EXPECT_EQ(game->m_strLevel, "Easy");
+    tracker.SetLevel("Hard"); // no game in play: nothing to set
 
     // Given up, once.
     tracker.Begin(strPuzzle, "Hard");

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -110,6 +111,8 @@ private slots:
                 QCOMPARE(dialog.defaultSuffix(), QStringLiteral("SUD"));
                 QCOMPARE(dialog.nameFilters(),
                          QStringList({QStringLiteral("Sudoku Files (*.SUD *.sud)"),
+                                      QStringLiteral("The puzzle's givens for other programs "
+                                                     "(*.sdk)"),
                                       QStringLiteral("All Files (*)")}));
                 QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
                 QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
@@ -121,6 +124,34 @@ private slots:
         std::string strPath;
         QVERIFY(prompt.GetSaveFileName(folder.toStdString(), &strPath));
         QCOMPARE(QString::fromStdString(strPath), folder + QStringLiteral("/puzzle.SUD"));
+    }
+
+    void saveDialogOfTheGivensAddsItsSuffix()
+    {
+        const CScratchDir dir;
+        CQtPrompt prompt;
+        const QString folder = QString::fromStdString(dir.Root());
+        OnNextDialog<QFileDialog>(
+            [](QFileDialog& dialog)
+            {
+                // The type chosen as the user chooses it, in the dialog's list of types.
+                auto* pTypes = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                if (pTypes == nullptr)
+                {
+                    dialog.reject();
+                    QFAIL("no list of file types");
+                }
+                pTypes->setCurrentIndex(1);
+                emit pTypes->activated(1);
+                emit pTypes->textActivated(pTypes->itemText(1));
+                const QString strSuffix = dialog.defaultSuffix();
+                dialog.selectFile(QStringLiteral("givens"));
+                static_cast<QDialog&>(dialog).accept();
+                QCOMPARE(strSuffix, QStringLiteral("sdk"));
+            });
+        std::string strPath;
+        QVERIFY(prompt.GetSaveFileName(folder.toStdString(), &strPath));
+        QCOMPARE(QString::fromStdString(strPath), folder + QStringLiteral("/givens.sdk"));
     }
 
     void openDialogListsPuzzlesInAnyCase()
@@ -138,6 +169,8 @@ private slots:
             [folder, &listed](QFileDialog& dialog)
             {
                 QCOMPARE(dialog.directory().absolutePath(), folder);
+                QCOMPARE(dialog.nameFilters().size(), 3);
+                QVERIFY(dialog.nameFilters()[1].contains(QStringLiteral("*.sdk *.sdm *.ss")));
                 auto* pView = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
                 QVERIFY(pView != nullptr);
                 QTRY_COMPARE(pView->model()->rowCount(pView->rootIndex()), 3);

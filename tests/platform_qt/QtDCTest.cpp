@@ -1,6 +1,7 @@
 // The QPainter context's fonts and text cache: it knows its own fonts from other kinds' without
 // asking for their type, and cached texts and extents follow the font, colour and ratio they
-// were made with, never a font's address.
+// were made with, never a font's address. Its round outlines and free lines: where their pixels
+// fall, and the dashes of a dashed line.
 #include "platform/qt/QtDC.h"
 
 #include <QFontMetrics>
@@ -133,6 +134,83 @@ private slots:
         QVERIFY(black.nDarkest <= 10);
         QCOMPARE(greyAgain.nDarkest, grey.nDarkest);
         QCOMPARE(black.nRows, grey.nRows);
+    }
+
+    // A ring's stroke lies inside its rectangle and leaves its middle and its corners alone.
+    void roundRectIsAnOutlineInsideItsRectangle()
+    {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            CQtDC dc(painter, 96);
+            dc.RoundRect(10, 10, 40, 30, 15, 10, RGB(255, 0, 0), 2); // an ellipse
+        }
+        auto red = [&image](int x, int y)
+        {
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        };
+        for (int x = 0; x < 60; ++x)
+        {
+            for (int y = 0; y < 60; ++y)
+            {
+                if (x < 10 || x >= 40 || y < 10 || y >= 30)
+                {
+                    QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                }
+            }
+        }
+        // Its four extremes, the middles of the sides, and not the centre or a corner.
+        QVERIFY(red(25, 10) && red(25, 29) && red(10, 20) && red(39, 20));
+        QCOMPARE(image.pixelColor(25, 20), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(11, 11), QColor(Qt::white));
+    }
+
+    // A solid line covers its whole length; a dashed one is dashes of three pen widths and gaps
+    // of two, the last gap or dash cut where the line ends.
+    void polylinesSolidAndDashed()
+    {
+        QImage image(140, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            CQtDC dc(painter, 96);
+            dc.Polyline({{10, 10}, {110, 10}}, RGB(0, 0, 255), 2, false);
+            dc.Polyline({{10, 30}, {60, 30}, {110, 30}}, RGB(0, 0, 255), 2, true);
+            dc.Polyline({{5, 5}}, RGB(255, 0, 0), 2, false); // one point: nothing
+        }
+        auto blue = [&image](int x, int y)
+        { return image.pixelColor(x, y).blue() > 200 && image.pixelColor(x, y).red() < 60; };
+        for (int x = 10; x < 110; ++x)
+        {
+            QVERIFY2(blue(x, 9) && blue(x, 10), qPrintable(QString::number(x)));
+        }
+        QVERIFY(!blue(8, 10) && !blue(111, 10) && !blue(50, 12));
+        // The dashed line's runs along its middle row: 6 on, 4 off, across the corner at 60.
+        std::vector<int> runs;
+        bool bOn = true;
+        int nRun = 0;
+        for (int x = 10; x < 110; ++x)
+        {
+            const bool bHere = blue(x, 29);
+            if (bHere != bOn)
+            {
+                runs.push_back(nRun);
+                bOn = bHere;
+                nRun = 0;
+            }
+            ++nRun;
+        }
+        runs.push_back(nRun);
+        QCOMPARE(runs.size(), std::size_t{20});
+        for (std::size_t k = 0; k < runs.size(); ++k)
+        {
+            QVERIFY2(std::abs(runs[k] - (k % 2 == 0 ? 6 : 4)) <= 1,
+                     qPrintable(QStringLiteral("run %1 is %2").arg(k).arg(runs[k])));
+        }
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
     }
 };
 

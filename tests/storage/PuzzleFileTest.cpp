@@ -588,10 +588,8 @@ TEST(PuzzleLoad, NumbersBeyondThirtyTwoBitsAreNoNumbers)
         {"[DIGIT(0,0)]\nSELECTED=0000000000000000005\nGIVEN=-2147483648\n", 0, 0, 5, 1},
         {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483647\n", 0, 0, 5, 1},
         {"[DIGIT(0,0)]\nSELECTED=5\nGIVEN=2147483648\n", 0, 0, 5, 0},
-        // MODE=4294967297 would wrap to play; a mode outside the modes but in range is refused
+        // A MODE beyond 32 bits is refused as one outside the modes is
         // (PuzzleLoad.BoardsThatBreakTheRulesAreRefused).
-        {"[GENERAL]\nMODE=4294967297\n", MODE_SETUP, 0, 0, 0},
-        {"[GENERAL]\nMODE=-2147483649\n", MODE_SETUP, 0, 0, 0},
         // TIME keeps its wrap: other programs write times past 2^31 ms as unsigned text.
         {"[GENERAL]\nTIME=4294967297\n", 0, 1, 0, 0},
         {"[GENERAL]\nTIME=-1\n", 0, 4294967295u, 0, 0},

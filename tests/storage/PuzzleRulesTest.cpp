@@ -53,6 +53,35 @@ std::string Digits(std::initializer_list<std::pair<int, char>> cells)
 const std::string kSolved = solved_grid::kDigits;
 } // namespace
 
+TEST(PuzzleLoad, AFullBoardInPlayOrPausedOpensComplete)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("full.SUD");
+    const struct
+    {
+        const char* pszMode;
+        int nExpected;
+    } kCases[] = {
+        {"MODE=1\r\n", MODE_COMPLETE},
+        {"MODE=2\r\n", MODE_COMPLETE},
+        {"MODE=3\r\n", MODE_COMPLETE},
+        // Setup keeps its givens to be corrected or played.
+        {"MODE=0\r\n", MODE_SETUP},
+    };
+    for (const auto& test : kCases)
+    {
+        SCOPED_TRACE(test.pszMode);
+        WriteBytes(strPath, FileOf(test.pszMode, kSolved, "000000000"));
+        CBoardWnd board;
+        std::string strError;
+        ASSERT_TRUE(board.LoadFromFile(strPath, &strError, true)) << strError;
+        EXPECT_EQ(board.GetMode(), test.nExpected);
+        EXPECT_TRUE(board.IsComplete());
+        EXPECT_EQ(board.GetTime(), 1000u);
+        EXPECT_FALSE(board.IsModified());
+    }
+}
+
 TEST(PuzzleLoad, BoardsThatBreakTheRulesAreRefused)
 {
     std::string strEightyFives(81, '5');
@@ -74,6 +103,14 @@ TEST(PuzzleLoad, BoardsThatBreakTheRulesAreRefused)
         {"mode -1", "[GENERAL]\r\nMODE=-1\r\n", "The board's mode is -1,"},
         {"the lowest 32-bit mode", "[GENERAL]\r\nMODE=-2147483648\r\n",
          "The board's mode is -2147483648,"},
+        // Beyond 32 bits: read as no number, it would open as setup (and wrapped, as play).
+        {"a mode beyond 32 bits", "[GENERAL]\r\nMODE=4294967297\r\n",
+         "The board's mode is 4294967297, which is none of 0 (setup), 1 (play), 2 (paused) and 3 "
+         "(complete)."},
+        {"a mode below 32 bits", "[GENERAL]\r\nMODE= -2147483649x\r\n",
+         "The board's mode is -2147483649,"},
+        {"a mode of many digits", "[GENERAL]\r\nMODE=99999999999999999999\r\n",
+         "The board's mode is 99999999999999999999,"},
         {"two 5s in row 1", FileOf("MODE=1\r\n", Digits({{0, '5'}, {3, '5'}}), "000000000"),
          "The puzzle breaks the rules: 5 appears twice in row 1"},
         {"two 7s in column 2", FileOf("MODE=1\r\n", Digits({{1, '7'}, {64, '7'}}), "000000000"),
@@ -143,8 +180,9 @@ TEST(PuzzleLoad, SoundBoardsAtTheEdgeOfTheRulesLoad)
         {"the example", ReadBytes(CELLWICK_TEST_DATA_DIR "/example.SUD"), MODE_PLAY},
         {"solved and complete", FileOf("MODE=3\r\n", kSolved), MODE_COMPLETE},
         {"solved, in setup", FileOf("MODE=0\r\n", kSolved), MODE_SETUP},
-        // A full board in play, and one cell short of it with only its own digit shown.
-        {"solved, in play", FileOf("MODE=1\r\n", kSolved), MODE_PLAY},
+        // A full board in play is complete (PuzzleLoad.AFullBoardInPlayOrPausedOpensComplete),
+        // and one cell short of it, with only its own digit shown, plays.
+        {"solved, in play", FileOf("MODE=1\r\n", kSolved), MODE_COMPLETE},
         {"one short, paused", FileOf("MODE=2\r\n", strSolvedButOne, "000010000"), MODE_PAUSED},
         // Setup counts the digits only: the candidates a digit forbids are struck on loading.
         {"a digit and every candidate, in setup", FileOf("MODE=0\r\n", Digits({{0, '5'}})),
@@ -263,7 +301,10 @@ TEST(PuzzleLoad, EveryBoardPlayReachesLoadsAgain)
                 }
                 break;
             default:
-                board.SetMode(pick(2) == 0 ? MODE_SETUP : MODE_PLAY);
+                // As the Play command does, a full board played is complete.
+                board.SetMode(pick(2) == 0         ? MODE_SETUP
+                              : board.IsComplete() ? MODE_COMPLETE
+                                                   : MODE_PLAY);
                 break;
             }
             nCompleted += board.GetMode() == MODE_COMPLETE ? 1 : 0;

@@ -1,7 +1,7 @@
 // Puzzle text: the forms that read, each kind of refusal with its reason, the order in which
 // problems are reported, writing the givens, and a new board made from a pasted puzzle.
-#include "storage/PuzzleText.h"
 #include "model/BoardWnd.h"
+#include "storage/PositionText.h"
 #include "support/PuzzleSample.h"
 #include "support/ScratchDir.h"
 #include "support/SolvedGrid.h"
@@ -69,10 +69,10 @@ TEST(PuzzleText, FormsThatRead)
     };
     for (const auto& row : rows)
     {
-        const CPuzzleText parsed = ParsePuzzleText(row.strText);
+        const CPositionText parsed = ParsePosition(row.strText);
         EXPECT_EQ(parsed.m_nResult, PUZZLE_TEXT_OK) << row.pszName << ": " << parsed.m_strReason;
         EXPECT_EQ(parsed.m_strReason, "") << row.pszName;
-        EXPECT_EQ(parsed.m_digits, Digits(strPuzzle)) << row.pszName;
+        EXPECT_EQ(parsed.m_position.m_digits, Digits(strPuzzle)) << row.pszName;
     }
 }
 
@@ -90,16 +90,18 @@ TEST(PuzzleText, RefusalsAndTheirReasons)
         {"blanks", "  \r\n\t \n", PUZZLE_TEXT_NO_PUZZLE, "the text is empty"},
         {"grid characters only", "---+---\n|", PUZZLE_TEXT_NO_PUZZLE,
          "it has no cells, a puzzle has 81"},
-        {"one cell", "5", PUZZLE_TEXT_NO_PUZZLE, "it has 1 cell, a puzzle has 81"},
+        {"one cell", "5", PUZZLE_TEXT_NO_PUZZLE,
+         "it has 1 cell, a puzzle has 81; cell 1, the last, is at line 1, column 1"},
         {"80 cells", strPuzzle.substr(1), PUZZLE_TEXT_NO_PUZZLE,
-         "it has 80 cells, a puzzle has 81"},
-        {"82 cells", strPuzzle + "0", PUZZLE_TEXT_NO_PUZZLE, "it has 82 cells, a puzzle has 81"},
+         "it has 80 cells, a puzzle has 81; cell 80, the last, is at line 1, column 80"},
+        {"82 cells", strPuzzle + "0", PUZZLE_TEXT_NO_PUZZLE,
+         "it has 82 cells, a puzzle has 81; cell 82, one too many, is at line 1, column 82"},
         {"a letter", Grid(With(strPuzzle, 2, 1, 'x'), false), PUZZLE_TEXT_NO_PUZZLE,
          "it holds the character \"x\" (U+0078) at line 2, column 5"},
         {"a letter before a wrong count", "12x", PUZZLE_TEXT_NO_PUZZLE,
          "it holds the character \"x\" (U+0078) at line 1, column 3"},
-        {"a line break in CR LF counts once", "1\r\n2\r\n*", PUZZLE_TEXT_NO_PUZZLE,
-         "it holds the character \"*\" (U+002A) at line 3, column 1"},
+        {"a line break in CR LF counts once", "1\r\n2\r\n?", PUZZLE_TEXT_NO_PUZZLE,
+         "it holds the character \"?\" (U+003F) at line 3, column 1"},
         {"a two-byte character", strPuzzle.substr(0, 9) + "\xC3\xA9" + strPuzzle.substr(9),
          PUZZLE_TEXT_NO_PUZZLE,
          "it holds the character \"\xC3\xA9\" (U+00E9) at line 1, column 10"},
@@ -124,30 +126,30 @@ TEST(PuzzleText, RefusalsAndTheirReasons)
         // Each clash repeats a given of the puzzle:
         // row 3 has a 6 in column 8; column 4 and box 2 have none.
         {"a row clash", With(strPuzzle, 3, 2, '6'), PUZZLE_TEXT_BREAKS_RULES,
-         "6 appears twice in row 3"},
+         "6 appears twice in row 3 (row 3, column 4 at line 1 and row 3, column 8 at line 1)"},
         // Column 7 has a 2 in row 7; row 1 and box 3 have none.
         {"a column clash", With(strPuzzle, 6, 0, '2'), PUZZLE_TEXT_BREAKS_RULES,
-         "2 appears twice in column 7"},
+         "2 appears twice in column 7 (row 1, column 7 at line 1 and row 7, column 7 at line 1)"},
         // Box 5 has a 6 at column 5, row 4; row 5 and column 6 have none.
         {"a box clash", With(strPuzzle, 5, 4, '6'), PUZZLE_TEXT_BREAKS_RULES,
-         "6 appears twice in box 5"},
+         "6 appears twice in box 5 (row 4, column 5 at line 1 and row 5, column 6 at line 1)"},
         // Two clashes at once: rows are reported before columns, columns before boxes.
         // Row 9 and column 1 both have a 7 already.
         {"rows before columns", With(strPuzzle, 0, 8, '7'), PUZZLE_TEXT_BREAKS_RULES,
-         "7 appears twice in row 9"},
+         "7 appears twice in row 9 (row 9, column 1 at line 1 and row 9, column 8 at line 1)"},
         // Column 3 and box 1 both have an 8 at row 3; row 1 has none.
         {"columns before boxes", With(strPuzzle, 2, 0, '8'), PUZZLE_TEXT_BREAKS_RULES,
-         "8 appears twice in column 3"},
+         "8 appears twice in column 3 (row 1, column 3 at line 1 and row 3, column 3 at line 1)"},
         // The first unit in order wins: row 2 before row 9.
         {"the first row", With(With(strPuzzle, 0, 8, '7'), 1, 1, '9'), PUZZLE_TEXT_BREAKS_RULES,
-         "9 appears twice in row 2"},
+         "9 appears twice in row 2 (row 2, column 2 at line 1 and row 2, column 5 at line 1)"},
     };
     for (const auto& row : rows)
     {
-        const CPuzzleText parsed = ParsePuzzleText(row.strText);
+        const CPositionText parsed = ParsePosition(row.strText);
         EXPECT_EQ(parsed.m_nResult, row.nResult) << row.pszName;
         EXPECT_EQ(parsed.m_strReason, row.pszReason) << row.pszName;
-        EXPECT_EQ(parsed.m_digits, (std::array<int, 81>{})) << row.pszName;
+        EXPECT_EQ(parsed.m_position, CPosition{}) << row.pszName;
     }
 }
 
@@ -167,10 +169,10 @@ TEST(PuzzleText, FormatWritesTheGivensAndReadsBack)
     const std::string strText = FormatPuzzleText(board);
     EXPECT_EQ(strText, strPuzzle);
 
-    const CPuzzleText parsed = ParsePuzzleText(strText);
+    const CPositionText parsed = ParsePosition(strText);
     ASSERT_EQ(parsed.m_nResult, PUZZLE_TEXT_OK);
     CBoardWnd again;
-    again.NewFromGivens(parsed.m_digits);
+    again.NewFromGivens(parsed.m_position.m_digits);
     EXPECT_EQ(FormatPuzzleText(again), strPuzzle);
     EXPECT_EQ(FormatPuzzleText(CBoardWnd{}), std::string(81, '.'));
 }

@@ -19,9 +19,14 @@ struct CRecordedOp
         Text,
         Rect,
         Line,
+        RoundRect,
+        Polyline,
     };
     EKind eKind = Text;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rect: left, top, right, bottom; Text: x1, y1
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rect, RoundRect: left, top, right, bottom; Text: x1, y1
+    int nRadiusX = 0, nRadiusY = 0;     // RoundRect
+    std::vector<POINT> points;          // Polyline
+    bool bDashed = false;               // Polyline
     COLORREF crFill = 0;                // Rect fill
     COLORREF crColour = 0;              // pen colour (Rect, Line) or text colour (Text)
     int nPenWidth = 0;
@@ -166,6 +171,34 @@ public:
         op.y2 = y2;
         op.crColour = crPen;
         op.nPenWidth = nPenWidth;
+        m_pRecording->ops.push_back(op);
+    }
+
+    void RoundRect(int left, int top, int right, int bottom, int nRadiusX, int nRadiusY,
+                   COLORREF crPen, int nPenWidth) override
+    {
+        CRecordedOp op;
+        op.eKind = CRecordedOp::RoundRect;
+        op.x1 = left;
+        op.y1 = top;
+        op.x2 = right;
+        op.y2 = bottom;
+        op.nRadiusX = nRadiusX;
+        op.nRadiusY = nRadiusY;
+        op.crColour = crPen;
+        op.nPenWidth = nPenWidth;
+        m_pRecording->ops.push_back(op);
+    }
+
+    void Polyline(const std::vector<POINT>& points, COLORREF crPen, int nPenWidth,
+                  bool bDashed) override
+    {
+        CRecordedOp op;
+        op.eKind = CRecordedOp::Polyline;
+        op.points = points;
+        op.crColour = crPen;
+        op.nPenWidth = nPenWidth;
+        op.bDashed = bDashed;
         m_pRecording->ops.push_back(op);
     }
 

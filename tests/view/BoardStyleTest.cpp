@@ -1,7 +1,9 @@
 // The four looks' palette, measured from the style itself: the WCAG contrast of every ink
-// against every background it may sit on (both box tints and the two mark tints), so that a
+// against every background it may sit on (both box tints, the mark tints and the player's
+// colours), so that a
 // colour change that breaks a figure fails here, before any pixel is painted.
 #include "view/BoardStyle.h"
+#include "model/BoardColours.h"
 #include "support/Contrast.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +29,17 @@ const CLook kLooks[] = {
     {"dark, high contrast", EBoardShade::Dark, true},
 };
 
+// Every background a text or line may sit on: the boxes, the marks' tints and the player's
+// colours (of a cell, and behind a candidate).
 std::vector<COLORREF> Backgrounds(const CBoardStyle& style)
 {
-    return {style.crTint, style.crPlain, style.crHintTint, style.crHighlightTint,
-            style.crDeadEndTint};
+    std::vector<COLORREF> backgrounds = {style.crTint, style.crPlain, style.crHintTint,
+                                         style.crHighlightTint, style.crDeadEndTint};
+    for (int nColour = 1; nColour <= kColourCount; ++nColour)
+    {
+        backgrounds.push_back(style.ColourTint(nColour));
+    }
+    return backgrounds;
 }
 
 // The lowest contrast of cr against any of the backgrounds.
@@ -55,8 +64,9 @@ double Lightness(COLORREF cr)
 
 // The figures each look keeps on all four backgrounds: candidates 4.5:1, digits and stars 7:1,
 // outlines, grid and box lines 3:1 (the level for lines that carry meaning), the cursor frame
-// 7:1 and the error outline 3:1. The light look is the one exception: its grey candidates and
-// givens are its own design, below the guideline; a mark must not take them below 3:1.
+// 7:1, the error outline and a hint's chain 3:1. The light look is the one exception: its grey
+// candidates and givens are its own design, below the guideline; a mark must not take them below
+// 3:1.
 TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
 {
     for (const CLook& look : kLooks)
@@ -79,6 +89,7 @@ TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
             {"cursor frame", style.crCursor, 7.0},
             {"error outline", style.crErrorOutline, 3.0},
             {"box line", style.crBoxLine, 3.0},
+            {"chain", style.crChain, 3.0},
         };
         for (const auto& ink : inks)
         {
@@ -129,8 +140,9 @@ TEST(BoardStyle, DarkLooksAreLightInkOnDarkCells)
     }
 }
 
-// The four backgrounds of a look are four colours, so that a marked cell shows as marked on
-// either box and a hint's cells apart from a picked digit's.
+// The backgrounds of a look are colours of their own, so that a marked cell shows as marked on
+// either box, a hint's cells apart from a picked digit's, and each of the player's colours as
+// itself.
 TEST(BoardStyle, MarksHaveTintsOfTheirOwn)
 {
     for (const CLook& look : kLooks)

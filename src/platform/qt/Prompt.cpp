@@ -79,11 +79,21 @@ bool CQtPrompt::GetSaveFileName(const std::string& strFolder, std::string* pPath
     return RunFileDialog(true, strFolder, pPath);
 }
 
-const char* CQtPrompt::FileFilter()
+const char* CQtPrompt::OpenFileFilter()
 {
     // Qt's own file dialog matches name filters without regard to case.
-    //: Two filters, split at ";;"; the patterns in brackets stay as they are.
-    return QT_TRANSLATE_NOOP("CQtPrompt", "Sudoku Files (*.SUD *.sud);;All Files (*)");
+    //: Three filters, split at ";;"; the patterns in brackets stay as they are.
+    return QT_TRANSLATE_NOOP("CQtPrompt",
+                             "Sudoku Files (*.SUD *.sud);;Puzzles of other programs (*.sdk *.sdm "
+                             "*.ss *.txt *.xml *.opensudoku);;All Files (*)");
+}
+
+const char* CQtPrompt::SaveFileFilter()
+{
+    //: Three filters, split at ";;"; the patterns in brackets stay as they are.
+    return QT_TRANSLATE_NOOP("CQtPrompt",
+                             "Sudoku Files (*.SUD *.sud);;The puzzle's givens for other programs "
+                             "(*.sdk);;All Files (*)");
 }
 
 bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath)
@@ -92,8 +102,17 @@ bool CQtPrompt::RunFileDialog(bool bSave, const std::string& strFolder, std::str
     QFileDialog dialog(m_pOwner, QString(), PathToQString(strFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(
-        QCoreApplication::translate("CQtPrompt", FileFilter()).split(QStringLiteral(";;")));
+        QCoreApplication::translate("CQtPrompt", bSave ? SaveFileFilter() : OpenFileFilter())
+            .split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("SUD"));
+    // A name typed without an extension gets the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& strFilter)
+                     {
+                         dialog.setDefaultSuffix(strFilter.contains(QStringLiteral("*.sdk"))
+                                                     ? QStringLiteral("sdk")
+                                                     : QStringLiteral("SUD"));
+                     });
     if (bSave)
     {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -42,7 +42,8 @@ public:
     // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
     // which). They return false when the user cancels; otherwise *pPath is the chosen full
     // path. Both paths are the system's bytes (platform/qt/FilePath.h). The save dialog adds ".SUD"
-    // to a name typed without an extension and asks before an existing file is replaced.
+    // (".sdk" with that type chosen) to a name typed without an extension and asks before an
+    // existing file is replaced.
     virtual bool GetOpenFileName(const std::string& strFolder, std::string* pPath) = 0;
     virtual bool GetSaveFileName(const std::string& strFolder, std::string* pPath) = 0;
 };
@@ -57,8 +58,11 @@ public:
     bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;
     bool GetSaveFileName(const std::string& strFolder, std::string* pPath) override;
 
-    // The filter list of both file dialogs.
-    static const char* FileFilter();
+    // The filter lists of the file dialogs: puzzle files and all files, and between the two the
+    // files of other programs that Open reads, and the .sdk file of the givens that Save As
+    // writes (a name typed without an extension then gets ".sdk").
+    static const char* OpenFileFilter();
+    static const char* SaveFileFilter();
 
 private:
     bool RunFileDialog(bool bSave, const std::string& strFolder, std::string* pPath);

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QtMath>
@@ -444,4 +445,50 @@ void CQtDC::Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth)
     }
     m_painter.setPen(QPen(pen, w, Qt::SolidLine, Qt::FlatCap));
     m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void CQtDC::RoundRect(int left, int top, int right, int bottom, int nRadiusX, int nRadiusY,
+                      COLORREF crPen, int nPenWidth)
+{
+    const int w = std::max(1, nPenWidth);
+    if (right - left < w || bottom - top < w)
+    {
+        return;
+    }
+    // The pen's path half a pen in from the edges, so that the whole stroke lies inside.
+    const double dInset = w / 2.0;
+    const QRectF rect(left + dInset, top + dInset, right - left - w, bottom - top - w);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(QPen(ToQColor(crPen), w, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRoundedRect(rect, std::max(0.0, nRadiusX - dInset),
+                              std::max(0.0, nRadiusY - dInset));
+    m_painter.restore();
+}
+
+void CQtDC::Polyline(const std::vector<POINT>& points, COLORREF crPen, int nPenWidth, bool bDashed)
+{
+    if (points.size() < 2)
+    {
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const POINT& point : points)
+    {
+        polygon << QPointF(point.x, point.y);
+    }
+    QPen pen(ToQColor(crPen), std::max(1, nPenWidth), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    if (bDashed)
+    {
+        // In pen widths, as Qt counts a dash pattern.
+        pen.setDashPattern({3, 2});
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPolyline(polygon);
+    m_painter.restore();
 }

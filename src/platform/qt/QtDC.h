@@ -12,7 +12,8 @@ class QPainter;
 class CQtFont;
 
 // Rectangles and axis-parallel lines are filled as whole integer pixels, never antialiased, so
-// the grid stays crisp at any device pixel ratio; text keeps the painter's antialiasing.
+// the grid stays crisp at any device pixel ratio; text keeps the painter's antialiasing, and the
+// round shapes and free lines of the marks are antialiased.
 class CQtDC : public CDC
 {
 public:
@@ -36,6 +37,10 @@ public:
     void Rectangle(int left, int top, int right, int bottom, COLORREF crFill, COLORREF crPen,
                    int nPenWidth) override;
     void Line(int x1, int y1, int x2, int y2, COLORREF crPen, int nPenWidth) override;
+    void RoundRect(int left, int top, int right, int bottom, int nRadiusX, int nRadiusY,
+                   COLORREF crPen, int nPenWidth) override;
+    void Polyline(const std::vector<POINT>& points, COLORREF crPen, int nPenWidth,
+                  bool bDashed) override;
 
     // The QFont a font of this context stands for (for tests and diagnostics); a default QFont
     // for a font of another kind of context.

@@ -52,6 +52,10 @@ UINT MouseFlagsOf(const QMouseEvent* pEvent)
     {
         nFlags |= MK_RBUTTON;
     }
+    if (pEvent->buttons() & Qt::MiddleButton)
+    {
+        nFlags |= MK_MBUTTON;
+    }
     return nFlags;
 }
 
@@ -255,6 +259,10 @@ void CWndHost::mousePressEvent(QMouseEvent* pEvent)
     else if (pEvent->button() == Qt::RightButton)
     {
         m_pWnd->OnRButtonDown(MouseFlagsOf(pEvent), ToPoint(pEvent));
+    }
+    else if (pEvent->button() == Qt::MiddleButton)
+    {
+        m_pWnd->OnMButtonDown(MouseFlagsOf(pEvent), ToPoint(pEvent));
     }
 }
 
