@@ -128,10 +128,10 @@ CBoardWnd::CCellWords CBoardWnd::DescribeCellWords(int x, int y) const
     }
     case MODE_SETUP:
         // The digits a given may still be there, which the eye sees under the pointer.
-        return {strHead, (strCandidates.empty()
-                              ? Tr("Board", ", allows no digit")
-                              : FormatText(Tr("Board", ", allows %1"), {strCandidates})) +
-                             strColour};
+        return {strHead,
+                (strCandidates.empty() ? Tr("Board", ", allows no digit")
+                                       : FormatText(Tr("Board", ", allows %1"), {strCandidates})) +
+                    strColour};
     default:
         return {strHead, strColour};
     }
