@@ -215,7 +215,8 @@ class Run:
     def menus_by_actions(self):
         """Board > New puzzle > Easy and then Board > New, each chosen through actions alone:
         after each the board has the keyboard again, and every menu is closed."""
-        self.choose("Board", "New puzzle", "Easy")
+        # A submenu's item says so in its name.
+        self.choose("Board", "New puzzle, submenu", "Easy")
         wait_for(lambda: self.window.description == "Playing", 60,
                  "Board > New puzzle > Easy chosen by actions started no new puzzle")
         self.choose("Board", "New")
