@@ -95,9 +95,16 @@ bool CMainAccessibility::eventFilter(QObject* pWatched, QEvent* pEvent)
     case QEvent::WindowDeactivate:
         if (pWatched == m_pWindow.data())
         {
-            // Qt has made the new window the active one already.
+            // Qt has made the new window the active one already. The description keeps the
+            // mode while the other window is up, for a client that asks meanwhile.
             const QWidget* pNow = QApplication::activeWindow();
             m_bBackFromOwnWindow = pNow != nullptr && pNow != m_pWindow.data();
+        }
+        return false;
+    case QEvent::WindowActivate:
+        // Before the reader, told of the activation, asks for the window's name and description.
+        if (pWatched == m_pWindow.data() && m_bBackFromOwnWindow)
+        {
             DescribeWindow();
         }
         return false;
@@ -302,12 +309,13 @@ void CMainAccessibility::DescribeWindow()
 {
     // A reader reads a window that becomes active by its title and its description. Back from
     // one of the window's own dialogs that is the mode again, which the player knows: the
-    // description stays empty then, and the cursor cell follows the title at once.
+    // description stays empty then, until the window is typed into, and the cursor cell follows
+    // the title at once. While the dialog is up it is the mode.
     if (m_pWindow)
     {
+        const bool bBack = m_bBackFromOwnWindow && m_pWindow->isActiveWindow();
         m_pWindow->setAccessibleDescription(
-            m_bBackFromOwnWindow ? QString()
-                                 : QString::fromStdString(CBoardWnd::DescribeModeWord(m_nMode)));
+            bBack ? QString() : QString::fromStdString(CBoardWnd::DescribeModeWord(m_nMode)));
     }
 }
 

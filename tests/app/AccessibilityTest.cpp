@@ -693,8 +693,8 @@ private slots:
     // readers read the window by its title as it becomes active, and by its description, which
     // is empty until the window is typed into again: not the mode, which the player knows. The
     // change that waited follows with the cursor cell first, the new mode included. Back from a
-    // menu the window was active all along (above, "Later"); back from another program's
-    // window, the description is the mode again.
+    // menu the window was active all along (above, "Later"); back from another window, the
+    // description is empty until the window is typed into, and the mode again then.
     void backFromAnotherWindowTheCellIsRead()
     {
         using V = std::vector<QString>;
@@ -718,10 +718,12 @@ private slots:
         w.Key(Qt::Key_7);
         w.Key(Qt::Key_Right);
         leave();
-        QCOMPARE(w.Host()->window()->accessibleDescription(), QString());
+        // While the other window is up, a client that asks hears the mode; the new mode too.
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Setup"));
         w.heard.clear();
         w.Command(ID_MODE_PLAY);
         QCOMPARE(w.Announced(), V{});
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
         comeBack();
         QCOMPARE(w.Host()->window()->accessibleDescription(), QString());
         QCOMPARE(w.Announced(), (V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9. Playing"}));
