@@ -607,7 +607,7 @@ class Run:
         text = pyatspi.findDescendant(
             box, lambda o: o.getRoleName() == "label" and o.name.startswith("You solved it"))
         check(text is not None and re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!"
-                                                r"(\n\nA (first|new) best time for \w+: .+)?",
+                                                r"(\n\nA (first|new) best time for \w+, .+)?",
                                                 text.name), "the message box has no time")
         ok = find(box, "push button", "OK")
         check(ok is not None, "the message box has no OK button")
