@@ -38,6 +38,35 @@ void WriteInput(const std::string& strPath, const std::uint8_t* pData, std::size
     Check(out.good(), "cannot write the input file");
 }
 
+// The colours and savepoints, which SameStateAs leaves to the files' own comparison.
+bool SameNotes(const CBoardWnd& a, const CBoardWnd& b)
+{
+    if (a.GetColours() != b.GetColours() || a.GetSavepoints().size() != b.GetSavepoints().size())
+    {
+        return false;
+    }
+    for (std::size_t k = 0; k < a.GetSavepoints().size(); ++k)
+    {
+        const CSavepoint& x = a.GetSavepoints()[k];
+        const CSavepoint& y = b.GetSavepoints()[k];
+        if (x.nNumber != y.nNumber || x.colours != y.colours)
+        {
+            return false;
+        }
+        for (int n = 0; n < 9; ++n)
+        {
+            for (int m = 0; m < 9; ++m)
+            {
+                if (!x.boxes[n].m_cells[m].SameStateAs(y.boxes[n].m_cells[m]))
+                {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 std::string ReadAll(const std::string& strPath)
 {
     std::string bytes;
@@ -61,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         // leaves the board as it was.
         if (strError.rfind("The puzzle breaks the rules: ", 0) == 0 ||
             strError.rfind("The board's mode is ", 0) == 0 ||
-            strError.rfind("The board is marked complete, but ", 0) == 0)
+            strError.rfind("The board is marked complete, but ", 0) == 0 ||
+            strError.rfind("Savepoint ", 0) == 0)
         {
             Check(!boardA.LoadFromFile(strIn, &strError), "a refused board loaded");
             Check(boardA.SameStateAs(CBoardWnd()) && boardA.GetFileName().empty(),
@@ -77,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     CBoardWnd boardB;
     Check(boardB.LoadFromFile(strOut, &strError, true), "loading the saved file failed");
     Check(boardA.SameStateAs(boardB), "the reloaded board differs");
+    Check(SameNotes(boardA, boardB), "the reloaded colours or savepoints differ");
     Check(boardA.GetTime() == boardB.GetTime(), "the reloaded time differs");
     Check(boardB.SaveToFile(strOut, &strError), "saving again failed");
     Check(ReadAll(strOut) == strSaved, "a second save wrote other bytes");
@@ -90,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         WriteInput(strCopy, reinterpret_cast<const std::uint8_t*>(copy.data()), copy.size());
         CBoardWnd boardD;
         Check(boardD.LoadRecoveryCopy(strCopy, &strError), "a copy's own copy was refused");
-        Check(boardC.SameStateAs(boardD) && boardC.GetTime() == boardD.GetTime() &&
+        Check(boardC.SameStateAs(boardD) && SameNotes(boardC, boardD) &&
+                  boardC.GetTime() == boardD.GetTime() &&
                   boardC.GetFileName() == boardD.GetFileName(),
               "a copy's own copy reads back otherwise");
     }

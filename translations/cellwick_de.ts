@@ -352,6 +352,18 @@
         <translation>Sicherungspunkte werden im Spiel gesetzt</translation>
     </message>
     <message>
+        <source>savepoint %1 was taken of other givens</source>
+        <translation>Sicherungspunkt %1 wurde bei anderen Vorgaben gesetzt</translation>
+    </message>
+    <message>
+        <source>a board keeps at most %1 savepoints</source>
+        <translation>ein Spielfeld behält höchstens %1 Sicherungspunkte</translation>
+    </message>
+    <message>
+        <source>savepoints are numbered up to %1</source>
+        <translation>Sicherungspunkte werden höchstens bis %1 nummeriert</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>diesen Sicherungspunkt gibt es nicht</translation>
     </message>
@@ -507,6 +519,14 @@ im Menü Hilfe
     <message>
         <source>Savepoint %1 of the board: %2</source>
         <translation>Sicherungspunkt %1 des Spielfelds: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 is missing or damaged</source>
+        <translation>der Wert %1 fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>no cell is empty, as none is in a board in play</source>
+        <translation>kein Feld ist leer, wie es in einem Spielfeld im Spiel nie vorkommt</translation>
     </message>
 </context>
 <context>

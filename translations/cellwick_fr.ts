@@ -352,6 +352,18 @@
         <translation>les points de sauvegarde se prennent en jeu</translation>
     </message>
     <message>
+        <source>savepoint %1 was taken of other givens</source>
+        <translation>le point de sauvegarde %1 a été pris sur d’autres chiffres donnés</translation>
+    </message>
+    <message>
+        <source>a board keeps at most %1 savepoints</source>
+        <translation>une grille garde au plus %1 points de sauvegarde</translation>
+    </message>
+    <message>
+        <source>savepoints are numbered up to %1</source>
+        <translation>les points de sauvegarde sont numérotés jusqu’à %1</translation>
+    </message>
+    <message>
         <source>there is no such savepoint</source>
         <translation>ce point de sauvegarde n’existe pas</translation>
     </message>
@@ -507,6 +519,14 @@ dans le menu Aide
     <message>
         <source>Savepoint %1 of the board: %2</source>
         <translation>Point de sauvegarde %1 de la grille&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the value %1 is missing or damaged</source>
+        <translation>la valeur %1 manque ou est abîmée</translation>
+    </message>
+    <message>
+        <source>no cell is empty, as none is in a board in play</source>
+        <translation>aucune case n’est vide, ce qui n’arrive jamais dans une grille en cours de partie</translation>
     </message>
 </context>
 <context>

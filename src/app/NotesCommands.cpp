@@ -17,8 +17,13 @@ bool CMainDlg::CanTakeSavepoint() const
 
 void CMainDlg::OnBoardSavepoint()
 {
-    if (!m_board.TakeSavepoint().IsChanged())
+    const CMoveResult result = m_board.TakeSavepoint();
+    if (!result.IsChanged())
     {
+        // The command is greyed out of play, so this is the board's limit: say it.
+        //: Said when going back to a savepoint changes nothing; %1 says why.
+        ShowHintText(
+            tr("Unchanged, %1").arg(QString::fromStdString(result.GetWhy())).toStdString());
         return;
     }
     const int nNumber = m_board.GetSavepoints().back().nNumber;

@@ -42,6 +42,13 @@ struct CBoardColours
     bool operator!=(const CBoardColours& other) const { return !(*this == other); }
 };
 
+// The most savepoints a board keeps: the file holds no more, so a board never takes more than it
+// can keep.
+constexpr int kMaxSavepoints = 1000;
+// The highest number a savepoint takes, far below the largest int, so that counting on from a
+// number a file gives cannot overflow; the file reads no higher one.
+constexpr int kMaxSavepointNumber = 999999;
+
 // A savepoint: the cells (digits, givens, candidates) and colours of the board when it was
 // taken, and its number, which names it ("Savepoint 3").
 struct CSavepoint

@@ -236,6 +236,16 @@ CMoveResult CBoardWnd::TakeSavepoint()
     {
         return CMoveResult::Refused(Tr("Board", "savepoints are taken in play"));
     }
+    if (static_cast<int>(m_savepoints.size()) >= kMaxSavepoints)
+    {
+        return CMoveResult::Refused(FormatText(Tr("Board", "a board keeps at most %1 savepoints"),
+                                               {std::to_string(kMaxSavepoints)}));
+    }
+    if (m_nLastSavepoint >= kMaxSavepointNumber)
+    {
+        return CMoveResult::Refused(FormatText(Tr("Board", "savepoints are numbered up to %1"),
+                                               {std::to_string(kMaxSavepointNumber)}));
+    }
     CSavepoint savepoint;
     savepoint.nNumber = ++m_nLastSavepoint;
     for (int b = 0; b < 9; ++b)
@@ -266,6 +276,21 @@ CMoveResult CBoardWnd::BackToSavepoint(int k)
         return CMoveResult::Refused(Tr("Board", "there is no such savepoint"));
     }
     const CSavepoint& savepoint = m_savepoints[static_cast<std::size_t>(k)];
+    // Setup may have changed the givens since the savepoint was taken: going back would undo
+    // that puzzle's changes without a word, which the history, cleared by setup, never does.
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        const CCell& now = CellAt(n);
+        const CCell& then = savepoint.boxes[solve::BoxOf(n)]
+                                .m_cells[3 * (solve::RowOf(n) % 3) + solve::ColumnOf(n) % 3];
+        if ((now.m_bGiven != 0) != (then.m_bGiven != 0) ||
+            (now.m_bGiven != 0 && now.m_nDigit != then.m_nDigit))
+        {
+            return CMoveResult::Refused(
+                FormatText(Tr("Board", "savepoint %1 was taken of other givens"),
+                           {std::to_string(savepoint.nNumber)}));
+        }
+    }
     bool bSame = m_colours == savepoint.colours;
     for (int n = 0; n < solve::kCellCount && bSame; ++n)
     {

@@ -388,6 +388,10 @@ bool CPosition::operator==(const CPosition& other) const
 
 CPositionText ParsePosition(const std::string& strText, int nFirstLine)
 {
+    if (strText.find("\xC2\xA0") != std::string::npos)
+    {
+        return ParsePosition(position_text::WithPlainSpaces(strText), nFirstLine);
+    }
     std::vector<CLine> lines = position_text::SplitLines(strText, nFirstLine);
     position_text::KeepPuzzleLines(strText, &lines);
 
@@ -542,6 +546,17 @@ CRead CRead::Refused(int nResult, std::string strReason)
 bool IsBlank(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\f' || ch == '\v';
+}
+
+std::string WithPlainSpaces(std::string strText)
+{
+    for (std::size_t k = strText.find("\xC2\xA0"); k != std::string::npos;
+         k = strText.find("\xC2\xA0", k + 2))
+    {
+        strText[k] = ' ';
+        strText[k + 1] = ' ';
+    }
+    return strText;
 }
 
 std::vector<CLine> SplitLines(const std::string& strText, int nFirstLine)

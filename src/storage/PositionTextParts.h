@@ -38,6 +38,11 @@ struct CRead
 
 bool IsBlank(char ch);
 
+// The text with each no-break space (U+00A0, which a grid copied from a web page holds between
+// its cells) made two plain blanks, its two bytes' worth: every line and column stays where it
+// was.
+std::string WithPlainSpaces(std::string strText);
+
 // The lines of strText, numbered from nFirstLine; a line ends at CR LF, LF or CR. A UTF-8 byte
 // order mark before the first line is left out.
 std::vector<CLine> SplitLines(const std::string& strText, int nFirstLine);

@@ -48,14 +48,35 @@ bool FindPuzzleInLine(const std::string& strText, std::size_t nStart, std::size_
         return true;
     }
     int nCells = 0;
+    bool bGiven = false;
+    bool bEmpty = false;
     std::size_t j = k;
     for (; j < nLast && (IsCell(strText[j]) || strText[j] == '+'); ++j)
     {
         nCells += strText[j] == '+' ? 0 : 1;
+        bGiven = bGiven || (strText[j] >= '1' && strText[j] <= '9');
+        bEmpty = bEmpty || strText[j] == '.' || strText[j] == '0';
     }
     if (nCells != 81)
     {
-        return false;
+        // A puzzle's line a few cells short or long (cut, or typed wrong) is still the
+        // collection's puzzle of that place: passed over, it would go unnoticed and every puzzle
+        // after it would take the number of the one before. It is listed, and refused with its
+        // count when chosen. A word of givens and empty cells alone, near 81 long, is no title.
+        constexpr int kNear = 9;
+        const bool bWordEnds = j == nLast || IsBlank(strText[j]) || strText[j] == ':';
+        if (!bWordEnds || !bGiven || !bEmpty || nCells < 81 - kNear || nCells > 81 + kNear)
+        {
+            return false;
+        }
+        std::size_t m = j;
+        while (m < nLast && !IsBlank(strText[m]))
+        {
+            ++m;
+        }
+        *pFrom = k;
+        *pTo = m;
+        return true;
     }
     if (j < nLast && strText[j] == ':')
     {
@@ -486,8 +507,24 @@ CPuzzleSource ReadPuzzles(std::string text)
     }
     else
     {
-        collection.Text() = std::move(text);
+        collection.Text() = position_text::WithPlainSpaces(std::move(text));
         ReadLines(collection);
+        // The 162 characters on two lines (the givens, then the position) and the 729 on nine
+        // lines of 81 are one position, though each line looks like a puzzle of its own. Two
+        // other puzzles almost never read so: the second would have to keep every given of the
+        // first and play on from it, and nine would have to make a grid of candidates.
+        if (collection.GetCount() == 2 || collection.GetCount() == 9)
+        {
+            CPositionText whole = ParsePosition(collection.Text());
+            if (whole.m_nResult == PUZZLE_TEXT_OK &&
+                (whole.m_eForm == EPositionForm::Position162 ||
+                 whole.m_eForm == EPositionForm::Candidates729))
+            {
+                source.m_puzzle = std::move(whole);
+                source.m_eKind = CPuzzleSource::EKind::Puzzle;
+                return source;
+            }
+        }
         if (collection.GetCount() == 0)
         {
             source.m_puzzle = ParsePosition(collection.Text());

@@ -62,9 +62,12 @@ struct CPuzzleSource
 // - otherwise lines of one puzzle each: a line whose first word is 81 cells ('1'-'9', '0', '.',
 //   HoDoKu's '+' before a placed digit, with what follows a ':' right after them), or a line of
 //   HoDoKu's library (it starts with ':'); other lines (comments, titles, blank lines) are passed
-//   over, and so is whatever follows the first word of a puzzle's line (a rating, a name).
+//   over, and so is whatever follows the first word of a puzzle's line (a rating, a name). A
+//   first word of givens and empty cells up to nine cells short of 81 or beyond it is a damaged
+//   puzzle's line: listed in its place, and refused with its count when asked for.
 // Two such lines or more make a collection, one a puzzle; a text of none is read whole by
-// ParsePosition, as one puzzle in any of its forms.
+// ParsePosition, as one puzzle in any of its forms, and so is a text of two or nine lines that
+// ParsePosition reads as the 162 or the 729 characters.
 CPuzzleSource ReadPuzzles(std::string text);
 
 // What Open finds in a file.

@@ -270,22 +270,54 @@ void WriteSavepoint(CProfile& profile, int k, const CSavepoint& savepoint)
 }
 
 // The savepoints stand in sections SAVEPOINT1, SAVEPOINT2, ... with no gap; the first missing
-// one ends them. At most this many are read.
-constexpr int kMaxSavepoints = 1000;
+// one ends them. At most kMaxSavepoints are read, as many as a board takes.
+
+// Whether str is exactly nLength characters from '0' to chLast.
+bool IsValueOf(const std::string& str, std::size_t nLength, char chLast)
+{
+    return str.size() == nLength &&
+           std::all_of(str.begin(), str.end(),
+                       [chLast](char ch) { return ch >= '0' && ch <= chLast; });
+}
+
+std::string DamagedValue(const std::string& strKey)
+{
+    return FormatText(Tr("CBoardWnd", "the value %1 is missing or damaged"), {strKey});
+}
 
 // Reads the savepoints; false, with the reason, for one that breaks the rules as a board in
-// play would.
+// play would, or that is not whole. This program writes every value of a savepoint in full, so
+// a value missing or of the wrong length is a damaged file (one cut short, say), and reading it
+// as empty cells would put back a board without its givens.
 bool ReadSavepoints(CProfile& profile, std::vector<CSavepoint>* pSavepoints, std::string* pError)
 {
+    int nPrevious = 0;
     for (int k = 0; k < kMaxSavepoints && profile.HasSection(SavepointSection(k)); ++k)
     {
         const std::string strSection = SavepointSection(k);
         CSavepoint savepoint;
-        profile.ReadIntInRange(strSection, "NUMBER", savepoint.nNumber, k + 1);
+        std::string strNumber;
+        profile.ReadString(strSection, "NUMBER", strNumber, "");
         std::string strDigits;
         std::string strGivens;
         profile.ReadString(strSection, "DIGITS", strDigits, "");
         profile.ReadString(strSection, "GIVENS", strGivens, "");
+        std::string strDamaged;
+        // The numbers rise, as the savepoints are taken one after the other.
+        if (!CProfile::ParseIntInRange(strNumber, &savepoint.nNumber) ||
+            savepoint.nNumber <= nPrevious || savepoint.nNumber > kMaxSavepointNumber)
+        {
+            savepoint.nNumber = k + 1;
+            strDamaged = DamagedValue("NUMBER");
+        }
+        else if (!IsValueOf(strDigits, solve::kCellCount, '9'))
+        {
+            strDamaged = DamagedValue("DIGITS");
+        }
+        else if (!IsValueOf(strGivens, solve::kCellCount, '1'))
+        {
+            strDamaged = DamagedValue("GIVENS");
+        }
         for (int n = 0; n < solve::kCellCount; ++n)
         {
             CCell& cell = savepoint.boxes[solve::BoxOf(n)].m_cells[CellInBox(n)];
@@ -296,6 +328,10 @@ bool ReadSavepoints(CProfile& profile, std::vector<CSavepoint>* pSavepoints, std
         {
             std::string strRow;
             profile.ReadString(strSection, RowKey("VISIBLE", y), strRow, "");
+            if (strDamaged.empty() && !IsValueOf(strRow, 81, '1'))
+            {
+                strDamaged = DamagedValue(RowKey("VISIBLE", y));
+            }
             for (int x = 0; x < 9; ++x)
             {
                 CCell& cell = savepoint.boxes[solve::BoxOf(solve::CellAt(x, y))]
@@ -308,13 +344,21 @@ bool ReadSavepoints(CProfile& profile, std::vector<CSavepoint>* pSavepoints, std
             }
         }
         ReadColours(profile, strSection, "COLOURS", "CANDIDATECOLOURS", &savepoint.colours);
-        const std::string strBreak = RuleBreak(savepoint.boxes, MODE_PLAY);
+        std::string strBreak =
+            strDamaged.empty() ? RuleBreak(savepoint.boxes, MODE_PLAY) : strDamaged;
+        // Going back to a full board would play on for ever: a board in play is complete once
+        // its last cell is filled, and a savepoint is taken only in play.
+        if (strBreak.empty() && IsFull(savepoint.boxes))
+        {
+            strBreak = Tr("CBoardWnd", "no cell is empty, as none is in a board in play");
+        }
         if (!strBreak.empty())
         {
             *pError = FormatText(Tr("CBoardWnd", "Savepoint %1 of the board: %2"),
                                  {std::to_string(savepoint.nNumber), strBreak});
             return false;
         }
+        nPrevious = savepoint.nNumber;
         pSavepoints->push_back(savepoint);
     }
     return true;

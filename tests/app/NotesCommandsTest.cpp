@@ -106,6 +106,20 @@ private slots:
         QCOMPARE(Items(menu), QStringList{QStringLiteral("&Last savepoint")});
     }
 
+    // Past as many savepoints as the file keeps, Board › Savepoint says why it takes none.
+    void aSavepointPastTheLimitIsRefusedAloud()
+    {
+        CWindow w;
+        w.Command(ID_MODE_PLAY);
+        while (static_cast<int>(w.board().GetSavepoints().size()) < kMaxSavepoints)
+        {
+            QVERIFY(w.board().TakeSavepoint().IsChanged());
+        }
+        w.Command(ID_BOARD_SAVEPOINT);
+        QCOMPARE(w.HintPane(), std::string("Unchanged, a board keeps at most 1000 savepoints"));
+        QCOMPARE(static_cast<int>(w.board().GetSavepoints().size()), kMaxSavepoints);
+    }
+
     void theRecoveryCopyKeepsSavepointsAndColours()
     {
         const CScratchDir dir;

@@ -227,3 +227,34 @@ TEST(Savepoints, InPlayAloneAndGoneWithAFreshStart)
     board.Reset();
     EXPECT_TRUE(board.GetSavepoints().empty());
 }
+
+// Setup between a savepoint and going back to it changes the puzzle: going back would take the
+// new givens away without a word (setup clears the history for the same reason), so it is
+// refused until the givens are those of the savepoint again. The savepoint itself stays.
+TEST(Savepoints, GoingBackIsRefusedWhileTheGivensDiffer)
+{
+    CBoardWnd board;
+    MakePlaying(board);
+    Place(board, 1, 1);
+    ASSERT_TRUE(board.TakeSavepoint().IsChanged());
+    Place(board, 2, 2);
+    board.SetMode(MODE_SETUP);
+    Place(board, 5, 5); // a new given
+    board.SetMode(MODE_PLAY);
+    const CMoveResult refused = board.BackToSavepoint(0);
+    EXPECT_FALSE(refused.IsChanged());
+    EXPECT_EQ(refused.GetWhy(), "savepoint 1 was taken of other givens");
+    EXPECT_EQ(board.GetDigit(BoxCell(5, 5).first, BoxCell(5, 5).second),
+              solved_grid::DigitAt(5, 5));
+    EXPECT_EQ(board.GetSavepoints().size(), 1u);
+
+    // The same givens again (the new given undone in setup): going back works.
+    board.SetMode(MODE_SETUP);
+    board.PopUndo();
+    board.SetMode(MODE_PLAY);
+    ASSERT_EQ(board.GetDigit(BoxCell(5, 5).first, BoxCell(5, 5).second), 0);
+    ASSERT_TRUE(board.BackToSavepoint(0).IsChanged());
+    EXPECT_EQ(board.GetDigit(BoxCell(2, 2).first, BoxCell(2, 2).second), 0);
+    EXPECT_EQ(board.GetDigit(BoxCell(1, 1).first, BoxCell(1, 1).second),
+              solved_grid::DigitAt(1, 1));
+}

@@ -168,3 +168,107 @@ TEST(NotesFile, OddNotesReadAsNoneAndABadSavepointIsRefused)
                             std::string(1, bad[nValue]) + " appears twice in row 1");
     EXPECT_TRUE(loaded.SameStateAs(before));
 }
+
+// A savepoint is written whole, so one that is not (a file cut short, a value edited by hand, a
+// number that would overflow the next savepoint's) is refused with the value it lacks: read as
+// empty cells it would put back a board without its givens. A savepoint with no empty cell is
+// refused too: gone back to, it would play on for ever.
+TEST(NotesFile, ADamagedOrFullSavepointIsRefusedAndTheBoardKept)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("damaged.SUD");
+    CBoardWnd board;
+    MakeNotedBoard(board);
+    ASSERT_TRUE(board.SaveToFile(strPath));
+    const std::string bytes = ReadBytes(strPath);
+    const std::size_t nSecond = bytes.find("[SAVEPOINT2]");
+    ASSERT_NE(nSecond, std::string::npos);
+    // The value of key strKey in the second savepoint, replaced by strValue.
+    auto withValue = [&](const std::string& strKey, const std::string& strValue)
+    {
+        std::string edited = bytes;
+        const std::size_t nKey = edited.find("\r\n" + strKey + "=", nSecond) + 3 + strKey.size();
+        const std::size_t nEnd = edited.find("\r\n", nKey);
+        return edited.replace(nKey, nEnd - nKey, strValue);
+    };
+    std::string strFull;
+    for (int n = 0; n < 81; ++n)
+    {
+        strFull += solved_grid::kDigits[n];
+    }
+    const std::string strTail = "Savepoint 2 of the board: ";
+    const struct
+    {
+        std::string strBytes;
+        std::string strError;
+    } cases[] = {
+        {bytes.substr(0, bytes.find("VISIBLE4=", nSecond)),
+         strTail + "the value VISIBLE4 is missing or damaged"},
+        {bytes.substr(0, nSecond + 30), strTail + "the value DIGITS is missing or damaged"},
+        {withValue("DIGITS", std::string(81, '0')), ""},
+        {withValue("DIGITS", strFull.substr(0, 80)),
+         strTail + "the value DIGITS is missing or damaged"},
+        {withValue("GIVENS", std::string(80, '0') + "x"),
+         strTail + "the value GIVENS is missing or damaged"},
+        {withValue("NUMBER", "2147483647"), strTail + "the value NUMBER is missing or damaged"},
+        {withValue("NUMBER", "1"), strTail + "the value NUMBER is missing or damaged"},
+        {withValue("DIGITS", strFull), strTail + "no cell is empty, as none is in a board in play"},
+    };
+    const std::string strGood = dir.Path("good.SUD");
+    WriteBytes(strGood, bytes);
+    for (const auto& test : cases)
+    {
+        WriteBytes(strPath, test.strBytes);
+        CBoardWnd loaded;
+        std::string strError;
+        ASSERT_TRUE(loaded.LoadFromFile(strGood, &strError, true)) << strError;
+        const bool bLoaded = loaded.LoadFromFile(strPath, &strError, true);
+        if (test.strError.empty())
+        {
+            // Empty cells with no candidates are a sound (if stuck) position.
+            EXPECT_TRUE(bLoaded) << strError;
+            continue;
+        }
+        EXPECT_FALSE(bLoaded);
+        EXPECT_EQ(strError, test.strError);
+        EXPECT_TRUE(loaded.SameStateAs(board)) << test.strError;
+        EXPECT_EQ(loaded.GetSavepoints().size(), 2u) << test.strError;
+    }
+}
+
+// The file keeps as many savepoints as a board takes, so none is lost between a save and an
+// open; the board takes no more than that.
+TEST(NotesFile, EverySavepointABoardTakesComesBack)
+{
+    CScratchDir dir;
+    const std::string strPath = dir.Path("many.SUD");
+    CBoardWnd board;
+    MakeNotedBoard(board);
+    while (static_cast<int>(board.GetSavepoints().size()) < kMaxSavepoints)
+    {
+        ASSERT_TRUE(board.TakeSavepoint().IsChanged());
+    }
+    const CMoveResult more = board.TakeSavepoint();
+    EXPECT_FALSE(more.IsChanged());
+    EXPECT_EQ(more.GetWhy(), "a board keeps at most 1000 savepoints");
+    ASSERT_TRUE(board.SaveToFile(strPath));
+    CBoardWnd loaded;
+    std::string strError;
+    ASSERT_TRUE(loaded.LoadFromFile(strPath, &strError, true)) << strError;
+    ASSERT_EQ(loaded.GetSavepoints().size(), static_cast<std::size_t>(kMaxSavepoints));
+    EXPECT_EQ(loaded.GetSavepoints().back().nNumber, kMaxSavepoints);
+
+    // The highest number a file gives: no savepoint is numbered past it, which the file would
+    // not read back.
+    CBoardWnd two;
+    MakeNotedBoard(two);
+    ASSERT_TRUE(two.SaveToFile(strPath));
+    const std::string bytes = ReadBytes(strPath);
+    const std::size_t nKey = bytes.find("NUMBER=", bytes.find("[SAVEPOINT2]")) + 7;
+    WriteBytes(strPath, bytes.substr(0, nKey) + std::to_string(kMaxSavepointNumber) +
+                            bytes.substr(bytes.find("\r\n", nKey)));
+    CBoardWnd highest;
+    ASSERT_TRUE(highest.LoadFromFile(strPath, &strError, true)) << strError;
+    EXPECT_EQ(highest.GetSavepoints().back().nNumber, kMaxSavepointNumber);
+    EXPECT_EQ(highest.TakeSavepoint().GetWhy(), "savepoints are numbered up to 999999");
+}

@@ -68,6 +68,18 @@ TEST(PositionText, EveryFormReadsThePositionItHolds)
          fromGrid},
         {"pencil marks, no frame", position_sample::PencilMarks(board, false),
          EPositionForm::PencilMarks, fromGrid},
+        // A grid copied from a web page has no-break spaces between its cells.
+        {"pencil marks with no-break spaces",
+         [&]
+         {
+             std::string str = position_sample::PencilMarks(board, true, '.');
+             for (std::size_t k = str.find("  "); k != std::string::npos; k = str.find("  ", k))
+             {
+                 str.replace(k, 2, "\xC2\xA0");
+             }
+             return str;
+         }(),
+         EPositionForm::PencilMarks, fromGrid},
         {"pencil marks as Cellwick copies them", FormatPencilMarks(played),
          EPositionForm::PencilMarks, fromGrid},
         {"HoDoKu's position string", position_sample::HoDoKu(board, false), EPositionForm::HoDoKu,

@@ -2,6 +2,7 @@
 // from a collection, broken files refused with their line, a bad puzzle refused only when it is
 // asked for, and the grades the list shows.
 #include "storage/PuzzleCollection.h"
+#include "storage/PositionText.h"
 #include "support/PositionSample.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,33 @@ TEST(PuzzleCollection, OnePuzzleIsAPuzzleAndNoneIsReadWhole)
         ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << source.m_puzzle.m_strReason;
         EXPECT_EQ(source.m_puzzle.m_eForm, EPositionForm::PencilMarks);
     }
+    // The 162 characters on two lines and the 729 on nine lines of 81 are one position, not a
+    // collection of lines that each look like a puzzle (Paste and Open read them so).
+    std::string str729 = position_sample::Candidates729(board);
+    for (std::size_t k = 8; k > 0; --k)
+    {
+        str729.insert(81 * k, "\r\n");
+    }
+    std::string str162 = position_sample::Position162(board);
+    str162.insert(81, "\n");
+    const struct
+    {
+        std::string strText;
+        EPositionForm eForm;
+    } lined[] = {{str162, EPositionForm::Position162}, {str729, EPositionForm::Candidates729}};
+    for (const auto& row : lined)
+    {
+        source = ReadPuzzles(row.strText);
+        ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << row.strText;
+        EXPECT_EQ(source.m_puzzle.m_eForm, row.eForm);
+    }
+    // A collection copied from a web page: a no-break space before a puzzle's rating.
+    source = ReadPuzzles(Renamed(0) + "\xC2\xA0" + "1.5\n" + Renamed(1) + "\xC2\xA0" + "2.0\n");
+    ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Collection) << source.m_puzzle.m_strReason;
+    EXPECT_EQ(Givens(source.m_collection.GetPuzzle(1)), Renamed(1));
+    // Two puzzles of their own stay two.
+    EXPECT_EQ(ReadPuzzles(Renamed(0) + "\n" + Renamed(1) + "\n").m_eKind,
+              CPuzzleSource::EKind::Collection);
     source = ReadPuzzles("<opensudoku><game data=\"" + Renamed(2, '0') + "\"/></opensudoku>");
     ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Puzzle) << source.m_puzzle.m_strReason;
     EXPECT_EQ(Givens(source.m_puzzle), Renamed(2));
@@ -200,4 +228,43 @@ TEST(PuzzleCollection, GradesAndABadPuzzleAskedFor)
     EXPECT_EQ(GradeText(GradePuzzle(collection, 4)), "No solution");
     // Asked for, the bad puzzle says why with the file's line.
     EXPECT_EQ(collection.GetPuzzle(2).m_strReason, clash.m_strReason);
+}
+
+// A puzzle's line cut short or a cell too long keeps its place in the list, refused with its
+// count when asked for: passed over, it went unnoticed and every puzzle after it took the
+// number of the one before. Titles, frames of dots and words of other characters stay passed
+// over.
+TEST(PuzzleCollection, ADamagedLineKeepsItsPlace)
+{
+    const std::string strText = "My puzzles\n" + Renamed(0) + "\n" + Renamed(1).substr(1) +
+                                " 1.5\n" + std::string(78, '.') + "\n" + Renamed(2) + "1\n" +
+                                Renamed(3).substr(0, 40) + "x" + Renamed(3).substr(41) + "\n" +
+                                Renamed(4) + "\n";
+    const CPuzzleSource source = ReadPuzzles(strText);
+    ASSERT_EQ(source.m_eKind, CPuzzleSource::EKind::Collection) << source.m_puzzle.m_strReason;
+    const CPuzzleCollection& collection = source.m_collection;
+    ASSERT_EQ(collection.GetCount(), 4);
+    const struct
+    {
+        int nLine;
+        int nResult;
+        std::string strReason;
+    } expected[] = {
+        {2, PUZZLE_TEXT_OK, ""},
+        {3, PUZZLE_TEXT_NO_PUZZLE,
+         "it has 80 cells, a puzzle has 81; cell 80, the last, is at line 3, column 80"},
+        {5, PUZZLE_TEXT_NO_PUZZLE,
+         "it has 82 cells, a puzzle has 81; cell 82, one too many, is at line 5, column 82"},
+        {7, PUZZLE_TEXT_OK, ""},
+    };
+    for (int n = 0; n < 4; ++n)
+    {
+        const auto& row = expected[n];
+        const CPositionText read = collection.GetPuzzle(n);
+        EXPECT_EQ(collection.GetLine(n), row.nLine) << n;
+        EXPECT_EQ(read.m_nResult, row.nResult) << n;
+        EXPECT_EQ(read.m_strReason, row.strReason) << n;
+    }
+    EXPECT_EQ(GradeText(GradePuzzle(collection, 1)), "No puzzle");
+    EXPECT_EQ(Givens(collection.GetPuzzle(3)), Renamed(4));
 }

@@ -109,10 +109,12 @@ TEST(PuzzleText, RefusalsAndTheirReasons)
          "it holds the character \"\xE2\x82\xAC\" (U+20AC) at line 3, column 3"},
         {"a four-byte character", "\xF0\x9F\x98\x80", PUZZLE_TEXT_NO_PUZZLE,
          "it holds the character \"\xF0\x9F\x98\x80\" (U+1F600) at line 1, column 1"},
-        {"a no-break space",
-         "1\xC2\xA0"
+        // A no-break space is a blank (a grid copied from a web page has them); another
+        // character beyond ASCII is named by its code.
+        {"a middle dot",
+         "1\xC2\xB7"
          "2",
-         PUZZLE_TEXT_NO_PUZZLE, "it holds the character \"\xC2\xA0\" (U+00A0) at line 1, column 2"},
+         PUZZLE_TEXT_NO_PUZZLE, "it holds the character \"\xC2\xB7\" (U+00B7) at line 1, column 2"},
         {"a control character", "1\a", PUZZLE_TEXT_NO_PUZZLE,
          "it holds the control character U+0007 at line 1, column 2"},
         {"a byte that is not UTF-8", "1234\xFF", PUZZLE_TEXT_NO_PUZZLE,
