@@ -8,7 +8,11 @@
 //   build/bench/solve_bench --generated-puzzles N  (N puzzles of each level, seeds 1 to N)
 //   CELLWICK_PUZZLES=../shared/data/hard-10000.sdm build/bench/solve_bench --walk
 //       (each puzzle walked from its givens by hints alone: the reach, every step's time, the
-//       walks' times, the levels, the ratings and the techniques, and any false step)
+//       walks' times, the levels, the ratings and the techniques, any false step, and the
+//       lengths of the steps' texts, rung by rung and technique by technique)
+//   CELLWICK_PUZZLES=tests/data/solve/classic.txt build/bench/solve_bench --cancel
+//       (the same walks; each step slower than 20 ms asked again on a thread of its own and
+//       cancelled halfway: how long the engine takes to give up once cancelled)
 //   build/bench/solve_bench --hunt ROUNDS [STEPS [SEED]]  (inputs that make counting slowest)
 //
 // Besides the mean per iteration, each benchmark reports the median, the 95th percentile and
@@ -16,6 +20,7 @@
 // the fastest of three), so that the figures can be set beside another program's per-puzzle
 // times.
 #include "BenchMain.h"
+#include "solve/Cancel.h"
 #include "solve/Count.h"
 #include "solve/Generate.h"
 #include "solve/Grade.h"
@@ -25,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +40,10 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace
 {
@@ -484,6 +493,14 @@ int PrintGeneratedPuzzles(int nCount)
     }
     return 0;
 }
+// The processor time this thread has taken, in microseconds.
+double ThreadCpuMicroseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+}
+
 // Each puzzle walked from its givens as a player taking every hint would: FindStep (the mistakes
 // checked, then the simplest step) on the board, the step applied, until the board is full or no
 // step is found. Each call is timed once. The report: how many puzzles the hints finish, the
@@ -491,8 +508,13 @@ int PrintGeneratedPuzzles(int nCount)
 // finish, how often each technique was the hardest, and any step that was not true.
 int PrintWalks()
 {
+    // Each step's and walk's time on the clock and on the thread's processor time: on a shared,
+    // loaded machine the clock counts the time other programs took too, the processor time
+    // what an idle machine would take.
     std::vector<double> steps;
     std::vector<double> walks;
+    std::vector<double> cpuSteps;
+    std::vector<double> cpuWalks;
     std::vector<int> levels(kLevelCount);
     std::map<int, int> ratings;
     std::vector<int> hardest(kTechniqueCount);
@@ -502,6 +524,11 @@ int PrintWalks()
     int nNotUnique = 0;
     double fSlowestStep = 0;
     std::string strSlowest;
+    // The lengths of the texts, in characters (bytes of UTF-8): of each rung, and each
+    // technique's longest third rung.
+    std::vector<double> textLengths[3];
+    std::vector<std::size_t> longest(kTechniqueCount);
+    std::string strLongest;
     for (std::size_t k = 0; k < Puzzles().size(); ++k)
     {
         const CCount& count = Counts()[k];
@@ -514,14 +541,19 @@ int PrintWalks()
         int nHardest = -1;
         int nRating = 0;
         double fWalk = 0;
+        double fCpuWalk = 0;
         for (;;)
         {
             const auto start = std::chrono::steady_clock::now();
+            const double fCpuStart = ThreadCpuMicroseconds();
             const CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+            const double fCpu = ThreadCpuMicroseconds() - fCpuStart;
             const auto end = std::chrono::steady_clock::now();
             const double fStep = std::chrono::duration<double, std::micro>(end - start).count();
             steps.push_back(fStep);
+            cpuSteps.push_back(fCpu);
             fWalk += fStep;
+            fCpuWalk += fCpu;
             if (fStep > fSlowestStep)
             {
                 fSlowestStep = fStep;
@@ -543,9 +575,20 @@ int PrintWalks()
             ++used[nTechnique];
             nHardest = std::max(nHardest, nTechnique);
             nRating = std::max(nRating, RatingOf(step.m_eTechnique));
+            for (int nRung = 1; nRung <= 3; ++nRung)
+            {
+                const std::string strText = StepText(step, static_cast<ERung>(nRung));
+                textLengths[nRung - 1].push_back(static_cast<double>(strText.size()));
+                if (nRung == 3 && strText.size() > longest[nTechnique])
+                {
+                    longest[nTechnique] = strText.size();
+                    strLongest = strText.size() > strLongest.size() ? strText : strLongest;
+                }
+            }
             ApplyStep(grid, step);
         }
         walks.push_back(fWalk / 1000);
+        cpuWalks.push_back(fCpuWalk / 1000);
         if (grid.IsFull())
         {
             ++nReached;
@@ -570,6 +613,11 @@ int PrintWalks()
     std::printf("  slowest step on %s\n", strSlowest.c_str());
     std::printf("walk: median %.1f ms, p95 %.1f ms, max %.1f ms\n", Percentile(walks, 0.5),
                 Percentile(walks, 0.95), Percentile(walks, 1.0));
+    std::printf("processor time: step median %.3f ms, p95 %.3f ms, p99 %.3f ms, max %.3f ms; "
+                "walk median %.1f ms, p95 %.1f ms, max %.1f ms\n",
+                Percentile(cpuSteps, 0.5) / 1000, Percentile(cpuSteps, 0.95) / 1000,
+                Percentile(cpuSteps, 0.99) / 1000, Percentile(cpuSteps, 1.0) / 1000,
+                Percentile(cpuWalks, 0.5), Percentile(cpuWalks, 0.95), Percentile(cpuWalks, 1.0));
     std::printf("levels of the walks that finish:");
     for (int nLevel = 0; nLevel + 1 < kLevelCount; ++nLevel)
     {
@@ -580,15 +628,90 @@ int PrintWalks()
     {
         std::printf(" %s:%d", RatingText(nRating).c_str(), nCount);
     }
-    std::printf("\ntechniques: steps taken, and how often the hardest of a walk that finishes\n");
+    std::printf("\ntechniques: steps taken, how often the hardest of a walk that finishes, and "
+                "the longest third rung (characters)\n");
     for (int nTechnique = 0; nTechnique < kTechniqueCount; ++nTechnique)
     {
-        std::printf("  %-40s %7d %6d\n", TechniqueName(static_cast<ETechnique>(nTechnique)).c_str(),
-                    used[nTechnique], hardest[nTechnique]);
+        std::printf("  %-40s %7d %6d %6zu\n",
+                    TechniqueName(static_cast<ETechnique>(nTechnique)).c_str(), used[nTechnique],
+                    hardest[nTechnique], longest[nTechnique]);
     }
+    for (int nRung = 0; nRung < 3 && !textLengths[0].empty(); ++nRung)
+    {
+        std::printf("rung %d: median %.0f, p95 %.0f, max %.0f characters\n", nRung + 1,
+                    Percentile(textLengths[nRung], 0.5), Percentile(textLengths[nRung], 0.95),
+                    Percentile(textLengths[nRung], 1.0));
+    }
+    std::printf("longest text: %s\n", strLongest.c_str());
     return nFalse == 0 ? 0 : 1;
 }
 } // namespace
+
+// The walks of PrintWalks, each step asked once as the window's thread would; a step that took
+// longer than 20 ms is asked again on a thread of its own, as the engine's thread asks it, and
+// cancelled after half its time. The report: how many were cancelled, how long each took from
+// the cancel to its end (median, 95th percentile, largest), and whether any still answered.
+int PrintCancels()
+{
+    constexpr double kSlowMicroseconds = 20000;
+    std::vector<double> latencies;
+    int nAnswered = 0;
+    double fSlowest = 0;
+    for (std::size_t k = 0; k < Puzzles().size(); ++k)
+    {
+        const CCount& count = Counts()[k];
+        if (count.m_eCount != ECount::Unique)
+        {
+            continue;
+        }
+        CGrid grid = Puzzles()[k];
+        for (;;)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            const CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+            const double fStep =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count();
+            fSlowest = std::max(fSlowest, fStep);
+            if (fStep >= kSlowMicroseconds)
+            {
+                std::atomic<bool> bCancel{false};
+                bool bStep = false;
+                std::thread engine(
+                    [&]
+                    {
+                        const CCancelScope scope(&bCancel);
+                        bStep = FindStep(grid, count.m_solution, count.m_eCount).m_eResult ==
+                                EHint::Step;
+                    });
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(static_cast<std::int64_t>(fStep / 2)));
+                const auto cancelled = std::chrono::steady_clock::now();
+                bCancel = true;
+                engine.join();
+                latencies.push_back(std::chrono::duration<double, std::micro>(
+                                        std::chrono::steady_clock::now() - cancelled)
+                                        .count());
+                nAnswered += bStep ? 1 : 0;
+            }
+            if (hint.m_eResult != EHint::Step)
+            {
+                break;
+            }
+            ApplyStep(grid, hint.m_step);
+        }
+    }
+    std::printf("slowest step %.1f ms; %zu steps of %.0f ms or more cancelled halfway\n",
+                fSlowest / 1000, latencies.size(), kSlowMicroseconds / 1000);
+    if (!latencies.empty())
+    {
+        std::printf("from the cancel to the end: median %.2f ms, p95 %.2f ms, max %.2f ms; "
+                    "%d answered all the same\n",
+                    Percentile(latencies, 0.5) / 1000, Percentile(latencies, 0.95) / 1000,
+                    Percentile(latencies, 1.0) / 1000, nAnswered);
+    }
+    return 0;
+}
 
 int main(int argc, char** argv)
 {
@@ -597,6 +720,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[k], "--per-puzzle-times") == 0)
         {
             return PrintPerPuzzleTimes();
+        }
+        if (std::strcmp(argv[k], "--cancel") == 0)
+        {
+            return PrintCancels();
         }
         if (std::strcmp(argv[k], "--walk") == 0)
         {

@@ -167,10 +167,16 @@ ECount CheckPuzzle(const CGrid& puzzle, const CDigits& solution)
         ApplyStep(grid, *step);
         ++nSteps;
     }
+    if (count.m_eCount == ECount::Several)
+    {
+        // Never finished by true steps: Beyond at once.
+        Check(grade.m_eLevel == ELevel::Beyond && grade.m_nSteps == 0,
+              "a puzzle of several solutions graded by steps");
+        Check(!grid.IsFull(), "true steps finished a puzzle of several solutions");
+        return count.m_eCount;
+    }
     Check(nSteps == grade.m_nSteps && grid == grade.m_end, "the grader took other steps");
     Check(grid.IsFull() == (grade.m_eLevel != ELevel::Beyond), "the grader and the steps differ");
-    Check(grade.m_eLevel == ELevel::Beyond || count.m_eCount != ECount::Several,
-          "a puzzle of several solutions graded as solvable");
     return count.m_eCount;
 }
 } // namespace

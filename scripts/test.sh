@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' formatting, builds Cellwick and runs every test
 # headless: the unit and widget tests under ctest, the Debian package's build and checks, the
-# fuzzer, the real-window run, the screen-reader runs (an AT-SPI client, then Orca itself)
-# and the language run; then the same under the sanitizers (scripts/test-asan.sh). Fails when
-# anything fails, is missing or no test ran.
+# fuzzer, the real-window runs (the full one and the teacher's side by side), the screen-reader
+# runs (an AT-SPI client, then Orca itself) and the language run; then the same under the
+# sanitizers (scripts/test-asan.sh). Fails when anything fails, is missing or no test ran.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$here/deps.sh" packages.txt packages-test.txt packages-package.txt
@@ -13,7 +13,7 @@ cd "$here/.."
 QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
 "$here/../tests/package/check-package.sh"
 "$here/fuzz.sh"
-"$here/e2e.sh"
+"$here/e2e-both.sh"
 "$here/../tests/e2e/a11y.sh"
 "$here/../tests/e2e/a11y-dialogs.sh"
 # Orca in English and in German side by side, each with its own display, bus and namespace.

@@ -55,6 +55,10 @@
             <numerusform>Und noch %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler: Prüfen (Strg+K) zeigt, wo.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -564,7 +568,7 @@ im Menü Hilfe
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>wird eingestuft...</translation>
+        <translation>wird eingestuft …</translation>
     </message>
     <message>
         <source>...</source>
@@ -867,7 +871,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Das Rätsel des Tages (%1) entsteht...</translation>
+        <translation>Das Rätsel des Tages (%1) entsteht …</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1032,6 +1036,46 @@ speichern.
         <extracomment>The title of the list of the puzzles pasted.</extracomment>
         <translation>die Zwischenablage</translation>
     </message>
+    <message>
+        <source>Why struck?</source>
+        <translation>Warum gestrichen?</translation>
+    </message>
+    <message>
+        <source>Looking for the steps that strike the candidates...</source>
+        <translation>Die Schritte werden gesucht, die die Kandidaten streichen …</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1...</source>
+        <translation>Ein Rätsel zum Üben von %1 wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Looking for the likely typo in the givens...</source>
+        <translation>Der wahrscheinliche Tippfehler in den Vorgaben wird gesucht …</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>Warum?</translation>
+    </message>
+    <message>
+        <source>Cellwick could not finish looking at the struck candidates.</source>
+        <translation>Cellwick konnte die gestrichenen Kandidaten nicht fertig untersuchen.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1. The steps before its first one are made.</source>
+        <translation>Ein Rätsel zum Üben von %1. Die Schritte vor dem ersten davon sind gemacht.</translation>
+    </message>
+    <message>
+        <source>Cellwick found no puzzle that needs %1 among %2 it tried: the techniques before it nearly always do its work first.
+
+The board stays as it was.</source>
+        <translation>Cellwick hat unter %2 versuchten Rätseln keines gefunden, das %1 braucht: Die Techniken davor erledigen ihre Arbeit fast immer zuerst.
+
+Das Spielfeld bleibt, wie es war.</translation>
+    </message>
 </context>
 <context>
     <name>CPrintPuzzlesDlg</name>
@@ -1123,6 +1167,10 @@ speichern.
         <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
         <translation>Sudoku-Dateien (*.SUD *.sud);;Die Vorgaben des Rätsels für andere Programme (*.sdk);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Why?</source>
+        <translation>&amp;Warum?</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -1183,10 +1231,6 @@ speichern.
         <translation>Diagramm der Lösungszeiten</translation>
     </message>
     <message>
-        <source>The best time of each day per level; the table below holds the same figures.</source>
-        <translation>Die beste Zeit jedes Tages je Stufe; die Tabelle darunter enthält dieselben Zahlen.</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
@@ -1232,7 +1276,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
+        <translation>&amp;Exportieren …</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1240,7 +1284,7 @@ speichern.
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Zurücksetzen...</translation>
+        <translation>&amp;Zurücksetzen …</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1260,11 +1304,7 @@ speichern.
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Die Aufzeichnungen werden gelesen...</translation>
-    </message>
-    <message>
-        <source>Games played: %1.</source>
-        <translation>Gespielte Partien: %1.</translation>
+        <translation>Die Aufzeichnungen werden gelesen …</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1280,13 +1320,108 @@ speichern.
         <source>Gave up</source>
         <translation>Aufgegeben</translation>
     </message>
-    <message>
-        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
-        <translation>Tage nacheinander mit gelöstem Rätsel: jetzt %1, am längsten %2.</translation>
+    <message numerus="yes">
+        <source>%n games played.</source>
+        <translation>
+            <numerusform>%n Partie gespielt.</numerusform>
+            <numerusform>%n Partien gespielt.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
-        <translation>Tage nacheinander mit gelöstem Rätsel des Tages: jetzt %1, am längsten %2.</translation>
+        <source>Streak of days with a solved puzzle, now %1, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel, jetzt %1, am längsten %2.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved, now %1, longest %2.</source>
+        <translation>Tage nacheinander mit gelöstem Rätsel des Tages, jetzt %1, am längsten %2.</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level. The table below holds the same figures.</source>
+        <translation>Die beste Zeit jedes Tages je Stufe. Die Tabelle darunter enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message>
+        <source>Techniques your hints named most</source>
+        <translation>Die Techniken, die Ihre Hinweise am häufigsten nannten</translation>
+    </message>
+    <message>
+        <source>Pra&amp;ctise</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs the technique chosen above, started just before it</source>
+        <translation>Ein neues Rätsel, das die oben gewählte Technik braucht, begonnen kurz davor</translation>
+    </message>
+    <message>
+        <source>Lear&amp;ning</source>
+        <translation>&amp;Lernen</translation>
+    </message>
+</context>
+<context>
+    <name>CStepsDlg</name>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Schritte bis zum Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Next step</source>
+        <translation>&amp;Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Reveals the next step of the way through: its technique and where</source>
+        <translation>Zeigt den nächsten Schritt des Lösungswegs: seine Technik und wo</translation>
+    </message>
+    <message>
+        <source>Finding the steps from the board as it stands...</source>
+        <translation>Die Schritte vom Spielfeld, wie es jetzt steht, werden gesucht …</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 step from the board as it stands to the end.</source>
+        <translation>1 Schritt vom Spielfeld, wie es jetzt steht, bis zum Ende.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps from the board as it stands to the end.</source>
+        <translation>
+            <numerusform>%n Schritt vom Spielfeld, wie es jetzt steht, bis zum Ende.</numerusform>
+            <numerusform>%n Schritte vom Spielfeld, wie es jetzt steht, bis zum Ende.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 step from the board as it stands, and then no technique Cellwick knows goes on.</source>
+        <translation>1 Schritt vom Spielfeld, wie es jetzt steht, und dann kommt keine Technik weiter, die Cellwick kennt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps from the board as it stands, and then no technique Cellwick knows goes on.</source>
+        <translation>
+            <numerusform>%n Schritt vom Spielfeld, wie es jetzt steht, und dann kommt keine Technik weiter, die Cellwick kennt.</numerusform>
+            <numerusform>%n Schritte vom Spielfeld, wie es jetzt steht, und dann kommt keine Technik weiter, die Cellwick kennt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 is not revealed yet.</source>
+        <translation>1 ist noch nicht aufgedeckt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n are not revealed yet.</source>
+        <translation>
+            <numerusform>%n ist noch nicht aufgedeckt.</numerusform>
+            <numerusform>%n sind noch nicht aufgedeckt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1566,10 @@ speichern.
         <translation>%1 werden in %2 gestrichen</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
@@ -1449,10 +1588,6 @@ speichern.
     <message>
         <source>%1 in %2.</source>
         <translation>%1 in %2.</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1 with the %2s. %3.</source>
@@ -1511,16 +1646,8 @@ speichern.
         <translation>%1 hätte keinen Platz mehr für die %2</translation>
     </message>
     <message>
-        <source>%1, so %2</source>
-        <translation>%1. Das heißt, %2</translation>
-    </message>
-    <message>
         <source>Doubly linked ALS-XZ</source>
         <translation>Doppelt verbundenes ALS-XZ</translation>
-    </message>
-    <message>
-        <source>%1 The chain is %2.</source>
-        <translation>%1 Die Kette ist %2.</translation>
     </message>
     <message>
         <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
@@ -1565,6 +1692,49 @@ speichern.
     <message>
         <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
         <translation>Wo immer die %1 in %2 steht, jeder Zweig führt hierzu. Das heißt, %3. %4</translation>
+    </message>
+    <message>
+        <source>Each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. The chain is %4</source>
+        <translation>Jedes Feld der Kette enthält die %1 oder die %2 und sieht das nächste, also wechseln sich die beiden Ziffern entlang der Kette ab, ihre Enden enthalten je eine davon, und %3. Die Kette ist %4</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>Zeile %1, Spalten %2</translation>
+    </message>
+    <message>
+        <source>rows %1, column %2</source>
+        <translation>Zeilen %1, Spalte %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other cells</source>
+        <translation>
+            <numerusform>%1 und %n weiteres Feld</numerusform>
+            <numerusform>%1 und %n weitere Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3. %4.</source>
+        <translation>%1 von %2 bis %3. %4.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3.</source>
+        <translation>%1 von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>%1 through %2. %3.</source>
+        <translation>%1 durch %2. %3.</translation>
+    </message>
+    <message>
+        <source>%1 through %2.</source>
+        <translation>%1 durch %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 leer</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>keine %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1924,7 @@ speichern.
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistik...</translation>
+        <translation>Statistik …</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>
@@ -1823,6 +1993,95 @@ speichern.
     <message>
         <source>&amp;Clear colours</source>
         <translation>&amp;Farben entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Why struck?</source>
+        <translation>Warum gestrichen?</translation>
+    </message>
+    <message>
+        <source>&amp;Steps...</source>
+        <translation>Schr&amp;itte …</translation>
+    </message>
+</context>
+<context>
+    <name>Proof</name>
+    <message>
+        <source>Row %1, column %2 cannot be %3.</source>
+        <translation>In Zeile %1, Spalte %2 kann keine %3 stehen.</translation>
+    </message>
+    <message>
+        <source>%1 belongs in row %2, column %3.</source>
+        <translation>Die %1 gehört in Zeile %2, Spalte %3.</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2</source>
+        <translation>%1 kann nur %2 sein</translation>
+    </message>
+    <message>
+        <source>the only place left for %1 in %2 is %3</source>
+        <translation>der einzige Platz für %1 in %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1 hat keine Ziffer mehr</translation>
+    </message>
+    <message>
+        <source>%1 has no place left in %2</source>
+        <translation>%1 hat keinen Platz mehr in %2</translation>
+    </message>
+    <message>
+        <source>%1 has no place left for %2</source>
+        <translation>%1 hat keinen Platz mehr für %2</translation>
+    </message>
+    <message>
+        <source>As the board stands, %1.</source>
+        <translation>%1, so wie das Spielfeld jetzt steht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more deductions follow.</source>
+        <translation>
+            <numerusform>Es folgt %n weiterer Schluss.</numerusform>
+            <numerusform>Es folgen %n weitere Schlüsse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With %1 there, %2.</source>
+        <translation>%2, wenn dort die %1 steht.</translation>
+    </message>
+    <message>
+        <source>Without it, %2.</source>
+        <translation>%2, wenn sie dort fehlt.</translation>
+    </message>
+    <message>
+        <source>With %1 there, a step follows.</source>
+        <translation>Steht dort die %1, folgt ein Schritt.</translation>
+    </message>
+    <message>
+        <source>Without it, a step follows.</source>
+        <translation>Fehlt sie dort, folgt ein Schritt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more deductions follow, and then %1.</source>
+        <translation>
+            <numerusform>Es folgt %n weiterer Schluss, und %1.</numerusform>
+            <numerusform>Es folgen %n weitere Schlüsse, und %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1.</source>
+        <translation>Auch %1.</translation>
+    </message>
+    <message>
+        <source>Then %1.</source>
+        <translation>Und %1.</translation>
+    </message>
+    <message>
+        <source>So %1.</source>
+        <translation>Und %1.</translation>
     </message>
 </context>
 <context>
@@ -2036,13 +2295,112 @@ speichern.
     </message>
     <message>
         <source>A first best time for %1, %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7 minutes 42 seconds&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;.</extracomment>
         <translation>Eine erste Bestzeit für %1, %2.</translation>
     </message>
     <message>
         <source>A new best time for %1, %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7 minutes 42 seconds&quot;), %3 how much faster (&quot;31 seconds&quot;).</extracomment>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
         <translation>Eine neue Bestzeit für %1, %2, %3 schneller als bisher.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Eine erste Bestzeit für %1: %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Eine neue Bestzeit für %1: %2, %3 schneller als bisher.</translation>
+    </message>
+</context>
+<context>
+    <name>Teacher</name>
+    <message>
+        <source>%1 The puzzle&apos;s one solution has %2 there, but no short chain from the board shows why.</source>
+        <translation>%1 Die einzige Lösung des Rätsels hat dort eine %2, aber keine kurze Kette vom Spielfeld aus zeigt, warum.</translation>
+    </message>
+    <message>
+        <source>%1 It is the digit of the puzzle&apos;s one solution there, but no short chain from the board shows why.</source>
+        <translation>%1 Sie ist dort die Ziffer der einzigen Lösung des Rätsels, aber keine kurze Kette vom Spielfeld aus zeigt, warum.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A naked single puts %2 in %3.</source>
+        <translation>Die %1 ist zu Recht gestrichen. Ein nackter Einer setzt die %2 in %3.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A hidden single in %2 puts %3 here.</source>
+        <translation>Die %1 ist zu Recht gestrichen. Ein versteckter Einer in %2 setzt die %3 hierher.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A hidden single in %2 puts %3 in %4.</source>
+        <translation>Die %1 ist zu Recht gestrichen. Ein versteckter Einer in %2 setzt die %3 in %4.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. %2</source>
+        <translation>Die %1 ist zu Recht gestrichen. %2</translation>
+    </message>
+    <message>
+        <source>The puzzle is not yet unique, and this step holds in every solution.</source>
+        <translation>Das Rätsel ist noch nicht eindeutig, und dieser Schritt gilt in jeder Lösung.</translation>
+    </message>
+    <message>
+        <source>1 more mistake is not explained here.</source>
+        <translation>1 weiterer Fehler wird hier nicht erklärt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more mistakes are not explained here.</source>
+        <translation>
+            <numerusform>%n weiterer Fehler wird hier nicht erklärt.</numerusform>
+            <numerusform>%n weitere Fehler werden hier nicht erklärt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds a digit, so no candidate is struck there.</source>
+        <translation>In Zeile %1, Spalte %2 steht eine Ziffer, dort ist also kein Kandidat gestrichen.</translation>
+    </message>
+    <message>
+        <source>No candidate is struck by hand in %1.</source>
+        <translation>In %1 ist kein Kandidat von Hand gestrichen.</translation>
+    </message>
+    <message>
+        <source>%1 belongs here. Striking it was a mistake.</source>
+        <translation>Die %1 gehört hierher. Sie zu streichen war ein Fehler.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly, but by a step not yet on the board. %2</source>
+        <translation>Die %1 ist zu Recht gestrichen, aber durch einen Schritt, der noch nicht auf dem Spielfeld steht. %2</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly, but no step Cellwick knows strikes it from here.</source>
+        <translation>Die %1 ist zu Recht gestrichen, aber kein Schritt, den Cellwick kennt, streicht sie von hier aus.</translation>
+    </message>
+    <message>
+        <source>No step holds in every solution from here. The puzzle is not yet unique.</source>
+        <translation>Von hier aus gilt kein Schritt in jeder Lösung. Das Rätsel ist noch nicht eindeutig.</translation>
+    </message>
+    <message>
+        <source>No solution of this puzzle fits the board. A digit or a strike is wrong, and as the puzzle has more than one solution, Check cannot say which.</source>
+        <translation>Keine Lösung dieses Rätsels passt zum Spielfeld. Eine Ziffer oder ein gestrichener Kandidat ist falsch, und da das Rätsel mehr als eine Lösung hat, kann Prüfen nicht sagen, welche.</translation>
+    </message>
+    <message>
+        <source>Without the %1 in row %2, column %3 the puzzle has one solution.</source>
+        <translation>Ohne die %1 in Zeile %2, Spalte %3 hat das Rätsel genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>With %1 instead of the %2 in row %3, column %4 the puzzle has one solution.</source>
+        <translation>Mit einer %1 statt der %2 in Zeile %3, Spalte %4 hat das Rätsel genau eine Lösung.</translation>
+    </message>
+    <message>
+        <source>1 more given would do as well.</source>
+        <translation>1 weitere Vorgabe käme ebenso in Frage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more givens would do as well.</source>
+        <translation>
+            <numerusform>%n weitere Vorgabe käme ebenso in Frage.</numerusform>
+            <numerusform>%n weitere Vorgaben kämen ebenso in Frage.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2730,18 @@ speichern.
     <message>
         <source>Takes every colour off the cells and candidates</source>
         <translation>Entfernt jede Farbe von den Feldern und Kandidaten</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs this technique, started just before its first step of it</source>
+        <translation>Ein neues Rätsel, das diese Technik braucht, begonnen kurz vor ihrem ersten Schritt</translation>
+    </message>
+    <message>
+        <source>Says of each candidate struck in the cursor cell whether it was struck rightly, and by which step (key W)</source>
+        <translation>Sagt zu jedem gestrichenen Kandidaten im Feld des Cursors, ob er zu Recht gestrichen wurde und durch welchen Schritt (Taste W)</translation>
+    </message>
+    <message>
+        <source>Lists the steps from the board as it stands to the end, revealed one at a time</source>
+        <translation>Listet die Schritte vom Spielfeld, wie es jetzt steht, bis zum Ende auf, einen nach dem anderen aufgedeckt</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,10 @@
             <numerusform>Et %n de plus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -564,7 +568,7 @@ dans le menu Aide
     <message>
         <source>grading...</source>
         <extracomment>The level of a puzzle not graded yet.</extracomment>
-        <translation>évaluation...</translation>
+        <translation>évaluation…</translation>
     </message>
     <message>
         <source>...</source>
@@ -861,7 +865,7 @@ La grille reste telle qu’elle était.</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
-        <translation>Création de la grille du jour (%1)...</translation>
+        <translation>Création de la grille du jour (%1)…</translation>
     </message>
     <message>
         <source>Cellwick could not read its records of games. It has kept them as
@@ -1025,6 +1029,46 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <extracomment>The title of the list of the puzzles pasted.</extracomment>
         <translation>le presse-papiers</translation>
     </message>
+    <message>
+        <source>Why struck?</source>
+        <translation>Pourquoi éliminé ?</translation>
+    </message>
+    <message>
+        <source>Looking for the steps that strike the candidates...</source>
+        <translation>Recherche des étapes qui éliminent les candidats…</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Making a puzzle to practise %1...</source>
+        <translation>Création d’une grille pour s’entraîner à %1…</translation>
+    </message>
+    <message>
+        <source>Looking for the likely typo in the givens...</source>
+        <translation>Recherche de la faute de frappe probable dans les données…</translation>
+    </message>
+    <message>
+        <source>Why?</source>
+        <translation>Pourquoi ?</translation>
+    </message>
+    <message>
+        <source>Cellwick could not finish looking at the struck candidates.</source>
+        <translation>Cellwick n’a pas pu finir d’examiner les candidats éliminés.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1. The steps before its first one are made.</source>
+        <translation>Une grille pour s’entraîner à %1. Les étapes avant la première de ce genre sont faites.</translation>
+    </message>
+    <message>
+        <source>Cellwick found no puzzle that needs %1 among %2 it tried: the techniques before it nearly always do its work first.
+
+The board stays as it was.</source>
+        <translation>Cellwick n’a trouvé, parmi %2 grilles essayées, aucune qui demande %1 : les techniques qui la précèdent font presque toujours son travail avant elle.
+
+La grille reste telle qu’elle était.</translation>
+    </message>
 </context>
 <context>
     <name>CPrintPuzzlesDlg</name>
@@ -1116,6 +1160,10 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
         <translation>Fichiers Sudoku (*.SUD *.sud);;Les chiffres donnés de la grille pour d’autres programmes (*.sdk);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Why?</source>
+        <translation>&amp;Pourquoi ?</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -1176,10 +1224,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>Graphique des temps de résolution</translation>
     </message>
     <message>
-        <source>The best time of each day per level; the table below holds the same figures.</source>
-        <translation>Le meilleur temps de chaque jour par niveau ; le tableau en dessous donne les mêmes chiffres.</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -1225,7 +1269,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exporter...</translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Saves every game as a CSV file for a spreadsheet</source>
@@ -1233,7 +1277,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>&amp;Reset...</source>
-        <translation>&amp;Réinitialiser...</translation>
+        <translation>&amp;Réinitialiser…</translation>
     </message>
     <message>
         <source>Removes the records of every game, after asking</source>
@@ -1253,11 +1297,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Reading the records...</source>
-        <translation>Lecture des relevés...</translation>
-    </message>
-    <message>
-        <source>Games played: %1.</source>
-        <translation>Parties jouées : %1.</translation>
+        <translation>Lecture des relevés…</translation>
     </message>
     <message>
         <source>Cellwick could not export the games to the file
@@ -1273,13 +1313,108 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>Gave up</source>
         <translation>Abandonnée</translation>
     </message>
-    <message>
-        <source>Streak of days with a solved puzzle: %1 now, longest %2.</source>
-        <translation>Série de jours avec une grille résolue : %1 en ce moment, %2 au plus long.</translation>
+    <message numerus="yes">
+        <source>%n games played.</source>
+        <translation>
+            <numerusform>%n partie jouée.</numerusform>
+            <numerusform>%n parties jouées.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Streak of days with Today&apos;s puzzle solved: %1 now, longest %2.</source>
-        <translation>Série de jours avec la grille du jour résolue : %1 en ce moment, %2 au plus long.</translation>
+        <source>Streak of days with a solved puzzle, now %1, longest %2.</source>
+        <translation>Série de jours avec une grille résolue, %1 en ce moment, %2 au plus long.</translation>
+    </message>
+    <message>
+        <source>Streak of days with Today&apos;s puzzle solved, now %1, longest %2.</source>
+        <translation>Série de jours avec la grille du jour résolue, %1 en ce moment, %2 au plus long.</translation>
+    </message>
+    <message>
+        <source>The best time of each day per level. The table below holds the same figures.</source>
+        <translation>Le meilleur temps de chaque jour par niveau. Le tableau en dessous donne les mêmes chiffres.</translation>
+    </message>
+    <message>
+        <source>Technique</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Techniques your hints named most</source>
+        <translation>Les techniques que vos indices ont le plus souvent nommées</translation>
+    </message>
+    <message>
+        <source>Pra&amp;ctise</source>
+        <translation>&amp;S’entraîner</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs the technique chosen above, started just before it</source>
+        <translation>Une nouvelle grille qui demande la technique choisie ci-dessus, commencée juste avant elle</translation>
+    </message>
+    <message>
+        <source>Lear&amp;ning</source>
+        <translation>&amp;Apprentissage</translation>
+    </message>
+</context>
+<context>
+    <name>CStepsDlg</name>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Steps to the end</source>
+        <translation>Étapes jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>&amp;Next step</source>
+        <translation>Étape &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Reveals the next step of the way through: its technique and where</source>
+        <translation>Révèle l’étape suivante du chemin : sa technique et où elle se trouve</translation>
+    </message>
+    <message>
+        <source>Finding the steps from the board as it stands...</source>
+        <translation>Recherche des étapes à partir de la grille telle qu’elle est…</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 step from the board as it stands to the end.</source>
+        <translation>1 étape de la grille telle qu’elle est jusqu’à la fin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps from the board as it stands to the end.</source>
+        <translation>
+            <numerusform>%n étape de la grille telle qu’elle est jusqu’à la fin.</numerusform>
+            <numerusform>%n étapes de la grille telle qu’elle est jusqu’à la fin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 step from the board as it stands, and then no technique Cellwick knows goes on.</source>
+        <translation>1 étape à partir de la grille telle qu’elle est, puis aucune technique connue de Cellwick ne va plus loin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps from the board as it stands, and then no technique Cellwick knows goes on.</source>
+        <translation>
+            <numerusform>%n étape à partir de la grille telle qu’elle est, puis aucune technique connue de Cellwick ne va plus loin.</numerusform>
+            <numerusform>%n étapes à partir de la grille telle qu’elle est, puis aucune technique connue de Cellwick ne va plus loin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 is not revealed yet.</source>
+        <translation>1 n’est pas encore révélée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n are not revealed yet.</source>
+        <translation>
+            <numerusform>%n n’est pas encore révélée.</numerusform>
+            <numerusform>%n ne sont pas encore révélées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1559,10 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 sont éliminés de %2</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <source>row %1, column %2</source>
         <translation>la case ligne %1, colonne %2</translation>
     </message>
@@ -1442,10 +1581,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>%1 in %2.</source>
         <translation>%1 dans %2.</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1 with the %2s. %3.</source>
@@ -1489,7 +1624,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>%1 in one of %2</source>
-        <translation>le %1 dans l’une de ces cases&#xa0;: %2</translation>
+        <translation>le %1 dans l’une des cases %2</translation>
     </message>
     <message>
         <source>%1 would be both true and false</source>
@@ -1504,16 +1639,8 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <translation>%1 n’aurait plus de place pour le %2</translation>
     </message>
     <message>
-        <source>%1, so %2</source>
-        <translation>%1, donc %2</translation>
-    </message>
-    <message>
         <source>Doubly linked ALS-XZ</source>
         <translation>ALS-XZ doublement lié</translation>
-    </message>
-    <message>
-        <source>%1 The chain is %2.</source>
-        <translation>%1 La chaîne est %2.</translation>
     </message>
     <message>
         <source>If %1 is false, the links make %2 true, so at least one of the two is true and %3. The chain is %4</source>
@@ -1558,6 +1685,49 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>Wherever %1 goes in %2, every branch leads to this, so %3. %4</source>
         <translation>Où que soit le %1 dans %2, chaque branche y mène, donc %3. %4</translation>
+    </message>
+    <message>
+        <source>Each cell of the chain holds %1 or %2 and sees the next, so the two digits take turns along it and its ends hold one each, and %3. The chain is %4</source>
+        <translation>Chaque case de la chaîne contient le %1 ou le %2 et voit la suivante, donc les deux chiffres alternent le long de la chaîne et ses extrémités en contiennent un chacune, et %3. La chaîne est %4</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>les cases ligne %1, colonnes %2</translation>
+    </message>
+    <message>
+        <source>rows %1, column %2</source>
+        <translation>les cases lignes %1, colonne %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other cells</source>
+        <translation>
+            <numerusform>%1 et %n autre case</numerusform>
+            <numerusform>%1 et %n autres cases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3. %4.</source>
+        <translation>%1 de %2 à %3. %4.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3.</source>
+        <translation>%1 de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 through %2. %3.</source>
+        <translation>%1 passant par %2. %3.</translation>
+    </message>
+    <message>
+        <source>%1 through %2.</source>
+        <translation>%1 passant par %2.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 vide</translation>
+    </message>
+    <message>
+        <source>no %1 in %2</source>
+        <translation>aucun %1 dans %2</translation>
     </message>
 </context>
 <context>
@@ -1747,7 +1917,7 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>Statistics...</source>
-        <translation>Statistiques...</translation>
+        <translation>Statistiques…</translation>
     </message>
     <message>
         <source>&amp;Diabolical</source>
@@ -1816,6 +1986,95 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>&amp;Clear colours</source>
         <translation>&amp;Effacer les couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>En&amp;traînement</translation>
+    </message>
+    <message>
+        <source>Why struck?</source>
+        <translation>Pourquoi éliminé ?</translation>
+    </message>
+    <message>
+        <source>&amp;Steps...</source>
+        <translation>&amp;Étapes…</translation>
+    </message>
+</context>
+<context>
+    <name>Proof</name>
+    <message>
+        <source>Row %1, column %2 cannot be %3.</source>
+        <translation>La case ligne %1, colonne %2 ne peut pas être %3.</translation>
+    </message>
+    <message>
+        <source>%1 belongs in row %2, column %3.</source>
+        <translation>Le %1 a sa place dans la case ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>%1 can only be %2</source>
+        <translation>%1 ne peut être que %2</translation>
+    </message>
+    <message>
+        <source>the only place left for %1 in %2 is %3</source>
+        <translation>la seule place restante pour %1 dans %2 est %3</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1 n’a plus aucun chiffre</translation>
+    </message>
+    <message>
+        <source>%1 has no place left in %2</source>
+        <translation>%1 n’a plus de place dans %2</translation>
+    </message>
+    <message>
+        <source>%1 has no place left for %2</source>
+        <translation>%1 n’a plus de place pour %2</translation>
+    </message>
+    <message>
+        <source>As the board stands, %1.</source>
+        <translation>Sur la grille telle qu’elle est, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more deductions follow.</source>
+        <translation>
+            <numerusform>%n autre déduction suit.</numerusform>
+            <numerusform>%n autres déductions suivent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With %1 there, %2.</source>
+        <translation>Avec le %1 à cet endroit, %2.</translation>
+    </message>
+    <message>
+        <source>Without it, %2.</source>
+        <translation>Sans lui, %2.</translation>
+    </message>
+    <message>
+        <source>With %1 there, a step follows.</source>
+        <translation>Avec le %1 à cet endroit, une étape suit.</translation>
+    </message>
+    <message>
+        <source>Without it, a step follows.</source>
+        <translation>Sans lui, une étape suit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more deductions follow, and then %1.</source>
+        <translation>
+            <numerusform>%n autre déduction suit, puis %1.</numerusform>
+            <numerusform>%n autres déductions suivent, puis %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also %1.</source>
+        <translation>De plus, %1.</translation>
+    </message>
+    <message>
+        <source>Then %1.</source>
+        <translation>Puis %1.</translation>
+    </message>
+    <message>
+        <source>So %1.</source>
+        <translation>Donc %1.</translation>
     </message>
 </context>
 <context>
@@ -2029,13 +2288,112 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     </message>
     <message>
         <source>A first best time for %1, %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7 minutes 42 seconds&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;.</extracomment>
         <translation>Un premier meilleur temps pour le niveau %1, %2.</translation>
     </message>
     <message>
         <source>A new best time for %1, %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7 minutes 42 seconds&quot;), %3 how much faster (&quot;31 seconds&quot;).</extracomment>
+        <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
         <translation>Un nouveau meilleur temps pour le niveau %1, %2, %3 de mieux qu’avant.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Un premier meilleur temps pour le niveau %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Un nouveau meilleur temps pour le niveau %1 : %2, %3 de mieux qu’avant.</translation>
+    </message>
+</context>
+<context>
+    <name>Teacher</name>
+    <message>
+        <source>%1 The puzzle&apos;s one solution has %2 there, but no short chain from the board shows why.</source>
+        <translation>%1 L’unique solution de la grille a un %2 à cet endroit, mais aucune chaîne courte partant de la grille ne montre pourquoi.</translation>
+    </message>
+    <message>
+        <source>%1 It is the digit of the puzzle&apos;s one solution there, but no short chain from the board shows why.</source>
+        <translation>%1 C’est le chiffre de l’unique solution de la grille à cet endroit, mais aucune chaîne courte partant de la grille ne montre pourquoi.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A naked single puts %2 in %3.</source>
+        <translation>Le %1 est éliminé à juste titre. Un singleton nu place le %2 dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A hidden single in %2 puts %3 here.</source>
+        <translation>Le %1 est éliminé à juste titre. Un singleton caché dans %2 place le %3 ici.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. A hidden single in %2 puts %3 in %4.</source>
+        <translation>Le %1 est éliminé à juste titre. Un singleton caché dans %2 place le %3 dans %4.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly. %2</source>
+        <translation>Le %1 est éliminé à juste titre. %2</translation>
+    </message>
+    <message>
+        <source>The puzzle is not yet unique, and this step holds in every solution.</source>
+        <translation>La grille n’a pas encore une solution unique, et cette étape vaut dans chaque solution.</translation>
+    </message>
+    <message>
+        <source>1 more mistake is not explained here.</source>
+        <translation>1 autre erreur n’est pas expliquée ici.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more mistakes are not explained here.</source>
+        <translation>
+            <numerusform>%n autre erreur n’est pas expliquée ici.</numerusform>
+            <numerusform>%n autres erreurs ne sont pas expliquées ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds a digit, so no candidate is struck there.</source>
+        <translation>La case ligne %1, colonne %2 contient un chiffre, aucun candidat n’y est donc éliminé.</translation>
+    </message>
+    <message>
+        <source>No candidate is struck by hand in %1.</source>
+        <translation>Aucun candidat n’est éliminé à la main dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 belongs here. Striking it was a mistake.</source>
+        <translation>Le %1 a sa place ici. L’éliminer était une erreur.</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly, but by a step not yet on the board. %2</source>
+        <translation>Le %1 est éliminé à juste titre, mais par une étape qui n’est pas encore sur la grille. %2</translation>
+    </message>
+    <message>
+        <source>%1 is struck rightly, but no step Cellwick knows strikes it from here.</source>
+        <translation>Le %1 est éliminé à juste titre, mais aucune étape connue de Cellwick ne l’élimine d’ici.</translation>
+    </message>
+    <message>
+        <source>No step holds in every solution from here. The puzzle is not yet unique.</source>
+        <translation>D’ici, aucune étape ne vaut dans chaque solution. La grille n’a pas encore une solution unique.</translation>
+    </message>
+    <message>
+        <source>No solution of this puzzle fits the board. A digit or a strike is wrong, and as the puzzle has more than one solution, Check cannot say which.</source>
+        <translation>Aucune solution de cette grille ne correspond à la grille jouée. Un chiffre ou une élimination est faux, et comme la grille a plus d’une solution, Vérifier ne peut pas dire lequel.</translation>
+    </message>
+    <message>
+        <source>Without the %1 in row %2, column %3 the puzzle has one solution.</source>
+        <translation>Sans le %1 dans la case ligne %2, colonne %3, la grille a une seule solution.</translation>
+    </message>
+    <message>
+        <source>With %1 instead of the %2 in row %3, column %4 the puzzle has one solution.</source>
+        <translation>Avec un %1 au lieu du %2 dans la case ligne %3, colonne %4, la grille a une seule solution.</translation>
+    </message>
+    <message>
+        <source>1 more given would do as well.</source>
+        <translation>1 autre donnée conviendrait aussi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more givens would do as well.</source>
+        <translation>
+            <numerusform>%n autre donnée conviendrait aussi.</numerusform>
+            <numerusform>%n autres données conviendraient aussi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2723,18 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>Takes every colour off the cells and candidates</source>
         <translation>Ôte toutes les couleurs des cases et des candidats</translation>
+    </message>
+    <message>
+        <source>A new puzzle that needs this technique, started just before its first step of it</source>
+        <translation>Une nouvelle grille qui demande cette technique, commencée juste avant sa première étape</translation>
+    </message>
+    <message>
+        <source>Says of each candidate struck in the cursor cell whether it was struck rightly, and by which step (key W)</source>
+        <translation>Dit de chaque candidat éliminé dans la case du curseur s’il l’a été à juste titre, et par quelle étape (touche W)</translation>
+    </message>
+    <message>
+        <source>Lists the steps from the board as it stands to the end, revealed one at a time</source>
+        <translation>Liste les étapes de la grille telle qu’elle est jusqu’à la fin, révélées une à une</translation>
     </message>
 </context>
 </TS>

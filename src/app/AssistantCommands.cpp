@@ -17,12 +17,10 @@ namespace
 constexpr std::chrono::milliseconds kHintAtOnce(100);
 } // namespace
 
-bool CMainDlg::AskAboutGivens()
+bool CMainDlg::AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo)
 {
-    const solve::ECount eCount = CountGivens(m_board).m_eCount;
-    // Where the likely typo is (PlayQuestion's second argument) is not said yet: no finder of
-    // the one given whose removal leaves a single solution is built; it goes in here.
-    const std::string strQuestion = PlayQuestion(eCount);
+    // No is the default answer for givens without a solution: Return must not play them.
+    const std::string strQuestion = PlayQuestion(eCount, strLikelyTypo);
     const UINT nDefault = PlayQuestionDefaultsToNo(eCount) ? MB_DEFBUTTON2 : 0;
     return strQuestion.empty() ||
            Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
@@ -52,7 +50,7 @@ void CMainDlg::OnBoardCheck()
     // hint whose marks Check kept stays in the pane.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
-    Prompt().MessageBox(answer.m_strText, tr("Check").toStdString(), MB_OK | MB_ICONINFORMATION);
+    AskWhy(answer);
 }
 
 void CMainDlg::OnBoardHint()
@@ -105,7 +103,8 @@ void CMainDlg::OnHintFound(const CHintQuestion& question,
         return;
     }
     // A hint that shows no rung (a mistake on the board, no step found) is no help counted.
-    m_game.Hint(answer->m_marks.m_nHintRung);
+    m_game.Hint(answer->m_marks.m_nHintRung,
+                answer->m_technique ? solve::TechniqueKey(*answer->m_technique) : "");
     m_board.SetMarks(answer->m_marks);
     ShowHintText(answer->m_strText);
 }

@@ -94,10 +94,23 @@ void CMainDlg::OnBoardRestart()
     {
         return;
     }
-    // Starting the puzzle afresh gives up the game in play: a new one begins at 0:00.
-    GiveUpGame(m_board.GetTime());
+    // The same puzzle again, with the clock at 0:00: still the game in play, which goes on with
+    // the time and the help before (CGameTracker::Restart); after a game that ended, a new one.
+    const bool bGoesOn = m_game.IsInGame();
+    m_game.Restart(m_board.GetTime());
     m_board.RestartPlay();
-    ShowReplacedBoard();
+    DiscardRecoveryCopy();
+    if (m_game.GetState() == CGameTracker::EState::None)
+    {
+        BeginGameIfInPlay();
+    }
+    else if (!bGoesOn)
+    {
+        // The new game's level, when the one before had none yet.
+        GradeGames();
+    }
+    SetPlayMode(m_board.GetMode());
+    update();
 }
 
 void CMainDlg::OnBoardOpen()
@@ -178,6 +191,7 @@ void CMainDlg::ShowReplacedBoard()
     // SetPlayMode repaints the board and brings the toolbar and the status line into line.
     SetPlayMode(m_board.GetMode());
     update();
+    UpdateSteps();
 }
 
 bool CMainDlg::SaveBoardTo(const std::string& strPath)

@@ -144,7 +144,9 @@ std::vector<CBookletPuzzle> BookletOfCollection(const CPuzzleCollection& collect
         if (count.m_eCount == solve::ECount::Unique)
         {
             entry.solution = count.m_solution;
-            strLevel = QString::fromStdString(solve::LevelName(solve::Grade(grid).m_eLevel));
+            // Graded knowing that the solution is unique, as GradePuzzle does.
+            strLevel = QString::fromStdString(solve::LevelName(
+                solve::Grade(grid, solve::ELevel::Diabolical, solve::ECount::Unique).m_eLevel));
         }
         else
         {

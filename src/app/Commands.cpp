@@ -6,10 +6,15 @@
 #include "app/PuzzleToolBar.h"
 #include "app/Shortcuts.h"
 
+#include "solve/Practice.h"
+#include "solve/TechniqueTable.h"
+
 #include <QCoreApplication>
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace
 {
@@ -62,6 +67,37 @@ template <int nColour> CCommand ColourRow(const char* pszText)
                 "ToolTip", "The colour a middle click gives a candidate, or with Shift a cell")};
 }
 
+// Board › New puzzle › Practice ▸ a technique: the handler of each technique, by its place in
+// solve::ETechnique.
+template <std::size_t... k>
+constexpr std::array<void (CMainDlg::*)(), sizeof...(k)> PracticeHandlers(std::index_sequence<k...>)
+{
+    return {&D::OnBoardPracticeAt<static_cast<int>(k)>...};
+}
+constexpr auto kPracticeHandlers =
+    PracticeHandlers(std::make_index_sequence<static_cast<std::size_t>(solve::kTechniqueCount)>());
+
+// A row per technique there is practice for, named as the technique table names it.
+std::vector<CCommand> PracticeRows()
+{
+    std::vector<CCommand> rows;
+    for (solve::ETechnique eTechnique : solve::PracticeTechniques())
+    {
+        const int k = static_cast<int>(eTechnique);
+        rows.push_back(
+            {.nID = ID_BOARD_PRACTICE + static_cast<UINT>(k),
+             .eMenu = M::BoardPractice,
+             .pszMenuText = solve::TechniqueOf(eTechnique).m_pszName,
+             .pszMenuTextGroup = "Technique",
+             .pHandler = kPracticeHandlers[static_cast<std::size_t>(k)],
+             .pszToolTip = QT_TRANSLATE_NOOP(
+                 "ToolTip",
+                 "A new puzzle that needs this technique, started just before its first step of "
+                 "it")});
+    }
+    return rows;
+}
+
 // Columns: menu, its parent menu, title, separator before. The texts of both tables are English;
 // the menus, the toolbar and the tool tips show them translated (the translation groups "Menu",
 // "ToolBar" and "ToolTip").
@@ -71,14 +107,27 @@ const std::vector<CCommandMenu> kMenus = {
     {M::View, M::None, QT_TRANSLATE_NOOP("Menu", "&View"), false},
     {M::Help, M::None, QT_TRANSLATE_NOOP("Menu", "&Help"), false},
     {M::BoardNewPuzzle, M::Board, QT_TRANSLATE_NOOP("Menu", "New puzzle"), false},
+    {M::BoardPractice, M::BoardNewPuzzle, QT_TRANSLATE_NOOP("Menu", "&Practice"), true},
     {M::BoardSavepoints, M::Board, QT_TRANSLATE_NOOP("Menu", "&Back to savepoint"), false},
     {M::BoardColour, M::Board, QT_TRANSLATE_NOOP("Menu", "C&olour"), false},
     {M::ViewAppearance, M::View, QT_TRANSLATE_NOOP("Menu", "&Appearance"), false},
     {M::ViewHighlight, M::View, QT_TRANSLATE_NOOP("Menu", "Highlight &digit"), false},
 };
 
-// A row per command, its fields named in the order CCommand declares them (Commands.h).
-const std::vector<CCommand> kCommands = {
+// The rows with their practice rows after Today's puzzle, at the end of Board › New puzzle.
+std::vector<CCommand> WithPracticeRows(std::vector<CCommand> commands)
+{
+    const auto today = std::find_if(commands.begin(), commands.end(),
+                                    [](const CCommand& command)
+                                    { return command.nID == ID_BOARD_NEWPUZZLE_TODAY; });
+    const std::vector<CCommand> practice = PracticeRows();
+    commands.insert(today + 1, practice.begin(), practice.end());
+    return commands;
+}
+
+// A row per command, its fields named in the order CCommand declares them (Commands.h); the
+// practice rows come from the technique table (WithPracticeRows).
+const std::vector<CCommand> kCommands = WithPracticeRows({
     {.nID = ID_BOARD_NEW,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "New"),
@@ -255,6 +304,14 @@ const std::vector<CCommand> kCommands = {
      .pszToolTip = QT_TRANSLATE_NOOP(
          "ToolTip",
          "Points at the next step: where to look, then the technique, then the step itself")},
+    {.nID = ID_BOARD_WHYSTRUCK,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Why struck?"),
+     .pHandler = &D::OnBoardWhyStruck,
+     .pIsEnabled = &D::CanHint,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Says of each candidate struck in the cursor cell whether it was struck "
+                    "rightly, and by which step (key W)")},
     {.nID = ID_BOARD_STATISTICS,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Statistics..."),
@@ -321,6 +378,15 @@ const std::vector<CCommand> kCommands = {
          "ToolTip",
          "Outlines an empty cell with no candidate left, and tints a row, column or box where a "
          "digit has no place left")},
+    {.nID = ID_VIEW_STEPS,
+     .eMenu = M::View,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "&Steps..."),
+     .bSeparatorBefore = true,
+     .pHandler = &D::OnViewSteps,
+     .pIsEnabled = &D::CanHint,
+     .pszToolTip = QT_TRANSLATE_NOOP(
+         "ToolTip", "Lists the steps from the board as it stands to the end, revealed one at a "
+                    "time")},
     {.nID = ID_HELP_OVERVIEW,
      .eMenu = M::Help,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Overview"),
@@ -377,7 +443,7 @@ const std::vector<CCommand> kCommands = {
      .pszCaption = QT_TRANSLATE_NOOP("ToolBar", "Pause"),
      .nBitmapID = IDB_PAUSE,
      .nToolBarPlace = 3},
-};
+});
 } // namespace
 
 const std::vector<CCommand>& GetCommands()

@@ -21,6 +21,7 @@ enum class ECommandMenu
     View,
     Help,
     BoardNewPuzzle,  // Board › New puzzle
+    BoardPractice,   // Board › New puzzle › Practice
     BoardSavepoints, // Board › Back to savepoint, which also lists the savepoints
     BoardColour,     // Board › Colour
     ViewHighlight,   // View › Highlight digit
@@ -45,9 +46,11 @@ struct CCommand
 {
     UINT nID = 0;
 
-    // The menu item: its menu (None for no item), its text, and a separator above it.
+    // The menu item: its menu (None for no item), its text, and a separator above it. The text's
+    // translation group: "Menu", or the group of a table the text comes from ("Technique").
     ECommandMenu eMenu = ECommandMenu::None;
     const char* pszMenuText = nullptr;
+    const char* pszMenuTextGroup = "Menu";
     bool bSeparatorBefore = false;
 
     // The item's shortcut as QKeySequence text ("Ctrl+N"); empty for none. It is the key the

@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/Shortcuts.h"
 #include "app/StatisticsDlg.h"
+#include "app/StepsDlg.h"
 #include "app/ViewSettings.h"
 #include "platform/qt/AppIcon.h"
 #include "platform/qt/StartupLog.h"
@@ -232,7 +233,8 @@ void CMainDlg::AddMenuItem(QMenu& menu, const CCommand& command)
         menu.addSeparator();
     }
     // One action per command: a shortcut fires the menu item itself, greyed with it.
-    QAction* pAction = menu.addAction(QCoreApplication::translate("Menu", command.pszMenuText));
+    QAction* pAction =
+        menu.addAction(QCoreApplication::translate(command.pszMenuTextGroup, command.pszMenuText));
     pAction->setData(command.nID);
     pAction->setShortcuts(CommandShortcuts(command));
     pAction->setCheckable(command.pIsChecked != nullptr);
@@ -588,6 +590,15 @@ LRESULT CMainDlg::WindowProc(UINT nMsg, WPARAM /*wParam*/, LPARAM /*lParam*/)
     if (nMsg == WM_BOARDSAYS)
     {
         m_pAccessibility->Announce(m_board.TakeSaid());
+        return 1;
+    }
+    if (nMsg == WM_BOARDWHYSTRUCK)
+    {
+        // The key W asks what Board › Why struck? asks, where it may.
+        if (IsCommandEnabled(ID_BOARD_WHYSTRUCK))
+        {
+            OnBoardWhyStruck();
+        }
         return 1;
     }
     return 0;

@@ -11,9 +11,11 @@
 #include "model/Assistant.h"
 #include "model/BoardWnd.h"
 #include "model/GameTracker.h"
+#include "model/Teacher.h"
 #include "platform/qt/Prompt.h"
 #include "platform/qt/WndHost.h"
 #include "solve/Generate.h"
+#include "solve/Practice.h"
 #include "storage/RecordsWriter.h"
 
 #include <QBasicTimer>
@@ -43,6 +45,7 @@ class CRecoveryKeeper;
 class CRecoveryStore;
 class CRecordsWriter;
 class CStatisticsDlg;
+class CStepsDlg;
 
 class CMainDlg : public QDialog
 {
@@ -221,6 +224,21 @@ public:
     // stand-in (null: AnswerHint again).
     using CHintFinder = std::function<CAssistantAnswer(const CHintQuestion& question)>;
     void SetHintFinder(CHintFinder finder);
+    // The teacher (TeacherCommands.cpp). Check's box on a board with a mistake offers Why?: where
+    // each mistake's contradiction lies, then (Why? again) the proof. Why struck? (Board menu,
+    // and the board's key W) explains each candidate struck by hand in the cursor cell in the
+    // hint pane, worked out on the engine's thread as a hint is. Practice ▸ a technique makes a
+    // puzzle that needs it, started just before its first step of it, as New puzzle makes one;
+    // it is played as any puzzle, but counts as no game of the records. View › Steps... opens
+    // the way through, kept in step with the board.
+    void OnBoardWhyStruck();
+    void OnBoardPractice(solve::ETechnique eTechnique);
+    template <int nTechnique> void OnBoardPracticeAt()
+    {
+        OnBoardPractice(static_cast<solve::ETechnique>(nTechnique));
+    }
+    void OnViewSteps();
+    CStepsDlg* GetStepsDlg() const { return m_pStepsDlg.get(); }
     // View › Highlight digit (0 for none) and View › Mark dead ends, kept between runs.
     void SetHighlightDigit(int nDigit);
     template <int nDigit> void OnViewHighlightDigit() { SetHighlightDigit(nDigit); }
@@ -245,17 +263,17 @@ public:
     CRecoveryKeeper* GetRecoveryKeeper() { return m_pRecovery.get(); }
 
     // The records of games (RecordsCommands.cpp). Every game is tracked: it begins when a puzzle
-    // is in play (Play from setup, or a board that New puzzle, Open, Restart play or a recovery
-    // copy puts in play), counts hints, Checks and undos, and ends once: solved, or given up when
-    // New, Restart play, Open, Paste puzzle or a new puzzle replaces it unfinished. From
+    // is in play (Play from setup, or a board that New puzzle, Open or a recovery copy puts in
+    // play; Restart play goes on with it), counts hints, Checks and undos, and ends once: solved,
+    // or given up when New, Open, Paste puzzle or a new puzzle replaces it unfinished. From
     // KeepRecords on, each game that ends is written to the records at strPath off the window's
     // thread, the Done box tells a new best time, and their faults are said once.
     void KeepRecords(const std::string& strPath);
     // A game on a puzzle that came without a level (typed in, opened, pasted) is graded on an
     // engine thread of its own while it is played; a game that ends before its grade has come
-    // is recorded once it comes, and the window never waits for it. The grader is GradeLevelKey
-    // unless a test gives a stand-in (null: GradeLevelKey again).
-    using CGameGrader = std::function<std::string(const std::string& strPuzzle)>;
+    // is recorded once it comes, and the window never waits for it. The grader (level and
+    // rating) is GradeOfPuzzle unless a test gives a stand-in (null: GradeOfPuzzle again).
+    using CGameGrader = std::function<CGameGrade(const std::string& strPuzzle)>;
     void SetGameGrader(CGameGrader grader);
     CRecordsWriter* GetRecords() const { return m_pRecords.get(); }
     const CGameTracker& GetGameTracker() const { return m_game; }
@@ -265,9 +283,10 @@ public:
     bool CanShowStatistics() const;
     void OnBoardTodaysPuzzle();
     CStatisticsDlg* GetStatisticsDlg() const;
-    // Plays a puzzle again from its givens (the Statistics dialog's "Play again"): asks to save a
-    // modified board first, and gives up a game in play.
-    void PlayAgain(const std::string& strPuzzle, const std::string& strLevel);
+    // Plays a puzzle again from its givens (the Statistics dialog's "Play again"), of the level
+    // and rating its record names: asks to save a modified board first, and gives up a game in
+    // play.
+    void PlayAgain(const std::string& strPuzzle, const std::string& strLevel, int nRating = -1);
     // The local day now, counted from 1970-01-01, from the wall clock: seconds since 1970 in
     // UTC, the system's unless a test sets its own.
     std::int64_t Today() const;
@@ -361,7 +380,7 @@ private:
     // The assistant's parts: Play's question about the givens (true: play); a hint's text in
     // the hint pane, told to screen readers; the pane back to its usual text once the hint's
     // marks have gone.
-    bool AskAboutGivens();
+    bool AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo);
     void ShowHintText(const std::string& strText);
     void RestoreHintPane();
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
@@ -373,12 +392,30 @@ private:
     // A puzzle made, or none after all.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
+    // The teacher's parts: Check's Why? on the box of a board with a mistake; Why struck?'s
+    // answer from the engine's thread; a practice puzzle made, or none found; the likely typos
+    // found for Play's question, and play begun from setup; the way through worked out afresh
+    // for the board as it stands, and a step of it chosen.
+    void AskWhy(const CAssistantAnswer& check);
+    void OnWhyStruckFound(const CWhyStruckQuestion& question,
+                          const std::optional<CAssistantAnswer>& answer);
+    void OnPracticeMade(const solve::CPractice& practice);
+    void OnPracticeNotFound(solve::ETechnique eTechnique);
+    void StartTypoSearch();
+    void OnTyposFound(const solve::CGrid& grid,
+                      const std::optional<std::vector<solve::CTypo>>& typos);
+    void PlayFromSetup();
+    void UpdateSteps();
+    void OnStepChosen(int nStep);
     // The work the window waits for, and the busy pointer and, after a while, the progress box
     // meanwhile.
     enum class EEngineWait
     {
         Puzzle,
-        Hint
+        Hint,
+        Practice,
+        WhyStruck,
+        Typo
     };
     void StartEngineWait(EEngineWait eWait);
     void EndEngineWait();
@@ -391,17 +428,18 @@ private:
     // The game's bookkeeping: a game in play, unfinished, is given up after nTimeMs on the clock,
     // before its board is replaced; a board in play after a replacement begins one (of the level
     // and day of the puzzle Cellwick made for it, if it did); a solved game is counted, and the
-    // line about a new best time comes back (empty when there is none).
+    // line about a new best time comes back (empty when there is none), with *pSaid the same as
+    // a screen reader says it.
     void GiveUpGame(std::uint32_t nTimeMs);
     void BeginGameIfInPlay();
-    std::string CountSolvedGame();
+    std::string CountSolvedGame(std::string* pSaid);
     void RecordGame(const CGameRecord& game);
     // The grades the records wait for (the game in play's, when its level is unknown, and those
     // of games that ended first), started anew; their levels once found; a grade nearly done
     // waited for as a game ends; a game ended, recorded or held for its level; and, as the
     // window goes, the held games' grades finished and recorded.
     void GradeGames();
-    void OnGamesGraded(const std::vector<std::pair<std::string, std::string>>& levels);
+    void OnGamesGraded(const std::vector<std::pair<std::string, CGameGrade>>& levels);
     void SettleGameLevel();
     void KeepGame(const CGameRecord& game);
     void FinishGrades();
@@ -446,6 +484,11 @@ private:
     std::function<std::uint64_t()> m_puzzleSeeds;
     std::unique_ptr<CPuzzleMaker> m_pPuzzleMaker;
     EEngineWait m_eEngineWait = EEngineWait::Puzzle;
+    // The teacher: the technique of the practice puzzle being made; the way through's window
+    // and the thread of its own that works the way out, each time the board changes.
+    solve::ETechnique m_ePractice = solve::ETechnique::Pointing;
+    std::unique_ptr<CStepsDlg> m_pStepsDlg;
+    std::unique_ptr<CEngineThread> m_pWayFinder;
     std::unique_ptr<CWaitCursor> m_pEngineWait;
     bool m_bProgressShown = false; // in this wait
     std::unique_ptr<QTimer> m_pProgressDelay;
@@ -459,13 +502,15 @@ private:
     // Keeps the board's recovery copy; goes before the board it watches.
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
     // The game in play and its records: the best time of each level known so far (by level key),
-    // the level and day of the puzzle being made (empty: a new puzzle of m_eNewPuzzleLevel), the
+    // the level, rating and day of the puzzle that comes next (empty, -1: not known), the day of
+    // the puzzle being made (empty: a new puzzle of m_eNewPuzzleLevel), the
     // dialog while it is open, and the clock that says what day it is. The writer goes first of
     // all in the destructor, which waits for the games still queued.
     CGameTracker m_game;
     std::map<std::string, std::uint32_t> m_bestTimes;
     std::string m_strNextLevel;
     std::string m_strNextDaily;
+    int m_nNextRating = -1;
     std::string m_strMakingDaily; // the day of the puzzle being made, when it is Today's puzzle
     std::unique_ptr<CStatisticsDlg> m_pStatistics;
     std::vector<CRecordsNotice> m_heldNotices; // come before the window showed

@@ -232,22 +232,33 @@ void CMainDlg::OnModePlay()
 {
     if (m_board.GetMode() == MODE_SETUP)
     {
-        // A typo in the givens found now, not after an evening's play.
-        if (!AskAboutGivens())
+        // A typo in the givens found now, not after an evening's play: for givens without a
+        // solution, the question says where it most likely is, once the engine has looked.
+        const solve::ECount eCount = CountGivens(m_board).m_eCount;
+        if (eCount == solve::ECount::None)
         {
+            StartTypoSearch();
             return;
         }
-        m_board.ResetTime();
-        m_board.ClearUndo();
-        // A full board has nothing left to place: played, it would never complete and its
-        // clock would run for ever. It is complete at once, and no game begins: nobody plays it.
-        SetPlayMode(m_board.IsComplete() ? MODE_COMPLETE : MODE_PLAY);
-        // The givens are the puzzle from now on: a game begins.
-        BeginGameIfInPlay();
+        if (AskAboutGivens(eCount, std::string()))
+        {
+            PlayFromSetup();
+        }
         return;
     }
     m_board.ClearUndo();
     SetPlayMode(MODE_PLAY);
+}
+
+void CMainDlg::PlayFromSetup()
+{
+    m_board.ResetTime();
+    m_board.ClearUndo();
+    // A full board has nothing left to place: played, it would never complete and its clock
+    // would run for ever. It is complete at once, and no game begins: nobody plays it.
+    SetPlayMode(m_board.IsComplete() ? MODE_COMPLETE : MODE_PLAY);
+    // The givens are the puzzle from now on: a game begins.
+    BeginGameIfInPlay();
 }
 
 void CMainDlg::OnModePause()
@@ -260,6 +271,7 @@ void CMainDlg::OnBoardChanged()
     RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();
+    UpdateSteps();
 }
 
 void CMainDlg::OnBoardSolved()
@@ -273,7 +285,8 @@ void CMainDlg::OnBoardSolved()
     }
     const CFlagScope reporting(m_bReportingSolved);
     SetPlayMode(MODE_COMPLETE);
-    const std::string strBest = CountSolvedGame();
+    std::string strBestSaid;
+    const std::string strBest = CountSolvedGame(&strBestSaid);
     const int s = static_cast<int>(m_board.GetTime() / 1000);
     // The counts in their own texts, so that a language gives each its plural forms; the
     // English reads "1 minutes" as it always has.
@@ -281,10 +294,14 @@ void CMainDlg::OnBoardSolved()
     QString strText =
         tr("You solved it in %1 and %2!")
             .arg(tr("%n minutes", nullptr, s / 60), tr("%n seconds", nullptr, s % 60));
+    // A best time is shown as the clock shows it and said in words: a screen reader would
+    // speak its colons.
+    QString strSaid;
     if (!strBest.empty())
     {
+        strSaid = strText + QStringLiteral("\n\n") + QString::fromStdString(strBestSaid);
         strText += QStringLiteral("\n\n") + QString::fromStdString(strBest);
     }
-    Prompt().MessageBox(strText.toStdString(), tr("Done").toStdString(),
-                        MB_OK | MB_ICONEXCLAMATION);
+    Prompt().MessageBoxSaid(strText.toStdString(), strSaid.toStdString(), tr("Done").toStdString(),
+                            MB_OK | MB_ICONEXCLAMATION);
 }

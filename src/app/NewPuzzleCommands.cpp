@@ -53,6 +53,8 @@ void CMainDlg::InitPuzzleMaker()
                 OnPuzzleMade(puzzle);
             });
     connect(m_pPuzzleMaker.get(), &CPuzzleMaker::Failed, this, &CMainDlg::OnPuzzleFailed);
+    connect(m_pPuzzleMaker.get(), &CPuzzleMaker::PracticeMade, this, &CMainDlg::OnPracticeMade);
+    connect(m_pPuzzleMaker.get(), &CPuzzleMaker::NotFound, this, &CMainDlg::OnPracticeNotFound);
     m_pProgressDelay = std::make_unique<QTimer>();
     m_pProgressDelay->setSingleShot(true);
     m_pProgressDelay->setInterval(kProgressDelayMs);
@@ -143,11 +145,12 @@ void CMainDlg::OnPuzzleMade(const solve::CPuzzle& puzzle)
     }
     // Its givens entered, then play started afresh from them: in play at 0:00, no history, no
     // file, nothing to save yet. A game in play on the board it replaces is given up; the new
-    // one knows its level, and its day when it is Today's puzzle.
+    // one knows its level and rating, and its day when it is Today's puzzle.
     GiveUpGame(m_board.GetTime());
     m_board.NewFromGivens(digits);
     m_board.RestartPlay();
     m_strNextLevel = solve::LevelKey(puzzle.m_grade.m_eLevel);
+    m_nNextRating = puzzle.m_grade.m_nRating;
     m_strNextDaily = m_strMakingDaily;
     m_strMakingDaily.clear();
     ShowReplacedBoard();
@@ -182,12 +185,30 @@ void CMainDlg::ShowEngineProgress()
                 &CMainDlg::CancelEngineWork);
     }
     const QString strLevel = QString::fromStdString(solve::LevelName(m_eNewPuzzleLevel));
-    if (m_eEngineWait == EEngineWait::Hint)
+    switch (m_eEngineWait)
     {
+    case EEngineWait::Hint:
         m_pPuzzleProgress->setWindowTitle(tr("Hint"));
         m_pPuzzleProgress->setLabelText(tr("Looking for the next step..."));
+        break;
+    case EEngineWait::WhyStruck:
+        m_pPuzzleProgress->setWindowTitle(tr("Why struck?"));
+        m_pPuzzleProgress->setLabelText(tr("Looking for the steps that strike the candidates..."));
+        break;
+    case EEngineWait::Practice:
+        m_pPuzzleProgress->setWindowTitle(tr("Practice"));
+        m_pPuzzleProgress->setLabelText(
+            tr("Making a puzzle to practise %1...")
+                .arg(QString::fromStdString(solve::TechniqueName(m_ePractice))));
+        break;
+    case EEngineWait::Typo:
+        m_pPuzzleProgress->setWindowTitle(tr("Play"));
+        m_pPuzzleProgress->setLabelText(tr("Looking for the likely typo in the givens..."));
+        break;
+    case EEngineWait::Puzzle:
+        break;
     }
-    else
+    if (m_eEngineWait == EEngineWait::Puzzle)
     {
         m_pPuzzleProgress->setWindowTitle(tr("New puzzle"));
         m_pPuzzleProgress->setLabelText(m_strMakingDaily.empty()

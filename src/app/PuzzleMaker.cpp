@@ -3,12 +3,22 @@
 
 #include "app/EngineThread.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 CPuzzleMaker::CPuzzleMaker(CEngineThread& engine, QObject* pParent)
     : QObject(pParent), m_engine(engine),
       m_generator([](solve::ELevel eLevel, std::uint64_t nSeed, const std::atomic<bool>* pCancel)
-                  { return solve::Generate(eLevel, nSeed, pCancel); })
+                  { return solve::Generate(eLevel, nSeed, pCancel); }),
+      m_practiceGenerator(
+          [](solve::ETechnique eTechnique, std::uint64_t nSeed, const std::atomic<bool>* pCancel)
+          {
+              // The rarer techniques take up to seconds alone; a few cores share the tries (the
+              // same puzzle comes on any number of them).
+              const int nCores = static_cast<int>(std::thread::hardware_concurrency());
+              return solve::MakePractice(eTechnique, nSeed, pCancel, std::clamp(nCores, 1, 4));
+          })
 {
 }
 
@@ -49,6 +59,45 @@ void CPuzzleMaker::Start(solve::ELevel eLevel, std::uint64_t nSeed)
                 else
                 {
                     emit Failed();
+                }
+            };
+        });
+}
+
+void CPuzzleMaker::SetPracticeGenerator(CPracticeGenerator generator)
+{
+    m_practiceGenerator = std::move(generator);
+}
+
+void CPuzzleMaker::StartPractice(solve::ETechnique eTechnique, std::uint64_t nSeed)
+{
+    m_nRun = m_engine.Start(
+        [this, eTechnique, nSeed, generator = m_practiceGenerator](
+            const std::atomic<bool>& cancel) -> CEngineThread::CHandBack
+        {
+            std::optional<solve::CPractice> practice;
+            bool bThrew = false;
+            try
+            {
+                practice = generator(eTechnique, nSeed, &cancel);
+            }
+            catch (...)
+            {
+                bThrew = true;
+            }
+            return [this, practice, eTechnique, bThrew]()
+            {
+                if (practice)
+                {
+                    emit PracticeMade(*practice);
+                }
+                else if (bThrew)
+                {
+                    emit Failed();
+                }
+                else
+                {
+                    emit NotFound(eTechnique);
                 }
             };
         });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solve/Generate.h"
+#include "solve/Practice.h"
 
 #include <QObject>
 
@@ -36,8 +37,17 @@ public:
 
     void SetGenerator(CGenerator generator);
 
+    // Makes a practice puzzle: solve::MakePractice on a few threads (as many as the machine has
+    // cores, up to four) unless a test gives a stand-in; nothing when none is found.
+    using CPracticeGenerator = std::function<std::optional<solve::CPractice>(
+        solve::ETechnique eTechnique, std::uint64_t nSeed, const std::atomic<bool>* pCancel)>;
+    void SetPracticeGenerator(CPracticeGenerator generator);
+
     // Starts making a puzzle of eLevel from nSeed.
     void Start(solve::ELevel eLevel, std::uint64_t nSeed);
+    // Starts making a practice puzzle of eTechnique from nSeed: PracticeMade, or NotFound when
+    // there is none, or Failed when the maker threw.
+    void StartPractice(solve::ETechnique eTechnique, std::uint64_t nSeed);
     // Stops the puzzle being made and waits for its thread: nothing arrives from it.
     void Cancel();
     // From Start until Made or Failed is handled or the run is cancelled.
@@ -47,9 +57,12 @@ signals:
     void Made(const solve::CPuzzle& puzzle, std::uint64_t nSeed);
     // The generator gave nothing although nobody cancelled it (it ran out of memory, say).
     void Failed();
+    void PracticeMade(const solve::CPractice& practice);
+    void NotFound(solve::ETechnique eTechnique);
 
 private:
     CEngineThread& m_engine;
     CGenerator m_generator;
+    CPracticeGenerator m_practiceGenerator;
     unsigned m_nRun = 0; // the engine's number of the latest puzzle's run
 };

@@ -161,11 +161,11 @@ void CMainDlg::GradeGames()
         m_pGrader->Cancel();
         return;
     }
-    const CGameGrader grader = m_gameGrader ? m_gameGrader : CGameGrader(&GradeLevelKey);
+    const CGameGrader grader = m_gameGrader ? m_gameGrader : CGameGrader(&GradeOfPuzzle);
     m_pGrader->Start(
         [this, puzzles, grader](const std::atomic<bool>&) -> CEngineThread::CHandBack
         {
-            std::vector<std::pair<std::string, std::string>> levels;
+            std::vector<std::pair<std::string, CGameGrade>> levels;
             try
             {
                 for (const std::string& strPuzzle : puzzles)
@@ -179,20 +179,21 @@ void CMainDlg::GradeGames()
                 levels.clear();
                 for (const std::string& strPuzzle : puzzles)
                 {
-                    levels.emplace_back(strPuzzle, solve::LevelKey(solve::ELevel::Beyond));
+                    levels.emplace_back(strPuzzle,
+                                        CGameGrade{solve::LevelKey(solve::ELevel::Beyond), -1});
                 }
             }
             return [this, levels]() { OnGamesGraded(levels); };
         });
 }
 
-void CMainDlg::OnGamesGraded(const std::vector<std::pair<std::string, std::string>>& levels)
+void CMainDlg::OnGamesGraded(const std::vector<std::pair<std::string, CGameGrade>>& levels)
 {
-    for (const auto& [strPuzzle, strLevel] : levels)
+    for (const auto& [strPuzzle, grade] : levels)
     {
         if (m_game.IsInGame() && m_game.Level().empty() && m_game.Puzzle() == strPuzzle)
         {
-            m_game.SetLevel(strLevel);
+            m_game.SetLevel(grade.strLevel, grade.nRating);
         }
         // Games that ended before their grade came are recorded now, in the order they ended.
         std::vector<CGameRecord> graded;
@@ -201,7 +202,8 @@ void CMainDlg::OnGamesGraded(const std::vector<std::pair<std::string, std::strin
             if (it->m_strPuzzle == strPuzzle)
             {
                 graded.push_back(*it);
-                graded.back().m_strLevel = strLevel;
+                graded.back().m_strLevel = grade.strLevel;
+                graded.back().m_nRating = grade.nRating;
                 it = m_ungradedGames.erase(it);
             }
             else
@@ -253,7 +255,7 @@ void CMainDlg::BeginGameIfInPlay()
     const int nMode = m_board.GetMode();
     if (nMode == MODE_PLAY || nMode == MODE_PAUSED)
     {
-        m_game.Begin(GivensOf(m_board), m_strNextLevel, m_strNextDaily);
+        m_game.Begin(GivensOf(m_board), m_strNextLevel, m_strNextDaily, m_nNextRating);
     }
     else
     {
@@ -261,11 +263,12 @@ void CMainDlg::BeginGameIfInPlay()
     }
     m_strNextLevel.clear();
     m_strNextDaily.clear();
+    m_nNextRating = -1;
     // A puzzle that came without a level is graded while it is played.
     GradeGames();
 }
 
-std::string CMainDlg::CountSolvedGame()
+std::string CMainDlg::CountSolvedGame(std::string* pSaid)
 {
     SettleGameLevel();
     const std::int64_t nNow = m_wallClock ? m_wallClock() : SystemNow();
@@ -283,6 +286,7 @@ std::string CMainDlg::CountSolvedGame()
         const std::optional<std::uint32_t> previous =
             it == m_bestTimes.end() ? std::nullopt : std::optional<std::uint32_t>(it->second);
         strBest = BestTimeText(game->m_strLevel, game->m_nTimeMs, previous);
+        *pSaid = BestTimeSaid(game->m_strLevel, game->m_nTimeMs, previous);
         if (!previous || game->m_nTimeMs < *previous)
         {
             m_bestTimes[game->m_strLevel] = game->m_nTimeMs;
@@ -340,8 +344,18 @@ void CMainDlg::OnBoardStatistics()
     {
         m_pStatistics = std::make_unique<CStatisticsDlg>(this);
         connect(m_pStatistics.get(), &CStatisticsDlg::PlayAgainRequested, this,
-                [this](const QString& strPuzzle, const QString& strLevel)
-                { PlayAgain(strPuzzle.toStdString(), strLevel.toStdString()); });
+                [this](const QString& strPuzzle, const QString& strLevel, int nRating)
+                { PlayAgain(strPuzzle.toStdString(), strLevel.toStdString(), nRating); });
+        connect(m_pStatistics.get(), &CStatisticsDlg::PracticeRequested, this,
+                [this](const QString& strTechnique)
+                {
+                    const std::optional<solve::ETechnique> technique =
+                        solve::TechniqueOfKey(strTechnique.toStdString());
+                    if (technique && !IsEngineBusy())
+                    {
+                        OnBoardPractice(*technique);
+                    }
+                });
         connect(m_pStatistics.get(), &CStatisticsDlg::ResetRequested, this,
                 [this]()
                 {
@@ -396,7 +410,7 @@ void CMainDlg::OnBoardStatistics()
     pDlg->activateWindow();
 }
 
-void CMainDlg::PlayAgain(const std::string& strPuzzle, const std::string& strLevel)
+void CMainDlg::PlayAgain(const std::string& strPuzzle, const std::string& strLevel, int nRating)
 {
     const std::optional<solve::CGrid> grid = solve::CGrid::FromString(strPuzzle);
     if (!grid || !QuerySaveBoard())
@@ -412,6 +426,7 @@ void CMainDlg::PlayAgain(const std::string& strPuzzle, const std::string& strLev
     m_board.NewFromGivens(digits);
     m_board.RestartPlay();
     m_strNextLevel = strLevel;
+    m_nNextRating = strLevel.empty() ? -1 : nRating;
     ShowReplacedBoard();
     activateWindow();
 }

@@ -1,6 +1,6 @@
 // CStatisticsDlg: Board › Statistics: the figures of each level, the streaks, a chart of solve
 // times with the same figures as a table for screen readers, the last games with Play again,
-// Export as CSV and Reset.
+// the techniques the player asked about most with their practice, Export as CSV and Reset.
 #pragma once
 
 #include "model/Statistics.h"
@@ -26,6 +26,8 @@ public:
     static constexpr int kChartDays = 90;
     // Games the list of the last games shows.
     static constexpr int kLastGames = 100;
+    // Techniques the list of what the player is learning shows.
+    static constexpr int kLearnedTechniques = 10;
 
     explicit CStatisticsDlg(QWidget* pParent = nullptr);
     ~CStatisticsDlg() override;
@@ -49,6 +51,8 @@ public:
     QTableWidget& LevelsTable() const { return *m_pLevels; }
     QTableWidget& DaysTable() const { return *m_pDays; }
     QTableWidget& GamesTable() const { return *m_pGames; }
+    QTableWidget& LearningTable() const { return *m_pLearning; }
+    QPushButton& PracticeButton() const { return *m_pPractice; }
     QWidget& Chart() const;
     QTabWidget& Tabs() const { return *m_pTabs; }
     QPushButton& PlayAgainButton() const { return *m_pPlayAgain; }
@@ -57,7 +61,9 @@ public:
     const std::vector<CDayTimes>& ChartLines() const { return m_lines; }
 
 signals:
-    void PlayAgainRequested(const QString& strPuzzle, const QString& strLevel);
+    void PlayAgainRequested(const QString& strPuzzle, const QString& strLevel, int nRating);
+    // Practice of the technique of the key strTechnique (solve::TechniqueKey) was asked for.
+    void PracticeRequested(const QString& strTechnique);
     void ResetRequested();
     void ExportFailed(const QString& strText);
 
@@ -65,6 +71,8 @@ private:
     void FillLevels(const CStatistics& stats);
     void FillDays(std::int64_t nToday);
     void FillGames();
+    void FillLearning();
+    void OnPractice();
     void OnExport();
     void OnPlayAgain();
     void UpdateButtons();
@@ -82,6 +90,8 @@ private:
     QTableWidget* m_pDays = nullptr;
     QTableWidget* m_pGames = nullptr;
     QPushButton* m_pPlayAgain = nullptr;
+    QTableWidget* m_pLearning = nullptr;
+    QPushButton* m_pPractice = nullptr;
     QPushButton* m_pExport = nullptr;
     QPushButton* m_pReset = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "model/BoardGrid.h"
 #include "model/BoardWnd.h"
+#include "model/Teacher.h"
 #include "platform/Text.h"
 #include "solve/Check.h"
 #include "solve/Step.h"
@@ -13,13 +14,10 @@
 #include <string>
 #include <vector>
 
-namespace
-{
 // Check names this many cells with a mistake and counts the others: a list a listener can keep
 // in mind.
 constexpr std::size_t kNamedMistakes = 3;
 
-// What a puzzle without exactly one solution is told; empty for one with one.
 std::string CountText(solve::ECount eCount)
 {
     switch (eCount)
@@ -37,6 +35,8 @@ std::string CountText(solve::ECount eCount)
     return std::string();
 }
 
+namespace
+{
 CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& solution)
 {
     CAssistantAnswer answer;
@@ -95,9 +95,9 @@ CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& sol
     return answer;
 }
 
-// The cells the first rungs name: the step's units, its cells, or every cell that shows its
-// digit.
-void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
+} // namespace
+
+void MarkHintPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks)
 {
     switch (solve::StepPlaceOf(step.m_eTechnique))
     {
@@ -128,9 +128,6 @@ void MarkPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& 
     }
 }
 
-// The marks of Check among those shown, without any of a hint: what an answer that gives no
-// step leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake
-// sends the player to what Check marked.
 CBoardMarks CheckMarksOf(const CBoardMarks& shown)
 {
     CBoardMarks marks;
@@ -143,6 +140,8 @@ CBoardMarks CheckMarksOf(const CBoardMarks& shown)
     return marks;
 }
 
+namespace
+{
 // The third rung's marks: the pattern's cells, the cells and candidates of its result, and
 // the chain.
 void MarkStep(const solve::CStep& step, CBoardMarks& marks)
@@ -242,6 +241,10 @@ CHintQuestion HintQuestionOf(const CBoardWnd& board)
 CAssistantAnswer AnswerHint(const CHintQuestion& question)
 {
     const solve::CCount count = solve::CountSolutions(question.m_grid.Givens());
+    if (count.m_eCount == solve::ECount::Several)
+    {
+        return AnswerCommonHint(question);
+    }
     if (count.m_eCount != solve::ECount::Unique)
     {
         return {CountText(count.m_eCount), CheckMarksOf(question.m_shown)};
@@ -266,10 +269,11 @@ CAssistantAnswer AnswerHint(const CHintQuestion& question)
     const int nRung = std::min(question.m_shown.m_nHintRung + 1, 3);
     CAssistantAnswer answer;
     answer.m_strText = solve::StepText(hint.m_step, static_cast<solve::ERung>(nRung));
+    answer.m_technique = hint.m_step.m_eTechnique;
     answer.m_marks.m_nHintRung = nRung;
     if (nRung < 3)
     {
-        MarkPlace(question.m_grid, hint.m_step, answer.m_marks);
+        MarkHintPlace(question.m_grid, hint.m_step, answer.m_marks);
     }
     else
     {

@@ -6,7 +6,9 @@
 #include "model/BoardMarks.h"
 #include "solve/Count.h"
 #include "solve/Grid.h"
+#include "solve/Step.h"
 
+#include <optional>
 #include <string>
 
 class CBoardWnd;
@@ -17,18 +19,23 @@ solve::CCount CountGivens(const CBoardWnd& board);
 // The question Play asks before it starts a puzzle whose givens have no solution or several;
 // empty when it has one, or when the count ran out of time (play then starts unasked).
 // strLikelyTypo is a sentence that says where the likely typo is ("Without the 9 in row 1,
-// column 6 the puzzle has one solution."), said between what was found and the question; empty
-// while none is known.
+// column 6 the puzzle has one solution.", model/Teacher.h), said between what was found and the
+// question; empty while none is known.
 std::string PlayQuestion(solve::ECount eCount, const std::string& strLikelyTypo = std::string());
 // Whether the question's default answer is No: for a puzzle that has no solution.
 bool PlayQuestionDefaultsToNo(solve::ECount eCount);
 
-// An answer of the assistant: its text, and the marks the board shows with it.
+// An answer of the assistant: its text, and the marks the board shows with it; for a hint's
+// rung, the technique of its step.
 struct CAssistantAnswer
 {
     std::string m_strText;
     CBoardMarks m_marks;
+    std::optional<solve::ETechnique> m_technique = std::nullopt;
 };
+
+// What a puzzle without exactly one solution is told; empty for one with one.
+std::string CountText(solve::ECount eCount);
 
 // Check: in setup, whether the givens have one solution; in play, the digits that are not the
 // solution's and the candidates struck by hand that belong, their cells marked, the first few
@@ -60,6 +67,14 @@ struct CHintQuestion
 };
 CHintQuestion HintQuestionOf(const CBoardWnd& board);
 CAssistantAnswer AnswerHint(const CHintQuestion& question);
+
+// The cells the first two rungs of a hint mark for step on grid: the step's units, its cells, or
+// every cell that shows its digit.
+void MarkHintPlace(const solve::CGrid& grid, const solve::CStep& step, CBoardMarks& marks);
+// The marks of Check among those shown, without any of a hint: what an answer that gives no step
+// leaves on the board. Pressing Hint is no change, and its answer on a board with a mistake sends
+// the player to what Check marked.
+CBoardMarks CheckMarksOf(const CBoardMarks& shown);
 
 // The third rung's marks of a step: its pattern's cells and the cells and candidates of its
 // result, and its chain, if it has one.

@@ -242,6 +242,33 @@ void CBoardWnd::RestartPlay()
     MarkSaved();
 }
 
+void CBoardWnd::StartPlayAt(const std::array<int, 81>& digits,
+                            const std::array<unsigned, 81>& candidates)
+{
+    RestartPlay();
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        CCell& cell = CellAt(n);
+        if (!cell.m_bGiven && digits[n] >= 1 && digits[n] <= 9)
+        {
+            cell.SetDigit(digits[n] - 1, MODE_PLAY);
+        }
+    }
+    // A placed digit's cell keeps the candidates it is given, for when the digit goes, as
+    // placing keeps them; the givens keep theirs.
+    for (int n = 0; n < solve::kCellCount; ++n)
+    {
+        CCell& cell = CellAt(n);
+        for (int i = 0; i < 9 && !cell.m_bGiven; ++i)
+        {
+            cell.SetCandidate(i, (candidates[n] >> i) & 1u);
+        }
+    }
+    NewState();
+    MarkSaved();
+    InvalidateRect(true);
+}
+
 void CBoardWnd::NewFromGivens(const std::array<int, 81>& digits)
 {
     Reset();

@@ -89,6 +89,12 @@ public:
     // top left (0 for an empty cell): candidates rebuilt, no file name, clock at 0, no history,
     // no hover, and modified, since the puzzle exists nowhere else yet.
     void NewFromGivens(const std::array<int, 81>& digits);
+    // Plays on from a position of the board's puzzle, as RestartPlay starts from its givens: the
+    // givens stay, the other digits of digits are placed (0 for an empty cell), and every empty
+    // cell shows exactly its candidates (bit i: the digit i + 1); in play at 0:00, no history,
+    // nothing to save. Undo cannot go behind that start. A practice puzzle starts so, just
+    // before its step.
+    void StartPlayAt(const std::array<int, 81>& digits, const std::array<unsigned, 81>& candidates);
 
     // Dead ends, from the rules alone: whether cell n is empty and shows no candidate, and
     // the digits (bit i: the digit i + 1) that unit u of solve/Units.h neither holds nor shows

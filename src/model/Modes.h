@@ -12,7 +12,9 @@ enum : int
 };
 
 // Posted by the board to its owner, no parameters: a digit was placed; the board is complete;
-// the board has something to say to a screen reader (CBoardWnd::TakeSaid).
+// the board has something to say to a screen reader (CBoardWnd::TakeSaid); the player asked by a
+// key why the cursor cell's candidates are struck (the owner's Why struck?).
 constexpr UINT WM_BOARDCHANGED = 1925;
 constexpr UINT WM_BOARDSOLVED = 1926;
 constexpr UINT WM_BOARDSAYS = 1927;
+constexpr UINT WM_BOARDWHYSTRUCK = 1928;

@@ -229,6 +229,24 @@ std::string FormatPlayingTime(std::uint32_t nMs)
     return sz;
 }
 
+std::string PlayingTimeSaid(std::uint32_t nMs)
+{
+    // The words the board uses when it tells the time (view/BoardDescription.cpp), so that both
+    // say it alike and in the same plural forms.
+    const int s = static_cast<int>(nMs / 1000);
+    const int nMinutes = s / 60;
+    const int nSeconds = s % 60;
+    const std::string strSeconds =
+        nSeconds == 1 ? Tr("Board", "1 second") : TrN("Board", "%n seconds", nullptr, nSeconds);
+    if (nMinutes == 0)
+    {
+        return strSeconds;
+    }
+    const std::string strMinutes =
+        nMinutes == 1 ? Tr("Board", "1 minute") : TrN("Board", "%n minutes", nullptr, nMinutes);
+    return FormatText(Tr("Board", "%1 %2"), {strMinutes, strSeconds});
+}
+
 std::string LevelNameOfKey(const std::string& strLevel)
 {
     const int nRank = LevelRank(strLevel);
@@ -236,17 +254,22 @@ std::string LevelNameOfKey(const std::string& strLevel)
                                       : strLevel;
 }
 
-std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
-                         std::optional<std::uint32_t> previous)
+namespace
+{
+// The Done box's line about a best time, as shown (bSaid false) or as a screen reader says it.
+std::string BestTimeLine(const std::string& strLevel, std::uint32_t nMs,
+                         std::optional<std::uint32_t> previous, bool bSaid)
 {
     const std::string strName = LevelNameOfKey(strLevel);
-    // The times in words: the box is read aloud, and a reader would say "7 colon 42".
+    const auto time = [bSaid](std::uint32_t n)
+    { return bSaid ? PlayingTimeSaid(n) : FormatPlayingTime(n); };
     if (!previous)
     {
-        //: %1 is the level ("Hard"), %2 the time ("7 minutes 42 seconds"): the level's first
-        //: solved puzzle.
-        return FormatText(Tr("Records", "A first best time for %1, %2."),
-                          {strName, DurationSaid(nMs)});
+        //: %1 is the level ("Hard"), %2 the time ("7:42"): the level's first solved puzzle.
+        const std::string strShown = Tr("Records", "A first best time for %1: %2.");
+        //: The same, said by a screen reader, without a colon: %2 is "7 minutes 42 seconds".
+        const std::string strSaid = Tr("Records", "A first best time for %1, %2.");
+        return FormatText(bSaid ? strSaid : strShown, {strName, time(nMs)});
     }
     const std::uint32_t nNew = nMs / 1000;
     const std::uint32_t nOld = *previous / 1000;
@@ -254,10 +277,26 @@ std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
     {
         return std::string();
     }
-    //: %1 is the level ("Hard"), %2 the new best time ("7 minutes 42 seconds"), %3 how much
-    //: faster ("31 seconds").
-    return FormatText(Tr("Records", "A new best time for %1, %2, %3 faster than before."),
-                      {strName, DurationSaid(nMs), DurationSaid((nOld - nNew) * 1000)});
+    //: %1 is the level ("Hard"), %2 the new best time ("7:42"), %3 how much faster ("0:31").
+    const std::string strShown =
+        Tr("Records", "A new best time for %1: %2, %3 faster than before.");
+    //: The same, said by a screen reader, without a colon: %2 is "7 minutes 42 seconds", %3 "31
+    //: seconds".
+    const std::string strSaid = Tr("Records", "A new best time for %1, %2, %3 faster than before.");
+    return FormatText(bSaid ? strSaid : strShown, {strName, time(nMs), time((nOld - nNew) * 1000)});
+}
+} // namespace
+
+std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
+                         std::optional<std::uint32_t> previous)
+{
+    return BestTimeLine(strLevel, nMs, previous, false);
+}
+
+std::string BestTimeSaid(const std::string& strLevel, std::uint32_t nMs,
+                         std::optional<std::uint32_t> previous)
+{
+    return BestTimeLine(strLevel, nMs, previous, true);
 }
 
 std::string HelpText(const CGameRecord& game)
@@ -293,4 +332,34 @@ std::string RecordsCsv(const std::vector<CGameRecord>& games)
                   CsvField(game.m_strPuzzle) + "\r\n";
     }
     return strCsv;
+}
+
+std::vector<CTechniqueAsked> TechniquesAskedMost(const std::vector<CGameRecord>& games,
+                                                 std::size_t nMost)
+{
+    // Per technique: the games it was asked in, and the place of the last of them.
+    std::map<std::string, std::pair<int, std::size_t>> counts;
+    for (std::size_t k = 0; k < games.size(); ++k)
+    {
+        for (const std::string& strTechnique : games[k].m_techniques)
+        {
+            auto& count = counts[strTechnique];
+            ++count.first;
+            count.second = k;
+        }
+    }
+    std::vector<std::pair<std::string, std::pair<int, std::size_t>>> sorted(counts.begin(),
+                                                                            counts.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b)
+              {
+                  return a.second.first != b.second.first ? a.second.first > b.second.first
+                                                          : a.second.second > b.second.second;
+              });
+    std::vector<CTechniqueAsked> most;
+    for (std::size_t k = 0; k < sorted.size() && k < nMost; ++k)
+    {
+        most.push_back({sorted[k].first, sorted[k].second.first});
+    }
+    return most;
 }

@@ -63,6 +63,9 @@ std::vector<CDayTimes> SolveTimesByDay(const std::vector<CGameRecord>& games,
 // A playing time as the clock shows it: "7:42", "0:05", "1:02:03" from an hour on; whole
 // seconds, the rest dropped.
 std::string FormatPlayingTime(std::uint32_t nMs);
+// The same as a screen reader says it, which would speak a colon as "colon": "7 minutes 42
+// seconds", "5 seconds", "62 minutes 3 seconds".
+std::string PlayingTimeSaid(std::uint32_t nMs);
 
 // The Done box's line about the best time when a game of the level strLevel (a key) was solved in
 // nMs, and the level's best before was previous (none: the level's first solved game): "A new best
@@ -71,12 +74,27 @@ std::string FormatPlayingTime(std::uint32_t nMs);
 // faster is no new best.
 std::string BestTimeText(const std::string& strLevel, std::uint32_t nMs,
                          std::optional<std::uint32_t> previous);
+// The same line as a screen reader says it, without a colon: "A new best time for Hard, 7
+// minutes 42 seconds, 31 seconds faster than before."; empty when BestTimeText is.
+std::string BestTimeSaid(const std::string& strLevel, std::uint32_t nMs,
+                         std::optional<std::uint32_t> previous);
 
 // The level's name as the user reads it: LevelName of a level of Grade.h, else the key itself.
 std::string LevelNameOfKey(const std::string& strLevel);
 
 // The help a game used, in a few words: "none", "2 hints, 1 Check".
 std::string HelpText(const CGameRecord& game);
+
+// What the player is learning: the techniques that hints reached their second rung for, by the
+// number of games they did so in, most first (of as many, the one asked most lately first), up to
+// nMost of them.
+struct CTechniqueAsked
+{
+    std::string strTechnique; // its key (solve::TechniqueKey)
+    int nGames = 0;
+};
+std::vector<CTechniqueAsked> TechniquesAskedMost(const std::vector<CGameRecord>& games,
+                                                 std::size_t nMost);
 
 // Every game as comma-separated values with a header line, oldest first, for a spreadsheet:
 // the local end time in ISO 8601 with its offset, the level key, the rating, the time in seconds,

@@ -1,6 +1,7 @@
 // Almost locked sets: ALS-XZ (two sets joined by a digit that cannot be in both, or by two),
 // the ALS-XY-wing (three sets), ALS chains (more), chains of candidates, groups and sets
 // together, and the death blossom (a cell whose every digit is joined to a set).
+#include "solve/Cancel.h"
 #include "solve/ChainSearch.h"
 #include "solve/Techniques.h"
 
@@ -103,6 +104,10 @@ bool FindDeathBlossom(const CView& view, CStep& step)
     bool bFound = false;
     for (int s = 0; s < kCellCount; ++s)
     {
+        if (IsCancelled())
+        {
+            return false;
+        }
         const CMask stem = view.Candidates(s);
         const int nStem = CountDigits(stem);
         if (nStem < 2 || nStem > 4)

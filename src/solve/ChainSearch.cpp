@@ -2,6 +2,7 @@
 // to nodes made true and weak links to nodes made false, cut off at the length of the best
 // chain found so far.
 #include "solve/ChainSearch.h"
+#include "solve/Cancel.h"
 
 #include <algorithm>
 
@@ -89,6 +90,12 @@ bool FindShortestChain(const CChainGraph& graph, const CView& view, EChainShape 
     std::vector<int> path;
     for (int s = 0; s < graph.Count(); ++s)
     {
+        // A walk from each of hundreds of nodes, over a graph of almost locked sets some
+        // milliseconds in all: cancelled work stops between them, with nothing found.
+        if (IsCancelled())
+        {
+            return false;
+        }
         // An open chain strikes only what its first node strikes too.
         if (eShape == EChainShape::Open && graph.Strikes(s).IsEmpty())
         {

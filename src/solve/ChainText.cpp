@@ -41,6 +41,19 @@ std::string OpenChainText(const CStep& step)
                        ChainNotation(step)});
 }
 
+// Cells of the same two digits, each seeing the next: they alternate along the chain, so its
+// ends hold one digit each.
+std::string RemotePairsText(const CStep& step)
+{
+    const CNode& first = FirstNode(step);
+    const CMask other = static_cast<CMask>(step.m_digits & ~DigitBit(first.m_nDigit));
+    return FormatText(Tr("Hint", "Each cell of the chain holds %1 or %2 and sees the next, so the "
+                                 "two digits take turns along it and its ends hold one each, and "
+                                 "%3. The chain is %4"),
+                      {std::to_string(first.m_nDigit), std::to_string(LowestDigit(other)),
+                       StepResultText(step), ChainNotation(step)});
+}
+
 std::string ContinuousLoopText(const CStep& step)
 {
     return FormatText(Tr("Hint", "The loop closes, so each of its weak links has exactly one true "
@@ -67,6 +80,22 @@ std::string DeathBlossomText(const CStep& step)
 std::string CellNotation(int n)
 {
     return "r" + std::to_string(RowOf(n) + 1) + "c" + std::to_string(ColumnOf(n) + 1);
+}
+
+// "r4c27" for cells of one row, "r578c1" for cells of one column, "r4c2" for one.
+std::string CellsNotationOf(std::vector<int> cells)
+{
+    std::sort(cells.begin(), cells.end());
+    std::string strRows;
+    std::string strColumns;
+    for (int n : cells)
+    {
+        const std::string strRow = std::to_string(RowOf(n) + 1);
+        const std::string strColumn = std::to_string(ColumnOf(n) + 1);
+        strRows += strRows.find(strRow) == std::string::npos ? strRow : "";
+        strColumns += strColumns.find(strColumn) == std::string::npos ? strColumn : "";
+    }
+    return "r" + strRows + "c" + strColumns;
 }
 
 std::string FactNotation(const CCandidate& candidate, bool bTrue)
@@ -173,8 +202,123 @@ std::string ContradictionText(const CBranchEndInfo& end)
     return std::string();
 }
 
+// "r9c3=5, r9c3<>5", "r2c1 empty", "no 6 in r3": a contradiction as the notation writes it.
+std::string ContradictionNotation(const CBranchEndInfo& end)
+{
+    switch (end.m_eKind)
+    {
+    case EBranchEnd::BothWays:
+        return FactNotation(end.m_candidate, true) + ", " + FactNotation(end.m_candidate, false);
+    case EBranchEnd::EmptyCell:
+        return FormatText(Tr("Hint", "%1 empty"), {CellNotation(end.m_nCell)});
+    case EBranchEnd::EmptyUnit:
+        break;
+    case EBranchEnd::Conclusion:
+        return std::string();
+    }
+    const char* const kKinds = "rcb";
+    return FormatText(Tr("Hint", "no %1 in %2"),
+                      {std::to_string(end.m_nDigit),
+                       kKinds[end.m_nUnit / 9] + std::to_string(end.m_nUnit % 9 + 1)});
+}
+
+// Facts of one depth of a net written together as the forum does: a cell's struck digits as
+// one ("r4c4<>68"), then one digit struck from cells of one row or one column ("r4c27<>3",
+// "r578c1<>3"); placed digits one by one. Each group keeps the place of its first fact.
+std::string FactGroupNotation(const std::vector<const CFact*>& facts)
+{
+    struct CItem
+    {
+        bool m_bTrue = false;
+        std::vector<int> m_cells;
+        CMask m_digits = 0;
+        const CFact* m_pNested = nullptr; // a nested fact, written with its own net's summary
+    };
+    std::vector<CItem> items;
+    for (const CFact* pFact : facts)
+    {
+        const int n = pFact->m_candidate.m_nCell;
+        const CMask digit = DigitBit(pFact->m_candidate.m_nDigit);
+        const bool bNested = pFact->m_eRule == EFactRule::Nested && !pFact->m_nested.empty();
+        auto it = std::find_if(items.begin(), items.end(),
+                               [&](const CItem& item)
+                               {
+                                   return !pFact->m_bTrue && !bNested && !item.m_bTrue &&
+                                          item.m_pNested == nullptr &&
+                                          item.m_cells == std::vector<int>{n};
+                               });
+        if (it != items.end())
+        {
+            it->m_digits |= digit;
+            continue;
+        }
+        items.push_back({pFact->m_bTrue, {n}, digit, bNested ? pFact : nullptr});
+    }
+    // One digit struck from cells of one line.
+    for (bool bRows : {true, false})
+    {
+        const auto lineOf = [bRows](int n) { return bRows ? RowOf(n) : ColumnOf(n); };
+        for (std::size_t i = 0; i < items.size(); ++i)
+        {
+            CItem& first = items[i];
+            if (first.m_bTrue || first.m_pNested != nullptr || CountDigits(first.m_digits) != 1)
+            {
+                continue;
+            }
+            for (std::size_t j = i + 1; j < items.size();)
+            {
+                const CItem& other = items[j];
+                const bool bJoins =
+                    !other.m_bTrue && other.m_pNested == nullptr &&
+                    other.m_digits == first.m_digits && other.m_cells.size() == 1 &&
+                    lineOf(other.m_cells.front()) == lineOf(first.m_cells.front()) &&
+                    std::all_of(first.m_cells.begin(), first.m_cells.end(),
+                                [&](int n) { return lineOf(n) == lineOf(other.m_cells.front()); });
+                if (bJoins)
+                {
+                    first.m_cells.push_back(other.m_cells.front());
+                    items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+                }
+                else
+                {
+                    ++j;
+                }
+            }
+        }
+    }
+    std::string str;
+    for (const CItem& item : items)
+    {
+        std::string strItem = CellsNotationOf(item.m_cells);
+        if (item.m_bTrue)
+        {
+            strItem += "=" + std::to_string(LowestDigit(item.m_digits));
+        }
+        else
+        {
+            strItem += "<>";
+            for (CMask mask = item.m_digits; mask != 0; mask &= static_cast<CMask>(mask - 1))
+            {
+                strItem += std::to_string(LowestDigit(mask));
+            }
+        }
+        if (item.m_pNested != nullptr)
+        {
+            // The inner net by its premise and the contradiction it ends in, in the notation:
+            // a net of singles from one candidate that a player can follow on the board, where
+            // writing each out would make the text many times as long (the step keeps them
+            // whole, CFact::m_nested).
+            const CFact& premise = item.m_pNested->m_nested.front();
+            strItem += " (" + FactNotation(premise.m_candidate, premise.m_bTrue) + " => " +
+                       ContradictionNotation(item.m_pNested->m_nestedEnd) + ")";
+        }
+        str += (str.empty() ? "" : ", ") + strItem;
+    }
+    return str;
+}
+
 // A net's facts in the order they follow, those of one depth together: "r1c1=5 => r1c7<>5,
-// r2c8<>5 => r3c8=5"; a nested fact with its own net in brackets.
+// r2c8<>5 => r3c8=5"; a nested fact with the premise of its own net and how that ends.
 std::string NetNotation(const std::vector<CFact>& facts, const CBranchEndInfo& end)
 {
     std::vector<int> depth(facts.size(), 0);
@@ -190,31 +334,17 @@ std::string NetNotation(const std::vector<CFact>& facts, const CBranchEndInfo& e
     std::string str;
     for (int nDepth = 0; nDepth <= nDeepest; ++nDepth)
     {
-        std::string strGroup;
+        std::vector<const CFact*> group;
         for (std::size_t k = 0; k < facts.size(); ++k)
         {
-            if (depth[k] != nDepth)
+            if (depth[k] == nDepth)
             {
-                continue;
+                group.push_back(&facts[k]);
             }
-            std::string strFact = FactNotation(facts[k].m_candidate, facts[k].m_bTrue);
-            if (facts[k].m_eRule == EFactRule::Nested && !facts[k].m_nested.empty())
-            {
-                // The inner net, and the contradiction it ends in where its last facts do not
-                // show it.
-                std::string strInner = NetNotation(facts[k].m_nested, facts[k].m_nestedEnd);
-                if (facts[k].m_nestedEnd.m_eKind != EBranchEnd::BothWays)
-                {
-                    strInner = FormatText(Tr("Hint", "%1, so %2"),
-                                          {strInner, ContradictionText(facts[k].m_nestedEnd)});
-                }
-                strFact += " (" + strInner + ")";
-            }
-            strGroup += (strGroup.empty() ? "" : ", ") + strFact;
         }
-        if (!strGroup.empty())
+        if (!group.empty())
         {
-            str += (str.empty() ? "" : " => ") + strGroup;
+            str += (str.empty() ? "" : " => ") + FactGroupNotation(group);
         }
     }
     if (end.m_eKind == EBranchEnd::BothWays)
@@ -291,6 +421,11 @@ std::string ChainStepText(const CStep& step)
     case ETechnique::DiscontinuousNiceLoop:
     case ETechnique::GroupedDiscontinuousNiceLoop:
         return DiscontinuousLoopText(step);
+    case ETechnique::RemotePairs:
+        return RemotePairsText(step);
+    case ETechnique::WWing:
+    case ETechnique::XChain:
+    case ETechnique::XYChain:
     case ETechnique::Aic:
     case ETechnique::GroupedAic:
     case ETechnique::AlsXyWing:

@@ -8,8 +8,9 @@
 
 namespace solve
 {
-// What the step's third rung says after "Alternating inference chain in row 1, column 2, ...: "
-// when its technique is one of these (its last full stop left to that template); empty for the
+// What the step's third rung says after "Alternating inference chain from row 1, column 2 to
+// row 3, column 8. " when the step is a chain (the W-wing, remote pairs, X- and XY-chains, loops,
+// almost locked sets) or a forcing; its last full stop left to that template. Empty for the
 // others.
 std::string ChainStepText(const CStep& step);
 } // namespace solve

@@ -1,6 +1,7 @@
 // Forcing chains and nets: the propagation run from each candidate taken as true and as false,
 // and the conclusions its runs share, shortest first.
 #include "solve/Forcing.h"
+#include "solve/Cancel.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -46,7 +47,8 @@ bool Useful(const CView& view, int nLiteral)
 }
 // Nested nets are costly: each run tries every candidate left in a net of its own. Only a
 // candidate taken as true is tried, those of the cells with fewest digits first, and the search
-// stops a few premises after the first contradiction, keeping the shortest it saw.
+// stops a few premises after the first contradiction, keeping the one shortest to tell that it
+// saw: a nested net's text is all its facts, and the shallowest often takes twice the words.
 constexpr std::size_t kNestedTriesAfterFirst = 12;
 
 bool FindNested(const CView& view, std::vector<int> present, CForcing& best)
@@ -60,6 +62,11 @@ bool FindNested(const CView& view, std::vector<int> present, CForcing& best)
     std::size_t nTriesLeft = present.size();
     for (int k : present)
     {
+        // A nested run may take tens of milliseconds: cancelled work stops between them.
+        if (IsCancelled())
+        {
+            return false;
+        }
         if (nTriesLeft-- == 0)
         {
             break;
@@ -72,12 +79,20 @@ bool FindNested(const CView& view, std::vector<int> present, CForcing& best)
         {
             nTriesLeft = kNestedTriesAfterFirst;
         }
-        if (propagation.Contradiction().m_nDepth < best.m_nCost)
+        // The net that takes fewest words to tell, of those as short the shallowest: a nested
+        // fact, told with the premise and the end of its own net, counts as five plain facts.
+        int nLength = 0;
+        for (const CFact& fact : propagation.Explain().m_facts)
+        {
+            nLength += fact.m_eRule == EFactRule::Nested ? 5 : 1;
+        }
+        const int nCost = 1000 * nLength + propagation.Contradiction().m_nDepth;
+        if (nCost < best.m_nCost)
         {
             best.m_premises = {TrueLiteral(k)};
             best.m_conclusions = {FalseLiteral(k)};
             best.m_nCell = k / 9;
-            best.m_nCost = propagation.Contradiction().m_nDepth;
+            best.m_nCost = nCost;
         }
         bFound = true;
     }
@@ -186,6 +201,11 @@ bool FindForcing(const CView& view, EPropagation eMode, CForcing& best)
     std::vector<bool> contradicts(present.size(), false);
     for (std::size_t i = 0; i < present.size(); ++i)
     {
+        // Hundreds of runs a search: cancelled work stops between them, with nothing found.
+        if (IsCancelled())
+        {
+            return false;
+        }
         const int k = present[i];
         if (propagation.Run({TrueLiteral(k)}, eMode))
         {
@@ -200,6 +220,10 @@ bool FindForcing(const CView& view, EPropagation eMode, CForcing& best)
     // Each taken as false: a contradiction places it; what both ways give is true.
     for (std::size_t i = 0; i < present.size(); ++i)
     {
+        if (IsCancelled())
+        {
+            return false;
+        }
         const int k = present[i];
         if (propagation.Run({FalseLiteral(k)}, eMode))
         {
@@ -390,7 +414,8 @@ bool FindWithMode(const CView& view, EPropagation eMode, CStep& step)
         return false;
     }
     MakeForcingStep(view, eMode, forcing, step);
-    return true;
+    // A nested net's explanation cut short by a cancel would not hold: no step then.
+    return !IsCancelled();
 }
 } // namespace
 

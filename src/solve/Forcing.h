@@ -29,7 +29,8 @@ struct CForcing
     int m_nUnit = -1; // of a unit's forcing, with m_nDigit
     int m_nDigit = 0;
     // A measure of its length, in links: a verity's branches' to its conclusion, summed; twice
-    // a contradiction's longest line (it always has two lines or more that meet).
+    // a contradiction's longest line (it always has two lines or more that meet). A nested
+    // net's: the facts its text tells, a nested one as five, times 1000, plus its depth.
     int m_nCost = 0;
     // Its longest branch, in links: of two as long in all, the one more even reads better.
     int m_nLongest = 0;

@@ -2,6 +2,7 @@
 #include "solve/Grade.h"
 
 #include "solve/Cancel.h"
+#include "solve/Count.h"
 #include "solve/Techniques.h"
 
 #include <algorithm>
@@ -13,6 +14,19 @@ CGrade Grade(const CGrid& givens, ELevel eAtMost, ECount eCount)
     CGrade grade;
     grade.m_end = givens.Givens();
     if (grade.m_end.BreaksRules())
+    {
+        return grade;
+    }
+    // Every step holds for every solution, so steps that fill the grid leave one: a puzzle with
+    // several solutions, or none, is Beyond. Counting says so in microseconds, where walking
+    // it through every technique in vain took up to seconds (the forcing nets tried on every
+    // candidate); and a puzzle counted Unique lets in the steps that rest on it, as New puzzle's
+    // grades do.
+    if (eCount == ECount::Unknown)
+    {
+        eCount = CountSolutions(grade.m_end).m_eCount;
+    }
+    if (eCount == ECount::Several || eCount == ECount::None)
     {
         return grade;
     }

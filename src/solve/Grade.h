@@ -23,7 +23,9 @@ struct CGrade
 // Applies the simplest step again and again from the givens of grid (rule candidates) until
 // the grid is full; the level is that of the hardest technique needed. Only the techniques up
 // to eAtMost are tried: a puzzle that needs more grades Beyond. eCount is what the caller knows
-// of the solutions of the givens: the techniques that rest on there being one need Unique.
+// of the solutions of the givens; Unknown has them counted first. A puzzle with several
+// solutions or none grades Beyond at once, without a step; one with exactly one gets the
+// techniques that rest on there being one.
 CGrade Grade(const CGrid& givens, ELevel eAtMost = ELevel::Diabolical,
              ECount eCount = ECount::Unknown);
 } // namespace solve

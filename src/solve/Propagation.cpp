@@ -1,6 +1,7 @@
 // The propagation of forcing chains and nets: facts queued in the order found, each processed
 // once by the rules of singles, each new fact stamped with its reasons and its depth.
 #include "solve/Propagation.h"
+#include "solve/Cancel.h"
 
 #include <algorithm>
 
@@ -280,6 +281,12 @@ bool CPropagation::TryNested()
     std::vector<int> outer;
     for (int k = 0; k < 9 * kCellCount; ++k)
     {
+        // A net of its own for each open candidate, again at each new fact: cancelled work
+        // stops trying, and the search that runs this one gives up.
+        if (IsCancelled())
+        {
+            return bAny;
+        }
         if (m_state.m_truth[k] != kUnknown || m_state.m_cellDigit[k / 9] != 0)
         {
             continue;

@@ -48,12 +48,54 @@ std::string DigitList(CMask digits)
     return JoinList(items);
 }
 
+// "row 1, column 2 and row 3, column 8", "row 1, columns 7, 8 and 9", "rows 2 and 5, column
+// 3": the cells in the order given, those next to each other in one row, or else in one
+// column, and in order along it, named together. A list of many struck cells reads half as
+// long, and as a player finds them; a pattern's cells in the pattern's order (a wing's pivot
+// first) stay one by one.
 std::string CellList(const std::vector<int>& cells)
 {
     std::vector<std::string> items;
-    for (int n : cells)
+    for (std::size_t k = 0; k < cells.size();)
     {
-        items.push_back(CellName(n));
+        const auto runOf = [&](auto lineOf)
+        {
+            std::size_t nEnd = k + 1;
+            while (nEnd < cells.size() && lineOf(cells[nEnd]) == lineOf(cells[k]) &&
+                   cells[nEnd] > cells[nEnd - 1])
+            {
+                ++nEnd;
+            }
+            return nEnd;
+        };
+        const std::size_t nRowEnd = runOf(RowOf);
+        const std::size_t nColumnEnd = runOf(ColumnOf);
+        std::vector<std::string> numbers;
+        if (nRowEnd - k >= 2 && nRowEnd >= nColumnEnd)
+        {
+            for (std::size_t j = k; j < nRowEnd; ++j)
+            {
+                numbers.push_back(Number(ColumnOf(cells[j]) + 1));
+            }
+            items.push_back(FormatText(Tr("Hint", "row %1, columns %2"),
+                                       {Number(RowOf(cells[k]) + 1), JoinList(numbers)}));
+            k = nRowEnd;
+        }
+        else if (nColumnEnd - k >= 2)
+        {
+            for (std::size_t j = k; j < nColumnEnd; ++j)
+            {
+                numbers.push_back(Number(RowOf(cells[j]) + 1));
+            }
+            items.push_back(FormatText(Tr("Hint", "rows %1, column %2"),
+                                       {JoinList(numbers), Number(ColumnOf(cells[k]) + 1)}));
+            k = nColumnEnd;
+        }
+        else
+        {
+            items.push_back(CellName(cells[k]));
+            ++k;
+        }
     }
     return JoinList(items);
 }
@@ -99,18 +141,99 @@ std::string UnitList(const std::vector<int>& units)
     return JoinList(groups);
 }
 
-std::string PlaceOf(const CStep& step)
+// How the first two rungs name the place to look, short enough to take in at a glance: the
+// units, the digits, a few cells; a chain by its two ends ("from row 1, column 1 to row 7,
+// column 2"), a loop by where it starts ("through row 1, column 1"), and any other pattern of
+// many cells by its first and how many more. The board marks every cell of it besides.
+enum class EPlaceForm
+{
+    In,      // "X-wing in rows 2 and 7"
+    With,    // "Simple colouring with the 7s"
+    FromTo,  // "X-chain from row 1, column 1 to row 7, column 2"
+    Through, // "Continuous nice loop through row 1, column 1"
+};
+
+struct CPlace
+{
+    EPlaceForm m_eForm = EPlaceForm::In;
+    std::string m_strFirst;
+    std::string m_strSecond; // the chain's other end
+};
+
+// Patterns of up to this many cells are named cell by cell.
+constexpr std::size_t kCellsNamed = 3;
+
+// A chain's end: its cells, or where they are more than two and not on one line (an almost
+// locked set's places of a digit), the box that holds them.
+std::string EndName(const std::vector<int>& cells)
+{
+    const auto oneLine = [&](auto lineOf)
+    {
+        return std::all_of(cells.begin(), cells.end(),
+                           [&](int n) { return lineOf(n) == lineOf(cells.front()); });
+    };
+    if (cells.size() <= 2 || oneLine(RowOf) || oneLine(ColumnOf) || !oneLine(BoxOf))
+    {
+        return CellList(cells);
+    }
+    return UnitName(BoxUnit(BoxOf(cells.front())));
+}
+
+// Whether a chain's last link goes back to its first node.
+bool IsLoop(const CStep& step)
+{
+    return !step.m_links.empty() && step.m_links.back().m_nTo == step.m_links.front().m_nFrom;
+}
+
+CPlace PlaceOf(const CStep& step)
 {
     switch (StepPlaceOf(step.m_eTechnique))
     {
     case EStepPlace::Units:
-        return UnitList(step.m_units);
-    case EStepPlace::Cells:
-        return CellList(step.m_cells);
+        return {EPlaceForm::In, UnitList(step.m_units), std::string()};
     case EStepPlace::Digit:
+        return {EPlaceForm::With, DigitList(step.m_digits), std::string()};
+    case EStepPlace::Cells:
         break;
     }
-    return DigitList(step.m_digits);
+    // A forcing: its premises' cells, or the unit whose places of a digit they are.
+    if (!step.m_branches.empty())
+    {
+        if (step.m_cells.size() > kCellsNamed && !step.m_units.empty())
+        {
+            return {EPlaceForm::In, UnitName(step.m_units.front()), std::string()};
+        }
+        return {EPlaceForm::In, CellList(step.m_cells), std::string()};
+    }
+    if (step.m_eTechnique == ETechnique::DeathBlossom && !step.m_cells.empty())
+    {
+        // The stem, whose digits each petal answers.
+        return {EPlaceForm::In, CellName(step.m_cells.front()), std::string()};
+    }
+    if (!step.m_links.empty())
+    {
+        const std::vector<int>& first = step.m_nodes[step.m_links.front().m_nFrom].m_cells;
+        const std::vector<int>& last = step.m_nodes[step.m_links.back().m_nTo].m_cells;
+        if (IsLoop(step))
+        {
+            return {EPlaceForm::Through, EndName(first), std::string()};
+        }
+        if (first != last)
+        {
+            return {EPlaceForm::FromTo, EndName(first), EndName(last)};
+        }
+        return {EPlaceForm::In, EndName(first), std::string()};
+    }
+    if (step.m_cells.size() <= kCellsNamed)
+    {
+        return {EPlaceForm::In, CellList(step.m_cells), std::string()};
+    }
+    // More than three cells, so English's plural always stands.
+    const int nOthers = static_cast<int>(step.m_cells.size()) - 1;
+    return {EPlaceForm::In,
+            FormatText(TrN("Hint", "%1 and %n other cells", nullptr, nOthers),
+                       {CellName(step.m_cells.front())}),
+            std::string()};
 }
 
 // The technique's name as a step's text begins: "Hidden single", "Pointing triple".
@@ -226,34 +349,64 @@ std::string UnitName(int u)
     return UnitList({u});
 }
 
+namespace
+{
+// The second rung: the technique at its place; with the third rung's words after it when
+// strBody is not empty, so that each rung goes on from the one before.
+std::string Headed(const CStep& step, const CPlace& place, const std::string& strBody)
+{
+    const std::string strName = StepName(step);
+    const bool bBody = !strBody.empty();
+    switch (place.m_eForm)
+    {
+    case EPlaceForm::With:
+        return bBody ? FormatText(Tr("Hint", "%1 with the %2s. %3."),
+                                  {strName, place.m_strFirst, strBody})
+                     : FormatText(Tr("Hint", "%1 with the %2s."), {strName, place.m_strFirst});
+    case EPlaceForm::FromTo:
+        return bBody ? FormatText(Tr("Hint", "%1 from %2 to %3. %4."),
+                                  {strName, place.m_strFirst, place.m_strSecond, strBody})
+                     : FormatText(Tr("Hint", "%1 from %2 to %3."),
+                                  {strName, place.m_strFirst, place.m_strSecond});
+    case EPlaceForm::Through:
+        return bBody ? FormatText(Tr("Hint", "%1 through %2. %3."),
+                                  {strName, place.m_strFirst, strBody})
+                     : FormatText(Tr("Hint", "%1 through %2."), {strName, place.m_strFirst});
+    case EPlaceForm::In:
+        break;
+    }
+    return bBody ? FormatText(Tr("Hint", "%1 in %2. %3."), {strName, place.m_strFirst, strBody})
+                 : FormatText(Tr("Hint", "%1 in %2."), {strName, place.m_strFirst});
+}
+} // namespace
+
 std::string StepText(const CStep& step, ERung eRung)
 {
-    const bool bDigit = StepPlaceOf(step.m_eTechnique) == EStepPlace::Digit;
-    const std::string strPlace = PlaceOf(step);
+    const CPlace place = PlaceOf(step);
     switch (eRung)
     {
     case ERung::Where:
-        return FormatText(bDigit ? Tr("Hint", "Look at the %1s.") : Tr("Hint", "Look at %1."),
-                          {strPlace});
+        if (place.m_eForm == EPlaceForm::With)
+        {
+            return FormatText(Tr("Hint", "Look at the %1s."), {place.m_strFirst});
+        }
+        return FormatText(Tr("Hint", "Look at %1."),
+                          {place.m_eForm == EPlaceForm::FromTo
+                               ? JoinList({place.m_strFirst, place.m_strSecond})
+                               : place.m_strFirst});
     case ERung::Technique:
-        return FormatText(bDigit ? Tr("Hint", "%1 with the %2s.") : Tr("Hint", "%1 in %2."),
-                          {StepName(step), strPlace});
+        return Headed(step, place, std::string());
     case ERung::Step:
         break;
     }
-    // Chains, almost locked sets and forcing say how their pattern works, and give the chain.
-    if (const std::string strChain = ChainStepText(step); !strChain.empty())
+    // Chains, almost locked sets and forcing say how their pattern works, and give the chain
+    // in the forum's notation; the others their result.
+    std::string strBody = ChainStepText(step);
+    if (strBody.empty())
     {
-        return FormatText(Tr("Hint", "%1 in %2. %3."), {StepName(step), strPlace, strChain});
+        strBody = ResultOf(step);
     }
-    std::string str =
-        FormatText(bDigit ? Tr("Hint", "%1 with the %2s. %3.") : Tr("Hint", "%1 in %2. %3."),
-                   {StepName(step), strPlace, ResultOf(step)});
-    // A chain as players write it on the forum, and the reason a uniqueness step holds.
-    if (!step.m_links.empty())
-    {
-        str = FormatText(Tr("Hint", "%1 The chain is %2."), {str, ChainNotation(step)});
-    }
+    std::string str = Headed(step, place, strBody);
     if (step.m_bUniqueness)
     {
         str = FormatText(Tr("Hint", "%1 This rests on the puzzle having exactly one solution."),

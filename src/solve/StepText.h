@@ -13,11 +13,12 @@ namespace solve
 {
 enum class ERung
 {
-    Where = 1,     // "Look at box 5."
-    Technique = 2, // "Hidden single in box 5."
-    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."; then a chain's
-                   // links in the forum's notation, and for a step that rests on the puzzle
-                   // having one solution, that it does
+    Where = 1,     // "Look at box 5."; a chain's two ends, a loop's first cell, a few cells
+    Technique = 2, // "Hidden single in box 5.", "X-chain from row 1, column 1 to row 7, column 2."
+    Step = 3       // "Hidden single in box 5. 7 goes in row 5, column 4."; a chain's, a
+                   // set's or a forcing's sentence of why it holds and its chain or net in the
+                   // forum's notation; and for a step that rests on the puzzle having one
+                   // solution, that it does
 };
 
 std::string StepText(const CStep& step, ERung eRung);
@@ -32,7 +33,8 @@ EStepPlace StepPlaceOf(ETechnique eTechnique);
 std::string ChainNotation(const CStep& step);
 
 // Pieces of the texts for the texts of chains (solve/ChainText.cpp): a step's result ("7 goes in
-// row 5, column 4"), cells named one by one ("row 1, column 2 and row 3, column 8").
+// row 5, column 4"), cells named ("row 1, column 2 and row 3, column 8", "row 1, columns 7 and
+// 8").
 std::string StepResultText(const CStep& step);
 std::string CellListText(const std::vector<int>& cells);
 

@@ -111,7 +111,7 @@ constexpr std::array<CTechnique, kTechniqueCount> kTechniques = {{
      TrNoop("Technique", "Hidden quad"), {}},
     {E::Skyscraper,         L::Fiendish,   55, P::Units, B::Rules,      &FindSkyscraper,
      TrNoop("Technique", "Skyscraper"), {}},
-    {E::TwoStringKite,      L::Fiendish,   55, P::Cells, B::Rules,      &FindTwoStringKite,
+    {E::TwoStringKite,      L::Fiendish,   55, P::Units, B::Rules,      &FindTwoStringKite,
      TrNoop("Technique", "Two-string kite"), {}},
     {E::EmptyRectangle,     L::Fiendish,   55, P::Units, B::Rules,      &FindEmptyRectangle,
      TrNoop("Technique", "Empty rectangle"), {}},
@@ -304,5 +304,22 @@ const char* LevelKey(ELevel eLevel)
 std::string TechniqueName(ETechnique eTechnique)
 {
     return Tr("Technique", TechniqueOf(eTechnique).m_pszName);
+}
+
+const char* TechniqueKey(ETechnique eTechnique)
+{
+    return TechniqueOf(eTechnique).m_pszName;
+}
+
+std::optional<ETechnique> TechniqueOfKey(const std::string& strKey)
+{
+    for (const CTechnique& row : kTechniques)
+    {
+        if (strKey == row.m_pszName)
+        {
+            return row.m_eTechnique;
+        }
+    }
+    return std::nullopt;
 }
 } // namespace solve

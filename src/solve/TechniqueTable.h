@@ -6,6 +6,7 @@
 #include "solve/Step.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace solve
@@ -46,13 +47,20 @@ enum class EBasis
 using TFinder = bool (*)(const CView& view, CStep& step);
 
 // The rating scale. A rating is in tenths (26 stands for 2.6) on the range of the players'
-// forum's rating program, 1.0 to 11.9. Where that program knows a technique and our order
-// allows, a row carries its value (pointing 2.6, naked pair 3.0, X-chain 6.6); since a rating
-// never falls along our simplest-first order, a technique that our order puts after one the
-// forum rates higher carries that one's value or a little more (our swordfish 5.5 is the forum's
-// 3.8, after our hidden quad's 5.4). So a puzzle's rating is at least the forum's for the same
-// steps; singles are the exception (naked single 1.0 here, 2.3 there, since we take naked
-// singles first and the forum's program hidden ones).
+// forum's rating program, 1.0 to 11.9, and a puzzle's is that of its hardest step. Where that
+// program rates a technique and our order allows, a row carries its value (pointing 2.6,
+// claiming 2.8, naked pair 3.0, naked triple 3.6, hidden triple 4.0, naked quad 5.0, hidden quad
+// 5.4, X-chain 6.6). Since a rating never falls along our simplest-first order, a technique that
+// our order puts after one the forum rates higher carries that one's value or a little more:
+// X-wing 4.0 (the forum's 3.2), swordfish 5.5 (3.8), XY-wing 5.6 (4.2), the unique rectangles
+// 6.1 to 6.3 (4.5 to 4.9), BUG+1 6.4 (5.6). Ours is lower for the singles (naked single 1.0,
+// the forum's 2.3, since we take naked singles first and the forum's program hidden ones), for
+// the skyscraper, the two-string kite and the empty rectangle (5.5, which that program finds
+// as chains of 6.6 and more), and at the top: the forcing chain 8.5, the net 9.0 and the nested
+// net 10.0 whatever their length, where the forum's program adds to a chain's value as it
+// grows, up to 11.9. So a puzzle that needs a nested net rates 10.0 here and 9.5 to 11.9 there
+// (the hardest published, about 10.5 to 11.9); below the nets our rating is mostly the forum's
+// or up to two points more.
 constexpr int kRatingScale = 10;
 
 struct CTechnique
@@ -92,4 +100,9 @@ std::string LevelName(ELevel eLevel);
 const char* LevelKey(ELevel eLevel);
 // The technique's name as a list or a menu shows it: "Hidden single in a box", "X-wing".
 std::string TechniqueName(ETechnique eTechnique);
+// The technique's name in English, never translated, for what is kept on disk (the techniques
+// a game's hints taught), and the technique of such a key; nothing for a key this build does not
+// know.
+const char* TechniqueKey(ETechnique eTechnique);
+std::optional<ETechnique> TechniqueOfKey(const std::string& strKey);
 } // namespace solve

@@ -122,6 +122,21 @@ bool FindWWing(const CView& view, CStep& step)
                             step.m_units = {u};
                             step.m_cells = {a, c, d, b};
                             step.m_digits = pair;
+                            // The chain (y=x)a-(x)c=d-(x=y)b: y in a or y in b.
+                            const std::pair<int, int> nodes[] = {{a, y}, {a, x}, {c, x},
+                                                                 {d, x}, {b, x}, {b, y}};
+                            for (const auto& [n, e] : nodes)
+                            {
+                                CNode node;
+                                node.m_nDigit = e;
+                                node.m_cells = {n};
+                                step.m_nodes.push_back(node);
+                            }
+                            for (int k = 0; k + 1 < 6; ++k)
+                            {
+                                step.m_links.push_back(
+                                    {k, k + 1, k % 2 == 0 ? ELink::Strong : ELink::Weak});
+                            }
                             return true;
                         }
                     }

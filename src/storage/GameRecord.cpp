@@ -17,7 +17,7 @@ bool CGameRecord::operator==(const CGameRecord& other) const
            m_nEndedAt == other.m_nEndedAt && m_nUtcOffset == other.m_nUtcOffset &&
            m_nTimeMs == other.m_nTimeMs && m_hints == other.m_hints &&
            m_nChecks == other.m_nChecks && m_nUndos == other.m_nUndos && m_eEnd == other.m_eEnd &&
-           m_strDaily == other.m_strDaily;
+           m_strDaily == other.m_strDaily && m_techniques == other.m_techniques;
 }
 
 // Howard Hinnant's days_from_civil and civil_from_days: exact for every date, no table.

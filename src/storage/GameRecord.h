@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // How a game ended (kept on disk as the words of RecordsDb.cpp).
 enum class EGameEnd
@@ -39,6 +40,10 @@ struct CGameRecord
     EGameEnd m_eEnd = EGameEnd::GaveUp;
     // For the puzzle of the day: its date, "YYYY-MM-DD"; empty for any other game.
     std::string m_strDaily;
+    // The techniques for which a hint of the game reached its second rung, by their keys
+    // (solve::TechniqueKey, English, never translated), in the order first asked, each once; a
+    // key this build does not know (a technique a later Cellwick added) is kept as it is.
+    std::vector<std::string> m_techniques;
 
     bool IsSolved() const { return m_eEnd != EGameEnd::GaveUp; }
     int HintCount() const { return m_hints[0] + m_hints[1] + m_hints[2]; }

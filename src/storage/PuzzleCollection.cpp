@@ -630,7 +630,9 @@ CPuzzleGrade GradePuzzle(const CPuzzleCollection& collection, int n)
         grade.m_eKind = CPuzzleGrade::EKind::Several;
         return grade;
     }
-    grade.m_eLevel = solve::Grade(grid).m_eLevel;
+    // Told the count, the grader may take the steps that rest on one solution, as it does for the
+    // puzzles Cellwick makes: else one of them, read back, could grade harder than it was made.
+    grade.m_eLevel = solve::Grade(grid, solve::ELevel::Diabolical, eCount).m_eLevel;
     return grade;
 }
 

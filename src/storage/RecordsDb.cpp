@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +19,43 @@
 
 namespace
 {
-// The columns this build reads and writes, in the order of its statements.
+// The columns this build reads and writes, in the order of its statements: those of version 1,
+// which a file of any version has before its update, then those the later versions added.
 constexpr const char* kColumns[] = {
-    "id",          "puzzle",          "level",      "rating", "ended_at", "utc_offset", "time_ms",
-    "hints_place", "hints_technique", "hints_step", "checks", "undos",    "outcome",    "daily",
+    "id",         "puzzle",  "level",       "rating",          "ended_at",
+    "utc_offset", "time_ms", "hints_place", "hints_technique", "hints_step",
+    "checks",     "undos",   "outcome",     "daily",           "techniques",
 };
+constexpr std::size_t kFirstColumns = 14;
 constexpr const char* kSelect =
     "SELECT id, puzzle, level, rating, ended_at, utc_offset, time_ms, hints_place, "
-    "hints_technique, hints_step, checks, undos, outcome, daily FROM games";
+    "hints_technique, hints_step, checks, undos, outcome, daily, techniques FROM games";
+
+// The techniques of a game as the column keeps them: their keys, each on a line of its own.
+std::string JoinTechniques(const std::vector<std::string>& techniques)
+{
+    std::string str;
+    for (const std::string& strKey : techniques)
+    {
+        str += (str.empty() ? "" : "\n") + strKey;
+    }
+    return str;
+}
+
+std::vector<std::string> SplitTechniques(const std::string& str)
+{
+    std::vector<std::string> techniques;
+    for (std::size_t nStart = 0; nStart < str.size();)
+    {
+        const std::size_t nEnd = std::min(str.find('\n', nStart), str.size());
+        if (nEnd > nStart)
+        {
+            techniques.push_back(str.substr(nStart, nEnd - nStart));
+        }
+        nStart = nEnd + 1;
+    }
+    return techniques;
+}
 
 const char* EndWord(EGameEnd eEnd)
 {
@@ -80,7 +110,24 @@ bool CreateGames(sqlite3* pDb, std::string* pError)
     return rc == SQLITE_OK;
 }
 
-const std::vector<CRecordsMigration> kMigrations = {CreateGames};
+// Version 2: the techniques for which a hint of the game reached its second rung (what the
+// player is learning), their keys on lines of their own; none for the games before.
+bool AddTechniques(sqlite3* pDb, std::string* pError)
+{
+    char* pszError = nullptr;
+    const int rc = sqlite3_exec(pDb,
+                                "ALTER TABLE games ADD COLUMN techniques TEXT NOT NULL "
+                                "DEFAULT ''",
+                                nullptr, nullptr, &pszError);
+    if (rc != SQLITE_OK && pError != nullptr)
+    {
+        *pError = pszError != nullptr ? pszError : sqlite3_errstr(rc);
+    }
+    sqlite3_free(pszError);
+    return rc == SQLITE_OK;
+}
+
+const std::vector<CRecordsMigration> kMigrations = {CreateGames, AddTechniques};
 
 struct CStatementCloser
 {
@@ -157,8 +204,10 @@ int QueryInt(sqlite3* pDb, const char* pszSql, int* pValue)
     return rc;
 }
 
-// Whether a table of games is there, and whether it has every column this build uses.
-int InspectGames(sqlite3* pDb, bool* pThere, bool* pOurs)
+// Whether a table of games is there, and whether it has the first nColumns columns this build
+// uses (every one: after the update).
+int InspectGames(sqlite3* pDb, bool* pThere, bool* pOurs,
+                 std::size_t nColumns = std::size(kColumns))
 {
     int rc = SQLITE_OK;
     const CStatement statement = Prepare(pDb, "PRAGMA table_info(games)", &rc);
@@ -177,8 +226,9 @@ int InspectGames(sqlite3* pDb, bool* pThere, bool* pOurs)
     }
     *pThere = !names.empty();
     *pOurs = true;
-    for (const char* pszColumn : kColumns)
+    for (std::size_t k = 0; k < nColumns; ++k)
     {
+        const char* pszColumn = kColumns[k];
         bool bFound = false;
         for (const std::string& strName : names)
         {
@@ -337,7 +387,8 @@ ERecordsResult CRecordsDb::OpenOnce(std::string* pError)
     rc = QueryInt(pDb, "PRAGMA user_version", &nVersion);
     if (rc == SQLITE_OK)
     {
-        rc = InspectGames(pDb, &bGames, &bOurs);
+        // A file of an older version lacks the columns its update adds.
+        rc = InspectGames(pDb, &bGames, &bOurs, kFirstColumns);
     }
     if (rc != SQLITE_OK)
     {
@@ -449,7 +500,8 @@ ERecordsResult CRecordsDb::Insert(std::vector<CGameRecord>& games, std::string* 
         statement = Prepare(pDb,
                             "INSERT INTO games (puzzle, level, rating, ended_at, utc_offset, "
                             "time_ms, hints_place, hints_technique, hints_step, checks, undos, "
-                            "outcome, daily) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                            "outcome, daily, techniques) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?)",
                             &rc);
     }
     std::vector<std::int64_t> ids;
@@ -486,6 +538,7 @@ ERecordsResult CRecordsDb::Insert(std::vector<CGameRecord>& games, std::string* 
         {
             sqlite3_bind_text(p, 13, game.m_strDaily.c_str(), -1, SQLITE_TRANSIENT);
         }
+        sqlite3_bind_text(p, 14, JoinTechniques(game.m_techniques).c_str(), -1, SQLITE_TRANSIENT);
         rc = sqlite3_step(p);
         if (rc == SQLITE_DONE)
         {
@@ -537,19 +590,17 @@ CGameRecord RowOf(sqlite3_stmt* p)
     game.m_nUndos = sqlite3_column_int(p, 11);
     game.m_eEnd = EndOfWord(ColumnText(p, 12));
     game.m_strDaily = ColumnText(p, 13);
+    game.m_techniques = SplitTechniques(ColumnText(p, 14));
     return game;
 }
 } // namespace
 
-ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string* pError)
+namespace
 {
-    pGames->clear();
-    sqlite3* pDb = m_pDb.get();
-    if (pDb == nullptr)
-    {
-        *pError = m_strPath + " is not open";
-        return ERecordsResult::CannotWrite;
-    }
+// Every game of the database pDb (at strPath), oldest first.
+ERecordsResult LoadAllOf(sqlite3* pDb, const std::string& strPath, std::vector<CGameRecord>* pGames,
+                         std::string* pError)
+{
     int rc = SQLITE_OK;
     // In the table's own order, sorted here: a walk through the index would look up every row
     // apart, several times slower for a large file.
@@ -570,7 +621,7 @@ ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string
     if (rc != SQLITE_DONE)
     {
         pGames->clear();
-        *pError = Reason(pDb, rc, "Could not read the games of " + m_strPath);
+        *pError = Reason(pDb, rc, "Could not read the games of " + strPath);
         return Classify(rc);
     }
     std::stable_sort(pGames->begin(), pGames->end(),
@@ -579,6 +630,66 @@ ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string
                                                              : a.m_nId < b.m_nId;
                      });
     return ERecordsResult::Ok;
+}
+
+// strPath as an SQLite URI ("file:" and the path, its other characters escaped).
+std::string FileUri(const std::string& strPath)
+{
+    std::string strUri = "file:";
+    for (const unsigned char ch : strPath)
+    {
+        if (std::isalnum(ch) != 0 || std::strchr("/._-~", ch) != nullptr)
+        {
+            strUri += static_cast<char>(ch);
+        }
+        else
+        {
+            char sz[4];
+            std::snprintf(sz, sizeof sz, "%%%02X", ch);
+            strUri += sz;
+        }
+    }
+    return strUri;
+}
+} // namespace
+
+ERecordsResult CRecordsDb::LoadAll(std::vector<CGameRecord>* pGames, std::string* pError)
+{
+    pGames->clear();
+    sqlite3* pDb = m_pDb.get();
+    if (pDb == nullptr)
+    {
+        *pError = m_strPath + " is not open";
+        return ERecordsResult::CannotWrite;
+    }
+    return LoadAllOf(pDb, m_strPath, pGames, pError);
+}
+
+ERecordsResult CRecordsDb::LoadAllReadOnly(std::vector<CGameRecord>* pGames,
+                                           std::string* pError) const
+{
+    pGames->clear();
+    struct stat st
+    {
+    };
+    if (::stat(m_strPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::access(FolderOfPath(m_strPath).c_str(), W_OK) == 0 || Exists(m_strPath + "-wal"))
+    {
+        *pError = m_strPath + " cannot be read as it stands";
+        return ERecordsResult::CannotWrite;
+    }
+    // immutable: SQLite makes no index file beside it and takes no lock, which is sound here,
+    // where nothing can be written.
+    sqlite3* pOpened = nullptr;
+    const int rc = sqlite3_open_v2((FileUri(m_strPath) + "?immutable=1").c_str(), &pOpened,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, CCloser> pDb(pOpened);
+    if (rc != SQLITE_OK)
+    {
+        *pError = Reason(pOpened, rc, "Could not read " + m_strPath);
+        return Classify(rc);
+    }
+    return LoadAllOf(pDb.get(), m_strPath, pGames, pError);
 }
 
 bool CRecordsDb::Load(std::int64_t nId, CGameRecord* pGame)

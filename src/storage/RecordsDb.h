@@ -13,7 +13,7 @@ struct sqlite3;
 // The schema this build writes (PRAGMA user_version). A database of an older version is brought
 // up to it when opened; one of a newer version is used as it is, every statement naming its
 // columns, so that what a later Cellwick adds beside them does not stop this one.
-constexpr int kRecordsSchemaVersion = 1;
+constexpr int kRecordsSchemaVersion = 2;
 
 // A step of the schema: takes a database at version n to n + 1, inside the transaction that
 // then records n + 1. False, with the reason in *pError, undoes the whole step.
@@ -60,6 +60,11 @@ public:
     ERecordsResult Insert(std::vector<CGameRecord>& games, std::string* pError);
     // Every game, oldest first (by the time it ended, then by row).
     ERecordsResult LoadAll(std::vector<CGameRecord>* pGames, std::string* pError);
+    // Every game, as LoadAll gives them, read from the file as it stands and without opening
+    // it: for a database in a folder that cannot be written, which SQLite cannot open in WAL
+    // mode (it makes its index files beside it). Only when the folder is read-only and no WAL
+    // is there, so that no other copy can be writing it meanwhile; CannotWrite otherwise.
+    ERecordsResult LoadAllReadOnly(std::vector<CGameRecord>* pGames, std::string* pError) const;
     // The game with the row number nId, as LoadAll gives it; false when there is none.
     bool Load(std::int64_t nId, CGameRecord* pGame);
     // Removes every game.

@@ -115,15 +115,19 @@ void CRecordsWriter::WriteWaiting()
         const std::lock_guard<std::mutex> lock(m_mutex);
         games = m_waiting;
     }
+    const bool bWasOpen = m_db.IsOpen();
     if (games.empty() || !EnsureOpen())
     {
         return;
     }
     std::string strError;
     ERecordsResult eResult = m_db.Insert(games, &strError);
-    if (eResult == ERecordsResult::Damaged)
+    if (eResult == ERecordsResult::Damaged || (eResult == ERecordsResult::CannotWrite && bWasOpen))
     {
-        // Damaged since it was opened: aside with it, and the games go into the new one.
+        // Damaged since it was opened: aside with it, and the games go into the new one. Not
+        // writable: the connection may be one that SQLite opened for reading only while the file
+        // was read-only (for Statistics), which stays so when the file is writable again; a new
+        // one says how the file is now.
         m_db.Close();
         if (EnsureOpen())
         {
@@ -169,9 +173,18 @@ void CRecordsWriter::LoadAll(std::function<void(CGames)> done)
             WriteWaiting();
             CGames games;
             std::string strError;
-            if (EnsureOpen() && m_db.LoadAll(&games, &strError) != ERecordsResult::Ok)
+            if (EnsureOpen())
             {
-                Failed(strError);
+                if (m_db.LoadAll(&games, &strError) != ERecordsResult::Ok)
+                {
+                    Failed(strError);
+                }
+            }
+            else if (m_db.LoadAllReadOnly(&games, &strError) != ERecordsResult::Ok)
+            {
+                // Nothing to read but the waiting games (no file yet, or one in use); the
+                // fault was said when it could not be opened.
+                games.clear();
             }
             CGames waiting;
             {

@@ -61,15 +61,19 @@ CChartStyle CChartStyle::ForBackground(COLORREF crBack, COLORREF crInk, bool bDa
 std::uint32_t ChartTimeCeiling(std::uint32_t nMaxMs)
 {
     constexpr std::uint32_t kMinute = 60'000;
-    for (const std::uint32_t nMinutes : {1u, 2u, 5u, 10u, 15u, 20u, 30u, 60u})
+    for (const std::uint32_t nMinutes : {1u, 2u, 5u, 10u, 15u, 20u, 30u, 40u, 60u})
     {
         if (nMaxMs <= nMinutes * kMinute)
         {
             return nMinutes * kMinute;
         }
     }
-    const std::uint32_t nHour = 60 * kMinute;
-    return (nMaxMs + nHour - 1) / nHour * nHour;
+    // In 64 bits: the clock's longest time (49 days) rounds up past 32; the last whole hour
+    // below that is the top then, and a longer time is drawn at the top.
+    constexpr std::uint64_t kHour = 60 * kMinute;
+    const std::uint64_t nCeiling = (std::uint64_t{nMaxMs} + kHour - 1) / kHour * kHour;
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(nCeiling, 0xffffffffu / kHour * kHour));
 }
 
 POINT ChartPoint(const CRect& plot, std::int64_t nFirstDay, std::int64_t nLastDay,

@@ -23,8 +23,8 @@ struct CChartStyle
     static CChartStyle ForBackground(COLORREF crBack, COLORREF crInk, bool bDark);
 };
 
-// The top of the time axis for times up to nMaxMs: the first of 1, 2, 5, 10, 15, 20, 30 minutes
-// and then whole hours that is not below it (a minute for no time at all).
+// The top of the time axis for times up to nMaxMs: the first of 1, 2, 5, 10, 15, 20, 30, 40
+// minutes and then whole hours that is not below it (a minute for no time at all).
 std::uint32_t ChartTimeCeiling(std::uint32_t nMaxMs);
 
 // Where a point of the chart lies in area: day nDay of nFirstDay..nLastDay across, nMs of the

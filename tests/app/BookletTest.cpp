@@ -2,6 +2,7 @@
 // back (the puzzles, then their solutions on the last pages), the puzzles made (new ones of a
 // level, cancelled, or a collection's range with its levels and solutions), and the dialog.
 #include "app/BookletPrinter.h"
+#include "solve/Generate.h"
 #include "support/ScratchDir.h"
 
 #include <algorithm>
@@ -202,6 +203,16 @@ private slots:
                  std::size_t{3});
         QCOMPARE(nDone.load(), 3);
         QVERIFY(BookletOfCollection(source.m_collection, 0, 3, &bCancel, nullptr).empty());
+        // Puzzles of Cellwick's are titled with the levels they were made with, also these two,
+        // which grade harder when the grader is not told that the solution is unique.
+        const CPuzzleSource ours =
+            ReadPuzzles(solve::Generate(solve::ELevel::Fiendish, 34)->m_givens.ToString() + "\n" +
+                        solve::Generate(solve::ELevel::Fiendish, 38)->m_givens.ToString() + "\n");
+        QCOMPARE(ours.m_eKind, CPuzzleSource::EKind::Collection);
+        const std::vector<CBookletPuzzle> titled = BookletOfCollection(ours.m_collection, 0, 1);
+        QCOMPARE(titled.size(), std::size_t{2});
+        QCOMPARE(titled[0].strTitle, QStringLiteral("Puzzle 1 - Fiendish"));
+        QCOMPARE(titled[1].strTitle, QStringLiteral("Puzzle 2 - Fiendish"));
     }
 
     void theDialogSaysWhatToPrint()

@@ -7,10 +7,14 @@
 #include "about/AboutDlg.h"
 #include "app/BookletPrinter.h"
 #include "app/Ids.h"
+#include "app/PuzzleMaker.h"
 #include "app/PuzzleToolBar.h"
 #include "app/Shortcuts.h"
 #include "app/StatisticsDlg.h"
+#include "app/StepsDlg.h"
+#include "model/BoardGrid.h"
 #include "platform/qt/HelpViewer.h"
+#include "solve/Practice.h"
 #include "support/ScratchDir.h"
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -110,6 +115,64 @@ CEffect HighlightEffect(int nDigit)
     return {[nDigit](CWindow& w, const CScratchDir&)
             { w.dlg().SetHighlightDigit(nDigit == 0 ? 9 : nDigit - 1); },
             [nDigit](CWindow& w) { return w.board().GetHighlightDigit() == nDigit; }};
+}
+
+// Practice ▸ a technique: a stand-in maker that notes the technique asked and gives the practice
+// of a pointing pair made once; the board then stands at that practice's start.
+solve::ETechnique g_eAskedPractice = solve::ETechnique::NakedSingle;
+
+const solve::CPractice& CannedPractice()
+{
+    static const solve::CPractice practice = *solve::MakePractice(solve::ETechnique::Pointing, 1);
+    return practice;
+}
+
+CEffect PracticeEffect(solve::ETechnique eTechnique)
+{
+    return {[](CWindow& w, const CScratchDir&)
+            {
+                g_eAskedPractice = solve::ETechnique::NakedSingle;
+                w.dlg().GetPuzzleMaker().SetPracticeGenerator(
+                    [](solve::ETechnique eAsked, std::uint64_t, const std::atomic<bool>*)
+                    {
+                        g_eAskedPractice = eAsked;
+                        return std::optional<solve::CPractice>(CannedPractice());
+                    });
+            },
+            [eTechnique](CWindow& w)
+            {
+                fixture::DeliverPosted();
+                return !w.dlg().IsMakingPuzzle() && g_eAskedPractice == eTechnique &&
+                       w.board().GetMode() == MODE_PLAY &&
+                       GridOf(w.board()) == CannedPractice().m_start;
+            }};
+}
+
+// The effects with those of Practice ▸ every technique there is practice for.
+std::map<UINT, CEffect> WithPracticeEffects(std::map<UINT, CEffect> effects)
+{
+    for (solve::ETechnique eTechnique : solve::PracticeTechniques())
+    {
+        effects.emplace(ID_BOARD_PRACTICE + static_cast<UINT>(eTechnique),
+                        PracticeEffect(eTechnique));
+    }
+    return effects;
+}
+
+// A published puzzle of one solution in play: a hint or the way through on it comes within
+// moments even on the sanitizer build (on an empty board, of many solutions, they try every
+// technique on an open board).
+void PlayPublishedPuzzle(CWindow& w)
+{
+    const char szPuzzle[] =
+        "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+    std::array<int, 81> digits{};
+    for (std::size_t n = 0; n < digits.size(); ++n)
+    {
+        digits[n] = szPuzzle[n] - '0';
+    }
+    w.board().NewFromGivens(digits);
+    w.Command(ID_MODE_PLAY);
 }
 
 CEffect ColourPenEffect(int nColour)
@@ -303,9 +366,19 @@ const std::map<UINT, CEffect>& Effects()
         {ID_BOARD_CHECK,
          {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); }, [](CWindow& w)
           { return w.prompt.m_asked.size() == 1 && w.prompt.m_asked[0].strCaption == "Check"; }}},
+        {ID_BOARD_WHYSTRUCK,
+         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); }, [](CWindow& w)
+          { return w.HintPane() == "No candidate is struck by hand in row 1, column 1."; }}},
+        {ID_VIEW_STEPS,
+         {[](CWindow& w, const CScratchDir&) { PlayPublishedPuzzle(w); },
+          [](CWindow& w)
+          {
+              return w.dlg().GetStepsDlg() != nullptr && w.dlg().GetStepsDlg()->isVisible() &&
+                     !w.dlg().GetStepsDlg()->IsFinding();
+          }}},
         {ID_BOARD_HINT,
-         {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); },
-          [](CWindow& w) { return w.HintPane() == "This puzzle has more than one solution."; }}},
+         {[](CWindow& w, const CScratchDir&) { PlayPublishedPuzzle(w); },
+          [](CWindow& w) { return w.HintPane().rfind("Look at ", 0) == 0; }}},
         {ID_VIEW_HIGHLIGHT_NONE, HighlightEffect(0)},
         {ID_VIEW_HIGHLIGHT_NONE + 1, HighlightEffect(1)},
         {ID_VIEW_HIGHLIGHT_NONE + 2, HighlightEffect(2)},
@@ -345,7 +418,8 @@ const std::map<UINT, CEffect>& Effects()
          {[](CWindow& w, const CScratchDir&) { g_bDeadEndsBefore = w.board().IsMarkingDeadEnds(); },
           [](CWindow& w) { return w.board().IsMarkingDeadEnds() != g_bDeadEndsBefore; }}},
     };
-    return effects;
+    static const std::map<UINT, CEffect> withPractice = WithPracticeEffects(effects);
+    return withPractice;
 }
 
 } // namespace

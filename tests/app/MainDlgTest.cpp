@@ -1,6 +1,8 @@
 // The main window: start state, modes and their toolbar and status line, clock, completion,
 // layout, key routing and closing rules.
 #include "MainDlgFixture.h"
+#include "solve/Practice.h"
+#include "solve/TechniqueTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,13 +116,23 @@ private slots:
                      "Next puzzle in the collection=2401|Save As...=2308|Save=2309|-|"
                      "Copy puzzle=2341|Copy position=2400|Paste puzzle=2342|-|"
                      "Print...=2313|Print puzzles...=2402|-|Undo=2315|Redo=2340|-|Savepoint=2410|"
-                     "&Back to savepoint=0|C&olour=0|-|Check=2365|Hint=2366|-|"
+                     "&Back to savepoint=0|C&olour=0|-|Check=2365|Hint=2366|Why struck?=2392|-|"
                      "Statistics...=2390|-|Exit=2314"));
         QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle)),
                  QStringLiteral("&Easy=2360|&Medium=2361|&Hard=2362|&Fiendish=2363|"
-                                "&Diabolical=2364|-|&Same level again=2367|&Today's puzzle=2391"));
+                                "&Diabolical=2364|-|&Same level again=2367|&Today's puzzle=2391|"
+                                "-|&Practice=0"));
+        // Practice ▸ every technique from Medium up, as the technique table names them.
+        QStringList practice;
+        for (solve::ETechnique eTechnique : solve::PracticeTechniques())
+        {
+            practice << QString::fromLatin1(solve::TechniqueKey(eTechnique)) + QLatin1Char('=') +
+                            QString::number(ID_BOARD_PRACTICE + static_cast<UINT>(eTechnique));
+        }
+        QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardPractice)), practice.join('|'));
+        QVERIFY(practice.first().startsWith(QStringLiteral("Pointing=")));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardSavepoints)),
                  QStringLiteral("&Last savepoint=2411"));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::BoardColour)),
@@ -130,7 +142,7 @@ private slots:
                  QStringLiteral("Setup=2310|Play=2311|Pause=2312"));
         QCOMPARE(describe(w.dlg().GetViewMenu()),
                  QStringLiteral("&High contrast=2343|&Appearance=0|Highlight &digit=0|"
-                                "&Mark dead ends=2380"));
+                                "&Mark dead ends=2380|-|&Steps...=2393"));
         QCOMPARE(w.dlg().GetViewMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::ViewAppearance));
         QCOMPARE(describe(w.dlg().GetMenu(ECommandMenu::ViewAppearance)),

@@ -3,6 +3,7 @@
 // dialog with Play again, Export and Reset, and Today's puzzle.
 #include "MainDlgFixture.h"
 #include "app/StatisticsDlg.h"
+#include "model/GameTracker.h"
 #include "model/Statistics.h"
 #include "solve/Cancel.h"
 #include "solve/Generate.h"
@@ -130,12 +131,17 @@ private slots:
         w.Solve();
         QCOMPARE(w.board().GetMode(), MODE_COMPLETE);
         QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 5 seconds!\n\n"
-                                           "A first best time for Easy, 5 seconds."));
+                                           "A first best time for Easy: 0:05."));
+        // A screen reader says the time in words: it would speak each colon.
+        QCOMPARE(w.prompt.m_asked.back().strSaid,
+                 std::string("You solved it in 0 minutes and 5 seconds!\n\n"
+                             "A first best time for Easy, 5 seconds."));
         // Undone and solved again: counted already, and no best time said again.
         w.Command(ID_BOARD_UNDO);
         w.Ticks(10);
         w.Solve();
         QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 6 seconds!"));
+        QCOMPARE(w.prompt.m_asked.back().strSaid, std::string());
         // New after that gives nothing up: the game has ended.
         w.Command(ID_BOARD_NEW);
 
@@ -143,7 +149,7 @@ private slots:
         w.Solve();
         QCOMPARE(w.DoneText(),
                  std::string("You solved it in 0 minutes and 3 seconds!\n\n"
-                             "A new best time for Easy, 3 seconds, 2 seconds faster than before."));
+                             "A new best time for Easy: 0:03, 0:02 faster than before."));
 
         // With help, and slower: no best time.
         w.Start(40);
@@ -189,11 +195,11 @@ private slots:
             {
                 if (solve::IsCancelled())
                 {
-                    return std::string("cancelled");
+                    return CGameGrade{"cancelled", -1};
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            return GradeLevelKey(strPuzzle);
+            return GradeOfPuzzle(strPuzzle);
         };
         CRecordsWindow w;
         w.Settle();
@@ -216,13 +222,14 @@ private slots:
         for (const CGameRecord& game : games)
         {
             QCOMPARE(game.m_strLevel, std::string("Easy"));
+            QCOMPARE(game.m_nRating, Puzzle().m_grade.m_nRating);
         }
         // The next game's grade comes while it is played: its end has the level at once.
         w.Start(20);
         QTest::qWait(50);
         w.Solve();
         QCOMPARE(w.DoneText(), std::string("You solved it in 0 minutes and 2 seconds!\n\n"
-                                           "A first best time for Easy, 2 seconds."));
+                                           "A first best time for Easy: 0:02."));
         QCOMPARE(w.Games().size(), std::size_t{3});
 
         // The window goes while a grade is held up: the game is recorded all the same.
@@ -253,7 +260,6 @@ private slots:
     {
         QTest::addColumn<UINT>("id");
         QTest::newRow("New") << ID_BOARD_NEW;
-        QTest::newRow("Restart play") << ID_BOARD_RESTART;
         QTest::newRow("Open") << ID_BOARD_OPEN;
         QTest::newRow("Paste puzzle") << ID_BOARD_PASTE;
         QTest::newRow("New puzzle") << ID_BOARD_NEWPUZZLE_EASY;
@@ -295,6 +301,73 @@ private slots:
         games = w.Games();
         const bool bAfterSetup = id == ID_BOARD_NEW || id == ID_BOARD_PASTE || id == ID_BOARD_OPEN;
         QCOMPARE(games.size(), bAfterSetup ? std::size_t{1} : std::size_t{2});
+    }
+
+    void restartPlayGoesOnWithTheSameGame()
+    {
+        // Started again from its givens, the puzzle is still the game in play: its time and its
+        // help before the restart count, and nothing is given up.
+        CRecordsWindow w;
+        w.Start(30);
+        w.Command(ID_BOARD_HINT);
+        w.Click(Qt::LeftButton, 0, 0, 0); // a change, so that Restart play asks to save first
+        w.prompt.AnswerBox(IDNO);
+        w.Command(ID_BOARD_RESTART);
+        QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        QCOMPARE(w.board().GetTime(), 0u);
+        w.Ticks(20);
+        w.Solve();
+        std::vector<CGameRecord> games = w.Games();
+        QCOMPARE(games.size(), std::size_t{1});
+        QCOMPARE(games[0].m_eEnd, EGameEnd::Solved);
+        QCOMPARE(games[0].m_nTimeMs, 5000u);
+        QCOMPARE(games[0].m_hints, (std::array<int, 3>{1, 0, 0}));
+        // Solved, undone and started again: a new game of the same puzzle and level, given up
+        // by New.
+        w.Command(ID_BOARD_UNDO);
+        w.prompt.AnswerBox(IDNO);
+        w.Command(ID_BOARD_RESTART);
+        QCOMPARE(w.dlg().GetGameTracker().GetState(), CGameTracker::EState::InGame);
+        w.Ticks(10);
+        w.Command(ID_BOARD_NEW);
+        games = w.Games();
+        QCOMPARE(games.size(), std::size_t{2});
+        QCOMPARE(games[1].m_eEnd, EGameEnd::GaveUp);
+        QCOMPARE(games[1].m_nTimeMs, 1000u);
+        QCOMPARE(games[1].m_strPuzzle, Givens());
+        QCOMPARE(games[1].m_strLevel, std::string("Easy"));
+    }
+
+    void eachGameKeepsItsLevelAndRating()
+    {
+        // Made by Cellwick: the level and rating it was made with. Pasted: graded at its end as
+        // the generator grades, knowing that the solution is unique, so that a copy of a
+        // puzzle Cellwick made has the same level and rating. Played again: those of its record.
+        CRecordsWindow w;
+        w.dlg().SetPuzzleSeeds([]() { return 20240309; });
+        w.Command(ID_BOARD_NEWPUZZLE_EASY);
+        QVERIFY(QTest::qWaitFor([&w]() { return !w.dlg().IsMakingPuzzle(); }, 30000));
+        fixture::DeliverPosted();
+        QCOMPARE(w.dlg().GetGameTracker().Puzzle(), Givens());
+        w.Solve();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(Givens()));
+        w.Command(ID_BOARD_PASTE);
+        w.Command(ID_MODE_PLAY);
+        w.Solve();
+        w.dlg().PlayAgain(Givens(), "Easy", Puzzle().m_grade.m_nRating);
+        w.Command(ID_BOARD_NEW);
+        const std::vector<CGameRecord> games = w.Games();
+        QCOMPARE(games.size(), std::size_t{3});
+        QVERIFY(Puzzle().m_grade.m_nRating > 0);
+        for (const CGameRecord& game : games)
+        {
+            QCOMPARE(game.m_strLevel, std::string("Easy"));
+            QCOMPARE(game.m_nRating, Puzzle().m_grade.m_nRating);
+        }
+        // A puzzle of several solutions has no level of its own: Beyond, with no rating.
+        const CGameGrade open = GradeOfPuzzle(std::string(81, '0'));
+        QCOMPARE(open.strLevel, std::string("Beyond"));
+        QCOMPARE(open.nRating, -1);
     }
 
     void aBoardCompletedInSetupIsNoGame()
@@ -372,8 +445,16 @@ private slots:
             row << levels.item(0, c)->text();
         }
         QCOMPARE(row.join(QLatin1Char(' ')), QStringLiteral("2 1 1 0:05 0:05 0:05"));
-        QVERIFY(pDlg->Summary().text().contains(QStringLiteral("with a solved puzzle: 1 now, "
-                                                               "longest 1")));
+        // A screen reader reads each time in words: it would speak the colon.
+        QCOMPARE(levels.item(0, 4)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("5 seconds"));
+        QCOMPARE(pDlg->Summary().text(),
+                 QStringLiteral("2 games played. Streak of days with a solved puzzle, now 1, "
+                                "longest 1. Streak of days with Today's puzzle solved, now 0, "
+                                "longest 0."));
+        QCOMPARE(pDlg->Chart().accessibleDescription(),
+                 QStringLiteral("The best time of each day per level. The table below holds the "
+                                "same figures."));
         // The chart's table holds the chart's figures: today, Easy, 0:05.
         QCOMPARE(pDlg->ChartLines().size(), std::size_t{1});
         QTableWidget& days = pDlg->DaysTable();
@@ -417,6 +498,12 @@ private slots:
         QTRY_COMPARE(pDlg->GameCount(), 0);
         QTRY_VERIFY(!pDlg->IsLoading());
         QCOMPARE(pDlg->LevelsTable().item(0, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(pDlg->Chart().accessibleDescription(),
+                 QStringLiteral("No puzzle was solved in these days."));
+        // No time: a dash, which a screen reader says as "none" rather than "en dash".
+        QCOMPARE(pDlg->LevelsTable().item(0, 4)->text(), QStringLiteral("–"));
+        QCOMPARE(pDlg->LevelsTable().item(0, 4)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("none"));
     }
 
     void todaysPuzzleIsTheSameForTheSameDayAndLevel()

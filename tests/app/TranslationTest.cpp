@@ -203,9 +203,10 @@ private slots:
             QAction* pAction = dlg.GetMenuAction(command.nID);
             if (command.pszMenuText != nullptr)
             {
-                QCOMPARE(pAction->text(), hasWords(command.pszMenuText)
-                                              ? expect("Menu", command.pszMenuText)
-                                              : QString::fromUtf8(command.pszMenuText));
+                QCOMPARE(pAction->text(),
+                         hasWords(command.pszMenuText)
+                             ? expect(command.pszMenuTextGroup, command.pszMenuText)
+                             : QString::fromUtf8(command.pszMenuText));
             }
             if (command.pszToolTip != nullptr)
             {

@@ -31,7 +31,7 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from boardmodel import MODE_WORDS, PUZZLE, SOLUTION, Model, walk  # noqa: E402
 from clienttool import check, find, find_app, outcome, say, wait_for, xdotool  # noqa: E402
-from hintwalk import CHAIN_PUZZLE, qqwing_solution, walk_to_chain  # noqa: E402
+from hintwalk import CHAIN_PUZZLE, NOTATION, qqwing_solution, walk_to_chain  # noqa: E402
 
 CLOCK = re.compile(r"Playing - (\d+):(\d\d)")
 
@@ -550,7 +550,7 @@ class Run:
             self.ear.take()
 
         text, steps = walk_to_chain(third_rung, carry_out, solution)
-        check(" The chain is " in text and text.endswith("."), f"the chain was heard as {text!r}")
+        check(NOTATION.search(text) is not None, f"the chain was heard as {text!r}")
         say(f"heard after {steps} steps: Ctrl+H -> {text!r}, in the hint pane")
         ringed = [cell.name for cell in self.cells if " in the chain" in cell.name]
         check(len(ringed) >= 4, f"{len(ringed)} cells name candidates in the chain")
@@ -606,8 +606,9 @@ class Run:
         box = wait_for(alert, 20, "no message box Done")
         text = pyatspi.findDescendant(
             box, lambda o: o.getRoleName() == "label" and o.name.startswith("You solved it"))
+        # A best time after it is said in words: a reader would speak the colons of "7:42".
         check(text is not None and re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!"
-                                                r"(\n\nA (first|new) best time for \w+, .+)?",
+                                                r"(\n\nA (first|new) best time for \w+, [^:]+\.)?",
                                                 text.name), "the message box has no time")
         ok = find(box, "push button", "OK")
         check(ok is not None, "the message box has no OK button")

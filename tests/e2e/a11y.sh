@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The screen-reader run: Cellwick on an X server of its own (Xvfb) with accessibility on, under a
 # private D-Bus session with the AT-SPI bus and registry, read and played by a real AT-SPI client
-# (a11y.py, pyatspi) with xdotool keys. It fails, never skips, when the bus, the application or
+# (a11y.py, pyatspi) with xdotool keys; then started again, with eight weeks of games written
+# into its records beside the game just played (records.py), for Board > Statistics read by a
+# second client (a11y-statistics.py). It fails, never skips, when the bus, the application or
 # its board cannot be found.
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/a11y.sh [PROGRAM]
@@ -37,6 +39,24 @@ status=${PIPESTATUS[0]}
 if [ "$status" -eq 0 ] && ! program_ended_well; then
     status=1
     echo "FAILED: the program did not end well after Exit"
+fi
+
+# Statistics: the records hold the game just played; a history goes in beside it.
+RECORDS=$WORK/home/.local/share/Cellwick/records.sqlite
+if [ "$status" -eq 0 ]; then
+    if ! /usr/bin/python3 "$E2E_DIR/records.py" seed "$RECORDS"; then
+        status=1
+        echo "FAILED: no history written into $RECORDS"
+    fi
+fi
+if [ "$status" -eq 0 ]; then
+    start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
+    /usr/bin/python3 "$E2E_DIR/a11y-statistics.py" "$RECORDS" 2>&1 | tee -a "$OUT/client.log"
+    status=${PIPESTATUS[0]}
+    if [ "$status" -eq 0 ] && ! program_ended_well; then
+        status=1
+        echo "FAILED: the program did not end well after Exit"
+    fi
 fi
 echo "output in $OUT"
 exit "$status"

@@ -32,7 +32,8 @@ import pyatspi
 from boardmodel import peers
 from clienttool import check, find, find_app, outcome, say, xdotool
 from clienttool import wait_for as wait_every
-from hintwalk import CHAIN_PUZZLE, is_third_rung, parse_step, qqwing_solution, walk_to_chain
+from hintwalk import (CHAIN_PUZZLE, heading_of, is_third_rung, parse_step, qqwing_solution,
+                      technique_of, walk_to_chain)
 
 USUAL_HINT = "Left-click to select, Right-click to toggle"
 NAME = re.compile(r"Row (\d), column (\d)[:,] (.*)")
@@ -248,10 +249,12 @@ def hints(w):
             check(where.startswith("Look at ") and where.endswith("."), f"rung 1: {where!r}")
             w.keys("ctrl+h")
             technique = w.hint_changed_from(where)
-            check(": " not in technique and technique.endswith("."), f"rung 2: {technique!r}")
+            check(not is_third_rung(technique) and technique.endswith("."),
+                  f"rung 2: {technique!r}")
             w.keys("ctrl+h")
             text = w.hint_changed_from(technique)
-            check(text.startswith(technique + " "), f"rung 3 {text!r} after {technique!r}")
+            check(is_third_rung(text) and heading_of(text) == technique,
+                  f"rung 3 {text!r} after {technique!r}")
             w.keys("ctrl+h")
             time.sleep(0.3)
             check(w.hint_pane.name == text, f"a fourth press said {w.hint_pane.name!r}")
@@ -261,11 +264,10 @@ def hints(w):
         else:
             w.keys("ctrl+h", "ctrl+h", "ctrl+h")
             text = wait_for(lambda: w.hint_pane.name if is_third_rung(w.hint_pane.name) else None,
-                            20,
-                            f"no third rung; the hint pane says {w.hint_pane.name!r}")
+                            20, f"no third rung; the hint pane says {w.hint_pane.name!r}")
         check(not text.startswith("The board has a mistake") and
               not text.startswith("No step found"), f"step {steps + 1}: {text!r}")
-        technique = text.split(" in ", 1)[0].split(" with ", 1)[0].split(":", 1)[0]
+        technique = technique_of(text)
         techniques[technique] = techniques.get(technique, 0) + 1
         if had_single:
             check(technique in ("Naked single", "Hidden single"),

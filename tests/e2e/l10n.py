@@ -17,8 +17,12 @@ import pyatspi
 from clienttool import Failure, wait_for
 
 # Items whose word is the same in English and the language.
-# Orange: the colour, in the Colour submenu, is Orange in German and French too.
-SAME_WORD = {"de": {"Pause", "Orange"}, "fr": {"Pause", "Orange"}}
+# Orange: the colour, in the Colour submenu, is Orange in German and French too. BUG+1, Sue de
+# Coq and ALS-XZ, in the Practice submenu: techniques named as players everywhere name them;
+# French players keep Death blossom's English name too.
+TECHNIQUE_NAMES = {"BUG+1", "Sue de Coq", "ALS-XZ"}
+SAME_WORD = {"de": {"Pause", "Orange"} | TECHNIQUE_NAMES,
+             "fr": {"Pause", "Orange", "Death blossom"} | TECHNIQUE_NAMES}
 
 
 def children(node):

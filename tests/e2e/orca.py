@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The run under Orca: plays Cellwick by keys and checks what Orca says after each key.
 
-  orca.py SPOKEN [--german | --probe "KEY KEY ..."]    (run by orca.sh, on the display where
-                                                        Cellwick and Orca run)
+  orca.py SPOKEN [--german | --probe "KEY KEY ..." | --statistics DB FROM]
+                                            (run by orca.sh, on the display where Cellwick
+                                             and Orca run)
 
 SPOKEN is the file that speech-dispatcher's capture module appends each utterance to, as
 "<time>\t<text>". The run types the givens of a published puzzle, starts play, strikes and puts
@@ -21,7 +22,10 @@ Orca's echo of the key itself is allowed before it, anything else fails the run,
 punctuation Orca speaks aloud ("colon", "left paren", a quote) outside a chain's notation. It
 writes the transcript of the game and the delay from each key to its speech (median and worst).
 With --german the same is heard of Cellwick in German (a shorter table, GERMAN). With --probe it
-only presses the keys given and prints what Orca says.
+only presses the keys given and prints what Orca says. With --statistics it opens Board >
+Statistics... by keys over the history of games in the records database DB, hearing SPOKEN from
+its byte FROM on, and checks that Orca reads the summary and the figures by level cell by cell,
+each under its header and each time in words, as records.py works them out.
 """
 import os
 import re
@@ -269,6 +273,17 @@ class Run:
             said.append(MODE_WORDS[new.mode])
         return ". ".join(said)
 
+    def why_struck(self, d):
+        """W on the cursor cell, where d, not the solution's digit, is struck: Orca says the
+        teacher's answer as the hint pane shows it. The answer's marks go at the next change."""
+        xdotool("key", "w")
+        right = f"{d} is struck rightly"
+        heard = self.ear.listen(lambda h: any(normal(t).startswith(right) for _, t in h),
+                                longest=5.0)
+        texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes("w")]
+        self.transcript.append(("w", texts))
+        check(any(t.startswith(right) for t in texts), f"Why struck?: Orca said {texts}")
+
     def undo(self):
         old = self.model
         self.model = self.undo_steps.pop()
@@ -368,6 +383,7 @@ class Run:
         wrong = next(d for d in sorted(m.cands[2]) if str(d) != SOLUTION[2])
         self.strike(wrong)
         self.digit(wrong)  # struck here
+        self.why_struck(wrong)
         self.strike(wrong)
         self.digit(5)  # in the row
         self.digit(wrong)
@@ -723,7 +739,8 @@ class Run:
         box = [t for t in texts if t not in (SOLUTION[i], normal(said))]
         check(box[:2] == ["alert Done"] + [box[1]] and
               re.fullmatch(r"You solved it in \d+ minutes and \d+ seconds!"
-                           r"(\s+A (first|new) best time for \w+, .+)?", box[1]) and
+                           r"(\s+A (first|new) best time for \w+, [^:]+)?", box[1]) and
+              "colon" not in box[1] and
               box[2:] == ["OK push button"], f"the last digit: Orca said {texts}")
         quiet("the last digit", texts)
         self.key("Return", [], "Return (closes Done)")
@@ -824,6 +841,96 @@ def german(run):
         xdotool("key", "alt+n")
 
 
+class StatisticsRun(Run):
+    """Board > Statistics... by keys, with a history of games in the records (DB): Orca reads the
+    dialog's summary once, with its title, then the tabs, and the figures by level row by row and
+    cell by cell, each under its column's header and each time in words; then Escape closes the
+    dialog and the board has the keyboard again."""
+
+    def __init__(self, spoken, db, start):
+        super().__init__(spoken)
+        self.db = db
+        # What Orca said before this program started is the game run's.
+        self.ear.file.seek(start)
+
+    def hear(self, key, until, what=None, longest=5.0):
+        """Presses key; what Orca said (but the key's echo) once until(texts) holds."""
+        allowed = echoes(key)
+        xdotool("key", key)
+        heard = self.ear.listen(
+            lambda h: until([normal(t) for _, t in h if normal(t).lower() not in allowed]),
+            longest=longest)
+        texts = [normal(t) for _, t in heard if normal(t).lower() not in allowed]
+        self.transcript.append((what or key, texts))
+        return texts
+
+    def play(self):
+        from records import figures, said as in_words
+        shown = figures(self.db)
+        self.start()
+        self.open_menu()
+        self.key("Up", ["Exit Ctrl plus Q"])
+        texts = self.hear("Up", lambda t: bool(t))
+        check(len(texts) == 1 and texts[0].startswith("Statistics"),
+              f"the menu item above Exit is read as {texts}")
+        summary = f"{shown['played']} games played."
+        levels = [[in_words(c) if c is None or isinstance(c, int) else c for c in row]
+                  for row in shown["levels"]]
+        headers = ["Level", "Played", "Solved", "Without help", "Best", "Median", "Last"]
+        columns = len(headers)
+        # The dialog by its title and summary, once, and the keyboard on its tabs.
+        texts = self.hear("Return", lambda t: any(x.startswith("Levels page tab") for x in t),
+                          "Return (Statistics)")
+        check(texts and texts[0].startswith("Statistics dialog") and summary in texts[0] and
+              texts[-1].startswith("Levels page tab") and
+              sum(x.count(summary) for x in texts) == 1,
+              f"the Statistics dialog opened with {texts}, not its title, {summary!r} once and "
+              "the tabs")
+        check(not any("colon" in x for x in texts), f"a colon spoken in {texts}")
+        say(f"heard: {texts}")
+
+        # Tab into the figures by level: its name, its size and the row the keyboard is on.
+        size = f"table with {len(levels)} rows {columns} columns"
+        first = levels[0]
+        texts = self.hear("Tab", lambda t: size in t and t[-len(first):] == first,
+                          "Tab (the table)")
+        check("Figures by level" in texts and size in texts and texts[-len(first):] == first,
+              f"the figures by level were entered as {texts}, not by their name, {size!r} and "
+              f"the first row {first}")
+        say(f"heard: {texts}")
+
+        # Down the rows: Orca reads each row whole, every figure as the records give it and
+        # every time in words (a colon would be spoken); then along the last row cell by cell,
+        # each under its column's header.
+        for row in levels[1:]:
+            texts = self.hear("Down", lambda t: len(t) >= len(row), f"Down (row {row[0]})")
+            check(texts == row, f"the row of {row[0]} was read as {texts}, expected {row}")
+        say(f"heard: {len(levels)} rows, the last as {texts}")
+        xdotool("key", "Home")
+        self.ear.listen(lambda h: bool(h), longest=2.0)
+        for c in range(1, columns):
+            texts = self.hear("Right", lambda t: bool(t), f"Right (column {c + 1})")
+            cell = f"{headers[c]} column header {levels[-1][c]}"
+            check(texts == [cell], f"column {c + 1} of {levels[-1][0]} was read as {texts}, "
+                  f"expected {cell!r}")
+        say(f"heard: along the row of {levels[-1][0]}, its last cell as {texts}")
+
+        # Escape closes the dialog; a window manager would give the main window the keyboard
+        # back, here the run does, and Orca reads the board's cell.
+        self.hear("Escape", lambda t: False, "Escape (closes Statistics)", longest=1.0)
+        end = time.time() + 10
+        while window_ids("^Statistics$"):
+            check(time.time() < end, "Escape did not close Statistics")
+            time.sleep(0.2)
+        ids = window_ids("^Cellwick$")
+        check(ids, "no main window after Statistics")
+        self.key(f"windowfocus {ids[0]}", [self.model.name(self.model.cursor)],
+                 "the main window gets the keyboard back", activates=True)
+        xdotool("key", "ctrl+q")
+        heard = self.ear.listen(lambda h: False, longest=1.0)
+        self.transcript.append(("ctrl+q", [normal(t) for _, t in heard]))
+
+
 def probe(ear, keys):
     ids = []
     end = time.time() + 30
@@ -857,7 +964,10 @@ def main():
         probe(Ear(spoken), sys.argv[3].split())
         return 0
     in_german = len(sys.argv) > 2 and sys.argv[2] == "--german"
-    run = Run(spoken, "de" if in_german else "en")
+    if len(sys.argv) > 3 and sys.argv[2] == "--statistics":
+        run = StatisticsRun(spoken, sys.argv[3], int(sys.argv[4]))
+    else:
+        run = Run(spoken, "de" if in_german else "en")
     if in_german:
         run.ear.file.seek(0, os.SEEK_END)  # what the English run heard is behind
     try:
@@ -872,6 +982,8 @@ def main():
         folder = os.path.dirname(spoken)
         if in_german:
             run.report(os.path.join(folder, "transcript-de.txt"))
+        elif isinstance(run, StatisticsRun):
+            run.report(os.path.join(folder, "transcript-statistics.txt"))
         else:
             run.report(os.path.join(folder, "transcript.txt"), os.path.join(folder, "by-ear.txt"))
     print("passed", flush=True)

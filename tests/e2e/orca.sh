@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The run under a real screen reader: Orca with its default settings, its speech captured
 # through speech-dispatcher, hears Cellwick while orca.py plays a game by keys (xdotool) and
-# checks what Orca says after every key; then Cellwick and Orca in German, with a table of keys.
-# Everything runs inside a private D-Bus session with its own AT-SPI bus, X server (Xvfb), home
-# and runtime folders. It fails, never skips, when
-# Orca, speech-dispatcher or the program does not start, or when Orca says nothing.
+# checks what Orca says after every key; then, with a history of games written into its records,
+# the program starts again and Board > Statistics... is opened by keys, Orca reading its table
+# (orca.py --statistics); then Cellwick and Orca in German, with a table of keys. Everything runs
+# inside a private D-Bus session with its own AT-SPI bus, X server (Xvfb), home and runtime
+# folders. It fails, never skips, when Orca, speech-dispatcher or the program does not start, or
+# when Orca says nothing.
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/orca.sh [PROGRAM]
 #   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the AT-SPI run.
@@ -125,6 +127,27 @@ if [[ " $ORCA_LANGUAGES " == *" en "* || -n "${ORCA_PROBE:-}" ]]; then
     if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ] && ! program_ended_well; then
         status=1
         echo "FAILED: the program did not end well after Exit"
+    fi
+    # Statistics by ear: the records hold the game just played; a history goes in beside it, and a
+    # second start of the program opens Board > Statistics... by keys.
+    RECORDS=$XDG_DATA_HOME/Cellwick/records.sqlite
+    if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ]; then
+        if ! /usr/bin/python3 "$E2E_DIR/records.py" seed "$RECORDS"; then
+            status=1
+            echo "FAILED: no history written into $RECORDS"
+        fi
+    fi
+    if [ "$status" -eq 0 ] && [ -z "${ORCA_PROBE:-}" ]; then
+        heard_before=$(stat -c %s "$SPOKEN")
+        start_program_with "$WORK/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 --
+        /usr/bin/python3 "$E2E_DIR/orca.py" "$SPOKEN" --statistics "$RECORDS" "$heard_before" 2>&1 |
+            tee -a "$OUT/client.log"
+        status=${PIPESTATUS[0]}
+        kill -0 "$ORCA_PID" 2>/dev/null || { status=1; echo "FAILED: Orca ended during the run"; }
+        if [ "$status" -eq 0 ] && ! program_ended_well; then
+            status=1
+            echo "FAILED: the program did not end well after Exit"
+        fi
     fi
     stop_orca
 fi

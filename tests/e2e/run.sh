@@ -25,12 +25,18 @@
 #   E2E_SCENARIO=recovery runs only the recovery stages;
 #   E2E_SCENARIO=assistant starts and closes the program, then runs the assistant's stages;
 #   E2E_SCENARIO=records plays games by keys and checks them in the records database and in
-#   Statistics (statistics.png there is the dialog, as used in docs/), with two copies finishing
-#   at once and a damaged database (stages-records.sh); E2E_SCENARIO=formats starts the program
+#   Statistics, with two copies finishing at once and a damaged database, then shows eight weeks
+#   of games in Statistics (statistics.png and statistics-chart.png there are the dialog's two
+#   first tabs, as used in docs/) (stages-records.sh); E2E_SCENARIO=formats starts the program
 #   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
 #   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
 #   plays the next puzzle of the collection, and goes back to a savepoint taken before two
 #   placements (stages-formats.sh); the full scenario runs these last.
+#   E2E_SCENARIO=teacher starts the program with its accessibility on and asks the teacher:
+#   Check's Why? on a wrong digit, Why struck? beside a hidden single, Practice > X-wing and
+#   the way through (stages-teacher.sh, teacher.py; why.png, struck.png and practice.png).
+#   The full scenario leaves it out: scripts/test.sh runs it side by side with the full one,
+#   each on an X server of its own.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png, check.png and chain.png there are the main window alone, as used in
@@ -56,6 +62,7 @@ source "$E2E_DIR/stages-view.sh"
 source "$E2E_DIR/stages-recovery.sh"
 source "$E2E_DIR/stages-hostile.sh"
 source "$E2E_DIR/stages-assistant.sh"
+source "$E2E_DIR/stages-teacher.sh"
 source "$E2E_DIR/stages-records.sh"
 source "$E2E_DIR/stages-formats.sh"
 trap cleanup EXIT
@@ -316,7 +323,8 @@ assistant_stages()
 }
 
 stage "puzzle has one solution" stage_puzzle_is_sound
-if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ]; then
+if [ "$SCENARIO" = recovery ] || [ "$SCENARIO" = records ] || [ "$SCENARIO" = formats ] \
+    || [ "$SCENARIO" = teacher ]; then
     stage "X server" start_xvfb
 else
     stage "start" stage_start
@@ -327,6 +335,8 @@ elif [ "$SCENARIO" = records ]; then
     records_stages
 elif [ "$SCENARIO" = formats ]; then
     formats_stages
+elif [ "$SCENARIO" = teacher ]; then
+    teacher_stages
 elif [ "$SCENARIO" = full ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash

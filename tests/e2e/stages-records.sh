@@ -1,7 +1,9 @@
 # Stages of the real-window run for the records of games (sourced by run.sh; E2E_SCENARIO=records):
 # a game finished by keys is in the database and in Statistics with its level and best time; two
 # copies finishing at once both count; a damaged database is kept aside and a new one takes the
-# next game. They use run.sh's puzzle, keys_fill of stages-keys.sh and lib.sh.
+# next game; eight weeks of games (records.py) in Statistics, its tables and its chart, whose
+# pictures are docs/statistics.png and docs/statistics-chart.png. They use run.sh's puzzle,
+# keys_fill of stages-keys.sh and lib.sh.
 
 RCD_HOME=$WORK/records-home
 RCD_DB=$RCD_HOME/.local/share/Cellwick/records.sqlite
@@ -75,9 +77,56 @@ stage_rcd_statistics()
     local id WIDTH HEIGHT X Y
     id=$(window_id Statistics)
     eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
-    grab && convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/statistics.png"
+    grab && convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/statistics-first.png"
     xdotool windowfocus --sync "$id" && xdotool key Escape
     wait_gone Statistics 20
+}
+
+# rcd_dialog_shot NAME: $OUT/NAME.png, the Statistics dialog alone.
+rcd_dialog_shot()
+{
+    local id WIDTH HEIGHT X Y
+    id=$(window_id Statistics)
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+    grab && convert "$WORK/frame.ppm" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$OUT/$1.png"
+}
+
+# How many pixels of the chart's first line colour (its light look's) the frame shows.
+rcd_chart_pixels()
+{
+    grab && convert "$WORK/frame.ppm" -fill black +opaque 'rgb(0,114,178)' -fill white \
+        -opaque 'rgb(0,114,178)' -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Eight weeks of games in records of their own, made by the program and then written by
+# records.py: Statistics lists each level, and its second tab draws their lines. The pictures
+# for docs/ are taken here.
+RCD_HISTORY_HOME=$WORK/records-history
+stage_rcd_history()
+{
+    local db=$RCD_HISTORY_HOME/.local/share/Cellwick/records.sqlite before after
+    start_program_with "$RCD_HISTORY_HOME" -- || return 1
+    wait_for_window Cellwick 30 && wait_gone "About Cellwick" 20 || return 1
+    poll 20 test -s "$db" || { log "no records at $db"; return 1; }
+    end_program || return 1
+    /usr/bin/python3 "$E2E_DIR/records.py" seed "$db" || return 1
+    start_program_with "$RCD_HISTORY_HOME" -- || return 1
+    wait_for_window Cellwick 30 && wait_gone "About Cellwick" 20 || return 1
+    board_menu "Statistics..." 0 0 || return 1
+    wait_for_window Statistics 20 || return 1
+    sleep 1
+    rcd_dialog_shot statistics
+    before=$(rcd_chart_pixels)
+    # The second tab by its key: the chart of the best time of each day, and its table.
+    focus_window Statistics && xdotool key alt+t
+    sleep 1
+    after=$(rcd_chart_pixels)
+    rcd_dialog_shot statistics-chart
+    # The first level's line and markers in its colour, which nothing else in the window has.
+    [ "$after" -gt $((before + 300)) ] || { log "no chart line drawn: $before pixels of its colour before the tab, $after after"; return 1; }
+    focus_window Statistics && xdotool key Escape
+    wait_gone Statistics 20 || return 1
+    end_program
 }
 
 stage_rcd_exit() { end_program; }
@@ -144,4 +193,5 @@ records_stages()
     stage "records: Exit" stage_rcd_exit
     stage "records: two copies finishing at once both count" stage_rcd_two_copies_at_once
     stage "records: a damaged database kept aside, a new one takes the next game" stage_rcd_damaged
+    stage "records: eight weeks of games in Statistics and its chart" stage_rcd_history
 }

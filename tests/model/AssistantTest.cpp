@@ -405,8 +405,10 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     ASSERT_NE(board.GetMarks().m_belonging[static_cast<std::size_t>(n)], 0);
     EXPECT_EQ(NextHint(board).m_marks, board.GetMarks());
 
+    // An empty board has many solutions, and no step holds in all of them.
     Load(board, std::string(81, '.'), true);
     answer = NextHint(board);
-    EXPECT_EQ(answer.m_strText, "This puzzle has more than one solution.");
+    EXPECT_EQ(answer.m_strText,
+              "No step holds in every solution from here. The puzzle is not yet unique.");
     EXPECT_TRUE(answer.m_marks.IsEmpty());
 }

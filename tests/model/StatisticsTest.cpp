@@ -2,6 +2,7 @@
 // the chart's lines, the CSV export and the game's bookkeeping from its start to its record.
 #include "model/Statistics.h"
 #include "model/GameTracker.h"
+#include "solve/Generate.h"
 #include "solve/Grade.h"
 
 #include <gtest/gtest.h>
@@ -143,23 +144,27 @@ TEST(Statistics, BestTimeMessages)
         std::uint32_t nMs;
         std::optional<std::uint32_t> previous;
         const char* pszText;
+        // As a screen reader says it: no colon, which it would speak.
+        const char* pszSaid;
     };
     const CCase kCases[] = {
-        {462000, 493000,
+        {462000, 493000, "A new best time for Hard: 7:42, 0:31 faster than before.",
          "A new best time for Hard, 7 minutes 42 seconds, 31 seconds faster than before."},
-        {462900, 493100,
+        {462900, 493100, "A new best time for Hard: 7:42, 0:31 faster than before.",
          "A new best time for Hard, 7 minutes 42 seconds, 31 seconds faster than before."},
         // Not a whole second faster as the clock shows it: no new best.
-        {462100, 462900, ""},
-        {462000, 462000, ""},
-        {500000, 462000, ""},
-        {5000, 3'725'000,
+        {462100, 462900, "", ""},
+        {462000, 462000, "", ""},
+        {500000, 462000, "", ""},
+        {5000, 3'725'000, "A new best time for Hard: 0:05, 1:02:00 faster than before.",
          "A new best time for Hard, 5 seconds, 62 minutes 0 seconds faster than before."},
-        {462000, std::nullopt, "A first best time for Hard, 7 minutes 42 seconds."},
+        {61000, std::nullopt, "A first best time for Hard: 1:01.",
+         "A first best time for Hard, 1 minute 1 second."},
     };
     for (const CCase& test : kCases)
     {
         EXPECT_EQ(BestTimeText("Hard", test.nMs, test.previous), test.pszText);
+        EXPECT_EQ(BestTimeSaid("Hard", test.nMs, test.previous), test.pszSaid);
     }
     EXPECT_EQ(FormatPlayingTime(0), "0:00");
     EXPECT_EQ(FormatPlayingTime(59999), "0:59");
@@ -271,4 +276,88 @@ TEST(GameTracker, RecordsEachWayAGameEndsOnce)
     EXPECT_FALSE(tracker.IsInGame());
     EXPECT_FALSE(tracker.End(false, 5000, 1'700'000'300, 0));
     EXPECT_EQ(GradeLevelKey("not a puzzle"), "Beyond");
+
+    // Restart play: the same game goes on, with the time and the help before it.
+    tracker.Begin(strPuzzle, "Easy", "", 12);
+    tracker.Check();
+    tracker.Restart(40000);
+    EXPECT_TRUE(tracker.IsInGame());
+    game = tracker.End(true, 2000, 1'700'000'400, 0);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->m_nTimeMs, 42000u);
+    EXPECT_EQ(game->m_eEnd, EGameEnd::Solved);
+    EXPECT_EQ(game->m_nChecks, 1);
+    EXPECT_EQ(game->m_nRating, 12);
+    // After its end, a restart is a new game of the puzzle, its level and rating kept.
+    tracker.Restart(2000);
+    game = tracker.End(false, 500, 1'700'000'500, 0);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->m_nTimeMs, 500u);
+    EXPECT_EQ(game->m_nChecks, 0);
+    EXPECT_EQ(game->m_strLevel, "Easy");
+    EXPECT_EQ(game->m_nRating, 12);
+}
+
+// A puzzle without a level is graded as the generator grades the puzzles it makes, knowing that
+// the givens have one solution: a copy of one of them gets the level and rating it was made with.
+TEST(GameTracker, GradesAPuzzleAsTheGeneratorDid)
+{
+    // Of these, Fiendish 34 and 38 and Diabolical 9 and 23 grade harder when the grader does not
+    // know that the solution is unique.
+    const std::pair<solve::ELevel, std::uint64_t> kMade[] = {{solve::ELevel::Easy, 1},
+                                                             {solve::ELevel::Fiendish, 34},
+                                                             {solve::ELevel::Fiendish, 38},
+                                                             {solve::ELevel::Diabolical, 9},
+                                                             {solve::ELevel::Diabolical, 23}};
+    for (const auto& [eLevel, nSeed] : kMade)
+    {
+        const std::optional<solve::CPuzzle> puzzle = solve::Generate(eLevel, nSeed);
+        ASSERT_TRUE(puzzle);
+        const CGameGrade grade = GradeOfPuzzle(puzzle->m_givens.ToString());
+        EXPECT_EQ(grade.strLevel, solve::LevelKey(eLevel)) << nSeed;
+        EXPECT_EQ(grade.nRating, puzzle->m_grade.m_nRating) << nSeed;
+    }
+    // Several solutions, or none: no level of the techniques, no rating.
+    const CGameGrade open = GradeOfPuzzle(std::string(81, '.'));
+    EXPECT_EQ(open.strLevel, "Beyond");
+    EXPECT_EQ(open.nRating, -1);
+    EXPECT_EQ(GradeOfPuzzle("55" + std::string(79, '.')).nRating, -1);
+}
+
+TEST(GameTracker, KeepsEachTechniqueAHintNamedOnceFromTheSecondRung)
+{
+    CGameTracker tracker;
+    tracker.Begin(std::string(81, '0'), "Hard");
+    tracker.Hint(1, "X-wing"); // the first rung names only the place
+    tracker.Hint(2, "X-wing");
+    tracker.Hint(3, "X-wing"); // the same technique once
+    tracker.Hint(2, "Naked pair");
+    tracker.Hint(2, ""); // an answer of no technique
+    const std::optional<CGameRecord> game = tracker.End(true, 1000, 1'700'000'000, 0);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->m_techniques, (std::vector<std::string>{"X-wing", "Naked pair"}));
+    EXPECT_EQ(game->m_hints, (std::array<int, 3>{1, 3, 1}));
+    // Outside a game nothing is kept.
+    tracker.Hint(2, "Swordfish");
+    tracker.Begin(std::string(81, '0'));
+    EXPECT_TRUE(tracker.End(false, 1, 1'700'000'000, 0)->m_techniques.empty());
+}
+
+TEST(Statistics, TheTechniquesAskedAboutMostByGames)
+{
+    std::vector<CGameRecord> games(4);
+    games[0].m_techniques = {"Pointing", "X-wing"};
+    games[1].m_techniques = {"X-wing"};
+    games[2].m_techniques = {"Naked pair", "Pointing"};
+    games[3].m_techniques = {"Swordfish"};
+    const std::vector<CTechniqueAsked> most = TechniquesAskedMost(games, 3);
+    ASSERT_EQ(most.size(), 3u);
+    // Two games each: the one asked most lately first; then the latest of one game.
+    EXPECT_EQ(most[0].strTechnique, "Pointing");
+    EXPECT_EQ(most[0].nGames, 2);
+    EXPECT_EQ(most[1].strTechnique, "X-wing");
+    EXPECT_EQ(most[1].nGames, 2);
+    EXPECT_EQ(most[2].strTechnique, "Swordfish");
+    EXPECT_EQ(most[2].nGames, 1);
+    EXPECT_TRUE(TechniquesAskedMost({}, 3).empty());
 }

@@ -2,7 +2,8 @@
 # Builds the Debian package with scripts/package.sh (which fails on any lintian error) and
 # checks it: it holds exactly what `cmake --install` of the build tree installs (the program in
 # /usr/games, nothing in /usr/bin) plus its Debian documents, byte for byte the same files; its
-# control fields; the hardening of the program; that the unpacked program runs and its desktop
+# control fields; the hardening of the program; on amd64 its instruction set (the baseline, and
+# AVX2 only in the counter's kernel built for it); that the unpacked program runs and its desktop
 # entry and AppStream data validate in the package's layout; and that the build dependencies
 # and versions agree with the rest of the tree.
 # Usage: check-package.sh [BUILD_DIR]   (default build/, made by scripts/build.sh)
@@ -34,7 +35,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libc6; do
+for lib in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libc6; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
@@ -113,6 +114,49 @@ data_path=$(strings -el "$program" | grep -m 1 -E '^/(\.\./)+share/cellwick$')
   fail "the program looks for its data in usr/games${data_path:-(none found)}, not usr/share/cellwick"
 got=$(QT_QPA_PLATFORM=offscreen "$program" --version 2>/dev/null)
 [ "$got" = "Cellwick 1.00" ] || fail "the unpacked program's --version says: $got"
+
+# ---- the instruction set: the architecture's baseline, so that the package runs on every
+# processor of it; AVX2 only in the counter's kernel built for it (solve/SearchAvx2.cpp), which
+# runs only where the processor says it has AVX2 ----
+if [ "$arch" = amd64 ]; then
+  # The compiler's command lines (debhelper runs ninja -v): no -march, and a wider instruction
+  # set for that file alone.
+  wider=$(grep -E -- ' -c .*\.cpp$' "$scratch/dist/build.log" | grep -E -- '-march|-mtune=native|-m(avx|sse3|ssse3|sse4|bmi|popcnt|fma|lzcnt)' |
+    grep -v '/solve/SearchAvx2\.cpp$')
+  [ -z "$wider" ] || fail "sources built for more than the baseline: $wider"
+  grep -E -- ' -mavx2 .* -c .*/solve/SearchAvx2\.cpp$' "$scratch/dist/build.log" >/dev/null ||
+    fail "solve/SearchAvx2.cpp is not built with -mavx2"
+  # The machine code: every instruction beyond the baseline (a ymm register, AVX, BMI, POPCNT)
+  # lies in a function of that kernel, whose ranges the debug symbols give.
+  dbgsym=$scratch/dist/cellwick-dbgsym_${version}_$arch.deb
+  if [ -s "$dbgsym" ]; then
+    dpkg-deb -x "$dbgsym" "$scratch/dbgsym"
+    debug=$(find "$scratch/dbgsym" -name '*.debug' -type f | head -n 1)
+    # (mawk reads no hexadecimal: the numbers are bash's.)
+    ranges=()
+    while read -r start size kind name; do
+      case "$kind $name" in
+        [tT]\ *CLanesILi32E*|[tT]\ *RunSearchAvx2*) ranges+=($((16#$start)) $((16#$start + 16#$size))) ;;
+      esac
+    done < <(nm -S --defined-only "$debug")
+    [ "${#ranges[@]}" -gt 0 ] || fail "no function of the AVX2 kernel among the debug symbols"
+    objdump -d --no-show-raw-insn "$program" | awk '
+      $2 ~ /^(v[a-z0-9]+|andn|bextr|blsi|blsmsk|blsr|bzhi|pdep|pext|shlx|shrx|sarx|rorx|mulx|lzcnt|popcnt)$/ ||
+      /%ymm/ { sub(":", "", $1); print $1, $2 }' >"$scratch/wide.insns"
+    [ -s "$scratch/wide.insns" ] || fail "no AVX2 instruction in the program: the kernel built for it is missing"
+    outside=""
+    while read -r address mnemonic; do
+      at=$((16#$address)) inside=0
+      for ((k = 0; k < ${#ranges[@]}; k += 2)); do
+        ((at >= ranges[k] && at < ranges[k + 1])) && { inside=1; break; }
+      done
+      ((inside)) || outside+=" $address:$mnemonic"
+    done <"$scratch/wide.insns"
+    [ -z "$outside" ] || fail "instructions beyond the baseline outside the AVX2 kernel:$(cut -c1-400 <<<"$outside")"
+  else
+    fail "no debug symbols package $dbgsym to check the program's instructions against"
+  fi
+fi
 
 # ---- the desktop files in the package's layout ----
 desktop-file-validate "$unpacked/usr/share/applications/cellwick.desktop" || fail "desktop-file-validate"

@@ -4,11 +4,13 @@
 #include "support/ScratchDir.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,6 +98,32 @@ private slots:
                     QTest::keyClick(&box, Qt::Key_Return);
                 });
             QCOMPARE(prompt.MessageBox("q", "Play", nType | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+        }
+    }
+
+    void aMessageBoxMaySayItsTextOtherwise()
+    {
+        // Shown as given; a screen reader reads the label's name, which is the said text.
+        CQtPrompt prompt;
+        for (const auto& [strSaid, strName] :
+             {std::pair<std::string, QString>{"Best, 7 minutes 42 seconds.",
+                                              QStringLiteral("Best, 7 minutes 42 seconds.")},
+              std::pair<std::string, QString>{"", QStringLiteral("Best: 7:42.")}})
+        {
+            OnNextDialog<QMessageBox>(
+                [strName = strName](QMessageBox& box)
+                {
+                    QCOMPARE(box.text(), QStringLiteral("Best: 7:42."));
+                    const auto* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                    QVERIFY(pLabel != nullptr);
+                    QCOMPARE(pLabel->text(), QStringLiteral("Best: 7:42."));
+                    QAccessibleInterface* pAccessible =
+                        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(pLabel));
+                    QVERIFY(pAccessible != nullptr);
+                    QCOMPARE(pAccessible->text(QAccessible::Name), strName);
+                    box.button(QMessageBox::Ok)->click();
+                });
+            QCOMPARE(prompt.MessageBoxSaid("Best: 7:42.", strSaid, "Done", MB_OK), IDOK);
         }
     }
 

@@ -220,6 +220,35 @@ void RandomMove(CGrid& grid, const CDigits& solution, std::mt19937& random, bool
         grid.Strike(n, pick(wrong));
     }
 }
+// The three rungs as a screen reader speaks them: no colon, semicolon or bracket, which it
+// would say at its default punctuation, outside a chain's notation; the second rung one
+// sentence, the third going on from it after a full stop.
+testing::AssertionResult SpokenTextsHold(const CStep& step)
+{
+    const std::string strWhere = StepText(step, ERung::Where);
+    const std::string strTechnique = StepText(step, ERung::Technique);
+    const std::string strStep = StepText(step, ERung::Step);
+    std::string strSpoken = strStep;
+    for (const char* pszNotation :
+         {" The chain is ", " The loop is ", " The chains are ", " The net is "})
+    {
+        strSpoken = strSpoken.substr(0, strSpoken.find(pszNotation));
+    }
+    for (const std::string& str : {strWhere, strTechnique, strSpoken})
+    {
+        if (str.find_first_of(":;()[]") != std::string::npos)
+        {
+            return testing::AssertionFailure() << "punctuation spoken aloud in " << str;
+        }
+    }
+    const std::string strHead = strTechnique.substr(0, strTechnique.size() - 1) + ". ";
+    if (strTechnique.find(". ") != std::string::npos || strStep.rfind(strHead, 0) != 0)
+    {
+        return testing::AssertionFailure()
+               << "the third rung " << strStep << " does not go on from " << strTechnique;
+    }
+    return testing::AssertionSuccess();
+}
 } // namespace
 
 TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
@@ -250,6 +279,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
                 ++nSteps;
                 ASSERT_TRUE(TrueForSolution(hint.m_step, grid, solution));
                 ASSERT_TRUE(LinksHold(hint.m_step, grid));
+                ASSERT_TRUE(SpokenTextsHold(hint.m_step));
                 ASSERT_EQ(hint.m_step.m_eTechnique <= ETechnique::HiddenSingleColumn,
                           HasSingle(grid));
             }
@@ -270,6 +300,7 @@ TEST(Property, StepsOnBoardsReachedByPlayAreTrueForTheSolution)
                         ASSERT_TRUE(TrueForSolution(*step, grid, solution))
                             << TechniqueName(step->m_eTechnique);
                         ASSERT_TRUE(LinksHold(*step, grid)) << TechniqueName(step->m_eTechnique);
+                        ASSERT_TRUE(SpokenTextsHold(*step));
                         ++nFound[k];
                     }
                 }
@@ -346,19 +377,24 @@ TEST(Property, NoUniquenessStepOnAPuzzleWithSeveralSolutions)
 }
 
 // Taking the offered steps from the givens solves a puzzle exactly when its grade is not
-// Beyond, in the grader's number of steps, with its hardest technique.
+// Beyond, in the grader's number of steps, with its hardest technique and its rating. The grader
+// counts the givens itself and so takes the steps that rest on one solution, as the hints on a
+// puzzle counted Unique do; and Diabolical is exactly what Fiendish leaves unfinished.
 TEST(Property, TheGraderAndTheStepFinderAgree)
 {
     for (const CGrid& puzzle : Puzzles())
     {
-        const CDigits solution = CountSolutions(puzzle).m_solution;
+        const CCount count = CountSolutions(puzzle);
         CGrid grid = puzzle;
         int nSteps = 0;
+        int nRating = 0;
         ETechnique eHardest = ETechnique::NakedSingle;
-        CHint hint = FindStep(grid, solution);
-        for (; hint.m_eResult == EHint::Step; hint = FindStep(grid, solution))
+        CHint hint = FindStep(grid, count.m_solution, count.m_eCount);
+        for (; hint.m_eResult == EHint::Step;
+             hint = FindStep(grid, count.m_solution, count.m_eCount))
         {
             eHardest = std::max(eHardest, hint.m_step.m_eTechnique);
+            nRating = std::max(nRating, RatingOf(hint.m_step.m_eTechnique));
             ApplyStep(grid, hint.m_step);
             ++nSteps;
         }
@@ -367,11 +403,39 @@ TEST(Property, TheGraderAndTheStepFinderAgree)
         EXPECT_EQ(hint.m_eResult == EHint::Solved, grade.m_eLevel != ELevel::Beyond);
         EXPECT_EQ(nSteps, grade.m_nSteps);
         EXPECT_EQ(eHardest, grade.m_eHardest);
+        EXPECT_EQ(nRating, grade.m_nRating);
         EXPECT_EQ(grid, grade.m_end);
         if (grade.m_eLevel != ELevel::Beyond)
         {
             EXPECT_EQ(LevelOf(grade.m_eHardest), grade.m_eLevel);
-            EXPECT_EQ(grid.GetDigits(), solution);
+            EXPECT_EQ(grid.GetDigits(), count.m_solution);
         }
+        EXPECT_EQ(Grade(puzzle, ELevel::Fiendish).m_eLevel == ELevel::Beyond,
+                  grade.m_eLevel == ELevel::Diabolical);
+    }
+}
+
+// A puzzle with several solutions or none can never be finished by true steps: it grades
+// Beyond at once, with no step tried (walking one through the forcing nets in vain took up to
+// seconds, the empty board a third of one).
+TEST(Property, APuzzleWithoutExactlyOneSolutionGradesBeyondAtOnce)
+{
+    std::vector<CGrid> puzzles = {CGrid()};
+    for (const auto& row : fixture::ReadTable("counts.txt", ' '))
+    {
+        if (row[1] != "1")
+        {
+            puzzles.push_back(*CGrid::FromString(row[0]));
+        }
+    }
+    ASSERT_GE(puzzles.size(), 20u);
+    for (const CGrid& puzzle : puzzles)
+    {
+        SCOPED_TRACE(puzzle.ToString());
+        const CGrade grade = Grade(puzzle);
+        EXPECT_EQ(grade.m_eLevel, ELevel::Beyond);
+        EXPECT_EQ(grade.m_nSteps, 0);
+        EXPECT_EQ(grade.m_nRating, 0);
+        EXPECT_EQ(grade.m_end, puzzle.Givens());
     }
 }

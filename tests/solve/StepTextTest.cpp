@@ -61,6 +61,8 @@ std::string Reversed(const char* pszContext, const char* pszSource)
         {"Hint|%1 is struck from %2", "%2 loses %1"},
         {"Hint|%1 are struck from %2", "%2 lose %1"},
         {"Hint|row %1, column %2", "C%2R%1"},
+        {"Hint|row %1, columns %2", "C{%2}R%1"},
+        {"Hint|rows %1, column %2", "C%2R{%1}"},
         {"Hint|%1 and %2", "%2 & %1"},
         {"Hint|%1, %2", "%2 + %1"},
         {"Hint|%1. %2", "%2 | %1"},
@@ -79,12 +81,13 @@ TEST(StepText, TranslationsReorderEveryPart)
     step.m_units = {BoxUnit(1)};
     step.m_cells = {Cell(1, 4), Cell(1, 5)};
     step.m_digits = DigitBit(3);
-    step.m_strikes = {{Cell(1, 7), 3}, {Cell(1, 7), 4}, {Cell(1, 8), 3}, {Cell(1, 9), 3}};
+    step.m_strikes = {
+        {Cell(1, 7), 3}, {Cell(1, 7), 4}, {Cell(1, 8), 3}, {Cell(1, 9), 3}, {Cell(2, 7), 4}};
     SetTextTranslator(Reversed);
     const std::string strText = StepText(step, ERung::Step);
     SetTextTranslator(nullptr);
-    EXPECT_EQ(strText, "[C7R1 loses 4 | C9R1 & C8R1 + C7R1 loses 3] <- B2 / PP");
+    EXPECT_EQ(strText, "[C7R{2 & 1} loses 4 | C{9 & 8 + 7}R1 loses 3] <- B2 / PP");
     EXPECT_EQ(StepText(step, ERung::Step),
-              "Pointing pair in box 2. 3 is struck from row 1, column 7, row 1, column 8 and row "
-              "1, column 9. 4 is struck from row 1, column 7.");
+              "Pointing pair in box 2. 3 is struck from row 1, columns 7, 8 and 9. 4 is struck "
+              "from rows 1 and 2, column 7.");
 }

@@ -220,6 +220,17 @@ TEST(TechniqueTable, TheGuideListsTheTable)
     EXPECT_EQ(strList, ReadmeList());
 }
 
+// The engine's guide gives the table's order with each level and rating, beside the figures
+// of the walks, between the same markers.
+TEST(TechniqueTable, TheEngineGuideListsTheTable)
+{
+    const std::string strGuide = ReadSourceFile("docs/engine.md");
+    ASSERT_FALSE(strGuide.empty());
+    EXPECT_EQ(Block(strGuide, "<!-- techniques: begin", "<!-- techniques: end"), GuideList())
+        << "The list as it must stand between the markers:\n"
+        << GuideList();
+}
+
 // The help's levels of New puzzle each name techniques of that level only: "Medium (it needs
 // pairs, pointing or claiming)". The words and the techniques they stand for are in
 // support/TechniqueWords.h, shared with the test of the menu's tool tips.

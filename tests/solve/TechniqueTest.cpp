@@ -1,11 +1,13 @@
 // One small board per technique, its pattern worked out by hand: the step each finder takes
 // from it and the step's three texts.
 #include "Fixture.h"
+#include "solve/Cancel.h"
 #include "solve/StepText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace solve;
 using fixture::Cell;
@@ -115,7 +117,7 @@ std::vector<CCase> Cases()
          {{Cell(1, 7), 3}, {Cell(1, 8), 3}},
          "Look at box 2.",
          "Pointing pair in box 2.",
-         "Pointing pair in box 2. 3 is struck from row 1, column 7 and row 1, column 8."},
+         "Pointing pair in box 2. 3 is struck from row 1, columns 7 and 8."},
         {"pointing triple",
          []
          {
@@ -169,8 +171,8 @@ std::vector<CCase> Cases()
          {{Cell(1, 1), 7}, {Cell(1, 9), 4}, {Cell(1, 9), 7}},
          "Look at row 1.",
          "Naked pair in row 1.",
-         "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1, "
-         "column 1 and row 1, column 9."},
+         "Naked pair in row 1. 4 is struck from row 1, column 9. 7 is struck from row 1, columns 1 "
+         "and 9."},
         {"hidden pair",
          []
          {
@@ -200,8 +202,7 @@ std::vector<CCase> Cases()
           {Cell(7, 5), 9}},
          "Look at column 5.",
          "Hidden pair in column 5.",
-         "Hidden pair in column 5. 1, 3, 4, 5, 6, 7 and 9 are struck from row 3, column 5 and "
-         "row 7, column 5."},
+         "Hidden pair in column 5. 1, 3, 4, 5, 6, 7 and 9 are struck from rows 3 and 7, column 5."},
         {"naked triple",
          []
          {
@@ -222,8 +223,8 @@ std::vector<CCase> Cases()
          {{Cell(8, 7), 1}, {Cell(9, 8), 2}, {Cell(9, 8), 3}},
          "Look at box 9.",
          "Naked triple in box 9.",
-         "Naked triple in box 9. 1 is struck from row 8, column 7. 2 and 3 are struck from row "
-         "9, column 8."},
+         "Naked triple in box 9. 1 is struck from row 8, column 7. 2 and 3 are struck from row 9, "
+         "column 8."},
         {"hidden triple",
          []
          {
@@ -253,8 +254,7 @@ std::vector<CCase> Cases()
          }(),
          "Look at row 5.",
          "Hidden triple in row 5.",
-         "Hidden triple in row 5. 2, 3, 5, 7, 8 and 9 are struck from row 5, column 1, row 5, "
-         "column 5 and row 5, column 9."},
+         "Hidden triple in row 5. 2, 3, 5, 7, 8 and 9 are struck from row 5, columns 1, 5 and 9."},
         {"X-wing",
          []
          {
@@ -324,8 +324,8 @@ std::vector<CCase> Cases()
          }(),
          "Look at box 5.",
          "Hidden quad in box 5.",
-         "Hidden quad in box 5. 1, 4, 6, 7 and 8 are struck from row 4, column 4, row 4, column "
-         "6, row 6, column 4 and row 6, column 6."},
+         "Hidden quad in box 5. 1, 4, 6, 7 and 8 are struck from row 4, columns 4 and 6 and row 6, "
+         "columns 4 and 6."},
         {"skyscraper",
          []
          {
@@ -342,8 +342,8 @@ std::vector<CCase> Cases()
          {{Cell(1, 6), 4}, {Cell(3, 6), 4}, {Cell(7, 5), 4}, {Cell(9, 5), 4}},
          "Look at rows 2 and 8.",
          "Skyscraper in rows 2 and 8.",
-         "Skyscraper in rows 2 and 8. 4 is struck from row 1, column 6, row 3, column 6, row 7, "
-         "column 5 and row 9, column 5."},
+         "Skyscraper in rows 2 and 8. 4 is struck from rows 1 and 3, column 6 and rows 7 and 9, "
+         "column 5."},
         {"two-string kite",
          []
          {
@@ -358,11 +358,9 @@ std::vector<CCase> Cases()
          "9",
          {},
          {{Cell(6, 7), 9}},
-         "Look at row 1, column 7, row 1, column 2, row 2, column 3 and row 6, column 3.",
-         "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
-         "column 3.",
-         "Two-string kite in row 1, column 7, row 1, column 2, row 2, column 3 and row 6, "
-         "column 3. 9 is struck from row 6, column 7."},
+         "Look at row 1 and column 3.",
+         "Two-string kite in row 1 and column 3.",
+         "Two-string kite in row 1 and column 3. 9 is struck from row 6, column 7."},
         {"swordfish",
          []
          {
@@ -400,8 +398,8 @@ std::vector<CCase> Cases()
          {{Cell(2, 1), 3}},
          "Look at row 5, column 5, row 2, column 5 and row 5, column 1.",
          "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1.",
-         "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1. 3 is struck from row "
-         "2, column 1."},
+         "XY-wing in row 5, column 5, row 2, column 5 and row 5, column 1. 3 is struck from row 2, "
+         "column 1."},
         {"XYZ-wing",
          [] {
              return CBoard()
@@ -419,7 +417,7 @@ std::vector<CCase> Cases()
          "Look at row 5, column 5, row 4, column 6 and row 5, column 2.",
          "XYZ-wing in row 5, column 5, row 4, column 6 and row 5, column 2.",
          "XYZ-wing in row 5, column 5, row 4, column 6 and row 5, column 2. 3 is struck from row "
-         "5, column 4 and row 5, column 6."},
+         "5, columns 4 and 6."},
         {"W-wing",
          []
          {
@@ -435,10 +433,11 @@ std::vector<CCase> Cases()
          "58",
          {},
          {{Cell(1, 9), 8}, {Cell(9, 1), 8}},
-         "Look at row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9.",
-         "W-wing in row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9.",
-         "W-wing in row 1, column 1, row 1, column 5, row 9, column 5 and row 9, column 9. 8 is "
-         "struck from row 1, column 9 and row 9, column 1."},
+         "Look at row 1, column 1 and row 9, column 9.",
+         "W-wing from row 1, column 1 to row 9, column 9.",
+         "W-wing from row 1, column 1 to row 9, column 9. If 8 in row 1, column 1 is false, the "
+         "links make 8 in row 9, column 9 true, so at least one of the two is true and 8 is struck "
+         "from row 1, column 9 and row 9, column 1. The chain is (8=5)r1c1-r1c5=r9c5-(5=8)r9c9."},
         {"simple colouring",
          []
          {
@@ -456,8 +455,8 @@ std::vector<CCase> Cases()
          {{Cell(2, 2), 7}, {Cell(3, 2), 7}, {Cell(4, 1), 7}, {Cell(6, 1), 7}},
          "Look at the 7s.",
          "Simple colouring with the 7s.",
-         "Simple colouring with the 7s. 7 is struck from row 2, column 2, row 3, column 2, row "
-         "4, column 1 and row 6, column 1."},
+         "Simple colouring with the 7s. 7 is struck from rows 2 and 3, column 2 and rows 4 and 6, "
+         "column 1."},
         {"simple colouring, two of one colour in one box",
          []
          {
@@ -517,13 +516,12 @@ std::vector<CCase> Cases()
          "3",
          {},
          {{Cell(2, 2), 3}, {Cell(3, 2), 3}, {Cell(8, 1), 3}, {Cell(9, 1), 3}},
-         "Look at row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2.",
-         "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2.",
-         "X-chain in row 1, column 1, row 1, column 4, row 4, column 4, row 4, column 8, row 7, "
-         "column 8 and row 7, column 2. 3 is struck from row 2, column 2, row 3, column 2, row "
-         "8, column 1 and row 9, column 1. The chain is (3)r1c1=r1c4-r4c4=r4c8-r7c8=r7c2."},
+         "Look at row 1, column 1 and row 7, column 2.",
+         "X-chain from row 1, column 1 to row 7, column 2.",
+         "X-chain from row 1, column 1 to row 7, column 2. If 3 in row 1, column 1 is false, the "
+         "links make 3 in row 7, column 2 true, so at least one of the two is true and 3 is struck "
+         "from rows 2 and 3, column 2 and rows 8 and 9, column 1. The chain is "
+         "(3)r1c1=r1c4-r4c4=r4c8-r7c8=r7c2."},
         {"XY-chain",
          []
          {
@@ -545,11 +543,12 @@ std::vector<CCase> Cases()
           {Cell(4, 1), 1},
           {Cell(5, 1), 1},
           {Cell(6, 1), 1}},
-         "Look at row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
-         "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
-         "XY-chain in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2. 1 is "
-         "struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column 1, row 5, "
-         "column 1 and row 6, column 1. The chain is (1=2)r1c1-(2=3)r1c5-(3=4)r5c5-(4=1)r5c2."},
+         "Look at row 1, column 1 and row 5, column 2.",
+         "XY-chain from row 1, column 1 to row 5, column 2.",
+         "XY-chain from row 1, column 1 to row 5, column 2. If 1 in row 1, column 1 is false, the "
+         "links make 1 in row 5, column 2 true, so at least one of the two is true and 1 is struck "
+         "from rows 1, 2 and 3, column 2 and rows 4, 5 and 6, column 1. The chain is "
+         "(1=2)r1c1-(2=3)r1c5-(3=4)r5c5-(4=1)r5c2."},
         {"empty rectangle",
          []
          {
@@ -583,7 +582,7 @@ std::vector<CCase> Cases()
          {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
          "Finned X-wing in rows 2 and 7.",
-         "Finned X-wing in rows 2 and 7. 6 is struck from row 8, column 8 and row 9, column 8."},
+         "Finned X-wing in rows 2 and 7. 6 is struck from rows 8 and 9, column 8."},
         {"sashimi X-wing",
          []
          {
@@ -600,7 +599,7 @@ std::vector<CCase> Cases()
          {{Cell(8, 8), 6}, {Cell(9, 8), 6}},
          "Look at rows 2 and 7.",
          "Sashimi X-wing in rows 2 and 7.",
-         "Sashimi X-wing in rows 2 and 7. 6 is struck from row 8, column 8 and row 9, column 8."},
+         "Sashimi X-wing in rows 2 and 7. 6 is struck from rows 8 and 9, column 8."},
         {"remote pairs",
          []
          {
@@ -626,12 +625,12 @@ std::vector<CCase> Cases()
              }
              return strikes;
          }(),
-         "Look at row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
-         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2.",
-         "Remote pairs in row 1, column 1, row 1, column 5, row 5, column 5 and row 5, column 2. 4 "
-         "and 7 are struck from row 1, column 2, row 2, column 2, row 3, column 2, row 4, column "
-         "1, row 5, column 1 and row 6, column 1. The chain is "
-         "(4=7)r1c1-(7=4)r1c5-(4=7)r5c5-(7=4)r5c2."},
+         "Look at row 1, column 1 and row 5, column 2.",
+         "Remote pairs from row 1, column 1 to row 5, column 2.",
+         "Remote pairs from row 1, column 1 to row 5, column 2. Each cell of the chain holds 4 or "
+         "7 and sees the next, so the two digits take turns along it and its ends hold one each, "
+         "and 4 and 7 are struck from rows 1, 2 and 3, column 2 and rows 4, 5 and 6, column 1. The "
+         "chain is (4=7)r1c1-(7=4)r1c5-(4=7)r5c5-(7=4)r5c2."},
         {"finned swordfish",
          []
          {
@@ -649,8 +648,7 @@ std::vector<CCase> Cases()
          {{Cell(7, 7), 2}, {Cell(8, 7), 2}},
          "Look at rows 1, 5 and 9.",
          "Finned swordfish in rows 1, 5 and 9.",
-         "Finned swordfish in rows 1, 5 and 9. 2 is struck from row 7, column 7 and row 8, column "
-         "7."},
+         "Finned swordfish in rows 1, 5 and 9. 2 is struck from rows 7 and 8, column 7."},
         {"finned jellyfish",
          []
          {
@@ -672,8 +670,7 @@ std::vector<CCase> Cases()
          {{Cell(8, 8), 1}, {Cell(9, 8), 1}},
          "Look at rows 1, 3, 5 and 7.",
          "Finned jellyfish in rows 1, 3, 5 and 7.",
-         "Finned jellyfish in rows 1, 3, 5 and 7. 1 is struck from row 8, column 8 and row 9, "
-         "column 8."},
+         "Finned jellyfish in rows 1, 3, 5 and 7. 1 is struck from rows 8 and 9, column 8."},
         {"unique rectangle type 1",
          []
          {
@@ -692,8 +689,8 @@ std::vector<CCase> Cases()
          {{Cell(2, 5), 2}, {Cell(2, 5), 7}},
          "Look at rows 1 and 2 and columns 1 and 5.",
          "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5.",
-         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5. 2 and 7 are struck from "
-         "row 2, column 5. This rests on the puzzle having exactly one solution."},
+         "Unique rectangle type 1 in rows 1 and 2 and columns 1 and 5. 2 and 7 are struck from row "
+         "2, column 5. This rests on the puzzle having exactly one solution."},
         {"unique rectangle type 2",
          []
          {
@@ -737,8 +734,8 @@ std::vector<CCase> Cases()
          {{Cell(8, 5), 8}, {Cell(8, 5), 9}},
          "Look at rows 1 and 2 and columns 1 and 5.",
          "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5.",
-         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5. 8 and 9 are struck from "
-         "row 8, column 5. This rests on the puzzle having exactly one solution."},
+         "Unique rectangle type 3 in rows 1 and 2 and columns 1 and 5. 8 and 9 are struck from row "
+         "8, column 5. This rests on the puzzle having exactly one solution."},
         {"unique rectangle type 4",
          []
          {
@@ -758,8 +755,8 @@ std::vector<CCase> Cases()
          {{Cell(1, 5), 7}, {Cell(2, 5), 7}},
          "Look at rows 1 and 2 and columns 1 and 5.",
          "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5.",
-         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5. 7 is struck from row 1, "
-         "column 5 and row 2, column 5. This rests on the puzzle having exactly one solution."},
+         "Unique rectangle type 4 in rows 1 and 2 and columns 1 and 5. 7 is struck from rows 1 and "
+         "2, column 5. This rests on the puzzle having exactly one solution."},
         {"unique rectangle type 5",
          []
          {
@@ -779,8 +776,8 @@ std::vector<CCase> Cases()
          "Look at rows 1 and 2 and columns 1 and 5.",
          "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5.",
          "Unique rectangle type 5 in rows 1 and 2 and columns 1 and 5. 9 is struck from row 1, "
-         "column 2, row 1, column 3, row 2, column 4 and row 2, column 6. This rests on the puzzle "
-         "having exactly one solution."},
+         "columns 2 and 3 and row 2, columns 4 and 6. This rests on the puzzle having exactly one "
+         "solution."},
         {"unique rectangle type 6",
          []
          {
@@ -896,10 +893,10 @@ std::vector<CCase> Cases()
          "123",
          {},
          {{Cell(1, 1), 2}, {Cell(6, 1), 1}},
-         "Look at row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
-         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5.",
-         "3D Medusa in row 1, column 1, row 1, column 5, row 6, column 1 and row 6, column 5. 1 is "
-         "struck from row 6, column 1. 2 is struck from row 1, column 1."},
+         "Look at row 1, column 1 and 3 other cells.",
+         "3D Medusa in row 1, column 1 and 3 other cells.",
+         "3D Medusa in row 1, column 1 and 3 other cells. 1 is struck from row 6, column 1. 2 is "
+         "struck from row 1, column 1."},
         {"Sue de Coq",
          []
          {
@@ -946,14 +943,12 @@ std::vector<CCase> Cases()
          "2357",
          {},
          {{Cell(1, 9), 5}, {Cell(4, 9), 2}, {Cell(9, 1), 3}, {Cell(9, 5), 7}},
-         "Look at row 1, column 1, row 1, column 5, row 4, column 5 and row 4, column 1.",
-         "Continuous nice loop in row 1, column 1, row 1, column 5, row 4, column 5 and row 4, "
-         "column 1.",
-         "Continuous nice loop in row 1, column 1, row 1, column 5, row 4, column 5 and row 4, "
-         "column 1. The loop closes, so each of its weak links has exactly one true end, and 2 is "
-         "struck from row 4, column 9. 3 is struck from row 9, column 1. 5 is struck from row 1, "
-         "column 9. 7 is struck from row 9, column 5. The loop is "
-         "(3=5)r1c1-(5=7)r1c5-(7=2)r4c5-(2=3)r4c1-r1c1."},
+         "Look at row 1, column 1.",
+         "Continuous nice loop through row 1, column 1.",
+         "Continuous nice loop through row 1, column 1. The loop closes, so each of its weak links "
+         "has exactly one true end, and 2 is struck from row 4, column 9. 3 is struck from row 9, "
+         "column 1. 5 is struck from row 1, column 9. 7 is struck from row 9, column 5. The loop "
+         "is (3=5)r1c1-(5=7)r1c5-(7=2)r4c5-(2=3)r4c1-r1c1."},
         {"discontinuous nice loop",
          []
          {
@@ -969,11 +964,11 @@ std::vector<CCase> Cases()
          "35",
          {Cell(1, 1), 5},
          {},
-         "Look at row 1, column 1, row 1, column 5 and row 1, column 3.",
-         "Discontinuous nice loop in row 1, column 1, row 1, column 5 and row 1, column 3.",
-         "Discontinuous nice loop in row 1, column 1, row 1, column 5 and row 1, column 3. If 5 in "
-         "row 1, column 1 were false, the loop would make it true, so 5 goes in row 1, column 1. "
-         "The loop is (5=3)r1c1-(3=5)r1c5-r1c3=r1c1."},
+         "Look at row 1, column 1.",
+         "Discontinuous nice loop through row 1, column 1.",
+         "Discontinuous nice loop through row 1, column 1. If 5 in row 1, column 1 were false, the "
+         "loop would make it true, so 5 goes in row 1, column 1. The loop is "
+         "(5=3)r1c1-(3=5)r1c5-r1c3=r1c1."},
         {"alternating inference chain",
          []
          {
@@ -989,13 +984,12 @@ std::vector<CCase> Cases()
          "357",
          {},
          {{Cell(1, 1), 7}, {Cell(1, 5), 5}},
-         "Look at row 1, column 1, row 4, column 1, row 4, column 5 and row 1, column 5.",
-         "Alternating inference chain in row 1, column 1, row 4, column 1, row 4, column 5 and "
-         "row 1, column 5.",
-         "Alternating inference chain in row 1, column 1, row 4, column 1, row 4, column 5 and row "
-         "1, column 5. If 5 in row 1, column 1 is false, the links make 7 in row 1, column 5 true, "
-         "so at least one of the two is true and 5 is struck from row 1, column 5. 7 is struck "
-         "from row 1, column 1. The chain is (5)r1c1=r4c1-(3)r4c1=r4c5-(7)r4c5=r1c5."},
+         "Look at row 1, column 1 and row 1, column 5.",
+         "Alternating inference chain from row 1, column 1 to row 1, column 5.",
+         "Alternating inference chain from row 1, column 1 to row 1, column 5. If 5 in row 1, "
+         "column 1 is false, the links make 7 in row 1, column 5 true, so at least one of the two "
+         "is true and 5 is struck from row 1, column 5. 7 is struck from row 1, column 1. The "
+         "chain is (5)r1c1=r4c1-(3)r4c1=r4c5-(7)r4c5=r1c5."},
         {"grouped continuous nice loop",
          []
          {
@@ -1015,16 +1009,11 @@ std::vector<CCase> Cases()
           {Cell(3, 7), 5},
           {Cell(3, 8), 5},
           {Cell(3, 9), 5}},
-         "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 2, "
-         "column 2.",
-         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
-         "2, "
-         "column 9 and row 2, column 2.",
-         "Grouped continuous nice loop in row 1, column 1, row 1, column 7, row 1, column 8, row "
-         "2, column 9 and row 2, column 2. The loop closes, so each of its weak links has exactly "
-         "one true end, and 5 is struck from row 3, column 1, row 3, column 2, row 3, column 3, "
-         "row 3, column 7, row 3, column 8 and row 3, column 9. The loop is "
-         "(5)r1c1=r1c78-r2c9=r2c2-r1c1."},
+         "Look at row 1, column 1.",
+         "Grouped continuous nice loop through row 1, column 1.",
+         "Grouped continuous nice loop through row 1, column 1. The loop closes, so each of its "
+         "weak links has exactly one true end, and 5 is struck from row 3, columns 1, 2, 3, 7, 8 "
+         "and 9. The loop is (5)r1c1=r1c78-r2c9=r2c2-r1c1."},
         {"grouped discontinuous nice loop",
          []
          {
@@ -1041,13 +1030,9 @@ std::vector<CCase> Cases()
          "5",
          {Cell(1, 1), 5},
          {},
-         "Look at row 1, column 1, row 5, column 1, row 5, column 9, row 2, column 9, row 1, "
-         "column 7 and row 1, column 8.",
-         "Grouped discontinuous nice loop in row 1, column 1, row 5, column 1, row 5, column 9, "
-         "row "
-         "2, column 9, row 1, column 7 and row 1, column 8.",
-         "Grouped discontinuous nice loop in row 1, column 1, row 5, column 1, row 5, column 9, "
-         "row 2, column 9, row 1, column 7 and row 1, column 8. If 5 in row 1, column 1 were "
+         "Look at row 1, column 1.",
+         "Grouped discontinuous nice loop through row 1, column 1.",
+         "Grouped discontinuous nice loop through row 1, column 1. If 5 in row 1, column 1 were "
          "false, the loop would make it true, so 5 goes in row 1, column 1. The loop is "
          "(5)r1c1=r5c1-r5c9=r2c9-r1c78=r1c1."},
         {"grouped alternating inference chain",
@@ -1064,14 +1049,11 @@ std::vector<CCase> Cases()
          "5",
          {},
          {{Cell(6, 1), 5}},
-         "Look at row 1, column 1, row 1, column 7, row 1, column 8, row 2, column 9 and row 6, "
-         "column 9.",
-         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
-         "8, row 2, column 9 and row 6, column 9.",
-         "Grouped alternating inference chain in row 1, column 1, row 1, column 7, row 1, column "
-         "8, row 2, column 9 and row 6, column 9. If 5 in row 1, column 1 is false, the links make "
-         "5 in row 6, column 9 true, so at least one of the two is true and 5 is struck from row "
-         "6, column 1. The chain is (5)r1c1=r1c78-r2c9=r6c9."},
+         "Look at row 1, column 1 and row 6, column 9.",
+         "Grouped alternating inference chain from row 1, column 1 to row 6, column 9.",
+         "Grouped alternating inference chain from row 1, column 1 to row 6, column 9. If 5 in row "
+         "1, column 1 is false, the links make 5 in row 6, column 9 true, so at least one of the "
+         "two is true and 5 is struck from row 6, column 1. The chain is (5)r1c1=r1c78-r2c9=r6c9."},
         {"ALS-XZ",
          []
          {
@@ -1088,12 +1070,12 @@ std::vector<CCase> Cases()
          "23",
          {},
          {{Cell(1, 3), 2}, {Cell(3, 3), 2}, {Cell(4, 2), 2}, {Cell(5, 2), 2}, {Cell(6, 2), 2}},
-         "Look at row 1, column 2, row 2, column 3 and row 5, column 3.",
-         "ALS-XZ in row 1, column 2, row 2, column 3 and row 5, column 3.",
-         "ALS-XZ in row 1, column 2, row 2, column 3 and row 5, column 3. If 2 in row 1, column 2 "
-         "is false, the links make 2 in row 5, column 3 true, so at least one of the two is true "
-         "and 2 is struck from row 1, column 3, row 3, column 3, row 4, column 2, row 5, column 2 "
-         "and row 6, column 2. The chain is (2=3)r1c2-(3=2)r25c3."},
+         "Look at row 1, column 2 and row 5, column 3.",
+         "ALS-XZ from row 1, column 2 to row 5, column 3.",
+         "ALS-XZ from row 1, column 2 to row 5, column 3. If 2 in row 1, column 2 is false, the "
+         "links make 2 in row 5, column 3 true, so at least one of the two is true and 2 is struck "
+         "from rows 1 and 3, column 3 and rows 4, 5 and 6, column 2. The chain is "
+         "(2=3)r1c2-(3=2)r25c3."},
         {"doubly linked ALS-XZ",
          []
          {
@@ -1118,13 +1100,11 @@ std::vector<CCase> Cases()
          "14",
          {},
          {{Cell(2, 1), 4}, {Cell(3, 9), 5}},
-         "Look at row 1, column 1, row 1, column 2, row 1, column 8 and row 1, column 9.",
-         "Doubly linked ALS-XZ in row 1, column 1, row 1, column 2, row 1, column 8 and row 1, "
-         "column 9.",
-         "Doubly linked ALS-XZ in row 1, column 1, row 1, column 2, row 1, column 8 and row 1, "
-         "column 9. The loop closes, so each of its weak links has exactly one true end, and 4 is "
-         "struck from row 2, column 1. 5 is struck from row 3, column 9. The loop is "
-         "(1=4)r1c1-(4=1)r1c289-r1c1."},
+         "Look at row 1, column 1.",
+         "Doubly linked ALS-XZ through row 1, column 1.",
+         "Doubly linked ALS-XZ through row 1, column 1. The loop closes, so each of its weak links "
+         "has exactly one true end, and 4 is struck from row 2, column 1. 5 is struck from row 3, "
+         "column 9. The loop is (1=4)r1c1-(4=1)r1c289-r1c1."},
         {"ALS-XY-wing",
          []
          {
@@ -1146,12 +1126,11 @@ std::vector<CCase> Cases()
           {Cell(2, 1), 5},
           {Cell(2, 2), 5},
           {Cell(2, 3), 5}},
-         "Look at row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8.",
-         "ALS-XY-wing in row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8.",
-         "ALS-XY-wing in row 1, column 1, row 1, column 5, row 2, column 5 and row 2, column 8. If "
-         "5 in row 1, column 1 is false, the links make 5 in row 2, column 8 true, so at least one "
-         "of the two is true and 5 is struck from row 1, column 7, row 1, column 8, row 1, column "
-         "9, row 2, column 1, row 2, column 2 and row 2, column 3. The chain is "
+         "Look at row 1, column 1 and row 2, column 8.",
+         "ALS-XY-wing from row 1, column 1 to row 2, column 8.",
+         "ALS-XY-wing from row 1, column 1 to row 2, column 8. If 5 in row 1, column 1 is false, "
+         "the links make 5 in row 2, column 8 true, so at least one of the two is true and 5 is "
+         "struck from row 1, columns 7, 8 and 9 and row 2, columns 1, 2 and 3. The chain is "
          "(5=1)r1c1-(1=2)r1c5-(2=5)r2c58."},
         {"ALS chain",
          []
@@ -1170,14 +1149,12 @@ std::vector<CCase> Cases()
          "1235",
          {},
          {{Cell(1, 8), 5}, {Cell(4, 1), 5}},
-         "Look at row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row 4, "
-         "column 8.",
-         "ALS chain in row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row "
-         "4, column 8.",
-         "ALS chain in row 1, column 1, row 1, column 5, row 4, column 5, row 4, column 6 and row "
-         "4, column 8. If 5 in row 1, column 1 is false, the links make 5 in row 4, column 8 true, "
-         "so at least one of the two is true and 5 is struck from row 1, column 8 and row 4, "
-         "column 1. The chain is (5=1)r1c1-(1=2)r1c5-(2=3)r4c56-(3=5)r4c8."},
+         "Look at row 1, column 1 and row 4, column 8.",
+         "ALS chain from row 1, column 1 to row 4, column 8.",
+         "ALS chain from row 1, column 1 to row 4, column 8. If 5 in row 1, column 1 is false, the "
+         "links make 5 in row 4, column 8 true, so at least one of the two is true and 5 is struck "
+         "from row 1, column 8 and row 4, column 1. The chain is "
+         "(5=1)r1c1-(1=2)r1c5-(2=3)r4c56-(3=5)r4c8."},
         {"alternating inference chain with almost locked sets",
          []
          {
@@ -1194,14 +1171,13 @@ std::vector<CCase> Cases()
          "35",
          {},
          {{Cell(3, 1), 5}},
-         "Look at row 7, column 1, row 7, column 9, row 2, column 9, row 2, column 5 and row 3, "
+         "Look at row 7, column 1 and row 3, column 5.",
+         "Alternating inference chain with almost locked sets from row 7, column 1 to row 3, "
          "column 5.",
-         "Alternating inference chain with almost locked sets in row 7, column 1, row 7, column "
-         "9, row 2, column 9, row 2, column 5 and row 3, column 5.",
-         "Alternating inference chain with almost locked sets in row 7, column 1, row 7, column 9, "
-         "row 2, column 9, row 2, column 5 and row 3, column 5. If 5 in row 7, column 1 is false, "
-         "the links make 5 in row 3, column 5 true, so at least one of the two is true and 5 is "
-         "struck from row 3, column 1. The chain is (5)r7c1=r7c9-(3)r7c9=r2c9-(3=5)r23c5."},
+         "Alternating inference chain with almost locked sets from row 7, column 1 to row 3, "
+         "column 5. If 5 in row 7, column 1 is false, the links make 5 in row 3, column 5 true, so "
+         "at least one of the two is true and 5 is struck from row 3, column 1. The chain is "
+         "(5)r7c1=r7c9-(3)r7c9=r2c9-(3=5)r23c5."},
         {"death blossom",
          []
          {
@@ -1220,14 +1196,11 @@ std::vector<CCase> Cases()
          "1236",
          {},
          {{Cell(4, 1), 3}, {Cell(4, 2), 3}, {Cell(4, 3), 3}, {Cell(5, 4), 3}, {Cell(5, 6), 3}},
-         "Look at row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and row 4, "
-         "column 6.",
-         "Death blossom in row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and "
-         "row 4, column 6.",
-         "Death blossom in row 5, column 5, row 5, column 1, row 4, column 4, row 6, column 4 and "
-         "row 4, column 6. Whichever digit row 5, column 5 holds, the set its links join to that "
-         "digit loses it and so holds 3, so 3 is struck from row 4, column 1, row 4, column 2, row "
-         "4, column 3, row 5, column 4 and row 5, column 6. The chains are (1)r5c5-(1=3)r5c1; "
+         "Look at row 5, column 5.",
+         "Death blossom in row 5, column 5.",
+         "Death blossom in row 5, column 5. Whichever digit row 5, column 5 holds, the set its "
+         "links join to that digit loses it and so holds 3, so 3 is struck from row 4, columns 1, "
+         "2 and 3 and row 5, columns 4 and 6. The chains are (1)r5c5-(1=3)r5c1; "
          "(2)r5c5-(2=3)r46c4; (6)r5c5-(6=3)r4c6."},
         {"forcing chain from a cell",
          []
@@ -1249,8 +1222,7 @@ std::vector<CCase> Cases()
          "Forcing chain in row 5, column 5.",
          "Forcing chain in row 5, column 5. Whichever digit row 5, column 5 holds, every branch "
          "leads to this, so 3 is struck from row 2, column 1. The chains are "
-         "(1)r5c5-(1=3)r5c1-r2c1; "
-         "(2)r5c5-(2=3)r2c5-r2c1."},
+         "(1)r5c5-(1=3)r5c1-r2c1; (2)r5c5-(2=3)r2c5-r2c1."},
         {"forcing chain from a unit",
          []
          {
@@ -1266,14 +1238,12 @@ std::vector<CCase> Cases()
          "7",
          {},
          {{Cell(8, 2), 7}, {Cell(8, 3), 7}, {Cell(9, 4), 7}, {Cell(9, 5), 7}},
-         "Look at row 1, column 1 and row 9, column 1.",
-         "Forcing chain in row 1, column 1 and row 9, column 1.",
-         "Forcing chain in row 1, column 1 and row 9, column 1. Wherever 7 goes in column 1, every "
-         "branch leads to this, so 7 is struck from row 8, column 2, row 8, column 3, row 9, "
-         "column 4 and row 9, column 5. The chains are (7)r1c1-r1c6=r8c6-r8c2; "
-         "(7)r1c1-r1c6=r8c6-r8c3; "
-         "(7)r1c1-r1c6=r8c6-r9c4; (7)r1c1-r1c6=r8c6-r9c5; (7)r9c1-r8c2; (7)r9c1-r8c3; "
-         "(7)r9c1-r9c4; (7)r9c1-r9c5."},
+         "Look at rows 1 and 9, column 1.",
+         "Forcing chain in rows 1 and 9, column 1.",
+         "Forcing chain in rows 1 and 9, column 1. Wherever 7 goes in column 1, every branch leads "
+         "to this, so 7 is struck from row 8, columns 2 and 3 and row 9, columns 4 and 5. The "
+         "chains are (7)r1c1-r1c6=r8c6-r8c2; (7)r1c1-r1c6=r8c6-r8c3; (7)r1c1-r1c6=r8c6-r9c4; "
+         "(7)r1c1-r1c6=r8c6-r9c5; (7)r9c1-r8c2; (7)r9c1-r8c3; (7)r9c1-r9c4; (7)r9c1-r9c5."},
         {"forcing chain to a contradiction",
          [] {
              return CBoard().OnlyIn(5, BoxUnit(1), {Cell(1, 4), Cell(1, 5), Cell(1, 6)}).Grid();
@@ -1314,8 +1284,8 @@ std::vector<CCase> Cases()
          "Forcing net in row 2, column 1.",
          "Forcing net in row 2, column 1. If 3 in row 2, column 1 were true, 4 in row 5, column 5 "
          "would be both true and false, so 3 is struck from row 2, column 1. The net is r2c1=3 => "
-         "r2c4<>3, r4c1<>3, r5c1<>3, r2c5<>3 => r2c4=6, r4c1=8, r5c1=1, r2c5=2 => r4c4<>6, "
-         "r4c4<>8, r5c5<>1, r5c5<>2 => r4c4=4, r5c5=4 => r5c5<>4."},
+         "r2c45<>3, r45c1<>3 => r2c4=6, r4c1=8, r5c1=1, r2c5=2 => r4c4<>68, r5c5<>12 => r4c4=4, "
+         "r5c5=4 => r5c5<>4."},
         {"nested forcing net",
          []
          {
@@ -1342,17 +1312,37 @@ std::vector<CCase> Cases()
          "Nested forcing net in row 6, column 4.",
          "Nested forcing net in row 6, column 4. If 2 in row 6, column 4 were true, row 8, column "
          "8 would have no digit left, so 2 is struck from row 6, column 4. The net is r6c4=2 => "
-         "r5c4<>2, "
-         "r5c6<>2, r9c4<>2, r8c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r8c4<>1, r9c4<>1, "
-         "r3c5<>6 => r8c4=7, r9c4=9, r8c8<>6 (r8c8=6 => r7c7<>6, r7c8<>6, r7c9<>6, r3c8<>6, "
-         "r6c8<>6 => r7c1=6, r6c9=6 => r3c1<>6, r3c9<>6, so row 3 would have no place left for 6), "
-         "r8c8<>2 (r8c8=2 => r5c8<>2, r9c7<>2, r9c8<>2 => r5c8=3, r9c5=2 => r5c6<>3, r9c5<>8 => "
-         "r5c6=5, r8c6=8 => r1c6<>5, r1c6<>8, so row 1, column 6 would have no digit left) => "
-         "r8c9<>7, r9c8<>9, r9c9<>9, r8c8<>7 => r8c8<>3 (r8c8=3 => r8c3<>3, r5c8<>3, r9c8<>3 => "
-         "r8c3=6, r5c8=2 => r8c9<>6, r9c8<>2 => r9c8=8 => r8c9<>8, r9c9<>8 => r8c9=1, r9c9=1 => "
-         "r9c9<>1), r8c8<>8 (r8c8=8 => r9c9<>8, r8c9<>8, r2c8<>8, r3c8<>8 => r9c9=1, r3c9=8 => "
-         "r8c9<>1, r3c9<>6 => r8c9=6 => r7c7<>6, r7c8<>6, r7c9<>6, r6c9<>6 => r7c1=6, r6c8=6 => "
-         "r3c1<>6, r3c8<>6, so row 3 would have no place left for 6)."},
+         "r5c46<>2, r89c4<>2, r6c4<>6 => r5c4=1, r4c5=6 => r5c6<>1, r89c4<>1, r3c5<>6 => r8c4=7, "
+         "r9c4=9, r8c8<>6 (r8c8=6 => no 6 in r3), r8c8<>2 (r8c8=2 => r1c6 empty) => r8c89<>7, "
+         "r9c89<>9 => r8c8<>3 (r8c8=3 => r9c9=1, r9c9<>1), r8c8<>8 (r8c8=8 => no 6 in r3)."},
+        {"nested forcing net, the shortest to tell",
+         []
+         {
+             // A position of the walk of Inkala's 2012 puzzle: of the nets from a candidate that
+             // end in a contradiction, the one from 6 in row 3, column 3 takes fewest words,
+             // three nested facts; the shallowest, from 4 there, takes twice as many.
+             return FromCandidates("8 {1246} {2459} {2347} {12357} {1234} {13569} {4579} {1345679} "
+                                   "{12459} {14} 3 6 {12578} {1248} {1589} {45789} {14579} "
+                                   "{1456} 7 {456} {48} 9 {13} 2 {458} {136} "
+                                   "{123469} 5 {2469} {2389} {2368} 7 {1689} {2489} {12469} "
+                                   "{12369} {12368} {269} {2389} 4 5 7 {289} {1269} "
+                                   "{2479} {2468} {2479} 1 {268} {2689} {5689} 3 {24569} "
+                                   "{23457} {234} 1 {23479} {237} {2349} {359} 6 8 "
+                                   "{23467} {2346} 8 5 {2367} {23469} {39} 1 {2379} "
+                                   "{23567} 9 {2567} {2378} {1368} {12368} 4 {257} {2357} ");
+         },
+         ETechnique::NestedForcingNet,
+         {},
+         {Cell(3, 3)},
+         "6",
+         {},
+         {{Cell(3, 3), 6}},
+         "Look at row 3, column 3.",
+         "Nested forcing net in row 3, column 3.",
+         "Nested forcing net in row 3, column 3. If 6 in row 3, column 3 were true, column 3 would "
+         "have no place left for 4, so 6 is struck from row 3, column 3. The net is r3c3=6 => "
+         "r3c3<>45, r59c3<>6 => r6c3<>4 (r6c3=4 => r4c8=8, r4c8<>8), r1c3<>4 (r1c3=4 => no 2 in "
+         "r8), r4c3<>4 (r4c3=4 => r4c4=2, r4c4<>2)."},
     };
 }
 
@@ -1400,6 +1390,33 @@ TEST(Technique, NoFinderTakesAStepFromAFullyOpenBoard)
     {
         EXPECT_FALSE(FindStepOf(CGrid(), static_cast<ETechnique>(k))) << k;
     }
+}
+
+// The searches that may run for milliseconds (nice loops and chains over candidates, groups and
+// sets, the death blossom, forcing chains and nets) ask IsCancelled between their walks and
+// runs: under a cancelled scope each finds nothing on the board where it finds its step, so
+// that Cancel stops the engine's thread within one of them.
+TEST(Technique, TheLongSearchesGiveUpUnderACancelledScope)
+{
+    std::set<ETechnique> tried;
+    for (const CCase& c : Cases())
+    {
+        if (c.eTechnique < ETechnique::ContinuousNiceLoop)
+        {
+            continue;
+        }
+        SCOPED_TRACE(c.pszName);
+        std::atomic<bool> bCancel{true};
+        const CCancelScope scope(&bCancel);
+        EXPECT_FALSE(FindStepOf(c.board(), c.eTechnique, ECount::Unique));
+        bCancel = false;
+        EXPECT_TRUE(FindStepOf(c.board(), c.eTechnique, ECount::Unique));
+        tried.insert(c.eTechnique);
+    }
+    // Every one of them has a board.
+    EXPECT_EQ(static_cast<int>(tried.size()), static_cast<int>(kLastTechnique) -
+                                                  static_cast<int>(ETechnique::ContinuousNiceLoop) +
+                                                  1);
 }
 
 // The simplest technique wins: on each board the step offered is of the technique the board

@@ -71,12 +71,18 @@ TEST(Walk, HintsAloneFinishEveryHardPuzzle)
             ASSERT_TRUE(IsTrue(hint.m_step, count.m_solution))
                 << TechniqueName(hint.m_step.m_eTechnique) << " on " << grid.ToString();
             used.insert(hint.m_step.m_eTechnique);
-            // Each rung says something, every argument of its template filled in.
+            // Each rung says something, every argument of its template filled in, and is short
+            // enough to take in: the first two name a place, not every cell of a long chain;
+            // the third a nested net's inner nets by their premise and end.
             for (ERung eRung : {ERung::Where, ERung::Technique, ERung::Step})
             {
                 const std::string strText = StepText(hint.m_step, eRung);
                 ASSERT_FALSE(strText.empty());
                 ASSERT_EQ(strText.find('%'), std::string::npos) << strText;
+                const std::size_t nMost = eRung == ERung::Where       ? 90
+                                          : eRung == ERung::Technique ? 130
+                                                                      : 2000;
+                EXPECT_LE(strText.size(), nMost) << strText;
             }
             ApplyStep(grid, hint.m_step);
             ASSERT_LT(++nSteps, 400);

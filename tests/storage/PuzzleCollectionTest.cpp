@@ -2,6 +2,7 @@
 // from a collection, broken files refused with their line, a bad puzzle refused only when it is
 // asked for, and the grades the list shows.
 #include "storage/PuzzleCollection.h"
+#include "solve/Generate.h"
 #include "storage/PositionText.h"
 #include "support/PositionSample.h"
 
@@ -228,6 +229,22 @@ TEST(PuzzleCollection, GradesAndABadPuzzleAskedFor)
     EXPECT_EQ(GradeText(GradePuzzle(collection, 4)), "No solution");
     // Asked for, the bad puzzle says why with the file's line.
     EXPECT_EQ(collection.GetPuzzle(2).m_strReason, clash.m_strReason);
+
+    // Puzzles Cellwick made, read back, have the levels they were made with, also these, which
+    // grade harder when the grader is not told that the solution is unique.
+    std::string strMade;
+    const std::pair<solve::ELevel, std::uint64_t> kMade[] = {{solve::ELevel::Fiendish, 34},
+                                                             {solve::ELevel::Fiendish, 38}};
+    for (const auto& [eLevel, nSeed] : kMade)
+    {
+        strMade += solve::Generate(eLevel, nSeed)->m_givens.ToString() + "\n";
+    }
+    const CPuzzleSource made = ReadPuzzles(strMade);
+    ASSERT_EQ(made.m_eKind, CPuzzleSource::EKind::Collection);
+    for (int n = 0; n < 2; ++n)
+    {
+        EXPECT_EQ(GradePuzzle(made.m_collection, n).m_eLevel, kMade[n].first) << n;
+    }
 }
 
 // A puzzle's line cut short or a cell too long keeps its place in the list, refused with its

@@ -14,7 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <linux/fs.h>
 #include <random>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,6 +129,7 @@ TEST(RecordsDb, WritesEveryKindOfGameAndReadsItBackInOrder)
     games[1].m_nUtcOffset = -5 * 3600;
     games[2].m_nRating = 1234;
     games[2].m_strDaily = "2023-11-14";
+    games[2].m_techniques = {"X-wing", "Naked pair", "A technique of a later Cellwick"};
     ASSERT_EQ(db.Insert(games, &strError), ERecordsResult::Ok) << strError;
     for (const CGameRecord& game : games)
     {
@@ -152,8 +157,9 @@ TEST(RecordsDb, WritesEveryKindOfGameAndReadsItBackInOrder)
 }
 
 // Older schemas: a hand-made version 0 with the table but no index (as a tool or an interrupted
-// pre-release would leave it) comes up to version 1 with its rows; a later version's step runs
-// on a version 1 file; a step that fails leaves the file as it was; a newer file is used as is.
+// pre-release would leave it) and a version 1 file come up to this build's version with their
+// rows; a later version's step runs on this build's file; a step that fails leaves the file as
+// it was; a newer file is used as is.
 namespace
 {
 bool AddColourColumn(sqlite3* pDb, std::string* pError)
@@ -196,12 +202,13 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
     {
         CRecordsDb db(strPath);
         ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-        EXPECT_EQ(db.SchemaVersion(), 1);
+        EXPECT_EQ(db.SchemaVersion(), 2);
         const std::vector<CGameRecord> games = LoadAll(db);
         ASSERT_EQ(games.size(), 1u);
         EXPECT_EQ(games[0].m_strLevel, "Medium");
         EXPECT_EQ(games[0].m_eEnd, EGameEnd::Solved);
         EXPECT_EQ(games[0].m_nRating, -1);
+        EXPECT_TRUE(games[0].m_techniques.empty());
         EXPECT_TRUE(InsertOne(db, Game(EGameEnd::Solved, 5000, 1'700'000'500)));
     }
     {
@@ -209,27 +216,29 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
         EXPECT_EQ(raw.Text("SELECT name FROM sqlite_master WHERE type = 'index'"), "games_by_end");
     }
 
-    // A failing step of version 2: the transaction is undone, rows and version as they were.
-    const std::vector<CRecordsMigration> failing = {RecordsMigrations()[0], FailHalfWay};
+    // A failing step of version 3: the transaction is undone, rows and version as they were.
+    const std::vector<CRecordsMigration> failing = {RecordsMigrations()[0], RecordsMigrations()[1],
+                                                    FailHalfWay};
     {
         CRecordsDb db(strPath, &failing);
         EXPECT_EQ(db.Open(&strError), ERecordsResult::CannotWrite);
-        EXPECT_NE(strError.find("from version 1 to 2: this step always fails"), std::string::npos)
+        EXPECT_NE(strError.find("from version 2 to 3: this step always fails"), std::string::npos)
             << strError;
         EXPECT_FALSE(db.IsOpen());
     }
     {
         CRawDb raw(strPath);
-        EXPECT_EQ(raw.Text("PRAGMA user_version"), "1");
+        EXPECT_EQ(raw.Text("PRAGMA user_version"), "2");
         EXPECT_EQ(raw.Text("SELECT count(*) FROM games"), "2");
     }
 
-    // Version 2 as one more function: the rows stay, the new column has its default.
-    const std::vector<CRecordsMigration> later = {RecordsMigrations()[0], AddColourColumn};
+    // Version 3 as one more function: the rows stay, the new column has its default.
+    const std::vector<CRecordsMigration> later = {RecordsMigrations()[0], RecordsMigrations()[1],
+                                                  AddColourColumn};
     {
         CRecordsDb db(strPath, &later);
         ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-        EXPECT_EQ(db.SchemaVersion(), 2);
+        EXPECT_EQ(db.SchemaVersion(), 3);
         EXPECT_EQ(LoadAll(db).size(), 2u);
     }
     {
@@ -237,13 +246,40 @@ TEST(RecordsDb, BringsOlderSchemasUpToDateAndLeavesNewerOnesAlone)
         EXPECT_EQ(raw.Text("SELECT group_concat(colour) FROM games"), "none,none");
     }
 
-    // This build on the version 2 file: no step back, and it writes and reads beside the column
+    // This build on the version 3 file: no step back, and it writes and reads beside the column
     // it does not know.
     CRecordsDb db(strPath);
     ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
-    EXPECT_EQ(db.SchemaVersion(), 2);
+    EXPECT_EQ(db.SchemaVersion(), 3);
     EXPECT_TRUE(InsertOne(db, Game(EGameEnd::GaveUp, 7000, 1'700'000'600)));
     EXPECT_EQ(LoadAll(db).size(), 3u);
+}
+
+TEST(RecordsDb, AVersionOneFileGainsTheTechniquesOfItsGames)
+{
+    // The file the build before this one left: version 1 and a game.
+    CScratchDir dir;
+    const std::string strPath = dir.Path("records.sqlite");
+    {
+        CRawDb raw(strPath);
+        ASSERT_EQ(raw.Exec(kVersion0), SQLITE_OK);
+        ASSERT_EQ(raw.Exec("CREATE INDEX games_by_end ON games (ended_at, id);"
+                           "PRAGMA user_version=1;"),
+                  SQLITE_OK);
+    }
+    std::string strError;
+    CRecordsDb db(strPath);
+    ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+    EXPECT_EQ(db.SchemaVersion(), 2);
+    std::vector<CGameRecord> games = LoadAll(db);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].m_techniques.empty());
+    CGameRecord game = Game(EGameEnd::Solved, 5000, 1'700'000'500);
+    game.m_techniques = {"Skyscraper"};
+    ASSERT_TRUE(InsertOne(db, game));
+    games = LoadAll(db);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].m_techniques, std::vector<std::string>{"Skyscraper"});
 }
 
 // Damaged and unreadable files: each is renamed aside (its bytes kept), once, and a new
@@ -387,6 +423,155 @@ TEST(RecordsDb, AFullDiskOrAnUnwritablePlaceLosesNothingAlreadyWritten)
     EXPECT_EQ(db.IntegrityCheck(), "ok");
     ASSERT_EQ(db.Insert(many, &strError), ERecordsResult::Ok) << strError;
     EXPECT_EQ(LoadAll(db).size(), 5001u);
+}
+
+namespace
+{
+// Makes a file or folder read-only for as long as it lives, even for root: by permissions for a
+// user, by the immutable flag (which root's writes obey too) for root. Works() is false where
+// neither can be had (root on a file system without the flag).
+class CReadOnly
+{
+public:
+    explicit CReadOnly(std::string strPath) : m_strPath(std::move(strPath))
+    {
+        if (::geteuid() != 0)
+        {
+            m_bWorks = ::chmod(m_strPath.c_str(), 0555) == 0;
+            return;
+        }
+        m_bWorks = SetImmutable(true);
+    }
+    ~CReadOnly()
+    {
+        if (m_bWorks)
+        {
+            Undo();
+        }
+    }
+    CReadOnly(const CReadOnly&) = delete;
+    CReadOnly& operator=(const CReadOnly&) = delete;
+
+    bool Works() const { return m_bWorks; }
+    // Writable again.
+    void Undo()
+    {
+        if (::geteuid() != 0)
+        {
+            ::chmod(m_strPath.c_str(), 0755);
+        }
+        else
+        {
+            SetImmutable(false);
+        }
+        m_bWorks = false;
+    }
+
+private:
+    bool SetImmutable(bool bOn)
+    {
+        const int fd = ::open(m_strPath.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+        {
+            return false;
+        }
+        int nFlags = 0;
+        bool bOk = ::ioctl(fd, FS_IOC_GETFLAGS, &nFlags) == 0;
+        if (bOk)
+        {
+            nFlags = bOn ? (nFlags | FS_IMMUTABLE_FL) : (nFlags & ~FS_IMMUTABLE_FL);
+            bOk = ::ioctl(fd, FS_IOC_SETFLAGS, &nFlags) == 0;
+        }
+        ::close(fd);
+        return bOk;
+    }
+
+    const std::string m_strPath;
+    bool m_bWorks = false;
+};
+} // namespace
+
+// A folder or a database that cannot be written, for real: the games wait, the fault is said
+// once over several games, nothing is put aside as damaged, and once it can be written again
+// the next game takes the waiting ones along.
+TEST(RecordsDb, AReadOnlyFolderOrFileIsSaidOnceAndNeverPutAside)
+{
+    struct CCase
+    {
+        const char* pszName;
+        // Games written before it became read-only.
+        bool bGamesBefore;
+        // The folder read-only (else the file).
+        bool bFolder;
+    };
+    const CCase kCases[] = {
+        {"a read-only folder, no database yet", false, true},
+        {"a read-only folder with a database in it", true, true},
+        {"a read-only database in a writable folder", true, false},
+    };
+    for (const CCase& test : kCases)
+    {
+        SCOPED_TRACE(test.pszName);
+        CScratchDir dir;
+        const std::string strFolder = dir.Path("Cellwick");
+        ASSERT_EQ(::mkdir(strFolder.c_str(), 0755), 0);
+        const std::string strPath = strFolder + "/records.sqlite";
+        if (test.bGamesBefore)
+        {
+            CRecordsDb db(strPath);
+            std::string strError;
+            ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+            ASSERT_TRUE(InsertOne(db, Game(EGameEnd::Solved, 1000, 1'700'000'000)));
+        }
+        CReadOnly readOnly(test.bFolder ? strFolder : strPath);
+        if (!readOnly.Works())
+        {
+            GTEST_SKIP() << "nothing here can be made read-only for this user";
+        }
+        std::mutex mutex;
+        std::vector<CRecordsNotice> notices;
+        {
+            CRecordsWriter writer(strPath,
+                                  [&](const CRecordsNotice& notice)
+                                  {
+                                      const std::lock_guard<std::mutex> lock(mutex);
+                                      notices.push_back(notice);
+                                  });
+            for (int k = 0; k < 3; ++k)
+            {
+                writer.Record(Game(EGameEnd::SolvedWithoutHelp, 2000, 1'700'000'100 + k));
+                writer.Flush();
+            }
+            EXPECT_EQ(writer.WaitingCount(), 3u);
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].eKind, CRecordsNotice::EKind::CannotWrite) << notices[0].strDetail;
+            // Statistics still sees every game, the waiting ones too.
+            std::vector<CGameRecord> loaded;
+            writer.LoadAll([&](std::vector<CGameRecord> games) { loaded = std::move(games); });
+            writer.Flush();
+            EXPECT_EQ(loaded.size(), test.bGamesBefore ? 4u : 3u);
+
+            readOnly.Undo();
+            writer.Record(Game(EGameEnd::GaveUp, 3000, 1'700'000'200));
+            writer.Flush();
+            EXPECT_EQ(writer.WaitingCount(), 0u);
+            EXPECT_EQ(notices.size(), 1u);
+        }
+        for (const std::string& strName : dir.List())
+        {
+            EXPECT_EQ(strName, "Cellwick");
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+        {
+            const std::string strName = entry.path().filename().string();
+            EXPECT_EQ(strName.find("damaged"), std::string::npos) << strName << " put aside";
+        }
+        CRecordsDb db(strPath);
+        std::string strError;
+        ASSERT_EQ(db.Open(&strError), ERecordsResult::Ok) << strError;
+        EXPECT_EQ(LoadAll(db).size(), test.bGamesBefore ? 5u : 4u);
+        EXPECT_EQ(db.IntegrityCheck(), "ok");
+    }
 }
 
 TEST(RecordsDb, WaitsForAnotherCopyThatHoldsTheDatabaseAndGivesUpOnlyAfterTheTimeout)

@@ -17,6 +17,7 @@ public:
         std::string strText;
         std::string strCaption;
         UINT nType;
+        std::string strSaid; // what a screen reader says of the text, when it is not the text
     };
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override
@@ -25,10 +26,10 @@ public:
         {
             return it->second;
         }
-        m_asked.push_back({strText, strCaption, nType});
+        m_asked.push_back({strText, strCaption, nType, std::string()});
         if (m_answers.empty())
         {
-            if ((nType & MB_TYPEMASK) == MB_OK)
+            if ((nType & MB_TYPEMASK) == MB_OK || (nType & MB_TYPEMASK) == MB_OKWHY)
             {
                 return IDOK;
             }
@@ -37,6 +38,18 @@ public:
         }
         const int nAnswer = m_answers.front();
         m_answers.pop_front();
+        return nAnswer;
+    }
+
+    int MessageBoxSaid(const std::string& strText, const std::string& strSaid,
+                       const std::string& strCaption, UINT nType) override
+    {
+        const std::size_t nAsked = m_asked.size();
+        const int nAnswer = MessageBox(strText, strCaption, nType);
+        if (m_asked.size() > nAsked)
+        {
+            m_asked.back().strSaid = strSaid;
+        }
         return nAnswer;
     }
 

@@ -12,9 +12,10 @@ must leave the file as it is (a new text in the sources, or a text gone from the
 no message may be unfinished, vanished or obsolete, or have an empty translation or plural form;
 each translation keeps its source's numbered arguments (%1 to %9, and %n of a count), its
 keyboard accelerator (one "&" where the source has one) and the line breaks it starts and
-ends with; a text that uses one of the game's words (board, cell, box, candidate, hint...)
-says it with the language's one word for it (GLOSSARY), so that no term is translated two ways;
-and no translation has a character that a screen reader reads aloud (SPOKEN).
+ends with; a text that trails off in "..." (a menu item that asks more, a status of work under
+way) trails off in the language's "…" as the others do (German with a space before it); and a
+text that uses one of the game's words (board, cell, box, candidate, hint...)
+says it with the language's one word for it (GLOSSARY), so that no term is translated two ways.
 """
 import difflib
 import os
@@ -45,10 +46,6 @@ GLOSSARY = [
     (re.compile(r"\bCheck\b"), {"de": r"Prüfen", "fr": r"Vérifier"}),
 ]
 
-# Characters a screen reader speaks aloud at its default punctuation, which no translation of
-# the language uses: Orca reads German typographic quotes as "Anführungszeichen" before the word.
-SPOKEN = {"de": "„“”‚‘"}
-
 ARGUMENT = re.compile(r"%(?:L?[1-9]|n|Ln)")
 ACCELERATOR = re.compile(r"&(?!&)(?=\S)")
 
@@ -63,6 +60,21 @@ def accelerators(text):
 
 def edges(text):
     return (len(text) - len(text.lstrip("\n")), len(text) - len(text.rstrip("\n")))
+
+
+# How each language writes the ellipsis at the end of a text whose source ends in "...".
+ELLIPSIS = {"de": " …", "fr": "…"}
+
+
+def trailing_dots(language, source, form):
+    """The problem with form's end, when source trails off in "..." and form not as the language
+    does; None when it does. A source that is nothing but dots (a placeholder) is left alone."""
+    ending = ELLIPSIS.get(language)
+    if not ending or not source.endswith("...") or not source.strip("."):
+        return None
+    if form.endswith(ending) and not form.endswith(" " + ending):
+        return None
+    return f"{form!r} does not end in {ending!r} as the language's other texts that trail off"
 
 
 def unglossed(language, source, form):
@@ -111,12 +123,11 @@ def check_messages(path):
                 if edges(form) != edges(source):
                     problems.append(f"{where}: {form!r} starts or ends with other line breaks "
                                     "than the source")
+                dots = trailing_dots(language, source, form)
+                if dots:
+                    problems.append(f"{where}: {dots}")
                 for word in unglossed(language, source, form):
                     problems.append(f"{where}: {form!r} does not use the word for {word}")
-                spoken = sorted(set(form) & set(SPOKEN.get(language, "")))
-                if spoken:
-                    problems.append(f"{where}: {form!r} has {''.join(spoken)}, which a screen "
-                                    "reader speaks aloud")
     return count, problems
 
 

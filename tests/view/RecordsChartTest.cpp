@@ -16,8 +16,17 @@ TEST(RecordsChart, TheScaleRoundsUpToAReadableTime)
         std::uint32_t nCeiling;
     };
     const CCase kCases[] = {
-        {0, 60'000},        {60'000, 60'000},       {60'001, 120'000},
-        {462'000, 600'000}, {1'300'000, 1'800'000}, {3'600'001, 7'200'000},
+        {0, 60'000},
+        {60'000, 60'000},
+        {60'001, 120'000},
+        {462'000, 600'000},
+        {1'300'000, 1'800'000},
+        {3'600'001, 7'200'000},
+        // A slowest time of 36 minutes fills most of the chart, not half of an hour's.
+        {2'160'000, 2'400'000},
+        {2'400'001, 3'600'000},
+        // The clock's longest time: the last whole hour it holds, with no wrap to nothing.
+        {0xffffffffu, 1193u * 3'600'000u},
     };
     for (const CCase& test : kCases)
     {

@@ -6,14 +6,27 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCaption, UINT nType)
 {
+    return MessageBoxSaid(strText, std::string(), strCaption, nType);
+}
+
+int CQtPrompt::MessageBoxSaid(const std::string& strText, const std::string& strSaid,
+                              const std::string& strCaption, UINT nType)
+{
     QMessageBox box(m_pOwner);
     box.setWindowTitle(QString::fromStdString(strCaption));
     box.setText(QString::fromStdString(strText));
+    // A screen reader reads the box's text by its label's name.
+    if (QLabel* pLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        pLabel != nullptr && !strSaid.empty())
+    {
+        pLabel->setAccessibleName(QString::fromStdString(strSaid));
+    }
     switch (nType & MB_ICONMASK)
     {
     case MB_ICONERROR:
@@ -54,7 +67,19 @@ int CQtPrompt::MessageBox(const std::string& strText, const std::string& strCapt
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    QAbstractButton* pWhy = nullptr;
+    if ((nType & MB_TYPEMASK) == MB_OKWHY)
+    {
+        // OK stays the default: Return reads on, and Why? is a choice.
+        pWhy = box.addButton(QCoreApplication::translate("CQtPrompt", "&Why?"),
+                             QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
     box.exec();
+    if (pWhy != nullptr && box.clickedButton() == pWhy)
+    {
+        return IDWHY;
+    }
     const auto answer = box.standardButton(box.clickedButton());
     switch (answer)
     {

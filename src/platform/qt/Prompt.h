@@ -12,6 +12,8 @@ class QWidget;
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
 constexpr UINT MB_YESNO = 0x0004;
+// Cellwick's own: OK and "Why?", which answers IDWHY (Check's box, on a board with a mistake).
+constexpr UINT MB_OKWHY = 0x0007;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
@@ -26,6 +28,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr int IDWHY = 100;
 
 class IPrompt
 {
@@ -33,11 +36,18 @@ public:
     virtual ~IPrompt() = default;
 
     // A modal message box; returns the button chosen. Escape answers IDCANCEL where there is a
-    // Cancel button and IDOK in a box with only OK. A box of Yes and No closed without an
+    // Cancel button and IDOK in a box with OK and no Cancel. A box of Yes and No closed without an
     // answer (Escape, the close box, the program ending) answers IDCANCEL, which is neither:
     // where No throws something away, Escape must not. Texts are UTF-8.
     virtual int MessageBox(const std::string& strText, const std::string& strCaption,
                            UINT nType) = 0;
+    // The same box, with strSaid what a screen reader says of its text instead (the shown text's
+    // times in words, say, where a reader would speak each colon); empty: the text itself.
+    virtual int MessageBoxSaid(const std::string& strText, const std::string& /* strSaid */,
+                               const std::string& strCaption, UINT nType)
+    {
+        return MessageBox(strText, strCaption, nType);
+    }
 
     // The open and save dialogs for puzzle files, showing strFolder first (the caller decides
     // which). They return false when the user cancels; otherwise *pPath is the chosen full
@@ -55,6 +65,8 @@ public:
     explicit CQtPrompt(QWidget* pOwner = nullptr) : m_pOwner(pOwner) {}
 
     int MessageBox(const std::string& strText, const std::string& strCaption, UINT nType) override;
+    int MessageBoxSaid(const std::string& strText, const std::string& strSaid,
+                       const std::string& strCaption, UINT nType) override;
     bool GetOpenFileName(const std::string& strFolder, std::string* pPath) override;
     bool GetSaveFileName(const std::string& strFolder, std::string* pPath) override;
 
