@@ -33,7 +33,7 @@ targets=(profile_text_fuzz puzzle_file_fuzz puzzle_text_fuzz collection_fuzz sol
 command -v clang++ >/dev/null || { echo "fuzz: clang++ not found: install the Debian packages clang and libclang-rt-14-dev (scripts/deps.sh packages-test.txt)" >&2; exit 1; }
 compgen -G "$(clang++ --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null || { echo "fuzz: clang's libFuzzer runtime not found: install the Debian package libclang-rt-14-dev (scripts/deps.sh packages-test.txt)" >&2; exit 1; }
 
-cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCELLWICK_WERROR=ON >/dev/null
 cmake --build "$root/build-fuzz" -j 8
 
 work=$(mktemp -d)

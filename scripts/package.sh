@@ -8,7 +8,9 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/.." && pwd)
 
-"$here/deps.sh" packages.txt packages-package.txt
+# The package's build runs the unit and widget tests, whose own packages (GoogleTest, the PDF
+# reader of the print test) are in the tests' list.
+"$here/deps.sh" packages.txt packages-test.txt packages-package.txt
 
 out=${1:-}
 if [ -z "$out" ]; then

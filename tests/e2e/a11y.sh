@@ -7,7 +7,7 @@
 # its board cannot be found.
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/a11y.sh [PROGRAM]
-#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the real-window run.
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it beside the other real-window runs.
 #   The sanitizer build works too: tests/e2e/a11y.sh build-asan/src/cellwick (a leak report
 #   then fails the run through the program's exit status).
 # The client's report, the program's and the servers' output go to

@@ -7,7 +7,7 @@
 # and the English one opens none; then the program ends cleanly.
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/l10n.sh [PROGRAM]
-#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the screen-reader run.
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it beside the other real-window runs.
 # The program's and the servers' output go to tests/e2e/out/l10n-<date>-<time>-<pid>/ (kept,
 # not in git), with a screenshot of each language's open menu. The exit status is 0 only when
 # every language passed.

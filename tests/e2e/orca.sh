@@ -9,7 +9,7 @@
 # when Orca says nothing.
 #
 # Run it alone, after a build (scripts/build.sh):   tests/e2e/orca.sh [PROGRAM]
-#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after the AT-SPI run.
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it beside the other real-window runs.
 #   ORCA_DEBUG=1 also keeps Orca's own debug log (orca-debug.out; it slows Orca down).
 #   ORCA_PROBE="key key ..." only presses those keys and prints what Orca says after each.
 #   ORCA_LANGUAGES="en de" (the default) are the runs made: English, then German.

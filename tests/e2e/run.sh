@@ -4,7 +4,7 @@
 # at every stage. Every wait is a poll with a deadline.
 #
 # Run it alone, after a build (scripts/build.sh):   scripts/e2e.sh [PROGRAM]
-#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs it after ctest.
+#   PROGRAM defaults to build/src/cellwick. scripts/test.sh runs its scenarios side by side.
 #   The sanitizer build works too: scripts/e2e.sh build-asan/src/cellwick
 #   E2E_SCENARIO=full (the default) plays a whole game: setup, play, strike, two quick right
 #   clicks (a double click) that strike and restore, solve, undo, redo, high contrast on and
@@ -31,12 +31,15 @@
 #   with a collection of qqwing's puzzles on its command line, plays the one chosen from its list,
 #   pastes a pencil-mark grid through the real clipboard and copies it back with Copy position,
 #   plays the next puzzle of the collection, and goes back to a savepoint taken before two
-#   placements (stages-formats.sh); the full scenario runs these last.
+#   placements (stages-formats.sh); the full scenario runs these last;
 #   E2E_SCENARIO=teacher starts the program with its accessibility on and asks the teacher:
 #   Check's Why? on a wrong digit, Why struck? beside a hidden single, Practice > X-wing and
-#   the way through (stages-teacher.sh, teacher.py; why.png, struck.png and practice.png).
-#   The full scenario leaves it out: scripts/test.sh runs it side by side with the full one,
-#   each on an X server of its own.
+#   the way through (stages-teacher.sh, teacher.py; why.png, struck.png and practice.png); the
+#   full scenario leaves it out;
+#   E2E_SCENARIO=game runs the first three runs of the whole game alone (the game, the saved
+#   board and the pasted puzzle, the dark desktop) and the window's place kept.
+#   Together, game, assistant, recovery, records, formats and hostile run every stage of full;
+#   scripts/test.sh runs them and the teacher's side by side, each on an X server of its own.
 # Screenshots of every stage go to tests/e2e/out/<date>-<time>-<pid>/ (kept, not in git), with
 # the program's and the X server's output and the saved puzzle file; setup.png, play.png and
 # solved.png, hint.png, check.png and chain.png there are the main window alone, as used in
@@ -51,6 +54,10 @@ PROGRAM=${1:-$ROOT/build/src/cellwick}
 # libraries (the D-Bus connection of a real display) are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/tests/lsan.supp:print_suppressions=0}
 SCENARIO=${E2E_SCENARIO:-full}
+case $SCENARIO in
+    full | game | assistant | recovery | records | formats | teacher | hostile | basic) ;;
+    *) echo "e2e: no scenario \"$SCENARIO\" (full, game, assistant, recovery, records, formats, teacher, hostile, basic)" >&2; exit 1 ;;
+esac
 OUT=$E2E_DIR/out/$(date +%Y%m%d-%H%M%S)-$$
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
@@ -337,7 +344,7 @@ elif [ "$SCENARIO" = formats ]; then
     formats_stages
 elif [ "$SCENARIO" = teacher ]; then
     teacher_stages
-elif [ "$SCENARIO" = full ]; then
+elif [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ]; then
     stage "main window made, unmapped, under the splash" stage_main_window_made_under_the_splash
     stage "splash, then main window" stage_splash
     stage "givens by click and by key" stage_enter_givens
@@ -383,15 +390,19 @@ elif [ "$SCENARIO" = full ]; then
     stage "dark desktop: Light, then Follow the desktop" stage_view_light_on_a_dark_desktop
     stage "Exit the third run" stage_view_dark_desktop_exit
     stage "third run ended" program_ended_well
-    # The assistant: a fourth run, read through the accessibility bus as a screen reader reads it.
-    assistant_stages
-    stage "fourth run ended" program_ended_well
-    # The recovery copy: killed runs taken back at the next starts.
-    recovery_stages
-    # The records of games: a home of their own.
-    records_stages
-    # The formats players trade: a collection on the command line, a pencil-mark grid pasted.
-    formats_stages
+    if [ "$SCENARIO" = full ]; then
+        # The assistant: a fourth run, read through the accessibility bus as a screen reader
+        # reads it.
+        assistant_stages
+        stage "fourth run ended" program_ended_well
+        # The recovery copy: killed runs taken back at the next starts.
+        recovery_stages
+        # The records of games: a home of their own.
+        records_stages
+        # The formats players trade: a collection on the command line, a pencil-mark grid
+        # pasted.
+        formats_stages
+    fi
 elif [ "$SCENARIO" = assistant ]; then
     stage "main window" stage_main_window
     stage "close box" stage_close_box
@@ -402,7 +413,7 @@ else
     stage "close box" stage_close_box
 fi
 stage "program ended" program_ended_well
-if [ "$SCENARIO" = full ] || [ "$SCENARIO" = basic ]; then
+if [ "$SCENARIO" = full ] || [ "$SCENARIO" = game ] || [ "$SCENARIO" = basic ]; then
     stage "window place: moved and resized, then Exit" stage_place_left
     stage "window place: the next start shows it as it was left" stage_place_restored
 fi

@@ -27,7 +27,7 @@ import pyatspi
 
 from assistant import USUAL_HINT, Window, wait_for
 from clienttool import check, find, outcome, say
-from hintwalk import parse_step
+from hintwalk import is_third_rung, parse_step
 
 CELL_NAME = re.compile(r"[Rr]ow (\d), column (\d)")
 
@@ -114,7 +114,7 @@ def third_rung(w):
     wait_for(lambda: w.hint_pane.name == USUAL_HINT, 20,
              f"the hint pane says {w.hint_pane.name!r}, not its usual text")
     w.keys("ctrl+h", "ctrl+h", "ctrl+h")
-    return wait_for(lambda: w.hint_pane.name if ": " in w.hint_pane.name else None, 20,
+    return wait_for(lambda: w.hint_pane.name if is_third_rung(w.hint_pane.name) else None, 20,
                     f"no third rung; the hint pane says {w.hint_pane.name!r}")
 
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with scripts/package.sh (which fails on any lintian error) and
-# checks it: it holds exactly what `cmake --install` of the build tree installs (the program in
-# /usr/games, nothing in /usr/bin) plus its Debian documents, byte for byte the same files; its
-# control fields; the hardening of the program; on amd64 its instruction set (the baseline, and
-# AVX2 only in the counter's kernel built for it); that the unpacked program runs and its desktop
-# entry and AppStream data validate in the package's layout; and that the build dependencies
-# and versions agree with the rest of the tree.
+# checks it: its build ran the unit and widget tests and took warnings for no errors; it holds
+# exactly what `cmake --install` of the build tree installs (the program in /usr/games, nothing
+# in /usr/bin) plus its Debian documents, byte for byte the same files; its control fields; the
+# hardening of the program; on amd64 its instruction set (the baseline, and AVX2 only in the
+# counter's kernel built for it); that the unpacked program runs and its desktop entry and
+# AppStream data validate in the package's layout; and that the build dependencies and versions
+# agree with the rest of the tree.
 # Usage: check-package.sh [BUILD_DIR]   (default build/, made by scripts/build.sh)
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -27,6 +28,12 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 deb=$scratch/dist/cellwick_${version}_$arch.deb
 [ -s "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 grep -q '^E: ' "$scratch/dist/lintian.txt" && fail "lintian reports errors: $(grep '^E: ' "$scratch/dist/lintian.txt")"
+
+# ---- the build: the unit and widget tests ran, and warnings were no errors ----
+build_log=$scratch/dist/build.log
+tests_ran=$(grep -Eo '^100% tests passed, 0 tests failed out of [0-9]+' "$build_log")
+[ -n "$tests_ran" ] || fail "the package build ran no tests (no ctest summary in build.log)"
+grep -Eq -- '-Werror( |$)' "$build_log" && fail "the package build treats every warning as an error"
 
 # ---- the control fields ----
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -167,10 +174,11 @@ appstreamcli validate-tree --no-net "$unpacked/usr" >/dev/null || fail "appstrea
 
 # ---- agreement with the rest of the tree ----
 # Every build dependency is installed by scripts/deps.sh from one of its lists.
-lists=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$root/scripts/packages.txt" "$root/scripts/packages-package.txt" | grep -v '^$')
+lists=$(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$root/scripts/packages.txt" "$root/scripts/packages-test.txt" \
+  "$root/scripts/packages-package.txt" | grep -v '^$')
 build_depends=$(perl -MDpkg::Control::Info -e \
   'print Dpkg::Control::Info->new("'"$root"'/debian/control")->get_source->{"Build-Depends"}')
-for dep in $(sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/:any//g' -e 's/,/ /g' <<<"$build_depends"); do
+for dep in $(sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/:any//g' -e 's/,/ /g' <<<"$build_depends"); do
   [ "$dep" = debhelper-compat ] && dep=debhelper
   grep -qx "$dep" <<<"$lists" || fail "Build-Depends names $dep, which no list in scripts/ installs"
 done
@@ -183,7 +191,7 @@ release=$(grep -o '<release version="[^"]*"' "$root/packaging/io.github.cellwick
   head -n 1 | cut -d'"' -f2)
 [ "$release" = "$upstream" ] || fail "the AppStream file's newest release is $release, the package's $upstream"
 
-echo "package: $(stat -c %s "$deb") bytes, $(field Installed-Size) KiB installed, $(wc -l <"$scratch/package.list") files"
+echo "package: ${tests_ran#100% }; $(stat -c %s "$deb") bytes, $(field Installed-Size) KiB installed, $(wc -l <"$scratch/package.list") files"
 if [ "$failures" -ne 0 ]; then
   echo "$failures package check(s) failed" >&2
   exit 1

@@ -28,11 +28,6 @@ std::string ReadSourceFile(const std::string& strPath)
     return text.str();
 }
 
-bool SourceFileExists(const std::string& strPath)
-{
-    return std::ifstream(std::string(CELLWICK_TEST_DATA_DIR) + "/../../" + strPath).good();
-}
-
 // The text between the lines holding strBegin and strEnd, without those lines; empty when
 // either is missing.
 std::string Block(const std::string& strText, const std::string& strBegin,
@@ -74,9 +69,9 @@ std::string GuideList()
     return str;
 }
 
-// The README's list of the engine's steps, as a sentence goes on: "naked single; hidden single
-// in a box; ...; XY-chain".
-std::string ReadmeList()
+// The developer's guide's list of the engine's steps, as a sentence goes on: "naked single;
+// hidden single in a box; ...; XY-chain".
+std::string SentenceList()
 {
     std::string str;
     for (const CTechnique& row : GetTechniques())
@@ -197,27 +192,27 @@ TEST(TechniqueTable, TheHelpFileListsTheTable)
         << HelpList();
 }
 
-// The guide does the same between its markers, as a Markdown table; until docs/guide.md is
-// there, the README names the engine's techniques in the table's order.
+// The player's guide does the same between its markers, as a Markdown table.
 TEST(TechniqueTable, TheGuideListsTheTable)
 {
-    if (SourceFileExists("docs/guide.md"))
-    {
-        EXPECT_EQ(Block(ReadSourceFile("docs/guide.md"), "<!-- techniques: begin",
-                        "<!-- techniques: end"),
-                  GuideList())
-            << "The list as it must stand between the markers:\n"
-            << GuideList();
-        return;
-    }
-    const std::string strReadme = ReadSourceFile("README.md");
+    const std::string strGuide = ReadSourceFile("docs/guide.md");
+    ASSERT_FALSE(strGuide.empty());
+    EXPECT_EQ(Block(strGuide, "<!-- techniques: begin", "<!-- techniques: end"), GuideList())
+        << "The list as it must stand between the markers:\n"
+        << GuideList();
+}
+
+// The developer's guide names the engine's techniques in the table's order, in a sentence.
+TEST(TechniqueTable, TheDevelopersGuideNamesTheTable)
+{
+    const std::string strGuide = ReadSourceFile("docs/develop.md");
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(strReadme, match,
+    ASSERT_TRUE(std::regex_search(strGuide, match,
                                   std::regex("the techniques a person uses, tried simplest "
                                              "first: ([^.]*)\\.")));
     std::string strList = match[1].str();
     strList = std::regex_replace(strList, std::regex("\\s+"), " ");
-    EXPECT_EQ(strList, ReadmeList());
+    EXPECT_EQ(strList, SentenceList());
 }
 
 // The engine's guide gives the table's order with each level and rating, beside the figures

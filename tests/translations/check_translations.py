@@ -28,7 +28,7 @@ import xml.etree.ElementTree as ET
 
 # The game's words, each with the one word a language uses for it (a pattern, matched without
 # regard to case, "&" left out): every translation of a text that has the English word holds
-# the language's. The same table, in words, is in README (Languages).
+# the language's. The same table, in words, is in the player's guide (docs/guide.md, Languages).
 GLOSSARY = [
     (re.compile(r"\bboards?\b", re.I), {"de": r"Spielfeld", "fr": r"grille"}),
     (re.compile(r"\bpuzzles?\b", re.I), {"de": r"Rätsel|Sudoku", "fr": r"grille|Sudoku"}),

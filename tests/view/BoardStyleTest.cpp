@@ -1,10 +1,12 @@
 // The four looks' palette, measured from the style itself: the WCAG contrast of every ink
-// against every background it may sit on (both box tints, the mark tints and the player's
-// colours), so that a
-// colour change that breaks a figure fails here, before any pixel is painted.
+// against every background it may sit on (both box colours, the three marks' tints and the
+// player's colours), so that a colour change that breaks a figure fails here, before any pixel
+// is painted. The guide's tables of these figures are made from the same definitions
+// (tests/docs).
 #include "view/BoardStyle.h"
 #include "model/BoardColours.h"
 #include "support/Contrast.h"
+#include "support/PaletteContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +17,13 @@
 
 namespace
 {
-struct CLook
-{
-    const char* pszName;
-    EBoardShade eShade;
-    bool bHighContrast;
-};
-
-const CLook kLooks[] = {
-    {"light", EBoardShade::Light, false},
-    {"light, high contrast", EBoardShade::Light, true},
-    {"dark", EBoardShade::Dark, false},
-    {"dark, high contrast", EBoardShade::Dark, true},
-};
-
-// Every background a text or line may sit on: the boxes, the marks' tints and the player's
-// colours (of a cell, and behind a candidate).
-std::vector<COLORREF> Backgrounds(const CBoardStyle& style)
-{
-    std::vector<COLORREF> backgrounds = {style.crTint, style.crPlain, style.crHintTint,
-                                         style.crHighlightTint, style.crDeadEndTint};
-    for (int nColour = 1; nColour <= kColourCount; ++nColour)
-    {
-        backgrounds.push_back(style.ColourTint(nColour));
-    }
-    return backgrounds;
-}
-
-// The lowest contrast of cr against any of the backgrounds.
-double Worst(COLORREF cr, const std::vector<COLORREF>& backgrounds)
-{
-    double dWorst = 21;
-    for (COLORREF crBackground : backgrounds)
-    {
-        dWorst = std::min(dWorst, contrast::Ratio(cr, crBackground));
-    }
-    return dWorst;
-}
+using palette::Backgrounds;
+using palette::Boxes;
+using palette::CInk;
+using palette::CLook;
+using palette::kInks;
+using palette::kLooks;
+using palette::Worst;
 
 // HSL lightness (the mean of the largest and the smallest channel) on a 0-1 scale, the measure
 // by which the desktop's window colour counts as dark below one half.
@@ -62,41 +34,19 @@ double Lightness(COLORREF cr)
 }
 } // namespace
 
-// The figures each look keeps on all four backgrounds: candidates 4.5:1, digits and stars 7:1,
-// outlines, grid and box lines 3:1 (the level for lines that carry meaning), the cursor frame
-// 7:1, the error outline and a hint's chain 3:1. The light look is the one exception: its grey
-// candidates and givens are its own design, below the guideline; a mark must not take them below
-// 3:1.
+// Each ink keeps its figure (palette::kInks) on every background of its look.
 TEST(BoardStyle, EveryInkKeepsItsContrastOnEveryBackground)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const std::vector<COLORREF> backgrounds = Backgrounds(style);
-        const bool bGuideline = look.eShade == EBoardShade::Dark || look.bHighContrast;
-        const struct
+        for (const CInk& ink : kInks)
         {
-            const char* pszRole;
-            COLORREF cr;
-            double dMinimum;
-        } inks[] = {
-            {"candidate", style.crCandidate, bGuideline ? 4.5 : 3.0},
-            {"given", style.crGiven, bGuideline ? 7.0 : 3.0},
-            {"placed digit", style.crPlaced, 7.0},
-            {"pause star", style.crStar, 7.0},
-            {"cell outline", style.crOutline, 3.0},
-            {"candidate grid", style.crGrid, 3.0},
-            {"cursor frame", style.crCursor, 7.0},
-            {"error outline", style.crErrorOutline, 3.0},
-            {"box line", style.crBoxLine, 3.0},
-            {"chain", style.crChain, 3.0},
-        };
-        for (const auto& ink : inks)
-        {
-            const double dWorst = Worst(ink.cr, backgrounds);
+            const double dWorst = Worst(style.*ink.pColour, backgrounds);
             std::printf("palette contrast, %s, %s: %.2f (%.2f on the boxes)\n", look.pszName,
-                        ink.pszRole, dWorst, Worst(ink.cr, {style.crTint, style.crPlain}));
-            EXPECT_GE(dWorst, ink.dMinimum) << look.pszName << ", " << ink.pszRole;
+                        ink.pszRole, dWorst, Worst(style.*ink.pColour, Boxes(style)));
+            EXPECT_GE(dWorst, ink.Minimum(look)) << look.pszName << ", " << ink.pszRole;
         }
     }
 }
@@ -108,7 +58,7 @@ TEST(BoardStyle, HighContrastOutlinesOnTheBoxes)
     for (EBoardShade eShade : {EBoardShade::Light, EBoardShade::Dark})
     {
         const CBoardStyle& style = CBoardStyle::Get(eShade, true);
-        EXPECT_GE(Worst(style.crOutline, {style.crTint, style.crPlain}), 5.0);
+        EXPECT_GE(Worst(style.crOutline, Boxes(style)), 5.0);
     }
 }
 
@@ -120,7 +70,7 @@ TEST(BoardStyle, DarkLooksAreLightInkOnDarkCells)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const bool bDark = look.eShade == EBoardShade::Dark;
         for (COLORREF crBackground : Backgrounds(style))
         {
@@ -149,6 +99,13 @@ TEST(BoardStyle, MarksHaveTintsOfTheirOwn)
     {
         std::vector<COLORREF> backgrounds =
             Backgrounds(CBoardStyle::Get(look.eShade, look.bHighContrast));
+        for (int nColour = 1; nColour <= kColourCount; ++nColour)
+        {
+            const COLORREF cr =
+                CBoardStyle::Get(look.eShade, look.bHighContrast).ColourTint(nColour);
+            EXPECT_NE(std::find(backgrounds.begin(), backgrounds.end(), cr), backgrounds.end())
+                << look.pszName << ", colour " << nColour;
+        }
         std::sort(backgrounds.begin(), backgrounds.end());
         EXPECT_EQ(std::adjacent_find(backgrounds.begin(), backgrounds.end()), backgrounds.end())
             << look.pszName;
@@ -162,7 +119,7 @@ TEST(BoardStyle, WeightsAndLines)
 {
     for (const CLook& look : kLooks)
     {
-        const CBoardStyle& style = CBoardStyle::Get(look.eShade, look.bHighContrast);
+        const CBoardStyle& style = look.Style();
         const bool bLightStandard = look.eShade == EBoardShade::Light && !look.bHighContrast;
         EXPECT_EQ(style.bPlacedBold, bLightStandard) << look.pszName;
         EXPECT_EQ(style.nBoxLineWidth >= 3, !bLightStandard) << look.pszName;
