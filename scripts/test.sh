@@ -26,7 +26,9 @@ run_all "the package, the fuzzer and the sanitizer build"
 
 # The real-window runs, the slowest first, so that the last to start are short ones.
 add_window_runs asan "$PWD/build-asan/src/cellwick"
-run_add "orca" tests/e2e/orca.sh
+# Orca in English and, on a display and in a namespace of its own, in German.
+run_add "orca" env ORCA_LANGUAGES=en tests/e2e/orca.sh
+run_add "orca German" env ORCA_LANGUAGES=de tests/e2e/orca.sh
 add_window_runs "" "$PWD/build/src/cellwick"
 run_add "l10n" tests/e2e/l10n.sh
 run_all "the real-window runs"

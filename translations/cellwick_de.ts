@@ -20,34 +20,8 @@
         <translation>Bisher keine Fehler.</translation>
     </message>
     <message>
-        <source>1 digit is wrong.</source>
-        <translation>1 Ziffer ist falsch.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits are wrong.</source>
-        <translation>
-            <numerusform>%n Ziffer ist falsch.</numerusform>
-            <numerusform>%n Ziffern sind falsch.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 struck candidate belongs in its cell.</source>
-        <translation>1 gestrichener Kandidat gehört in sein Feld.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n struck candidates belong in their cells.</source>
-        <translation>
-            <numerusform>%n gestrichener Kandidat gehört in sein Feld.</numerusform>
-            <numerusform>%n gestrichene Kandidaten gehören in ihre Felder.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>This puzzle has exactly one solution.</source>
         <translation>Dieses Rätsel hat genau eine Lösung.</translation>
-    </message>
-    <message>
-        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
-        <translation>Das Spielfeld enthält einen Fehler: „Prüfen“ (Strg+K) zeigt, wo.</translation>
     </message>
     <message>
         <source>No step found with the techniques Cellwick knows.</source>
@@ -58,8 +32,32 @@
         <translation>Das Rätsel ist gelöst.</translation>
     </message>
     <message>
+        <source>The %1 in %2 is wrong.</source>
+        <translation>Die %1 in %2 ist falsch.</translation>
+    </message>
+    <message>
+        <source>In %1 the struck %2 belongs.</source>
+        <translation>In %1 gehört die gestrichene %2 hin.</translation>
+    </message>
+    <message>
         <source>Play it anyway?</source>
         <translation>Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>The board has a mistake. Check, Ctrl+K, shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler. Prüfen, Strg+K, zeigt, wo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>The cells with a mistake that the answer does not name; the board marks them all.</extracomment>
+        <translation>
+            <numerusform>Und noch %n.</numerusform>
+            <numerusform>Und noch %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>Das Spielfeld enthält einen Fehler: Prüfen (Strg+K) zeigt, wo.</translation>
     </message>
 </context>
 <context>
@@ -97,14 +95,6 @@
         <translation>%1, leer</translation>
     </message>
     <message>
-        <source>%1, empty, no candidates</source>
-        <translation>%1, leer, keine Kandidaten</translation>
-    </message>
-    <message>
-        <source>%1, empty, candidates %2</source>
-        <translation>%1, leer, Kandidaten %2</translation>
-    </message>
-    <message>
         <source>Hidden while paused</source>
         <translation>Während der Pause verdeckt</translation>
     </message>
@@ -123,10 +113,6 @@
     <message>
         <source>empty</source>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -278,6 +264,54 @@
         <translation>, hervorgehoben</translation>
     </message>
     <message>
+        <source>, no candidates</source>
+        <translation>, keine Kandidaten</translation>
+    </message>
+    <message>
+        <source>, candidates %1</source>
+        <translation>, Kandidaten %1</translation>
+    </message>
+    <message>
+        <source>, allows no digit</source>
+        <translation>, erlaubt keine Ziffer</translation>
+    </message>
+    <message>
+        <source>, allows %1</source>
+        <translation>, erlaubt %1</translation>
+    </message>
+    <message>
+        <source>%1 given</source>
+        <translation>%1 Vorgabe</translation>
+    </message>
+    <message>
+        <source>%1 marked wrong</source>
+        <translation>%1 als falsch markiert</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>, the struck %1 belongs here</source>
+        <translation>, die gestrichene %1 gehört hierher</translation>
+    </message>
+    <message>
+        <source>, where the hint looks</source>
+        <translation>, wohin der Hinweis zeigt</translation>
+    </message>
+    <message>
+        <source>, in the hint for %1</source>
+        <translation>, im Hinweis für die %1</translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation>Rand des Spielfelds</translation>
+    </message>
+    <message>
+        <source>No marked cell</source>
+        <translation>Kein markiertes Feld</translation>
+    </message>
+    <message>
         <source>, %1 in the chain</source>
         <translation>, %1 in der Kette</translation>
     </message>
@@ -358,11 +392,11 @@
     </message>
     <message>
         <source>the file &quot;%1&quot; cannot be written (%2).</source>
-        <translation>die Datei „%1“ kann nicht geschrieben werden (%2).</translation>
+        <translation>die Datei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; could not be opened for printing.</source>
-        <translation>die Datei „%1“ konnte nicht zum Drucken geöffnet werden.</translation>
+        <translation>die Datei %1 konnte nicht zum Drucken geöffnet werden.</translation>
     </message>
     <message>
         <source>no printer is available.</source>
@@ -370,7 +404,7 @@
     </message>
     <message>
         <source>the printer &quot;%1&quot; could not start a print job.</source>
-        <translation>der Drucker „%1“ konnte keinen Druckauftrag beginnen.</translation>
+        <translation>der Drucker %1 konnte keinen Druckauftrag beginnen.</translation>
     </message>
     <message>
         <source>Cellwick could not print the board: %1</source>
@@ -402,6 +436,14 @@ Version 1.00
 </translation>
     </message>
     <message>
+        <source>About Cellwick</source>
+        <translation>Über Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>
 A bookkeeper for
 Sudoku solvers
@@ -411,7 +453,8 @@ Cellwick developers,
 free software under
 the MIT licence
 
-Help: the Help menu
+Help is in
+the Help menu
 </source>
         <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
         <translation>
@@ -423,16 +466,9 @@ Cellwick-Entwicklern,
 freie Software unter
 der MIT-Lizenz
 
-Hilfe: das Menü „Hilfe“
+Hilfe gibt es
+im Menü Hilfe
 </translation>
-    </message>
-    <message>
-        <source>About Cellwick</source>
-        <translation>Über Cellwick</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -663,7 +699,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Press Play to Continue</source>
-        <translation>Mit „Spielen“ geht es weiter</translation>
+        <translation>Spielen setzt das Spiel fort</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -671,7 +707,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Press setup to setup a new board</source>
-        <translation>Mit „Eingabe“ ein neues Spielfeld eingeben</translation>
+        <translation>Eingabe beginnt ein neues Spielfeld</translation>
     </message>
     <message>
         <source>Playing - %1:%2</source>
@@ -718,7 +754,7 @@ Das Spielfeld wurde nicht gespeichert.</translation>
 %1
 
 The board keeps the look you chose until Cellwick ends.</source>
-        <translation>Cellwick konnte die Einstellung „Hoher Kontrast“ für den nächsten Start nicht in der Datei
+        <translation>Cellwick konnte die Einstellung für hohen Kontrast für den nächsten Start nicht in der Datei
 %1
 speichern.
 
@@ -746,10 +782,6 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
     <message>
         <source>It is an unsaved board, with %1 on the clock.</source>
         <translation>Es ist ein ungespeichertes Spielfeld, die Uhr steht auf %1.</translation>
-    </message>
-    <message>
-        <source>It is %1 in %2, with %3 on the clock.</source>
-        <translation>Es ist %1 in %2, die Uhr steht auf %3.</translation>
     </message>
     <message>
         <source>Cellwick did not close properly. Restore the board you were working on?</source>
@@ -796,7 +828,7 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
 %1
 
 The board keeps what you chose until Cellwick ends.</source>
-        <translation>Cellwick konnte die Einstellung „Sackgassen markieren“ für den nächsten Start nicht in der Datei
+        <translation>Cellwick konnte die Einstellung für das Markieren von Sackgassen für den nächsten Start nicht in der Datei
 %1
 speichern.
 
@@ -815,7 +847,7 @@ Same level again keeps it until Cellwick ends.</source>
 %1
 speichern.
 
-„Gleiche Stufe noch einmal“ behält sie, bis Cellwick beendet wird.</translation>
+Gleiche Stufe noch einmal behält sie, bis Cellwick beendet wird.</translation>
     </message>
     <message>
         <source>New puzzle</source>
@@ -835,7 +867,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>Making a new %1 puzzle...</source>
-        <translation>Ein neues Rätsel der Stufe „%1“ wird erstellt …</translation>
+        <translation>Ein neues Rätsel der Stufe %1 wird erstellt …</translation>
     </message>
     <message>
         <source>Making today&apos;s %1 puzzle...</source>
@@ -898,6 +930,45 @@ Das Spiel geht weiter; die Partien dieser Sitzung werden aufbewahrt, bis Cellwic
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick: Größe und Lage des Fensters konnten nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Keine Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Highlighting %1</source>
+        <translation>Die %1 ist hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, on</source>
+        <translation>Sackgassen markieren, an</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, off</source>
+        <translation>Sackgassen markieren, aus</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>It is %1, with %2 on the clock.</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension; %2 the time on the clock (&quot;8 minutes 15 seconds&quot;).</extracomment>
+        <translation>Es ist %1, die Uhr steht auf %2.</translation>
+    </message>
+    <message>
+        <source>High contrast, on</source>
+        <translation>Hoher Kontrast, an</translation>
+    </message>
+    <message>
+        <source>High contrast, off</source>
+        <translation>Hoher Kontrast, aus</translation>
+    </message>
+    <message>
+        <source>%1, Cellwick</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1, Cellwick</translation>
     </message>
     <message>
         <source>Cellwick could not save the puzzle to the file
@@ -1425,6 +1496,14 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>CELLWICK.HLP</source>
+        <extracomment>The help file in this language, which lies beside the English one: CELLWICK_ and the language&apos;s code.</extracomment>
+        <translation>CELLWICK_de.HLP</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>%1 and %2</source>
@@ -1604,11 +1683,11 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>If %1 were true, %2, so %3. %4</source>
-        <translation>Wäre %1 wahr, ergäbe sich ein Widerspruch, denn %2. Das heißt, %3. %4</translation>
+        <translation>Wäre %1 wahr, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
     </message>
     <message>
         <source>If %1 were false, %2, so %3. %4</source>
-        <translation>Wäre %1 falsch, ergäbe sich ein Widerspruch, denn %2. Das heißt, %3. %4</translation>
+        <translation>Wäre %1 falsch, so käme es zum Widerspruch. %2. Das heißt, %3. %4</translation>
     </message>
     <message>
         <source>Whether %1 is true or false, both branches lead to this, so %2. %3</source>
@@ -1872,6 +1951,14 @@ Das Spielfeld bleibt, wie es war.</translation>
         <translation>&amp;Höllisch</translation>
     </message>
     <message>
+        <source>%1, submenu</source>
+        <translation>%1, Untermenü</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, aus</translation>
+    </message>
+    <message>
         <source>&amp;Back to savepoint</source>
         <translation>&amp;Zurück zum Sicherungspunkt</translation>
     </message>
@@ -2029,7 +2116,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>it holds the character &quot;%1&quot; (%2) at line %3, column %4</source>
-        <translation>der Text enthält das Zeichen „%1“ (%2) in Zeile %3, Spalte %4</translation>
+        <translation>der Text enthält das Zeichen %1 (%2) in Zeile %3, Spalte %4</translation>
     </message>
     <message>
         <source>the text is empty</source>
@@ -2116,7 +2203,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>the %1 at line %2, column %3 stands where the candidate %4 of %5 or a &apos;.&apos; belongs</source>
-        <translation>die %1 in Textzeile %2, Spalte %3 steht, wo der Kandidat %4 von %5 oder ein „.“ hingehört</translation>
+        <translation>die %1 in Textzeile %2, Spalte %3 steht, wo der Kandidat %4 von %5 oder ein &apos;.&apos; hingehört</translation>
     </message>
     <message>
         <source>the line %1 has %2 fields of HoDoKu&apos;s library form, which has its cells in the fourth</source>
@@ -2124,7 +2211,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>the &apos;+&apos; at line %1, column %2 stands before no digit</source>
-        <translation>das „+“ in Textzeile %1, Spalte %2 steht vor keiner Ziffer</translation>
+        <translation>das &apos;+&apos; in Textzeile %1, Spalte %2 steht vor keiner Ziffer</translation>
     </message>
     <message>
         <source>%1 (line %2, columns %3 to %4)</source>
@@ -2132,7 +2219,7 @@ Das Spielfeld bleibt, wie es war.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; at line %2, column %3 is no struck candidate, which is a digit, a row and a column, as 523</source>
-        <translation>„%1“ in Textzeile %2, Spalte %3 ist kein gestrichener Kandidat, der aus einer Ziffer, einer Zeile und einer Spalte besteht, wie 523</translation>
+        <translation>%1 in Textzeile %2, Spalte %3 ist kein gestrichener Kandidat, der aus einer Ziffer, einer Zeile und einer Spalte besteht, wie 523</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -2197,16 +2284,6 @@ Das Spielfeld bleibt, wie es war.</translation>
 <context>
     <name>Records</name>
     <message>
-        <source>A first best time for %1: %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
-        <translation>Eine erste Bestzeit für %1: %2.</translation>
-    </message>
-    <message>
-        <source>A new best time for %1: %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
-        <translation>Eine neue Bestzeit für %1: %2, %3 schneller als bisher.</translation>
-    </message>
-    <message>
         <source>1 hint</source>
         <translation>1 Hinweis</translation>
     </message>
@@ -2245,6 +2322,16 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>A new best time for %1, %2, %3 faster than before.</source>
         <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
         <translation>Eine neue Bestzeit für %1, %2, %3 schneller als bisher.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Eine erste Bestzeit für %1: %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Eine neue Bestzeit für %1: %2, %3 schneller als bisher.</translation>
     </message>
 </context>
 <context>

@@ -20,34 +20,8 @@
         <translation>Aucune erreur pour l’instant.</translation>
     </message>
     <message>
-        <source>1 digit is wrong.</source>
-        <translation>1 chiffre est faux.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n digits are wrong.</source>
-        <translation>
-            <numerusform>%n chiffre est faux.</numerusform>
-            <numerusform>%n chiffres sont faux.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 struck candidate belongs in its cell.</source>
-        <translation>1 candidat éliminé appartient à sa case.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n struck candidates belong in their cells.</source>
-        <translation>
-            <numerusform>%n candidat éliminé appartient à sa case.</numerusform>
-            <numerusform>%n candidats éliminés appartiennent à leurs cases.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>This puzzle has exactly one solution.</source>
         <translation>Cette grille a exactement une solution.</translation>
-    </message>
-    <message>
-        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
-        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
     </message>
     <message>
         <source>No step found with the techniques Cellwick knows.</source>
@@ -58,8 +32,32 @@
         <translation>La grille est résolue.</translation>
     </message>
     <message>
+        <source>The %1 in %2 is wrong.</source>
+        <translation>Le %1 en %2 est faux.</translation>
+    </message>
+    <message>
+        <source>In %1 the struck %2 belongs.</source>
+        <translation>En %1, le %2 éliminé appartient à la case.</translation>
+    </message>
+    <message>
         <source>Play it anyway?</source>
-        <translation>Jouer quand même ?</translation>
+        <translation>La jouer quand même&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The board has a mistake. Check, Ctrl+K, shows where.</source>
+        <translation>La grille contient une erreur. Vérifier, Ctrl+K, montre où.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <extracomment>The cells with a mistake that the answer does not name; the board marks them all.</extracomment>
+        <translation>
+            <numerusform>Et %n de plus.</numerusform>
+            <numerusform>Et %n de plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board has a mistake: Check (Ctrl+K) shows where.</source>
+        <translation>La grille contient une erreur&#xa0;: Vérifier (Ctrl+K) montre où.</translation>
     </message>
 </context>
 <context>
@@ -97,14 +95,6 @@
         <translation>%1, vide</translation>
     </message>
     <message>
-        <source>%1, empty, no candidates</source>
-        <translation>%1, vide, aucun candidat</translation>
-    </message>
-    <message>
-        <source>%1, empty, candidates %2</source>
-        <translation>%1, vide, candidats %2</translation>
-    </message>
-    <message>
         <source>Hidden while paused</source>
         <translation>Masqué pendant la pause</translation>
     </message>
@@ -123,10 +113,6 @@
     <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -278,6 +264,54 @@
         <translation>, mise en évidence</translation>
     </message>
     <message>
+        <source>, no candidates</source>
+        <translation>, aucun candidat</translation>
+    </message>
+    <message>
+        <source>, candidates %1</source>
+        <translation>, candidats %1</translation>
+    </message>
+    <message>
+        <source>, allows no digit</source>
+        <translation>, n’admet aucun chiffre</translation>
+    </message>
+    <message>
+        <source>, allows %1</source>
+        <translation>, admet %1</translation>
+    </message>
+    <message>
+        <source>%1 given</source>
+        <translation>%1 donné</translation>
+    </message>
+    <message>
+        <source>%1 marked wrong</source>
+        <translation>%1 marqué faux</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>, the struck %1 belongs here</source>
+        <translation>, le %1 éliminé appartient ici</translation>
+    </message>
+    <message>
+        <source>, where the hint looks</source>
+        <translation>, là où l’indice regarde</translation>
+    </message>
+    <message>
+        <source>, in the hint for %1</source>
+        <translation>, dans l’indice pour le %1</translation>
+    </message>
+    <message>
+        <source>Edge of the board</source>
+        <translation>Bord de la grille</translation>
+    </message>
+    <message>
+        <source>No marked cell</source>
+        <translation>Aucune case marquée</translation>
+    </message>
+    <message>
         <source>, %1 in the chain</source>
         <translation>, %1 dans la chaîne</translation>
     </message>
@@ -402,6 +436,14 @@ Version 1.00
 </translation>
     </message>
     <message>
+        <source>About Cellwick</source>
+        <translation>À propos de Cellwick</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>
 A bookkeeper for
 Sudoku solvers
@@ -411,7 +453,8 @@ Cellwick developers,
 free software under
 the MIT licence
 
-Help: the Help menu
+Help is in
+the Help menu
 </source>
         <extracomment>Each line must fit the box&apos;s narrow pane.</extracomment>
         <translation>
@@ -423,16 +466,9 @@ développeurs de Cellwick,
 logiciel libre sous
 licence MIT
 
-Aide&#xa0;: le menu Aide
+L’aide est
+dans le menu Aide
 </translation>
-    </message>
-    <message>
-        <source>About Cellwick</source>
-        <translation>À propos de Cellwick</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -744,10 +780,6 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <translation>C’est une grille non enregistrée, avec %1 au chronomètre.</translation>
     </message>
     <message>
-        <source>It is %1 in %2, with %3 on the clock.</source>
-        <translation>C’est %1 dans %2, avec %3 au chronomètre.</translation>
-    </message>
-    <message>
         <source>Cellwick did not close properly. Restore the board you were working on?</source>
         <translation>Cellwick ne s’est pas fermé correctement. Restaurer la grille sur laquelle vous travailliez&#x202f;?</translation>
     </message>
@@ -892,6 +924,45 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
         <source>cellwick: the window&apos;s size and place could not be kept in %1</source>
         <extracomment>On standard error as the program ends; %1 is the settings file.</extracomment>
         <translation>cellwick&#xa0;: la taille et la position de la fenêtre n’ont pas pu être conservées dans %1</translation>
+    </message>
+    <message>
+        <source>No highlight</source>
+        <translation>Aucune mise en évidence</translation>
+    </message>
+    <message>
+        <source>Highlighting %1</source>
+        <translation>Le %1 est mis en évidence</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, on</source>
+        <translation>Marquer les impasses, activé</translation>
+    </message>
+    <message>
+        <source>Mark dead ends, off</source>
+        <translation>Marquer les impasses, désactivé</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1 enregistrée</translation>
+    </message>
+    <message>
+        <source>It is %1, with %2 on the clock.</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension; %2 the time on the clock (&quot;8 minutes 15 seconds&quot;).</extracomment>
+        <translation>C’est %1, avec %2 au chronomètre.</translation>
+    </message>
+    <message>
+        <source>High contrast, on</source>
+        <translation>Contraste élevé, activé</translation>
+    </message>
+    <message>
+        <source>High contrast, off</source>
+        <translation>Contraste élevé, désactivé</translation>
+    </message>
+    <message>
+        <source>%1, Cellwick</source>
+        <extracomment>%1 is the board&apos;s name, its file&apos;s name without the extension.</extracomment>
+        <translation>%1, Cellwick</translation>
     </message>
     <message>
         <source>Cellwick could not save the puzzle to the file
@@ -1418,6 +1489,14 @@ La grille reste telle qu’elle était.</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>CELLWICK.HLP</source>
+        <extracomment>The help file in this language, which lies beside the English one: CELLWICK_ and the language&apos;s code.</extracomment>
+        <translation>CELLWICK_fr.HLP</translation>
+    </message>
+</context>
+<context>
     <name>Hint</name>
     <message>
         <source>%1 and %2</source>
@@ -1865,6 +1944,14 @@ La grille reste telle qu’elle était.</translation>
         <translation>I&amp;nfernal</translation>
     </message>
     <message>
+        <source>%1, submenu</source>
+        <translation>%1, sous-menu</translation>
+    </message>
+    <message>
+        <source>%1, off</source>
+        <translation>%1, désactivé</translation>
+    </message>
+    <message>
         <source>&amp;Back to savepoint</source>
         <translation>&amp;Revenir au point de sauvegarde</translation>
     </message>
@@ -2190,16 +2277,6 @@ La grille reste telle qu’elle était.</translation>
 <context>
     <name>Records</name>
     <message>
-        <source>A first best time for %1: %2.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
-        <translation>Un premier meilleur temps pour le niveau %1 : %2.</translation>
-    </message>
-    <message>
-        <source>A new best time for %1: %2, %3 faster than before.</source>
-        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
-        <translation>Un nouveau meilleur temps pour le niveau %1 : %2, %3 de mieux qu’avant.</translation>
-    </message>
-    <message>
         <source>1 hint</source>
         <translation>1 indice</translation>
     </message>
@@ -2238,6 +2315,16 @@ La grille reste telle qu’elle était.</translation>
         <source>A new best time for %1, %2, %3 faster than before.</source>
         <extracomment>The same, said by a screen reader, without a colon: %2 is &quot;7 minutes 42 seconds&quot;, %3 &quot;31 seconds&quot;.</extracomment>
         <translation>Un nouveau meilleur temps pour le niveau %1, %2, %3 de mieux qu’avant.</translation>
+    </message>
+    <message>
+        <source>A first best time for %1: %2.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the time (&quot;7:42&quot;): the level&apos;s first solved puzzle.</extracomment>
+        <translation>Un premier meilleur temps pour le niveau %1 : %2.</translation>
+    </message>
+    <message>
+        <source>A new best time for %1: %2, %3 faster than before.</source>
+        <extracomment>%1 is the level (&quot;Hard&quot;), %2 the new best time (&quot;7:42&quot;), %3 how much faster (&quot;0:31&quot;).</extracomment>
+        <translation>Un nouveau meilleur temps pour le niveau %1 : %2, %3 de mieux qu’avant.</translation>
     </message>
 </context>
 <context>

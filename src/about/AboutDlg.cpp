@@ -55,7 +55,7 @@ const char* CAboutDlg::ContactText()
     //: Each line must fit the box's narrow pane.
     return QT_TR_NOOP("\nA bookkeeper for\nSudoku solvers\n\n"
                       "Made by the\nCellwick developers,\nfree software under\nthe MIT licence\n\n"
-                      "Help: the Help menu\n");
+                      "Help is in\nthe Help menu\n");
 }
 
 void CAboutDlg::OnInitDialog()
@@ -75,6 +75,13 @@ void CAboutDlg::OnInitDialog()
 
     m_wndProductText = MakePane(this, du.Rect(48, 17, 129, 112));
     m_wndContactText = MakePane(this, du.Rect(188, 17, 129, 112));
+    if (m_bSplash)
+    {
+        // A reader reads the splash at every start: its name and revision are enough there;
+        // the whole box is in the Help menu. Set before the text, whose change makes the
+        // pane's accessible interface.
+        m_wndContactText->setProperty(kReadersPassOver, true);
+    }
     m_wndProductText->setText(tr(ProductText()));
     m_wndContactText->setText(tr(ContactText()));
 

@@ -9,6 +9,10 @@
 class QLabel;
 class QPushButton;
 
+// A widget with this property set true is left to the eye: screen readers pass over it (the
+// accessibility factory, app/BoardAccessible.cpp, gives it an interface they skip).
+constexpr const char* kReadersPassOver = "cellwickReadersPassOver";
+
 class CAboutDlg : public QDialog
 {
     Q_OBJECT

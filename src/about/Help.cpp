@@ -6,6 +6,7 @@
 #include "platform/qt/HelpViewer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace
 {
@@ -27,6 +28,19 @@ bool ShowHelpAt(QWidget* pOwner, const QString& strPath, UINT nCommand, quint32 
     return CHelpViewer::ForOwner(pOwner)->ShowTopic(strPath, strAnchor);
 }
 } // namespace
+
+QString HelpFileForLanguage(const QString& strExecutablePath)
+{
+    const QString strEnglish = QStringLiteral("CELLWICK.HLP");
+    //: The help file in this language, which lies beside the English one: CELLWICK_ and the
+    //: language's code.
+    const QString strOwn = QCoreApplication::translate("Help", "CELLWICK.HLP");
+    if (strOwn != strEnglish && QFileInfo(FindDataFile(strExecutablePath, strOwn)).isFile())
+    {
+        return strOwn;
+    }
+    return strEnglish;
+}
 
 QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile)
 {

@@ -22,6 +22,11 @@ constexpr quint32 HELP_CONTEXT_WHATSNEW = 9;
 // neither holds it (see FindDataFile).
 QString HelpFilePath(const QString& strExecutablePath, const QString& strHelpFile);
 
+// The help file in the user's language: the file name its translation gives (CELLWICK_de.HLP)
+// when such a file lies beside the executable or in the installed data folder, else the
+// English one, CELLWICK.HLP.
+QString HelpFileForLanguage(const QString& strExecutablePath);
+
 // Opens the help viewer owned by pOwner (one per owner, reused and raised on later calls) on
 // the file strHelpFile found by HelpFilePath for the program's executable, whatever the
 // current directory. nCommand is HELP_CONTEXT with a context number in dwData, or HELP_CONTENTS.

@@ -3,9 +3,11 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -61,10 +63,15 @@ public:
 class CSpokenText : public QAccessibleInterface
 {
 public:
-    CSpokenText(QWidget& window, const QString& strText) : m_pWindow(&window), m_strText(strText) {}
+    CSpokenText(QWidget& window, const QString& strText)
+        : m_pWindow(&window), m_strText(strText), m_pObject(std::make_unique<QObject>())
+    {
+    }
 
     bool isValid() const override { return m_pWindow != nullptr; }
-    QObject* object() const override { return nullptr; }
+    // An object of its own, by which the accessibility bridge finds it for its events: Qt 6.4's
+    // bridge sends a name change of an interface without one to no reader.
+    QObject* object() const override { return m_pObject.get(); }
     QWindow* window() const override { return m_pWindow ? m_pWindow->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
@@ -77,7 +84,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_strText : QString();
+        if (t != QAccessible::Name)
+        {
+            return QString();
+        }
+        return m_bStandsIn && m_standIn ? m_standIn() : m_strText;
     }
     void setText(QAccessible::Text /*t*/, const QString& /*strText*/) override {}
 
@@ -105,11 +116,23 @@ public:
     }
 
     void SetFocused(bool bFocused) { m_bFocused = bFocused; }
+    bool IsFocused() const { return m_bFocused; }
+    // From now on named by what it stands in for; false when it stands in for nothing.
+    bool StandIn()
+    {
+        m_bStandsIn = m_standIn != nullptr && m_bFocused;
+        return m_bStandsIn;
+    }
+    bool StandsIn() const { return m_bStandsIn && m_bFocused; }
+    void SetStandIn(std::function<QString()> standIn) { m_standIn = std::move(standIn); }
 
 private:
     QPointer<QWidget> m_pWindow;
     QString m_strText;
+    std::unique_ptr<QObject> m_pObject;
     bool m_bFocused = true;
+    std::function<QString()> m_standIn;
+    bool m_bStandsIn = false;
 };
 } // namespace
 
@@ -135,22 +158,61 @@ CAnnouncer::~CAnnouncer()
     }
 }
 
-void CAnnouncer::Speak(const QString& strText, const std::function<void(QAccessibleEvent&)>& tap)
+void CAnnouncer::Speak(const QString& strText, const std::function<void(QAccessibleEvent&)>& tap,
+                       std::function<QString()> standIn)
 {
     if (strText.isEmpty() || !m_pWindow)
     {
         return;
     }
+    m_tap = tap;
     if (m_nCurrent != 0)
     {
         QAccessible::deleteAccessibleInterface(m_nCurrent);
     }
     // The registry owns the object; this one deletes it when the next text replaces it.
-    m_nCurrent = QAccessible::registerAccessibleInterface(new CSpokenText(*m_pWindow, strText));
+    auto* pSpoken = new CSpokenText(*m_pWindow, strText);
+    pSpoken->SetStandIn(std::move(standIn));
+    const QAccessible::Id nSpoken = QAccessible::registerAccessibleInterface(pSpoken);
+    m_nCurrent = nSpoken;
     QAccessibleEvent event(QAccessible::accessibleInterface(m_nCurrent), QAccessible::Focus);
-    if (tap)
+    Send(event);
+    // Spoken by now: it takes the name of what it stands in for, unless a newer text or a move
+    // of the focus came first.
+    QTimer::singleShot(kSpokenForMs, &m_timers,
+                       [this, nSpoken]()
+                       {
+                           if (m_nCurrent == nSpoken &&
+                               static_cast<CSpokenText*>(Current())->StandIn())
+                           {
+                               StandInChanged();
+                           }
+                       });
+}
+
+void CAnnouncer::StandInChanged()
+{
+    auto* pSpoken = static_cast<CSpokenText*>(Current());
+    if (pSpoken == nullptr || !pSpoken->StandsIn())
     {
-        tap(event);
+        return;
+    }
+    QAccessibleEvent event(pSpoken, QAccessible::NameChanged);
+    Send(event);
+    // Orca 43 passes over a name change of a cell, and keeps the texts it made of the object
+    // until it handles an event of the application: one it handles without a word, that the
+    // object is (still) enabled.
+    QAccessible::State enabled;
+    enabled.disabled = true;
+    QAccessibleStateChangeEvent sensitive(pSpoken, enabled);
+    Send(sensitive);
+}
+
+void CAnnouncer::Send(QAccessibleEvent& event) const
+{
+    if (m_tap)
+    {
+        m_tap(event);
     }
     if (QAccessible::isActive())
     {

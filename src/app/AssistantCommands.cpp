@@ -102,9 +102,12 @@ void CMainDlg::BuildAssistantBar()
 
 bool CMainDlg::AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo)
 {
+    // No is the default answer for givens without a solution: Return must not play them.
     const std::string strQuestion = PlayQuestion(eCount, strLikelyTypo);
-    return strQuestion.empty() || Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
-                                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const UINT nDefault = PlayQuestionDefaultsToNo(eCount) ? MB_DEFBUTTON2 : 0;
+    return strQuestion.empty() ||
+           Prompt().MessageBox(strQuestion, tr("Play").toStdString(),
+                               MB_YESNO | MB_ICONQUESTION | nDefault) == IDYES;
 }
 
 bool CMainDlg::CanCheck() const
@@ -241,6 +244,9 @@ void CMainDlg::SetHighlightDigit(int nDigit)
 {
     m_board.SetHighlightDigit(nDigit);
     UpdateCommandStates();
+    // The tint is for the eye; the ear hears the choice, and each cell's name says it.
+    m_pAccessibility->Announce(nDigit == 0 ? tr("No highlight").toStdString()
+                                           : tr("Highlighting %1").arg(nDigit).toStdString());
 }
 
 void CMainDlg::OnViewMarkDeadEnds()
@@ -248,6 +254,8 @@ void CMainDlg::OnViewMarkDeadEnds()
     const bool bMark = !m_board.IsMarkingDeadEnds();
     m_board.SetMarkDeadEnds(bMark);
     UpdateCommandStates();
+    m_pAccessibility->Announce(
+        (bMark ? tr("Mark dead ends, on") : tr("Mark dead ends, off")).toStdString());
     QString strFile;
     if (!SaveMarkDeadEnds(bMark, &strFile))
     {

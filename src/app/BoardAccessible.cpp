@@ -1,6 +1,7 @@
 // The board's accessible table and its cells, and the factory that gives them to Qt.
 #include "app/BoardAccessible.h"
 
+#include "about/AboutDlg.h"
 #include "app/Announcer.h"
 #include "app/MenuItemAccessible.h"
 
@@ -110,8 +111,30 @@ private:
     int m_nIndex;
 };
 
+// A widget left to the eye (kReadersPassOver): no name, and hidden from readers.
+class CPassedOverAccessible : public QAccessibleWidget
+{
+public:
+    explicit CPassedOverAccessible(QWidget* pWidget)
+        : QAccessibleWidget(pWidget, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text /*t*/) const override { return QString(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* BoardAccessibleFactory(const QString& strClassName, QObject* pObject)
 {
+    if (pObject != nullptr && pObject->isWidgetType() &&
+        pObject->property(kReadersPassOver).toBool())
+    {
+        return new CPassedOverAccessible(static_cast<QWidget*>(pObject));
+    }
     // Qt's accessibility cache takes the interface and deletes it with the widget.
     if (HostedBoard(pObject) != nullptr)
     {

@@ -44,6 +44,14 @@ void CMainDlg::UpdateTitle()
     // After the title, so that the placeholder is there for the mark; a board without a file
     // shows no mark, its title having no place for one.
     setWindowModified(!strFileName.empty() && m_board.IsModified());
+    // A reader reads the window by its accessible name as the window becomes active: the
+    // board's name without the extension and the title's dash, which it would spell out
+    // ("dot SUD dash Cellwick"). Without a file, the title.
+    //: %1 is the board's name, its file's name without the extension.
+    setAccessibleName(
+        strFileName.empty()
+            ? QString()
+            : tr("%1, Cellwick").arg(QFileInfo(PathToQString(strFileName)).completeBaseName()));
 }
 
 bool CMainDlg::QuerySaveBoard()
@@ -207,6 +215,11 @@ bool CMainDlg::SaveBoardTo(const std::string& strPath)
     RememberDialogFolder(strPath);
     DiscardRecoveryCopy();
     UpdateTitle();
+    // The eye sees the title lose its mark of changes; the ear hears the board's name, without
+    // the extension a reader would spell out ("dot SUD").
+    //: %1 is the board's name, its file's name without the extension.
+    m_pAccessibility->Announce(
+        tr("Saved %1").arg(QFileInfo(PathToQString(strPath)).completeBaseName()).toStdString());
     return true;
 }
 

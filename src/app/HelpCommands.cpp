@@ -4,24 +4,30 @@
 #include "about/AboutDlg.h"
 #include "about/Help.h"
 
+#include <QCoreApplication>
+
 namespace
 {
-constexpr const char* kHelpFile = "CELLWICK.HLP";
+// The help in the user's language where Cellwick has it.
+QString HelpFile()
+{
+    return HelpFileForLanguage(QCoreApplication::applicationFilePath());
+}
 } // namespace
 
 void CMainDlg::OnHelpOverview()
 {
-    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTEXT, HELP_CONTEXT_OVERVIEW);
+    ShowHelp(this, HelpFile(), HELP_CONTEXT, HELP_CONTEXT_OVERVIEW);
 }
 
 void CMainDlg::OnHelpTopics()
 {
-    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTENTS, 0);
+    ShowHelp(this, HelpFile(), HELP_CONTENTS, 0);
 }
 
 void CMainDlg::OnHelpWhatsNew()
 {
-    ShowHelp(this, QString::fromLatin1(kHelpFile), HELP_CONTEXT, HELP_CONTEXT_WHATSNEW);
+    ShowHelp(this, HelpFile(), HELP_CONTEXT, HELP_CONTEXT_WHATSNEW);
 }
 
 void CMainDlg::OnHelpAbout()

@@ -9,6 +9,7 @@
 #include "platform/qt/WndHost.h"
 #include "solve/Units.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeySequence>
@@ -36,12 +37,14 @@ CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHo
     }
     m_nCursor = CursorIndex(m_board);
     m_nMode = m_board.GetMode();
-    window.setAccessibleDescription(QString::fromStdString(CBoardWnd::DescribeModeWord(m_nMode)));
+    DescribeWindow();
 
     // Every change of the board repaints it; the pointer moves the cursor without a repaint in
     // play, and the keyboard focus arriving is the moment to focus the cursor cell.
     connect(&boardHost, &CWndHost::Invalidated, this, &CMainAccessibility::ScheduleCheck);
     boardHost.installEventFilter(this);
+    // The window's activations, and the keys and clicks after them.
+    qApp->installEventFilter(this);
 
     for (const CCommand* pCommand : GetToolBarCommands())
     {
@@ -53,7 +56,10 @@ CMainAccessibility::CMainAccessibility(QWidget& window, CBoardWnd& board, CWndHo
     }
 }
 
-CMainAccessibility::~CMainAccessibility() = default;
+CMainAccessibility::~CMainAccessibility()
+{
+    qApp->removeEventFilter(this);
+}
 
 void CMainAccessibility::SetEventTap(std::function<void(QAccessibleEvent&)> tap)
 {
@@ -82,8 +88,42 @@ void CMainAccessibility::Send(QAccessibleEvent& event, bool bQtSendsIt)
     }
 }
 
-bool CMainAccessibility::eventFilter(QObject* /*pWatched*/, QEvent* pEvent)
+bool CMainAccessibility::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    switch (pEvent->type())
+    {
+    case QEvent::WindowDeactivate:
+        if (pWatched == m_pWindow.data())
+        {
+            // Qt has made the new window the active one already. The description keeps the
+            // mode while the other window is up, for a client that asks meanwhile.
+            const QWidget* pNow = QApplication::activeWindow();
+            m_bBackFromOwnWindow = pNow != nullptr && pNow != m_pWindow.data();
+        }
+        return false;
+    case QEvent::WindowActivate:
+        // Before the reader, told of the activation, asks for the window's name and description.
+        if (pWatched == m_pWindow.data() && m_bBackFromOwnWindow)
+        {
+            DescribeWindow();
+        }
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        // The reader has read the window by now, if it read it.
+        if (m_bBackFromOwnWindow && m_pWindow && m_pWindow->isActiveWindow())
+        {
+            m_bBackFromOwnWindow = false;
+            DescribeWindow();
+        }
+        return false;
+    default:
+        break;
+    }
+    if (pWatched != m_pBoardHost.data())
+    {
+        return false;
+    }
     if (pEvent->type() == QEvent::FocusIn)
     {
         // Qt focuses the table itself once the focus has arrived; the cell's focus comes after.
@@ -143,10 +183,7 @@ std::vector<QString> CMainAccessibility::DescribeChange(const std::vector<int>& 
     const std::string strMode = CBoardWnd::DescribeModeWord(nMode);
     if (bModeChanged)
     {
-        if (m_pWindow)
-        {
-            m_pWindow->setAccessibleDescription(QString::fromStdString(strMode));
-        }
+        DescribeWindow();
         parts.push_back(QString::fromStdString(strMode));
     }
     if (redigited.size() > 1)
@@ -174,6 +211,7 @@ void CMainAccessibility::CheckBoard()
     // nothing in it), and those whose digit did.
     std::vector<int> renamed;
     std::vector<int> redigited;
+    bool bCursorRenamed = false;
     for (int n = 0; n < solve::kCellCount; ++n)
     {
         const int nDigit = m_board.CellAt(n).GetDigit();
@@ -194,6 +232,10 @@ void CMainAccessibility::CheckBoard()
             continue;
         }
         m_names[n] = std::move(strName);
+        if (n == CursorIndex(m_board))
+        {
+            bCursorRenamed = true;
+        }
         if (bListened)
         {
             // Readers keep names; this one is stale now. (Orca speaks no name change of a cell.)
@@ -214,6 +256,10 @@ void CMainAccessibility::CheckBoard()
     {
         m_pending.clear();
         return;
+    }
+    if (bCursorRenamed)
+    {
+        m_pAnnouncer->StandInChanged();
     }
     // What is said waits while a menu, a dialog or another window has the keyboard; the cursor
     // cell is focused again when the keyboard comes back.
@@ -243,7 +289,12 @@ void CMainAccessibility::CheckBoard()
             }
         }
         m_pending.clear();
-        m_pAnnouncer->Speak(parts.join(QStringLiteral(". ")), m_tap);
+        // Once spoken, the text stands in for the cursor cell, whose name a reader's Where Am I
+        // then reads.
+        m_pAnnouncer->Speak(
+            parts.join(QStringLiteral(". ")), m_tap,
+            [this]()
+            { return QString::fromStdString(m_names[std::size_t(CursorIndex(m_board))]); });
     }
     else if (bFocusCell)
     {
@@ -251,6 +302,20 @@ void CMainAccessibility::CheckBoard()
         QAccessibleEvent event(m_pBoardHost.data(), QAccessible::Focus);
         event.setChild(nCursor);
         Send(event, false);
+    }
+}
+
+void CMainAccessibility::DescribeWindow()
+{
+    // A reader reads a window that becomes active by its title and its description. Back from
+    // one of the window's own dialogs that is the mode again, which the player knows: the
+    // description stays empty then, until the window is typed into, and the cursor cell follows
+    // the title at once. While the dialog is up it is the mode.
+    if (m_pWindow)
+    {
+        const bool bBack = m_bBackFromOwnWindow && m_pWindow->isActiveWindow();
+        m_pWindow->setAccessibleDescription(
+            bBack ? QString() : QString::fromStdString(CBoardWnd::DescribeModeWord(m_nMode)));
     }
 }
 

@@ -68,6 +68,8 @@ private:
     std::vector<QString> DescribeChange(const std::vector<int>& renamed,
                                         const std::vector<int>& redigited);
     void SetSpokenName(QLabel& pane);
+    // The window's accessible description: the mode, or nothing (see the .cpp).
+    void DescribeWindow();
 
     QPointer<QWidget> m_pWindow;
     CBoardWnd& m_board;
@@ -88,5 +90,8 @@ private:
     bool m_bAnnounceFocus = false;   // the board got the keyboard focus: focus the cursor
     bool m_bWindowActivated = false; // ... because the window became active again
     bool m_bCheckPending = false;
+    // The window gave the keyboard to a window of its own (a dialog) and has not been typed
+    // into since it got it back.
+    bool m_bBackFromOwnWindow = false;
     std::uint32_t m_nSpokenTime = 0; // the playing time when readers last heard the mode pane
 };

@@ -1,9 +1,13 @@
-// A menu item's accessible interface: name, state, place, the press action and its keys.
+// A menu item's accessible interface: name and state, place, the press action and its keys, and
+// a submenu's item with its submenu.
 #include "app/MenuItemAccessible.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
 
@@ -52,9 +56,18 @@ public:
     {
         return m_pMenu ? QAccessible::queryAccessibleInterface(m_pMenu.data()) : nullptr;
     }
-    QAccessibleInterface* child(int /*nIndex*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*pChild*/) const override { return -1; }
+    // A submenu's item holds the submenu.
+    QAccessibleInterface* child(int nIndex) const override
+    {
+        return nIndex == 0 && Submenu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(Submenu())
+                   : nullptr;
+    }
+    int childCount() const override { return Submenu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        return pChild != nullptr && Submenu() != nullptr && pChild->object() == Submenu() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override
@@ -72,7 +85,7 @@ public:
             strName.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
             strName.remove(QLatin1Char('&'));
             strName.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-            return strName;
+            return WithState(strName);
         }
         case QAccessible::Accelerator:
             return m_pAction->shortcut().toString(QKeySequence::NativeText);
@@ -121,22 +134,41 @@ public:
                                                  : nullptr;
     }
 
+    // A command's item is pressed; a submenu's is opened, or closed when it is open, as Qt's own
+    // item does.
     QStringList actionNames() const override
     {
-        return m_pAction && !m_pAction->isSeparator() ? QStringList{pressAction()} : QStringList();
+        if (!m_pAction || m_pAction->isSeparator())
+        {
+            return QStringList();
+        }
+        return {Submenu() != nullptr ? showMenuAction() : pressAction()};
     }
     void doAction(const QString& strActionName) override
     {
-        if (strActionName == pressAction() && m_pAction && m_pAction->isEnabled())
+        if (!m_pAction || !m_pAction->isEnabled() || !actionNames().contains(strActionName))
         {
-            m_pAction->trigger();
+            return;
         }
+        if (QMenu* pSubmenu = Submenu())
+        {
+            if (pSubmenu->isVisible())
+            {
+                pSubmenu->hide();
+            }
+            else if (m_pMenu)
+            {
+                m_pMenu->setActiveAction(m_pAction.data());
+            }
+            return;
+        }
+        m_pAction->trigger();
     }
     // Readers take "mnemonic;path;accelerator": the mnemonic is the marked letter, the
     // accelerator the shortcut, which Orca reads after the item's name.
     QStringList keyBindingsForAction(const QString& strActionName) const override
     {
-        if (strActionName != pressAction() || !m_pAction)
+        if (!actionNames().contains(strActionName) || !m_pAction)
         {
             return {};
         }
@@ -152,18 +184,61 @@ public:
     }
 
 private:
+    QMenu* Submenu() const { return m_pAction ? m_pAction->menu() : nullptr; }
+
+    // The name with what the eye sees beside it that Orca 43 would not say: that a checkable
+    // item is off (it says "checked" of one that is on, and nothing of one that is off), and
+    // the submenu's arrow. Items that exclude each other need nothing: the chosen one is
+    // checked.
+    QString WithState(const QString& strName) const
+    {
+        if (Submenu() != nullptr)
+        {
+            return QCoreApplication::translate("Menu", "%1, submenu").arg(strName);
+        }
+        const QActionGroup* pGroup = m_pAction->actionGroup();
+        const bool bExclusive = pGroup != nullptr && pGroup->isExclusive();
+        if (m_pAction->isCheckable() && !m_pAction->isChecked() && !bExclusive)
+        {
+            return QCoreApplication::translate("Menu", "%1, off").arg(strName);
+        }
+        return strName;
+    }
+
     QPointer<QAction> m_pAction;
     QPointer<QMenu> m_pMenu;
 };
+
+// The menu that shows the action as an item: for a command, the menu that owns it; for a
+// submenu, the menu it stands in (its own action belongs to the submenu). Null for anything
+// else, a popup of the menu bar among them (which the bar may also list in the menu of its
+// items that do not fit).
+QMenu* ContainingMenu(QAction& action)
+{
+    if (action.menu() == nullptr)
+    {
+        return qobject_cast<QMenu*>(action.parent());
+    }
+    QMenu* pContaining = nullptr;
+    for (QObject* pObject : action.associatedObjects())
+    {
+        if (qobject_cast<QMenuBar*>(pObject) != nullptr)
+        {
+            return nullptr;
+        }
+        auto* pMenu = qobject_cast<QMenu*>(pObject);
+        if (pMenu != nullptr && pMenu != action.menu())
+        {
+            pContaining = pMenu;
+        }
+    }
+    return pContaining;
+}
 } // namespace
 
 QAccessibleInterface* NewMenuItemAccessible(QObject* pObject)
 {
     auto* pAction = qobject_cast<QAction*>(pObject);
-    if (pAction == nullptr || pAction->menu() != nullptr)
-    {
-        return nullptr;
-    }
-    auto* pMenu = qobject_cast<QMenu*>(pAction->parent());
+    QMenu* pMenu = pAction != nullptr ? ContainingMenu(*pAction) : nullptr;
     return pMenu != nullptr ? new CMenuItemAccessible(pAction, pMenu) : nullptr;
 }

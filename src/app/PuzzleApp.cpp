@@ -3,6 +3,7 @@
 #include "app/PuzzleApp.h"
 
 #include "about/AboutDlg.h"
+#include "app/BoardAccessible.h"
 #include "app/CommandLine.h"
 #include "app/MainDlg.h"
 #include "app/RecoveryStore.h"
@@ -84,6 +85,8 @@ BOOL CPuzzleApp::InitInstance()
     {
         return 0;
     }
+    // Before the splash, whose panes a reader may ask for at once.
+    InstallBoardAccessibleFactory();
     CRecoveryStore recovery(CRecoveryStore::DefaultFolder());
     CMainDlg* pLive = nullptr;
     // Asked to end: the board's unsaved changes go to its recovery copy, and every modal loop

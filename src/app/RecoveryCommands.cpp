@@ -5,6 +5,7 @@
 
 #include "app/RecoveryKeeper.h"
 #include "app/RecoveryStore.h"
+#include "platform/Text.h"
 #include "platform/qt/FilePath.h"
 
 #include <QDir>
@@ -17,12 +18,11 @@ QString Display(const std::string& strPath)
     return QDir::toNativeSeparators(PathToQString(strPath));
 }
 
-// The question, naming the board's file (or none) and its clock.
+// The question, naming the board (or none) and its clock, in words a screen reader says as
+// they stand: the board's name rather than its file's path, the time without a colon.
 std::string RestoreQuestion(const CBoardWnd& left)
 {
-    const std::uint32_t s = left.GetTime() / 1000;
-    const QString strClock =
-        QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    const QString strClock = QString::fromStdString(DurationSaid(left.GetTime()));
     QString strBoard;
     if (left.GetFileName().empty())
     {
@@ -30,10 +30,11 @@ std::string RestoreQuestion(const CBoardWnd& left)
     }
     else
     {
-        const QFileInfo file(PathToQString(left.GetFileName()));
+        //: %1 is the board's name, its file's name without the extension; %2 the time on the
+        //: clock ("8 minutes 15 seconds").
         strBoard =
-            CMainDlg::tr("It is %1 in %2, with %3 on the clock.")
-                .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), strClock);
+            CMainDlg::tr("It is %1, with %2 on the clock.")
+                .arg(QFileInfo(PathToQString(left.GetFileName())).completeBaseName(), strClock);
     }
     return (CMainDlg::tr(
                 "Cellwick did not close properly. Restore the board you were working on?") +

@@ -9,6 +9,8 @@ void CMainDlg::OnViewHighContrast()
     const bool bHighContrast = !m_board.IsHighContrast();
     m_board.SetHighContrast(bHighContrast);
     UpdateCommandStates();
+    m_pAccessibility->Announce(
+        (bHighContrast ? tr("High contrast, on") : tr("High contrast, off")).toStdString());
     QString strFile;
     if (!SaveHighContrast(bHighContrast, &strFile))
     {

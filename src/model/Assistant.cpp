@@ -11,6 +11,12 @@
 #include "solve/StepText.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+// Check names this many cells with a mistake and counts the others: a list a listener can keep
+// in mind.
+constexpr std::size_t kNamedMistakes = 3;
 
 std::string CountText(solve::ECount eCount)
 {
@@ -34,41 +40,58 @@ namespace
 CAssistantAnswer CheckMistakes(const CBoardWnd& board, const solve::CDigits& solution)
 {
     CAssistantAnswer answer;
-    int nWrong = 0;
-    int nStruck = 0;
+    // One sentence a cell, in reading order, as the marked cells are visited.
+    std::vector<int> cells;
     for (const solve::CMistake& mistake : solve::FindMistakes(GridOf(board), solution))
     {
+        const int n = mistake.m_nCell;
+        if (cells.empty() || cells.back() != n)
+        {
+            cells.push_back(n);
+        }
         if (mistake.m_eKind == solve::EMistake::WrongDigit)
         {
-            ++nWrong;
-            answer.m_marks.Add(mistake.m_nCell, CBoardMarks::kWrongDigit);
+            answer.m_marks.Add(n, CBoardMarks::kWrongDigit);
         }
         else
         {
-            ++nStruck;
-            answer.m_marks.Add(mistake.m_nCell, CBoardMarks::kStruckBelongs);
+            answer.m_marks.Add(n, CBoardMarks::kStruckBelongs);
+            answer.m_marks.m_belonging[n] |=
+                static_cast<std::uint16_t>(solve::DigitBit(mistake.m_nDigit));
         }
     }
-    if (nWrong == 0 && nStruck == 0)
+    if (cells.empty())
     {
         answer.m_strText = Tr("Assistant", "No mistakes so far.");
         return answer;
     }
-    std::string strLines;
-    if (nWrong != 0)
+    std::vector<std::string> sentences;
+    for (std::size_t k = 0; k < cells.size() && k < kNamedMistakes; ++k)
     {
-        // English says the one apart; the others take the plural forms of the user's language.
-        strLines = nWrong == 1 ? Tr("Assistant", "1 digit is wrong.")
-                               : TrN("Assistant", "%n digits are wrong.", nullptr, nWrong);
+        const int n = cells[k];
+        const std::string strCell = solve::CellName(n);
+        if (answer.m_marks.Has(n, CBoardMarks::kWrongDigit))
+        {
+            sentences.push_back(FormatText(Tr("Assistant", "The %1 in %2 is wrong."),
+                                           {std::to_string(board.CellAt(n).GetDigit()), strCell}));
+        }
+        else
+        {
+            // A cell has one solution digit: one struck candidate belongs there.
+            sentences.push_back(FormatText(Tr("Assistant", "In %1 the struck %2 belongs."),
+                                           {strCell, std::to_string(solution[n])}));
+        }
     }
-    if (nStruck != 0)
+    if (cells.size() > kNamedMistakes)
     {
-        strLines += (strLines.empty() ? "" : "\n") +
-                    (nStruck == 1 ? Tr("Assistant", "1 struck candidate belongs in its cell.")
-                                  : TrN("Assistant", "%n struck candidates belong in their cells.",
-                                        nullptr, nStruck));
+        const int nMore = static_cast<int>(cells.size() - kNamedMistakes);
+        //: The cells with a mistake that the answer does not name; the board marks them all.
+        sentences.push_back(TrN("Assistant", "And %n more.", nullptr, nMore));
     }
-    answer.m_strText = strLines;
+    for (const std::string& strSentence : sentences)
+    {
+        answer.m_strText += (answer.m_strText.empty() ? "" : " ") + strSentence;
+    }
     return answer;
 }
 
@@ -116,6 +139,7 @@ CBoardMarks CheckMarksOf(const CBoardMarks& shown)
         marks.m_cells[n] = static_cast<std::uint8_t>(
             shown.m_cells[n] & (CBoardMarks::kWrongDigit | CBoardMarks::kStruckBelongs));
     }
+    marks.m_belonging = shown.m_belonging;
     return marks;
 }
 
@@ -165,6 +189,12 @@ std::string PlayQuestion(solve::ECount eCount, const std::string& strLikelyTypo)
         str += " " + strLikelyTypo;
     }
     return str + " " + Tr("Assistant", "Play it anyway?");
+}
+
+bool PlayQuestionDefaultsToNo(solve::ECount eCount)
+{
+    // Return must not start a puzzle that cannot be finished; one with several solutions can be.
+    return eCount == solve::ECount::None;
 }
 
 CAssistantAnswer CheckBoard(const CBoardWnd& board)
@@ -227,7 +257,7 @@ CAssistantAnswer AnswerHint(const CHintQuestion& question)
     switch (hint.m_eResult)
     {
     case solve::EHint::Mistake:
-        return {Tr("Assistant", "The board has a mistake: Check (Ctrl+K) shows where."),
+        return {Tr("Assistant", "The board has a mistake. Check, Ctrl+K, shows where."),
                 CheckMarksOf(question.m_shown)};
     case solve::EHint::NoStep:
         return {Tr("Assistant", "No step found with the techniques Cellwick knows."),

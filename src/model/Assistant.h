@@ -22,6 +22,8 @@ solve::CCount CountGivens(const CBoardWnd& board);
 // column 6 the puzzle has one solution.", model/Teacher.h), said between what was found and the
 // question; empty while none is known.
 std::string PlayQuestion(solve::ECount eCount, const std::string& strLikelyTypo = std::string());
+// Whether the question's default answer is No: for a puzzle that has no solution.
+bool PlayQuestionDefaultsToNo(solve::ECount eCount);
 
 // An answer of the assistant: its text, and the marks the board shows with it; for a hint's
 // rung, the technique of its step.
@@ -36,9 +38,11 @@ struct CAssistantAnswer
 std::string CountText(solve::ECount eCount);
 
 // Check: in setup, whether the givens have one solution; in play, the digits that are not the
-// solution's and the candidates struck by hand that belong (one line each; "No mistakes so
-// far." when there are none), their cells marked. A puzzle without exactly one solution is
-// said to be so instead. A Check that marks nothing keeps the marks the board shows.
+// solution's and the candidates struck by hand that belong, their cells marked, the first few
+// named in reading order and the rest counted ("The 2 in row 1, column 3 is wrong. In row 4,
+// column 6 the struck 7 belongs. And 2 more."; "No mistakes so far." when there are none). A puzzle
+// without exactly one solution is said to be so instead. A Check that marks nothing keeps the marks
+// the board shows.
 CAssistantAnswer CheckBoard(const CBoardWnd& board);
 
 // Hint, in play: the next rung of the hint the board shows (the first when it shows none, the

@@ -24,6 +24,9 @@ struct CBoardMarks
     std::array<std::uint8_t, 81> m_cells{};
     // The candidates that the third rung's step places or strikes, per cell (bit i: digit i + 1).
     std::array<std::uint16_t, 81> m_candidates{};
+    // The struck candidates that Check found to belong, per cell (bit i: digit i + 1): what a
+    // screen reader says of a cell marked kStruckBelongs.
+    std::array<std::uint16_t, 81> m_belonging{};
     // The rung of the hint shown, 1 to 3; 0 while no hint is.
     int m_nHintRung = 0;
     // The chain of the third rung's step, as the engine gives it (solve/Step.h): its nodes and
@@ -38,8 +41,8 @@ struct CBoardMarks
     bool operator==(const CBoardMarks& other) const
     {
         return m_cells == other.m_cells && m_candidates == other.m_candidates &&
-               m_nHintRung == other.m_nHintRung && m_chainNodes == other.m_chainNodes &&
-               m_chainLinks == other.m_chainLinks;
+               m_belonging == other.m_belonging && m_nHintRung == other.m_nHintRung &&
+               m_chainNodes == other.m_chainNodes && m_chainLinks == other.m_chainLinks;
     }
     bool operator!=(const CBoardMarks& other) const { return !(*this == other); }
 };

@@ -242,12 +242,14 @@ public:
 
     // Words for screen readers (view/BoardDescription.cpp). The accessible name of the cell at
     // column x, row y (0-8): "Row 3, column 5, 7", "Row 3, column 5, 7, given", "Row 3, column
-    // 5, empty, candidates 1 4 7", "Row 3, column 5, hidden" while paused; followed by the marks
-    // it shows (", marked wrong"). DescribeContents is the name without the marks: what the
-    // cell holds.
+    // 5, empty, candidates 1 4 7" in play, "Row 3, column 5, empty, allows 1 4 7" in setup (the
+    // digits a given may be there), "Row 3, column 5, hidden" while paused; the marks it shows
+    // come before its candidates, which may be long (", marked wrong", ", the struck 7 belongs
+    // here"). DescribeContents is the name without the marks: what the cell holds.
     std::string DescribeCell(int x, int y) const;
     std::string DescribeContents(int x, int y) const;
-    // The cursor's row, column or box cell by cell: "Row 3: 5, empty, empty, 7, ...".
+    // The cursor's row, column or box cell by cell, givens and digits Check marked told apart:
+    // "Row 3. 5 given, empty, empty, 7, 2 marked wrong, ...".
     enum class EUnit
     {
         Row,
@@ -346,9 +348,15 @@ private:
     // The key table's rows at work: runs a row's action, or waits for the digits it asks for.
     void RunKey(const CBoardKey& key, UINT nCode, UINT nRepCnt);
     void TakeAwaitedDigit(UINT ch);
-    // Moves the cursor to column x, row y, or by dx columns and dy rows, stopping at the edges.
+    // Moves the cursor to column x, row y, or by dx columns and dy rows, stopping at the edges;
+    // a move that the edge stops says so ("Edge of the board").
     void MoveCursorTo(int x, int y);
     void MoveCursorBy(int dx, int dy);
+    // The cursor to column x, row y, named even when it was there already (G, row, column).
+    void GoToCell(int x, int y);
+    // The cursor to the next cell after it, in reading order and round again, that the board
+    // marks (Check's, the hint's, a dead end), named; says so when none is.
+    void GoToNextMark();
     int CursorColumn() const;
     int CursorRow() const;
     // Says why a key's move changed nothing; a move that changed the board says nothing here.
@@ -370,6 +378,13 @@ private:
     // The background of cell n: its box's, or a mark's tint.
     COLORREF CellBackground(int n, const CBoardStyle& style) const;
     std::string DescribeMarks(int n) const;
+    // A cell's name in two parts, around its marks: what it holds, and the candidates it shows.
+    struct CCellWords
+    {
+        std::string strHead; // "Row 3, column 5, empty"
+        std::string strTail; // ", candidates 1 4 7"
+    };
+    CCellWords DescribeCellWords(int x, int y) const;
 
     // ---- storage/ (PuzzleFile.cpp) ----
 

@@ -94,3 +94,20 @@ std::string FormatText(const std::string& strTemplate, std::initializer_list<std
     }
     return str;
 }
+
+std::string DurationSaid(std::uint32_t nMs)
+{
+    const int s = static_cast<int>(nMs / 1000);
+    const int nMinutes = s / 60;
+    const int nSeconds = s % 60;
+    // The counts in the plural forms of the user's language (French says "0 seconde").
+    const std::string strSeconds =
+        nSeconds == 1 ? Tr("Board", "1 second") : TrN("Board", "%n seconds", nullptr, nSeconds);
+    if (nMinutes == 0)
+    {
+        return strSeconds;
+    }
+    const std::string strMinutes =
+        nMinutes == 1 ? Tr("Board", "1 minute") : TrN("Board", "%n minutes", nullptr, nMinutes);
+    return FormatText(Tr("Board", "%1 %2"), {strMinutes, strSeconds});
+}

@@ -3,6 +3,7 @@
 // English stands there.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -30,6 +31,10 @@ std::string TrN(const char* pszContext, const char* pszSource, const char* pszCo
 // Puts the arguments in place of %1 to %9 in strTemplate, in any order ("%2 in box %1"); "%%"
 // stands for "%". A number with no argument stays as it is.
 std::string FormatText(const std::string& strTemplate, std::initializer_list<std::string> args);
+
+// A length of time of nMs milliseconds as a screen reader says it, in whole seconds: "3
+// minutes 12 seconds", "1 minute 1 second", "0 seconds". No colon, which readers would speak.
+std::string DurationSaid(std::uint32_t nMs);
 
 // The translator Tr calls: it returns the translation of pszSource as UTF-8, or an empty string
 // when it has none. Installed once at start-up, before any text is made; null removes it.

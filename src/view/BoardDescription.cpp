@@ -1,7 +1,7 @@
 // CBoardWnd's words for screen readers: each cell's name, the answers to the questions a blind
 // player asks (a row, a column, a box, the mode and time, a digit's count) and the word that a
 // key changed nothing (the moves, model/BoardMoves.cpp, say why). No punctuation that a reader
-// would speak aloud, but the commas of a list.
+// would speak aloud (no colon, no bracket, no quote), but commas and full stops.
 #include "model/BoardWnd.h"
 #include "platform/Text.h"
 #include "solve/Units.h"
@@ -13,24 +13,6 @@ namespace
 std::string Number(int n)
 {
     return std::to_string(n);
-}
-
-// "3 minutes 12 seconds", "1 minute 1 second", "0 seconds".
-std::string DurationText(std::uint32_t nTime)
-{
-    const int s = static_cast<int>(nTime / 1000);
-    const int nMinutes = s / 60;
-    const int nSeconds = s % 60;
-    // The counts in the plural forms of the user's language (French says "0 seconde").
-    const std::string strSeconds =
-        nSeconds == 1 ? Tr("Board", "1 second") : TrN("Board", "%n seconds", nullptr, nSeconds);
-    if (nMinutes == 0)
-    {
-        return strSeconds;
-    }
-    const std::string strMinutes =
-        nMinutes == 1 ? Tr("Board", "1 minute") : TrN("Board", "%n minutes", nullptr, nMinutes);
-    return FormatText(Tr("Board", "%1 %2"), {strMinutes, strSeconds});
 }
 
 // "5", "5 and 7", "1, 5 and 7" for the digits of a mask (bit i: the digit i + 1).
@@ -59,6 +41,20 @@ std::string DigitsSaid(unsigned nDigits)
     return str;
 }
 
+// "1 4 7" for the candidates a cell shows: a list read quickly, one digit after the other.
+std::string CandidatesSaid(const CCell& cell)
+{
+    std::string str;
+    for (int i = 0; i < 9; ++i)
+    {
+        if (cell.GetCandidate(i))
+        {
+            str += (str.empty() ? "" : " ") + Number(i + 1);
+        }
+    }
+    return str;
+}
+
 // "row 4", "column 2", "box 5" for unit u of solve/Units.h.
 std::string UnitSaid(int u)
 {
@@ -77,10 +73,17 @@ std::string UnitSaid(int u)
 
 std::string CBoardWnd::DescribeCell(int x, int y) const
 {
-    return DescribeContents(x, y) + DescribeMarks(solve::CellAt(x, y));
+    const CCellWords words = DescribeCellWords(x, y);
+    return words.strHead + DescribeMarks(solve::CellAt(x, y)) + words.strTail;
 }
 
 std::string CBoardWnd::DescribeContents(int x, int y) const
+{
+    const CCellWords words = DescribeCellWords(x, y);
+    return words.strHead + words.strTail;
+}
+
+CBoardWnd::CCellWords CBoardWnd::DescribeCellWords(int x, int y) const
 {
     const int n = solve::CellAt(x, y);
     const CCell& cell = CellAt(n);
@@ -89,7 +92,7 @@ std::string CBoardWnd::DescribeContents(int x, int y) const
     // Paused hides the whole board, as the stars do on screen.
     if (m_nMode == MODE_PAUSED)
     {
-        return FormatText(Tr("Board", "%1, hidden"), {strPlace});
+        return {FormatText(Tr("Board", "%1, hidden"), {strPlace}), std::string()};
     }
     // The player's colours follow what the cell holds, as the screen shows them.
     const std::string strColour =
@@ -98,36 +101,40 @@ std::string CBoardWnd::DescribeContents(int x, int y) const
             : FormatText(Tr("Board", ", coloured %1"), {ColourName(m_colours.cells[n])});
     if (cell.HasDigit())
     {
-        return FormatText(cell.m_bGiven ? Tr("Board", "%1, %2, given") : Tr("Board", "%1, %2"),
-                          {strPlace, Number(cell.GetDigit())}) +
-               strColour;
+        return {FormatText(cell.m_bGiven ? Tr("Board", "%1, %2, given") : Tr("Board", "%1, %2"),
+                           {strPlace, Number(cell.GetDigit())}),
+                strColour};
     }
-    // Only play shows candidates; setup shows them just under the pointer, so none are named.
-    if (m_nMode != MODE_PLAY)
+    const std::string strHead = FormatText(Tr("Board", "%1, empty"), {strPlace});
+    const std::string strCandidates = CandidatesSaid(cell);
+    switch (m_nMode)
     {
-        return FormatText(Tr("Board", "%1, empty"), {strPlace}) + strColour;
-    }
-    std::string strCandidates;
-    std::string strCandidateColours;
-    for (int i = 0; i < 9; ++i)
+    case MODE_PLAY:
     {
-        if (cell.GetCandidate(i))
+        std::string strCandidateColours;
+        for (int i = 0; i < 9; ++i)
         {
-            strCandidates += (strCandidates.empty() ? "" : " ") + Number(i + 1);
-            if (m_colours.candidates[n][i] != COLOUR_NONE)
+            if (cell.GetCandidate(i) && m_colours.candidates[n][i] != COLOUR_NONE)
             {
                 strCandidateColours +=
                     FormatText(Tr("Board", ", %1 coloured %2"),
                                {Number(i + 1), ColourName(m_colours.candidates[n][i])});
             }
         }
+        return {strHead, (strCandidates.empty()
+                              ? Tr("Board", ", no candidates")
+                              : FormatText(Tr("Board", ", candidates %1"), {strCandidates})) +
+                             strColour + strCandidateColours};
     }
-    if (strCandidates.empty())
-    {
-        return FormatText(Tr("Board", "%1, empty, no candidates"), {strPlace}) + strColour;
+    case MODE_SETUP:
+        // The digits a given may still be there, which the eye sees under the pointer.
+        return {strHead,
+                (strCandidates.empty() ? Tr("Board", ", allows no digit")
+                                       : FormatText(Tr("Board", ", allows %1"), {strCandidates})) +
+                    strColour};
+    default:
+        return {strHead, strColour};
     }
-    return FormatText(Tr("Board", "%1, empty, candidates %2"), {strPlace, strCandidates}) +
-           strColour + strCandidateColours;
 }
 
 std::string CBoardWnd::DescribeUnit(EUnit eUnit) const
@@ -154,13 +161,27 @@ std::string CBoardWnd::DescribeUnit(EUnit eUnit) const
         strHead = FormatText(Tr("Board", "Box %1"), {Number(solve::BoxOf(n) + 1)});
         break;
     }
+    // Each cell as the eye tells it apart: a given from a placed digit, a digit Check marked.
     std::string strCells;
     for (const int m : solve::kUnits[u])
     {
-        const int d = CellAt(m).GetDigit();
-        strCells += (strCells.empty() ? "" : ", ") + (d != 0 ? Number(d) : Tr("Board", "empty"));
+        const CCell& cell = CellAt(m);
+        std::string strCell = Tr("Board", "empty");
+        if (cell.HasDigit() && cell.m_bGiven)
+        {
+            strCell = FormatText(Tr("Board", "%1 given"), {Number(cell.GetDigit())});
+        }
+        else if (cell.HasDigit() && m_marks.Has(m, CBoardMarks::kWrongDigit))
+        {
+            strCell = FormatText(Tr("Board", "%1 marked wrong"), {Number(cell.GetDigit())});
+        }
+        else if (cell.HasDigit())
+        {
+            strCell = Number(cell.GetDigit());
+        }
+        strCells += (strCells.empty() ? "" : ", ") + strCell;
     }
-    return FormatText(Tr("Board", "%1: %2"), {strHead, strCells});
+    return FormatText(Tr("Board", "%1. %2"), {strHead, strCells});
 }
 
 std::string CBoardWnd::DescribeModeAndTime() const
@@ -170,11 +191,11 @@ std::string CBoardWnd::DescribeModeAndTime() const
     case MODE_SETUP:
         return Tr("Board", "Setup");
     case MODE_PLAY:
-        return FormatText(Tr("Board", "Playing, %1"), {DurationText(m_nTime)});
+        return FormatText(Tr("Board", "Playing, %1"), {DurationSaid(m_nTime)});
     case MODE_PAUSED:
-        return FormatText(Tr("Board", "Paused, %1"), {DurationText(m_nTime)});
+        return FormatText(Tr("Board", "Paused, %1"), {DurationSaid(m_nTime)});
     case MODE_COMPLETE:
-        return FormatText(Tr("Board", "Complete, %1"), {DurationText(m_nTime)});
+        return FormatText(Tr("Board", "Complete, %1"), {DurationSaid(m_nTime)});
     default:
         return Tr("Board", "No mode");
     }
@@ -252,11 +273,28 @@ std::string CBoardWnd::DescribeMarks(int n) const
     }
     if (m_marks.Has(n, CBoardMarks::kStruckBelongs))
     {
-        str += Tr("Board", ", a struck candidate belongs here");
+        const unsigned nDigits = m_marks.m_belonging[n];
+        if (nDigits == 0)
+        {
+            str += Tr("Board", ", a struck candidate belongs here");
+        }
+        else
+        {
+            // Check finds one: the cell's solution digit.
+            str += FormatText(Tr("Board", ", the struck %1 belongs here"), {DigitsSaid(nDigits)});
+        }
+    }
+    // The place the first rungs tint, and the cells of the step with the candidates it frames.
+    if (m_marks.Has(n, CBoardMarks::kHintPlace))
+    {
+        str += Tr("Board", ", where the hint looks");
     }
     if (m_marks.Has(n, CBoardMarks::kHintStep))
     {
-        str += Tr("Board", ", in the hint");
+        const unsigned nDigits = m_marks.m_candidates[n];
+        str += nDigits == 0
+                   ? Tr("Board", ", in the hint")
+                   : FormatText(Tr("Board", ", in the hint for %1"), {DigitsSaid(nDigits)});
     }
     // The candidates of the hint's chain in this cell, as the rings round them show.
     unsigned nChain = 0;

@@ -2,6 +2,8 @@
 // through the hit test and the key table (view/BoardKeys.cpp).
 #include "model/BoardWnd.h"
 #include "platform/Keys.h"
+#include "platform/Text.h"
+#include "solve/Units.h"
 
 #include <algorithm>
 
@@ -210,7 +212,42 @@ void CBoardWnd::TakeAwaitedDigit(UINT ch)
 
 void CBoardWnd::MoveCursorBy(int dx, int dy)
 {
-    MoveCursorTo(std::clamp(CursorColumn() + dx, 0, 8), std::clamp(CursorRow() + dy, 0, 8));
+    const int x = std::clamp(CursorColumn() + dx, 0, 8);
+    const int y = std::clamp(CursorRow() + dy, 0, 8);
+    const bool bAtEdge = x == CursorColumn() && y == CursorRow();
+    // The frame shows where the keys act, even when the cursor stays.
+    MoveCursorTo(x, y);
+    if (bAtEdge)
+    {
+        // Silence would sound like a key that did not arrive.
+        Say(Tr("Board", "Edge of the board"));
+    }
+}
+
+void CBoardWnd::GoToCell(int x, int y)
+{
+    const bool bThere = x == CursorColumn() && y == CursorRow();
+    MoveCursorTo(x, y);
+    if (bThere)
+    {
+        // The cursor did not move, so nothing else names the cell.
+        Say(DescribeCell(x, y));
+    }
+}
+
+void CBoardWnd::GoToNextMark()
+{
+    const int nFrom = CellOf(m_nPointerBox, m_nPointerCell);
+    for (int k = 1; k <= solve::kCellCount; ++k)
+    {
+        const int n = (nFrom + k) % solve::kCellCount;
+        if (m_marks.m_cells[n] != 0 || IsDeadEndCell(n))
+        {
+            GoToCell(solve::ColumnOf(n), solve::RowOf(n));
+            return;
+        }
+    }
+    Say(Tr("Board", "No marked cell"));
 }
 
 void CBoardWnd::MoveCursorTo(int x, int y)

@@ -74,6 +74,12 @@ const std::vector<CBoardKey>& CBoardWnd::GetKeys()
          [](CBoardWnd& b, const A&) { b.Say(b.DescribeModeAndTime()); }},
         {E::Character, 'D', 'D', K::Without, 1,
          [](CBoardWnd& b, const A& a) { b.Say(b.DescribeDigitCount(a.digits[0] - 1)); }},
+
+        // A cell in two keys: G, then its row and its column.
+        {E::Character, 'G', 'G', K::Without, 2,
+         [](CBoardWnd& b, const A& a) { b.GoToCell(a.digits[1] - 1, a.digits[0] - 1); }},
+        // The next cell the board marks: Check's, the hint's, a dead end.
+        {E::Character, 'N', 'N', K::Without, 0, [](CBoardWnd& b, const A&) { b.GoToNextMark(); }},
         // Why struck? on the cursor cell: the owner's question, which the engine answers.
         {E::Character, 'W', 'W', K::Without, 0,
          [](CBoardWnd& b, const A&) { b.Notify(WM_BOARDWHYSTRUCK); }},

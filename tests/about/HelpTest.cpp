@@ -2,20 +2,24 @@
 // any current directory, the viewer on the right topic, links with back and forward, one viewer
 // per owner, and the message for a help file that cannot be read.
 #include "about/Help.h"
+#include "platform/qt/HelpReader.h"
 #include "platform/qt/HelpViewer.h"
 #include "support/ScratchDir.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -345,6 +349,167 @@ private slots:
                                  HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
         QVERIFY(FindHeading(*pViewer->GetBrowser(), QStringLiteral("Overview")).isValid());
         QVERIFY(!pViewer->GetBackButton()->isEnabled());
+    }
+
+    // By ear: the topic is walked piece by piece, each a focused child of the document readers
+    // see; headings are headings; a table's row is one piece; a link is followed by Enter;
+    // Escape closes the viewer.
+    void readByHeadingsAndParagraphs()
+    {
+        QWidget owner;
+        owner.show();
+        QVERIFY(ShowHelpInFolder(&owner, QFileInfo(SourceHelpFile()).path(), kHelpFile,
+                                 HELP_CONTEXT, HELP_CONTEXT_OVERVIEW));
+        CHelpViewer* pViewer = CHelpViewer::ForOwner(&owner);
+        QVERIFY(QTest::qWaitForWindowActive(pViewer));
+        QTextBrowser& browser = *pViewer->GetBrowser();
+        QTRY_VERIFY(browser.hasFocus());
+        CHelpReader& reader = *pViewer->GetReader();
+        QTRY_VERIFY(!reader.Pieces().empty());
+        auto current = [&reader]() { return reader.Pieces()[std::size_t(reader.Current())]; };
+        auto key = [&browser](Qt::Key eKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+        { QTest::keyClick(&browser, eKey, modifiers); };
+
+        // The topic opens on its heading, which readers see as the document's focused child.
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        QCOMPARE(current().nHeading, 2);
+        QAccessibleInterface* pDocument = QAccessible::queryAccessibleInterface(&browser);
+        QCOMPARE(pDocument->role(), QAccessible::Document);
+        QVERIFY(pDocument->text(QAccessible::Name).isEmpty());
+        QCOMPARE(pDocument->childCount(), static_cast<int>(reader.Pieces().size()));
+        QAccessibleInterface* pFocused = pDocument->focusChild();
+        QVERIFY(pFocused != nullptr);
+        QCOMPARE(pFocused->role(), QAccessible::Heading);
+        QCOMPARE(pFocused->text(QAccessible::Name), QStringLiteral("Overview"));
+        QVERIFY(pFocused->state().focused);
+        QCOMPARE(pDocument->indexOfChild(pFocused), reader.Current());
+        // What the eye sees marked is the piece: its text selected.
+        QCOMPARE(browser.textCursor().selectedText(), QStringLiteral("Overview"));
+
+        // Down reads the next paragraph, whole; Up goes back.
+        key(Qt::Key_Down);
+        QVERIFY(current().strText.startsWith(QStringLiteral("Cellwick keeps the bookkeeping")));
+        QVERIFY(current().strText.endsWith(QStringLiteral("the writing and the erasing.")));
+        QCOMPARE(pDocument->focusChild()->role(), QAccessible::Paragraph);
+        QCOMPARE(pDocument->focusChild()->text(QAccessible::Name), current().strSpoken);
+        key(Qt::Key_Up);
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        // H and Shift+H: the next and previous topics' headings.
+        key(Qt::Key_H);
+        QCOMPARE(current().strText, QStringLiteral("Setting up a puzzle"));
+        key(Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(current().strText, QStringLiteral("Overview"));
+        // A table's row reads its cells in a line.
+        const auto row = std::find_if(reader.Pieces().begin(), reader.Pieces().end(),
+                                      [](const CHelpReader::CPiece& piece)
+                                      { return piece.strText.startsWith(QStringLiteral("G, ")); });
+        QVERIFY(row != reader.Pieces().end());
+        QCOMPARE(row->strText, QStringLiteral("G, then a row and a column, takes the cursor to "
+                                              "that cell: G 3 5 to row 3, column 5"));
+        // Home: the contents, whose items are links; Enter follows one to its topic's heading.
+        key(Qt::Key_Home);
+        QCOMPARE(current().strText, QStringLiteral("Cellwick Help"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QVERIFY(!current().link.isEmpty());
+        const QString strTopic = current().strText;
+        key(Qt::Key_Return);
+        QTRY_COMPARE(current().nHeading, 2);
+        QVERIFY2(strTopic.startsWith(current().strText), qPrintable(current().strText));
+        QVERIFY(IsVisible(browser, current().strText));
+
+        // Escape closes the viewer.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!pViewer->isVisible());
+    }
+
+    // What a reader says of a piece has none of the punctuation it would speak aloud: "colon",
+    // "left paren", "greater", "Anführungszeichen".
+    void spokenTextsPauseWhereTheEyeSeesPunctuation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("menu path, brackets") << "Board > Check (Ctrl+K) compares your board."
+                                             << "Board, Check, Ctrl+K, compares your board.";
+        QTest::newRow("colon, semicolon")
+            << "It does not solve puzzles: you think; Cellwick writes."
+            << "It does not solve puzzles, you think, Cellwick writes.";
+        QTest::newRow("bracket before a stop") << "Save (menu or toolbar)."
+                                               << "Save, menu or toolbar.";
+        QTest::newRow("a clock's colon stays") << "Play starts the clock at 0:00."
+                                               << "Play starts the clock at 0:00.";
+        QTest::newRow("quotes") << "Press \u201EPlay\u201C now"
+                                << "Press, Play, now";
+        QTest::newRow("at the ends") << "(Ctrl+H, while playing)"
+                                     << "Ctrl+H, while playing";
+    }
+
+    void spokenTextsPauseWhereTheEyeSeesPunctuation()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(CHelpReader::SpokenText(text), spoken);
+    }
+
+    // The English help and each language's: the same topics under the same anchors, the same
+    // techniques in their table, and every piece said without spoken punctuation.
+    void everyLanguageHasEveryTopicInWordsAReaderSays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QStringLiteral("CELLWICK.HLP");
+        QTest::newRow("German") << QStringLiteral("CELLWICK_de.HLP");
+        QTest::newRow("French") << QStringLiteral("CELLWICK_fr.HLP");
+    }
+
+    void everyLanguageHasEveryTopicInWordsAReaderSays()
+    {
+        QFETCH(QString, file);
+        const QString strFolder = QFileInfo(SourceHelpFile()).path();
+        auto read = [&strFolder](const QString& strName)
+        {
+            QFile help(strFolder + QLatin1Char('/') + strName);
+            return help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString();
+        };
+        auto anchors = [](const QString& strText)
+        {
+            QStringList names;
+            static const QRegularExpression kName(QStringLiteral("<a name=\"([^\"]+)\">"));
+            for (auto it = kName.globalMatch(strText); it.hasNext();)
+            {
+                names << it.next().captured(1);
+            }
+            return names;
+        };
+        auto techniques = [](const QString& strText)
+        {
+            const int nBegin =
+                static_cast<int>(strText.indexOf(QStringLiteral("<!-- techniques: begin")));
+            const int nEnd =
+                static_cast<int>(strText.indexOf(QStringLiteral("<!-- techniques: end")));
+            return nBegin < 0 || nEnd < nBegin
+                       ? -1
+                       : static_cast<int>(
+                             strText.mid(nBegin, nEnd - nBegin).count(QStringLiteral("<tr><td>")));
+        };
+        const QString strEnglish = read(QStringLiteral("CELLWICK.HLP"));
+        const QString strText = read(file);
+        QVERIFY(!strText.isEmpty());
+        QCOMPARE(anchors(strText), anchors(strEnglish));
+        QVERIFY(techniques(strEnglish) > 0);
+        QCOMPARE(techniques(strText), techniques(strEnglish));
+
+        QWidget owner;
+        owner.show();
+        QVERIFY(ShowHelpInFolder(&owner, strFolder, file, HELP_CONTENTS, 0));
+        CHelpReader& reader = *CHelpViewer::ForOwner(&owner)->GetReader();
+        QTRY_VERIFY(reader.Pieces().size() > 100);
+        static const QRegularExpression kSpoken(
+            QString::fromUtf8("[;()\"\u201E\u201C\u201D\u00AB\u00BB]|:\\s|\\s>\\s"));
+        for (const CHelpReader::CPiece& piece : reader.Pieces())
+        {
+            QVERIFY2(!piece.strSpoken.contains(kSpoken), qPrintable(piece.strSpoken));
+            QVERIFY(!piece.strSpoken.isEmpty());
+        }
     }
 
 private:

@@ -6,13 +6,19 @@
 // keyboard back after a menu item chosen through accessibility actions.
 #include "MainDlgFixture.h"
 
+#include "about/AboutDlg.h"
+#include "app/Announcer.h"
+#include "app/BoardAccessible.h"
 #include "app/Commands.h"
+#include "support/ScratchDir.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QKeySequence>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -72,7 +78,8 @@ struct CListenedWindow : CWindow
         std::vector<QString> texts;
         for (const CHeard& event : heard)
         {
-            if (event.eType == QAccessible::Focus && event.pObject == nullptr)
+            // A spoken text's focus: anything's but a cell's.
+            if (event.eType == QAccessible::Focus && event.pObject != Host())
             {
                 texts.push_back(event.strName);
             }
@@ -214,7 +221,8 @@ private slots:
             QVERIFY(pPlace != nullptr);
             QCOMPARE(pPlace->rowIndex(), i / 9);
             QCOMPARE(pPlace->columnIndex(), i % 9);
-            QCOMPARE(pCell->text(QAccessible::Name), CellText(i % 9, i / 9, "empty"));
+            QCOMPARE(pCell->text(QAccessible::Name),
+                     CellText(i % 9, i / 9, "empty, allows 1 2 3 4 5 6 7 8 9"));
             // Cells lie on their squares of the board, where flat review and the pointer find
             // them.
             const QRect rect = pCell->rect();
@@ -233,9 +241,20 @@ private slots:
         const QString strD05 = QString::number(DigitAt(0, 5));
         w.Place(4, 2); // a given
         QCOMPARE(w.Name(4, 2), CellText(4, 2, strD42 + ", given"));
-        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
-        w.Move(8, 8); // the highlight shows candidates on screen; the name keeps quiet about them
-        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty"));
+        // Setup names the digits a given may still be, wherever the pointer is.
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty, allows 1 2 3 4 5 6 7 8 9"));
+        QStringList allowed;
+        for (int d = 1; d <= 9; ++d)
+        {
+            if (d != DigitAt(4, 2))
+            {
+                allowed << QString::number(d);
+            }
+        }
+        // A peer of the given allows all but its digit.
+        QCOMPARE(w.Name(4, 0), CellText(4, 0, "empty, allows " + allowed.join(' ')));
+        w.Move(8, 8);
+        QCOMPARE(w.Name(8, 8), CellText(8, 8, "empty, allows 1 2 3 4 5 6 7 8 9"));
 
         w.Command(ID_MODE_PLAY);
         w.Place(0, 5); // a placed digit
@@ -277,7 +296,7 @@ private slots:
 
         // Setup on the completed board starts empty again.
         done.Command(ID_MODE_SETUP);
-        QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty"));
+        QCOMPARE(done.Name(4, 2), CellText(4, 2, "empty, allows 1 2 3 4 5 6 7 8 9"));
     }
 
     void focusFollowsTheCursor()
@@ -305,10 +324,15 @@ private slots:
         for (const CMove& move : moves)
         {
             w.Key(move.nKey, move.modifiers);
+            DeliverPosted(); // what the board says comes a turn later
             const int nNow = Index(move.x, move.y);
-            // A key that leaves the cursor where it is (at the edge) says nothing.
-            const std::vector<int> expected =
-                nNow == nBefore ? std::vector<int>{} : std::vector<int>{nNow};
+            // A key that leaves the cursor where it is (at the edge) moves no focus, and says so.
+            const bool bStays = nNow == nBefore;
+            const std::vector<CHeard> events = w.heard;
+            QCOMPARE(w.Announced(),
+                     bStays ? std::vector<QString>{"Edge of the board"} : std::vector<QString>{});
+            w.heard = events;
+            const std::vector<int> expected = bStays ? std::vector<int>{} : std::vector<int>{nNow};
             QCOMPARE(w.Take(QAccessible::Focus), expected);
             nBefore = nNow;
             QCOMPARE(w.Table()->focusChild(), w.Cell(move.x, move.y));
@@ -346,21 +370,26 @@ private slots:
         w.ShowWithFocus();
         w.heard.clear();
 
-        // Setup: a typed given and its removal rename that cell alone.
+        // Setup: a typed given and its removal rename that cell and its 20 peers, which no
+        // longer allow the digit, and then allow it again.
         w.Key(Qt::Key_Right);
+        std::vector<QString> before = w.Names();
         w.Key(Qt::Key_7);
-        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
+        std::vector<int> renamed = w.Take(QAccessible::NameChanged);
+        QCOMPARE(renamed.size(), std::size_t{21});
+        QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
         QCOMPARE(w.Name(1, 0), CellText(1, 0, "7, given"));
         w.Key(Qt::Key_Delete);
-        QCOMPARE(w.Take(QAccessible::NameChanged), std::vector<int>{1});
-        QCOMPARE(w.Name(1, 0), CellText(1, 0, "empty"));
+        QCOMPARE(AsSet(w.Take(QAccessible::NameChanged)), AsSet(renamed));
+        QCOMPARE(w.Name(1, 0), CellText(1, 0, "empty, allows 1 2 3 4 5 6 7 8 9"));
+        QVERIFY(w.Names() == before);
         w.Key(Qt::Key_5);
         w.heard.clear();
 
         // Play: every empty cell now names its candidates; the given's name stays.
-        std::vector<QString> before = w.Names();
+        before = w.Names();
         w.Command(ID_MODE_PLAY);
-        std::vector<int> renamed = w.Take(QAccessible::NameChanged);
+        renamed = w.Take(QAccessible::NameChanged);
         QCOMPARE(renamed.size(), std::size_t{80});
         QCOMPARE(AsSet(renamed), Changed(before, w.Names()));
         QVERIFY(AsSet(renamed).count(1) == 0);
@@ -526,7 +555,7 @@ private slots:
         QCOMPARE(key(Qt::Key_7), V{"Unchanged, 7 is already in this column"});
         QCOMPARE(key(Qt::Key_Delete), V{"Unchanged, the cell is empty"});
         w.Key(Qt::Key_Up);
-        QCOMPARE(key(Qt::Key_Delete), V{"Row 1, column 2, empty"});
+        QCOMPARE(key(Qt::Key_Delete), V{"Row 1, column 2, empty, allows 1 2 3 4 5 6 7 8 9"});
         QCOMPARE(key(Qt::Key_5), V{"Row 1, column 2, 5, given"});
 
         // The mode, once, whatever the 80 cells that now show candidates.
@@ -557,12 +586,19 @@ private slots:
         const int nUndo = w.board().GetUndoCount();
         w.Type(QStringLiteral("r"));
         QCOMPARE(w.Announced(),
-                 V{"Row 1: empty, 5, empty, empty, empty, empty, empty, empty, empty"});
+                 V{"Row 1. empty, 5 given, empty, empty, empty, empty, empty, empty, empty"});
         w.Type(QStringLiteral("c"));
-        QCOMPARE(w.Announced(), V{"Column 3: empty, empty, empty, empty, empty, empty, empty, "
+        QCOMPARE(w.Announced(), V{"Column 3. empty, empty, empty, empty, empty, empty, empty, "
                                   "empty, empty"});
         w.Type(QStringLiteral("B"));
-        QCOMPARE(w.Announced(), V{"Box 1: empty, 5, empty, empty, 4, empty, empty, empty, empty"});
+        QCOMPARE(w.Announced(),
+                 V{"Box 1. empty, 5 given, empty, empty, 4, empty, empty, empty, empty"});
+        // G, a row and a column: the cursor goes there, and its cell is heard by its focus.
+        w.Type(QStringLiteral("g22"));
+        QCOMPARE(w.Announced(), V{});
+        QCOMPARE(w.board().GetPointerBox(), 0);
+        QCOMPARE(w.board().GetPointerCell(), 4);
+        w.Type(QStringLiteral("g13"));
         w.Ticks(1234);
         w.Type(QStringLiteral("m"));
         QCOMPARE(w.Announced(), V{"Playing, 2 minutes 3 seconds"});
@@ -626,6 +662,17 @@ private slots:
         QVERIFY(QAccessible::accessibleInterface(id) == nullptr);
         QVERIFY(access.LastAnnouncement() != nullptr);
 
+        // Once spoken, the object stands in for the cursor cell: named by it, so that a reader
+        // reading where its focus is hears the cell, not the text again.
+        QTest::qWait(CAnnouncer::kSpokenForMs + 100);
+        QCOMPARE(access.LastAnnouncement()->text(QAccessible::Name),
+                 w.Cell(0, 0)->text(QAccessible::Name));
+        QVERIFY(std::any_of(w.heard.begin(), w.heard.end(),
+                            [&access](const CHeard& event)
+                            {
+                                return event.eType == QAccessible::NameChanged &&
+                                       event.pObject == access.LastAnnouncement()->object();
+                            }));
         // A move focuses the cell again: the spoken object gives the focus up.
         w.Key(Qt::Key_Right);
         QVERIFY(!access.LastAnnouncement()->state().focused);
@@ -638,14 +685,17 @@ private slots:
         access.Announce("Later");
         QCOMPARE(w.Announced(), std::vector<QString>{});
         w.Host()->setFocus();
-        QCOMPARE(w.Announced(), (std::vector<QString>{"Row 1, column 2, empty. Later"}));
+        QCOMPARE(w.Announced(),
+                 (std::vector<QString>{"Row 1, column 2, empty, allows 1 2 3 4 5 6 7 8 9. Later"}));
     }
 
-    // Back from another window (a dialog, the question before a new board), readers say the
-    // window's title and its description, the mode, as it becomes active; the change that waited
-    // follows with the cursor cell first and does not say the mode again. Back from a menu the
-    // window was active all along, and the new mode is said (above, "Later").
-    void backFromAnotherWindowTheModeIsSaidOnce()
+    // Back from one of the window's own windows (a dialog, the question before a new board),
+    // readers read the window by its title as it becomes active, and by its description, which
+    // is empty until the window is typed into again: not the mode, which the player knows. The
+    // change that waited follows with the cursor cell first, the new mode included. Back from a
+    // menu the window was active all along (above, "Later"); back from another window, the
+    // description is empty until the window is typed into, and the mode again then.
+    void backFromAnotherWindowTheCellIsRead()
     {
         using V = std::vector<QString>;
         CListenedWindow w;
@@ -664,19 +714,27 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
             QTRY_VERIFY(w.Host()->hasFocus());
         };
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Setup"));
         w.Key(Qt::Key_7);
         w.Key(Qt::Key_Right);
         leave();
+        // While the other window is up, a client that asks hears the mode; the new mode too.
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Setup"));
         w.heard.clear();
         w.Command(ID_MODE_PLAY);
         QCOMPARE(w.Announced(), V{});
-        comeBack();
         QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
-        QCOMPARE(w.Announced(), V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9"});
-
-        // A new board in the same mode (Restart play, after its question): the cursor cell.
-        w.Key(Qt::Key_1);
+        comeBack();
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QString());
+        QCOMPARE(w.Announced(), (V{"Row 1, column 2, empty, candidates 1 2 3 4 5 6 8 9. Playing"}));
+        // Typed into, the window is described by its mode again.
         w.Key(Qt::Key_Right);
+        QCOMPARE(w.Host()->window()->accessibleDescription(), QStringLiteral("Playing"));
+
+        // A new board in the same mode (Restart play, after its question): the cursor cell, and
+        // the mode a new board is announced with.
+        w.Key(Qt::Key_1);
+        w.Key(Qt::Key_Left);
         w.Key(Qt::Key_2);
         w.Key(Qt::Key_Down);
         leave();
@@ -686,7 +744,7 @@ private slots:
         QCOMPARE(w.board().GetDigit(0, 1), 0);
         QCOMPARE(w.Announced(), V{});
         comeBack();
-        QCOMPARE(w.Announced(), V{"Row 2, column 3, empty, candidates 1 2 3 4 5 6 8 9"});
+        QCOMPARE(w.Announced(), V{"Row 2, column 2, empty, candidates 1 2 3 4 5 6 8 9. Playing"});
     }
 
     void completionAndItsUndoAreAnnounced()
@@ -710,7 +768,8 @@ private slots:
         w.Command(ID_BOARD_REDO);
         w.heard.clear();
         w.Command(ID_MODE_SETUP);
-        QCOMPARE(w.Announced(), std::vector<QString>{"Setup. Row 9, column 9, empty"});
+        QCOMPARE(w.Announced(),
+                 std::vector<QString>{"Setup. Row 9, column 9, empty, allows 1 2 3 4 5 6 7 8 9"});
     }
 
     void menuItemsOfferTheirShortcuts()
@@ -725,7 +784,12 @@ private slots:
             {ID_BOARD_NEW, "New", ";;<Control>n"},
             {ID_BOARD_SAVEAS, "Save As...", ";;<Control><Shift>s"},
             {ID_MODE_PLAY, "Play", ";;F5"},
-            {ID_VIEW_HIGHCONTRAST, "High contrast", "h;;"},
+            // A checkable item that is off says so (a reader says "checked" of one that is on);
+            // of items that exclude each other, the checked state says which is chosen.
+            {ID_MODE_SETUP, "Setup", ";;F2"},
+            {ID_VIEW_HIGHLIGHT_NONE, "None", "n;;<Alt>0"},
+            {ID_VIEW_HIGHLIGHT_NONE + 5, "5", "5;;<Alt>5"},
+            {ID_VIEW_HIGHCONTRAST, "High contrast, off", "h;;"},
             {ID_HELP_ABOUT, "About", ""},
         };
         for (const CItem& item : items)
@@ -742,6 +806,34 @@ private slots:
             QCOMPARE(bindings.join(QLatin1Char(';')), QString::fromLatin1(item.pszBinding));
             QCOMPARE(pItem->parent()->object(), pAction->parent());
         }
+        w.dlg().OnViewHighContrast();
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.dlg().GetMenuAction(ID_VIEW_HIGHCONTRAST))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("High contrast"));
+        w.dlg().OnViewHighContrast();
+
+        // A submenu's item says so, holds the submenu, and opens it.
+        QMenu& levels = w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle);
+        QAccessibleInterface* pBoard =
+            QAccessible::queryAccessibleInterface(&w.dlg().GetBoardMenu());
+        QAccessibleInterface* pSub = QAccessible::queryAccessibleInterface(levels.menuAction());
+        QVERIFY(pSub != nullptr);
+        QCOMPARE(pSub->text(QAccessible::Name), QStringLiteral("New puzzle, submenu"));
+        QCOMPARE(pSub->parent(), pBoard);
+        QCOMPARE(pBoard->child(pBoard->indexOfChild(pSub)), pSub);
+        QCOMPARE(pSub->childCount(), 1);
+        QCOMPARE(pSub->child(0)->object(), &levels);
+        QCOMPARE(pSub->indexOfChild(pSub->child(0)), 0);
+        QCOMPARE(pSub->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::showMenuAction()});
+        // The menu bar's popups are the bar's own items, named as Qt names them.
+        QAccessibleInterface* pBar = QAccessible::queryAccessibleInterface(&w.dlg().GetMenuBar());
+        QStringList titles;
+        for (int i = 0; i < pBar->childCount(); ++i)
+        {
+            titles << pBar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(titles, (QStringList{"Board", "Mode", "View", "Help"}));
     }
 
     // Voice control and switch access choose a menu item through actions alone: each menu
@@ -774,7 +866,8 @@ private slots:
         act(pView, QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(w.dlg().GetViewMenu().isVisible());
         QAccessibleInterface* pHighlight =
-            child(QAccessible::queryAccessibleInterface(&w.dlg().GetViewMenu()), "Highlight digit");
+            child(QAccessible::queryAccessibleInterface(&w.dlg().GetViewMenu()),
+                  "Highlight digit, submenu");
         act(pHighlight, QAccessibleActionInterface::showMenuAction());
         QMenu& digits = w.dlg().GetMenu(ECommandMenu::ViewHighlight);
         QTRY_VERIFY(digits.isVisible());
@@ -783,10 +876,76 @@ private slots:
             QAccessibleActionInterface::pressAction());
         DeliverPosted();
         QCOMPARE(w.board().GetHighlightDigit(), 5);
+        QVERIFY(child(QAccessible::queryAccessibleInterface(&digits), "5")->state().checked);
         QVERIFY(!digits.isVisible());
         QVERIFY(!w.dlg().GetViewMenu().isVisible());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(w.Host()->hasFocus());
+    }
+
+    // What a command does that the eye sees at once is said: the board saved, by its name; the
+    // digit picked out; a look turned on or off.
+    void everyActionIsConfirmed()
+    {
+        using V = std::vector<QString>;
+        const CScratchDir dir;
+        CListenedWindow w;
+        w.ShowWithFocus();
+        w.Key(Qt::Key_5);
+        w.heard.clear();
+        w.prompt.AnswerSave(dir.Path("my puzzle.SUD"));
+        w.Command(ID_BOARD_SAVE);
+        QCOMPARE(w.Announced(), V{"Saved my puzzle"});
+        w.Key(Qt::Key_Right);
+        w.Key(Qt::Key_7);
+        w.Announced();
+        QTest::keyClick(w.Host(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.Announced(), V{"Saved my puzzle"});
+        // A save that fails is said by its box, and nothing is said saved.
+        w.prompt.AnswerSave(dir.Path("no such folder/other.SUD"));
+        w.Command(ID_BOARD_SAVEAS);
+        QCOMPARE(w.Announced(), V{});
+        QCOMPARE(w.prompt.m_asked.back().strCaption, std::string("Save"));
+
+        QTest::keyClick(w.Host(), Qt::Key_5, Qt::AltModifier);
+        QCOMPARE(w.Announced(), V{"Highlighting 5"});
+        QTest::keyClick(w.Host(), Qt::Key_0, Qt::AltModifier);
+        QCOMPARE(w.Announced(), V{"No highlight"});
+        w.Command(ID_VIEW_HIGHCONTRAST);
+        QCOMPARE(w.Announced(), V{"High contrast, on"});
+        w.Command(ID_VIEW_HIGHCONTRAST);
+        QCOMPARE(w.Announced(), V{"High contrast, off"});
+        // Each look turned back, as the run's settings had it.
+        for (int k = 0; k < 2; ++k)
+        {
+            w.Command(ID_VIEW_DEADENDS);
+            QCOMPARE(w.Announced(), V{w.board().IsMarkingDeadEnds() ? "Mark dead ends, on"
+                                                                    : "Mark dead ends, off"});
+        }
+    }
+
+    // At every start a reader reads the splash: by its title, name and revision alone. The
+    // About box of the Help menu reads whole, the way to the help said without a colon.
+    void theSplashIsReadShortTheAboutBoxWhole()
+    {
+        InstallBoardAccessibleFactory();
+        for (const bool bSplash : {true, false})
+        {
+            CAboutDlg box(bSplash, 3000, nullptr);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QAccessibleInterface* pProduct =
+                QAccessible::queryAccessibleInterface(box.GetProductPane());
+            QAccessibleInterface* pContact =
+                QAccessible::queryAccessibleInterface(box.GetContactPane());
+            QVERIFY(pProduct->text(QAccessible::Name).contains(QStringLiteral("Revision 1.00")));
+            QVERIFY(!pProduct->state().invisible);
+            QCOMPARE(pContact->state().invisible, bSplash);
+            const QString strContact = pContact->text(QAccessible::Name);
+            QCOMPARE(strContact.isEmpty(), bSplash);
+            QVERIFY(!strContact.contains(QLatin1Char(':')));
+            QVERIFY(box.GetContactPane()->text().contains(QStringLiteral("Help is in")));
+        }
     }
 
     void toolbarButtonsSayTheirCaptionsAndShortcuts()

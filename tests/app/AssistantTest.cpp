@@ -9,6 +9,7 @@
 #include "solve/Cancel.h"
 #include "solve/Count.h"
 #include "solve/Grade.h"
+#include "solve/StepText.h"
 #include "support/ScratchDir.h"
 #include "view/BoardStyle.h"
 
@@ -363,7 +364,10 @@ private slots:
                 QCOMPARE(w.prompt.m_asked.size(), size_t{1});
                 QCOMPARE(QString::fromStdString(w.prompt.m_asked[0].strText), question);
                 QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Play"));
-                QCOMPARE(w.prompt.m_asked[0].nType, MB_YESNO | MB_ICONQUESTION);
+                // Return must not start a puzzle without a solution: No is its default.
+                const bool bNone = question.contains(QStringLiteral("no solution"));
+                QCOMPARE(w.prompt.m_asked[0].nType,
+                         MB_YESNO | MB_ICONQUESTION | (bNone ? MB_DEFBUTTON2 : 0));
             }
             QCOMPARE(w.board().GetMode(), mode);
             if (mode == MODE_SETUP)
@@ -411,10 +415,16 @@ private slots:
         QCOMPARE(w.prompt.m_asked.size(), size_t{1});
         QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Check"));
         QCOMPARE(w.prompt.m_asked[0].nType & 0x000F, MB_OKWHY);
-        QCOMPARE(w.dlg().GetHintPanel().text(),
-                 QStringLiteral("1 digit is wrong.\n1 struck candidate belongs in its cell."));
-        QCOMPARE(w.HintPane(),
-                 std::string("1 digit is wrong. 1 struck candidate belongs in its cell."));
+        // Each cell named, in reading order (the wrong digit lies in a row above the strike),
+        // in the box, the panel and the pane alike.
+        QVERIFY(nWrong < nStruck);
+        const std::string strNamed = "The " + std::to_string(nWrongDigit) + " in " +
+                                     solve::CellName(nWrong) + " is wrong. In " +
+                                     solve::CellName(nStruck) + " the struck " +
+                                     std::to_string(Right(nStruck)) + " belongs.";
+        QCOMPARE(w.prompt.m_asked[0].strText, strNamed);
+        QCOMPARE(w.dlg().GetHintPanel().text().toStdString(), strNamed);
+        QCOMPARE(w.HintPane(), strNamed);
         w.dlg().OnTimer(0);
         QCOMPARE(w.board().GetTime(), nTime + 100);
         QVERIFY(w.board().SameStateAs(before));
@@ -426,7 +436,8 @@ private slots:
                      qPrintable(QString::number(n)));
         }
         QVERIFY(CellName(w, nWrong).endsWith(QStringLiteral(", marked wrong")));
-        QVERIFY(CellName(w, nStruck).contains(QStringLiteral(", a struck candidate belongs here")));
+        QVERIFY(CellName(w, nStruck)
+                    .contains(QStringLiteral(", the struck %1 belongs here").arg(Right(nStruck))));
 
         // A cursor move keeps the marks; the next change drops them.
         KeyAt(w, 0, Qt::Key_Right);
@@ -623,7 +634,8 @@ private slots:
             solve::FindStep(GridOf(w.board()), CountGivens(w.board()).m_solution).m_step;
         const CBoardStyle& style = CBoardStyle::Standard();
         QVERIFY(PixelsOf(w, step.m_nPlaceCell, style.crHintChangeTint) > 0);
-        QVERIFY(CellName(w, step.m_nPlaceCell).endsWith(QStringLiteral(", in the hint")));
+        QVERIFY(CellName(w, step.m_nPlaceCell)
+                    .contains(QStringLiteral(", in the hint for %1, ").arg(step.m_nPlaceDigit)));
         KeyAt(w, step.m_nPlaceCell, DigitKey(step.m_nPlaceDigit));
         QCOMPARE(w.HintPane(), std::string(kPlayHint));
         QCOMPARE(pPane->accessibleName().toStdString(), std::string(kPlayHint));
@@ -649,12 +661,12 @@ private slots:
         const auto [nWrong, nWrongDigit] = WrongButAllowed(w);
         KeyAt(w, nWrong, DigitKey(nWrongDigit));
         w.Command(ID_BOARD_HINT);
-        QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
+        QCOMPARE(w.HintPane(), std::string("The board has a mistake. Check, Ctrl+K, shows where."));
         // Sent to Check, the player finds its outline still there after the next press of Hint.
         w.Command(ID_BOARD_CHECK);
         QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
         w.Command(ID_BOARD_HINT);
-        QCOMPARE(w.HintPane(), std::string("The board has a mistake: Check (Ctrl+K) shows where."));
+        QCOMPARE(w.HintPane(), std::string("The board has a mistake. Check, Ctrl+K, shows where."));
         QVERIFY(PixelsOf(w, nWrong, style.crErrorOutline) > 0);
         QVERIFY(CellName(w, nWrong).endsWith(QStringLiteral(", marked wrong")));
     }
@@ -746,11 +758,12 @@ private slots:
         CWindow w;
         std::vector<QString> announced;
         w.dlg().GetAccessibility().SetEventTap(
-            [&announced](QAccessibleEvent& event)
+            [&announced, &w](QAccessibleEvent& event)
             {
+                // The focus of a spoken text: anything's but a cell's.
                 QAccessibleInterface* pIface = event.accessibleInterface();
-                if (event.type() == QAccessible::Focus && event.object() == nullptr &&
-                    pIface != nullptr)
+                if (event.type() == QAccessible::Focus &&
+                    event.object() != w.dlg().GetBoardHost() && pIface != nullptr)
                 {
                     announced.push_back(pIface->text(QAccessible::Name));
                 }

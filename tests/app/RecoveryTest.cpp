@@ -463,8 +463,9 @@ private slots:
         w.prompt.AnswerBox(IDYES);
         w.dlg().OfferRecoveredBoard();
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
-        QCOMPARE(w.prompt.m_asked[0].strText, kRestoreLead + "It is puzzle.SUD in " + r.dir.Root() +
-                                                  ", with 1:23 on the clock.");
+        // The board by its name, the clock in words: a screen reader reads the box as it stands.
+        QCOMPARE(w.prompt.m_asked[0].strText,
+                 kRestoreLead + "It is puzzle, with 1 minute 23 seconds on the clock.");
         QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Restore"));
         QCOMPARE(w.prompt.m_asked[0].nType, MB_YESNO | MB_ICONQUESTION);
 
@@ -519,7 +520,7 @@ private slots:
         w.prompt.AnswerBox(IDYES);
         w.dlg().OfferRecoveredBoard();
         QCOMPARE(w.prompt.m_asked[0].strText,
-                 kRestoreLead + "It is an unsaved board, with 0:42 on the clock.");
+                 kRestoreLead + "It is an unsaved board, with 42 seconds on the clock.");
         QVERIFY(w.board().SameStateAs(left));
         QCOMPARE(w.board().GetFileName(), std::string());
         QCOMPARE(w.ModePane(), std::string("Setup"));
@@ -567,13 +568,13 @@ private slots:
         w.dlg().OfferRecoveredBoard();
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(w.prompt.m_asked[0].strText)
-                    .endsWith("with 0:07 on the clock."));
+                    .endsWith("with 7 seconds on the clock."));
         // The two oldest went; the newest went with No; four wait.
         QCOMPARE(r.Copies().size(), 4);
         w.prompt.AnswerBox(IDNO);
         w.dlg().OfferRecoveredBoard();
         QVERIFY(QString::fromStdString(w.prompt.m_asked[1].strText)
-                    .endsWith("with 0:06 on the clock."));
+                    .endsWith("with 6 seconds on the clock."));
         QCOMPARE(r.Copies().size(), 3);
         // No lock is left but the ones that belong to copies still waiting.
         QCOMPARE(QDir(r.strFolder).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 0);
@@ -631,7 +632,7 @@ private slots:
         w.prompt.AnswerBox(IDNO);
         w.dlg().OfferRecoveredBoard();
         QVERIFY(!w.prompt.m_asked.empty());
-        QVERIFY(w.prompt.m_asked.back().strText.find("with 0:05 on the clock.") !=
+        QVERIFY(w.prompt.m_asked.back().strText.find("with 5 seconds on the clock.") !=
                 std::string::npos);
         QVERIFY(QFileInfo::exists(QString::fromStdString(strElsewhere)));
         if (!oldLink)
@@ -778,7 +779,8 @@ private slots:
         QVERIFY(after.exists());
         QCOMPARE(after.size(), nSize);
         // The older copy is the one asked about; the board stays as it was.
-        QVERIFY(w.prompt.m_asked[1].strText.find("with 0:09 on the clock.") != std::string::npos);
+        QVERIFY(w.prompt.m_asked[1].strText.find("with 9 seconds on the clock.") !=
+                std::string::npos);
         QVERIFY(w.board().SameStateAs(CBoardWnd{}));
         // A later start asks about neither.
         w.dlg().OfferRecoveredBoard();
@@ -837,7 +839,8 @@ private slots:
         QVERIFY(!bRead);
         // The copy that cannot be told stays as it is, untouched; the next one is offered.
         QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
-        QVERIFY(w.prompt.m_asked[0].strText.find("with 0:09 on the clock.") != std::string::npos);
+        QVERIFY(w.prompt.m_asked[0].strText.find("with 9 seconds on the clock.") !=
+                std::string::npos);
         QVERIFY(Exists(strNewer));
         struct stat st = {};
         QCOMPARE(::lstat(strFifo.c_str(), &st), 0);
@@ -891,7 +894,7 @@ private slots:
         else
         {
             QCOMPARE(w.prompt.m_asked.size(), std::size_t(1));
-            QVERIFY(w.prompt.m_asked[0].strText.find("with 0:04 on the clock.") !=
+            QVERIFY(w.prompt.m_asked[0].strText.find("with 4 seconds on the clock.") !=
                     std::string::npos);
             QCOMPARE(r.Copies(), QStringList());
             QVERIFY(!QFileInfo::exists(strLock));

@@ -1,6 +1,7 @@
 // The user's language: which translation the locale's languages choose, and the main window,
 // its prompts, the core's texts and the command line under German and French, with the
 // translations the build made beside the program and Qt's own.
+#include "about/Help.h"
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/MainDlg.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -154,6 +156,12 @@ private slots:
         const auto expect = [&](const char* pszContext, const char* pszSource)
         { return bEnglish ? QString::fromUtf8(pszSource) : own.translate(pszContext, pszSource); };
 
+        // The help in the language, beside the program (the English one for English).
+        const QString strHelpFile = HelpFileForLanguage(kProgram);
+        QCOMPARE(strHelpFile, bEnglish ? QStringLiteral("CELLWICK.HLP")
+                                       : QStringLiteral("CELLWICK_%1.HLP").arg(language));
+        QVERIFY(QFileInfo(HelpFilePath(kProgram, strHelpFile)).isFile());
+
         CScriptedPrompt prompt;
         CMainDlg dlg(&prompt, false);
 
@@ -253,7 +261,8 @@ private slots:
         QCOMPARE(QString::fromStdString(dlg.GetPaneText(0)), expect("CMainDlg", "Setup"));
         QCOMPARE(
             QString::fromStdString(dlg.GetBoard().DescribeCell(4, 2)),
-            expect("Board", "%1, empty").arg(expect("Board", "Row %1, column %2").arg("3", "5")));
+            expect("Board", "%1, empty").arg(expect("Board", "Row %1, column %2").arg("3", "5")) +
+                expect("Board", ", allows %1").arg("1 2 3 4 5 6 7 8 9"));
         const std::string strCells =
             TrN("PuzzleText", "it has %n cells, a puzzle has 81", nullptr, 80);
         QCOMPARE(QString::fromStdString(strCells),

@@ -215,7 +215,8 @@ class Run:
     def menus_by_actions(self):
         """Board > New puzzle > Easy and then Board > New, each chosen through actions alone:
         after each the board has the keyboard again, and every menu is closed."""
-        self.choose("Board", "New puzzle", "Easy")
+        # A submenu's item says so in its name.
+        self.choose("Board", "New puzzle, submenu", "Easy")
         wait_for(lambda: self.window.description == "Playing", 60,
                  "Board > New puzzle > Easy chosen by actions started no new puzzle")
         self.choose("Board", "New")
@@ -352,7 +353,25 @@ class Run:
               f"after Ctrl+H: announced {heard}, not where to look")
         spoken = [e[3] for e in events if e[1] == "pane" and "accessible-name" in e[0]]
         check(spoken == heard, f"after Ctrl+H: the panes said {spoken}")
-        check(not cell_events(events, "name"), "a hint renamed cells")
+        # The place the first rung names and tints: its cells say so, each before its candidates.
+        place = re.fullmatch(r"Look at (row|column|box) (\d)\.", heard[0])
+        if place:
+            kind, k = place.group(1), int(place.group(2)) - 1
+            cells = [i for i in range(81) if (divmod(i, 9)[0] if kind == "row" else
+                                              i % 9 if kind == "column" else
+                                              3 * (i // 27) + (i % 9) // 3) == k]
+        elif re.fullmatch(r"Look at the \ds\.", heard[0]):
+            # A digit's pattern: every empty cell that shows the digit as a candidate.
+            d = int(heard[0][12])
+            cells = [i for i in range(81) if not self.model.digits[i] and d in self.model.cands[i]]
+        else:
+            cells = [9 * (int(r) - 1) + int(c) - 1 for r, c in
+                     re.findall(r"row (\d), column (\d)", heard[0])]
+        check(cells, f"after Ctrl+H: no place in {heard[0]!r}")
+        for i in cells:
+            self.model.marks[i] = ", where the hint looks"
+        check(set(cell_events(events, "name")) <= set(cells),
+              f"a hint renamed cells outside its place: {cell_events(events, 'name')}")
         check(self.hint_pane.name == heard[0], f"the hint pane is {self.hint_pane.name!r}")
         self.check_names("Ctrl+H")
         self.steps += 1

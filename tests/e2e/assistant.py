@@ -245,8 +245,9 @@ def levels(w):
 
 
 def plain(name):
-    """A cell's name without the marks of a hint's step and chain."""
-    return re.sub(r", [\d, and]+ in the chain", "", name.replace(", in the hint", ""))
+    """A cell's name without the marks of a hint: its place, its step and its chain."""
+    name = re.sub(r", in the hint(?: for \d(?:(?:, | and )\d)*)?", "", name)
+    return re.sub(r", [\d, and]+ in the chain", "", name.replace(", where the hint looks", ""))
 
 
 def singles(board):
@@ -373,6 +374,10 @@ def check_answer(w, expected, why=False):
     check(not w.dialog("Check"), "Check opened a box")
 
 
+def cell_name(i):
+    return f"row {i // 9 + 1}, column {i % 9 + 1}"
+
+
 def check_mistakes(w):
     before = w.names()
     start = time.time()
@@ -399,7 +404,7 @@ def check_mistakes(w):
     check(wrong is not None, "every wrong digit makes a dead end")
     w.keys("ctrl+h")
     text = w.hint_changed_from(USUAL_HINT)
-    check(text == "The board has a mistake: Check (Ctrl+K) shows where.", f"hint: {text!r}")
+    check(text == "The board has a mistake. Check, Ctrl+K, shows where.", f"hint: {text!r}")
     say(f"hint with a wrong digit at cell {wrong}: {text!r}")
     board = w.board()
     struck = next(i for i, c in enumerate(board) if not c.digit and i not in peers(wrong) and
@@ -410,11 +415,15 @@ def check_mistakes(w):
     # The cursor away from both, onto a given.
     w.to_cell(next(i for i, c in enumerate(board) if c.given and i not in (wrong, struck)))
 
-    check_answer(w, "1 digit is wrong.\n1 struck candidate belongs in its cell.", why=True)
+    # Check names each cell, in reading order, and its digit.
+    said = {wrong: f"The {digit} in {cell_name(wrong)} is wrong.",
+            struck: f"In {cell_name(struck)} the struck {solution[struck]} belongs."}
+    check_answer(w, " ".join(said[i] for i in sorted(said)), why=True)
     names = w.names()
     check(", marked wrong" in names[wrong], f"cell {wrong}: {names[wrong]!r}")
-    check(", a struck candidate belongs here" in names[struck], f"cell {struck}: {names[struck]!r}")
-    check(sum(", marked wrong" in n or "struck candidate belongs" in n for n in names) == 2,
+    belongs = f", the struck {solution[struck]} belongs here"
+    check(belongs in names[struck], f"cell {struck}: {names[struck]!r}")
+    check(sum(", marked wrong" in n or "belongs here" in n for n in names) == 2,
           "more cells marked")
     time.sleep(0.3)
     w.shot("check")

@@ -54,6 +54,9 @@ class Model:
         self.cands = [set(range(1, 10)) for _ in range(81)]
         self.mode = "setup"
         self.cursor = 0
+        # What the board marks in a cell's name, before its candidates (", marked wrong"), as
+        # the runs learn it from Check or a hint; the next change of the board drops it.
+        self.marks = {}
         self.colours = [0] * 81                     # the cells' colours, 0 for none
         self.cand_colours = [{} for _ in range(81)]  # candidate -> colour
 
@@ -64,6 +67,7 @@ class Model:
         other.cands = [set(s) for s in self.cands]
         other.mode = self.mode
         other.cursor = self.cursor
+        other.marks = dict(self.marks)
         other.colours = list(self.colours)
         other.cand_colours = [dict(c) for c in self.cand_colours]
         return other
@@ -74,17 +78,24 @@ class Model:
         if self.mode == "paused":
             return head + ", hidden"
         d = self.digits[i]
+        marks = self.marks.get(i, "")
         colour = f", coloured {COLOURS[self.colours[i]]}" if self.colours[i] else ""
         if d:
-            return f"{head}, {d}" + (", given" if self.given[i] else "") + colour
+            return f"{head}, {d}" + (", given" if self.given[i] else "") + marks + colour
+        digits = " ".join(str(n) for n in sorted(self.cands[i]))
+        if self.mode == "setup":
+            # The digits a given may still be, as the eye sees them under the pointer.
+            return (head + ", empty" + marks +
+                    (", allows " + digits if digits else ", allows no digit") + colour)
         if self.mode != "play":
-            return head + ", empty" + colour
+            return head + ", empty" + marks + colour
+        # The marks, dead ends among them, before the candidates; the colours after them.
+        marks += self.dead_ends(i)
         if not self.cands[i]:
-            return head + ", empty, no candidates" + colour + self.dead_ends(i)
+            return head + ", empty" + marks + ", no candidates" + colour
         coloured = "".join(f", {n} coloured {COLOURS[self.cand_colours[i][n]]}"
                            for n in sorted(self.cands[i]) if self.cand_colours[i].get(n))
-        return (head + ", empty, candidates " + " ".join(str(n) for n in sorted(self.cands[i])) +
-                colour + coloured + self.dead_ends(i))
+        return head + ", empty" + marks + ", candidates " + digits + colour + coloured
 
     def dead_ends(self, i):
         """The digits without a place left in the cell's row, column and box, as its name ends
@@ -136,7 +147,10 @@ class Model:
         return "Unchanged, the puzzle is complete"
 
     def move(self, key):
+        """Moves the cursor; returns what is said beside the new cell's focus: "Edge of the
+        board" for an arrow the edge stops."""
         r, c = divmod(self.cursor, 9)
+        before = self.cursor
         if key == "Left":
             c = max(c - 1, 0)
         elif key == "Right":
@@ -156,7 +170,16 @@ class Model:
         else:
             raise ValueError(key)
         self.cursor = 9 * r + c
+        if self.cursor == before and key in ("Left", "Right", "Up", "Down"):
+            return "Edge of the board"
         return ""
+
+    def go(self, row, column):
+        """G, row, column (1-9): the cursor there; the cell is said by the board itself when the
+        cursor was there already."""
+        before = self.cursor
+        self.cursor = 9 * (row - 1) + column - 1
+        return self.name(self.cursor) if self.cursor == before else ""
 
     def type_digit(self, d):
         i = self.cursor
@@ -167,6 +190,7 @@ class Model:
                 return "Unchanged, " + self.why_not(i, d)
             self.digits[i], self.given[i] = d, True
             self.recompute()
+            self.marks = {}
             return self.name(i)
         if self.digits[i]:
             return "Unchanged, " + ("givens stay in play" if self.given[i]
@@ -176,6 +200,7 @@ class Model:
         self.digits[i] = d
         for j in peers(i) + [i]:
             self.cands[j].discard(d)
+        self.marks = {}
         said = self.name(i)
         if all(self.digits):
             self.mode = "complete"
@@ -196,6 +221,7 @@ class Model:
             self.cands[i].add(d)
         else:
             return "Unchanged, " + self.why_not(i, d)
+        self.marks = {}
         return self.name(i)
 
     def colour_cell(self, colour):
@@ -240,6 +266,7 @@ class Model:
             for j in peers(i) + [i]:
                 if self.can_place(j, d):
                     self.cands[j].add(d)
+        self.marks = {}
         return self.name(i)
 
     def unit(self, kind):
@@ -254,8 +281,16 @@ class Model:
             b = 3 * (r // 3) + c // 3
             head = f"Box {b + 1}"
             cells = [9 * (3 * (b // 3) + k // 3) + 3 * (b % 3) + k % 3 for k in range(9)]
-        return head + ": " + ", ".join(str(self.digits[j]) if self.digits[j] else "empty"
-                                       for j in cells)
+
+        def said(j):
+            if not self.digits[j]:
+                return "empty"
+            if self.given[j]:
+                return f"{self.digits[j]} given"
+            if ", marked wrong" in self.marks.get(j, ""):
+                return f"{self.digits[j]} marked wrong"
+            return str(self.digits[j])
+        return head + ". " + ", ".join(said(j) for j in cells)
 
     def count(self, d):
         if self.mode == "paused":
@@ -272,4 +307,5 @@ class Model:
         if self.mode == "setup" and mode == "play":
             self.recompute()
         self.mode = mode
+        self.marks = {}
         return MODE_WORDS[mode]

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The run under Orca: plays Cellwick by keys and checks what Orca says after each key.
 
-  orca.py SPOKEN [--probe "KEY KEY ..." | --statistics DB FROM]
+  orca.py SPOKEN [--german | --probe "KEY KEY ..." | --statistics DB FROM]
                                             (run by orca.sh, on the display where Cellwick
                                              and Orca run)
 
@@ -11,13 +11,21 @@ back a candidate, tries refused keys, places, deletes, undoes and redoes, pauses
 board's questions, leaves the board for a menu and comes back (also after a second menu opened
 by its Alt key while the menu bar was still active), solves the puzzle, closes the
 "Done" box, pastes a puzzle and plays it by the hints Orca reads out to the first chain, whose
-third rung Orca must say with its notation, and exits. After each key it waits for Orca to speak and compares every utterance
-with what a model of the board says should be heard: Orca's echo of the key itself is allowed
-before it, anything else fails the run. It writes the transcript of the game and the delay from
-each key to its speech (median and worst). With --probe it only presses the keys given and
-prints what Orca says. With --statistics it opens Board > Statistics... by keys over the history
-of games in the records database DB, hearing SPOKEN from its byte FROM on, and checks that Orca reads the summary and the figures by
-level cell by cell, each under its header and each time in words, as records.py works them out.
+third rung Orca must say with its notation, and exits. On the way it plays by ear as a blind
+player does: setup cells name the digits they allow, G row column moves the cursor, an arrow at
+the edge says so, D then 0 changes nothing, a wrong digit is found by Check and visited with N,
+a hint is followed to its cell, Where Am I reads the cursor cell after an announcement, the
+menus say their items' states and submenus, Save and the digit highlight are confirmed, and the
+help is read by headings and paragraphs and closed with Escape. After each key it waits for Orca
+to speak and compares every utterance with what a model of the board says should be heard:
+Orca's echo of the key itself is allowed before it, anything else fails the run, and so does any
+punctuation Orca speaks aloud ("colon", "left paren", a quote) outside a chain's notation. It
+writes the transcript of the game and the delay from each key to its speech (median and worst).
+With --german the same is heard of Cellwick in German (a shorter table, GERMAN). With --probe it
+only presses the keys given and prints what Orca says. With --statistics it opens Board >
+Statistics... by keys over the history of games in the records database DB, hearing SPOKEN from
+its byte FROM on, and checks that Orca reads the summary and the figures by level cell by cell,
+each under its header and each time in words, as records.py works them out.
 """
 import os
 import re
@@ -34,10 +42,23 @@ from hintwalk import (CHAIN_PUZZLE, NOTATION, is_third_rung, qqwing_solution,  #
 
 
 def normal(text):
-    """Speech as compared: speech-dispatcher spells some punctuation out ("colon") and Orca ends
-    an utterance with a full stop; neither is part of what Cellwick says."""
-    text = text.replace(" colon:", ":")
+    """Speech as compared: Orca ends an utterance with a full stop, which is no part of what
+    Cellwick says."""
     return re.sub(r"\s+", " ", text).strip().rstrip(".").strip()
+
+
+# What speech-dispatcher makes of the punctuation Orca speaks at its default level, English and
+# German: no text of Cellwick's may come out with one of them.
+SPOKEN_PUNCTUATION = re.compile(
+    r"\b(colon|semi|left paren|right paren|quote|left quote|right quote|double low quote|"
+    r"greater|Doppelpunkt|Semikolon|Klammer auf|Klammer zu|Anführungszeichen)\b", re.I)
+
+
+def quiet(what, texts):
+    """Fails when a text has punctuation spoken aloud."""
+    for text in texts:
+        check(not SPOKEN_PUNCTUATION.search(text),
+              f"after {what}: Orca spoke punctuation aloud: {text!r}")
 
 
 def written(text):
@@ -53,14 +74,32 @@ def written(text):
 
 # Orca's echo of a key (its default key echo speaks printable keys, modifiers and action keys).
 ECHO = {"ctrl": "left control", "shift": "left shift", "alt": "left alt", "Delete": "delete",
-        "BackSpace": "backspace", "Escape": "escape", "Return": "return", "Tab": "tab"}
+        "BackSpace": "backspace", "Escape": "escape", "Return": "return", "Tab": "tab",
+        "KP_Enter": "return"}
+
+
+# The same echoes as Orca says them in German.
+ECHO_DE = {"ctrl": "Steuerung links", "shift": "Umschalt links", "alt": "Alt links",
+           "Delete": "Löschen", "BackSpace": "Löschen", "Escape": "Escape", "Return": "Enter",
+           "Tab": "Tab", "KP_Enter": "Enter"}
 
 
 def echoes(key):
     words = set()
     for part in key.split("+"):
         words.add(ECHO.get(part, part).lower())
+        words.add(ECHO_DE.get(part, part).lower())
     return words
+
+
+# Orca's own words for what it reads (the roles come from AT-SPI's translations), by the
+# language Orca speaks.
+ROLES = {
+    "en": {"frame": "frame", "table cell": "table cell", "heading": "heading",
+           "push button": "push button"},
+    "de": {"frame": "Rahmen", "table cell": "Tabellenzelle", "heading": "Überschrift",
+           "push button": "Druckknopf"},
+}
 
 
 class Ear:
@@ -106,8 +145,9 @@ def window_ids(pattern):
 
 
 class Run:
-    def __init__(self, spoken):
+    def __init__(self, spoken, language="en"):
         self.ear = Ear(spoken)
+        self.roles = ROLES[language]
         self.model = Model()
         self.delays = []
         self.transcript = []
@@ -129,19 +169,18 @@ class Run:
         texts = [normal(t) for _, t in heard]
         self.transcript.append(("(window gets the keyboard)", texts))
         # The application's window, its mode, then the cursor cell; not the mouse hint.
-        check(texts[-3:] == ["Cellwick frame", "Setup", "Row 1, column 1, empty"],
+        check(texts[-3:] == ["Cellwick frame", "Setup", self.model.name(0)],
               f"on activation Orca said {texts}")
+        quiet("the start", texts)
         check(not any("click" in t for t in texts), f"the mouse hint was read: {texts}")
         say(f"heard: {texts}")
 
     def key(self, key, expected, what=None, activates=False):
         """Presses key and checks that Orca says exactly expected (a list of texts, after any
         echo of the key), the first within the delay recorded. A key that gives the main window
-        the keyboard back from another window (activates) may first make Orca read the window:
-        its title and mode."""
+        the keyboard back from another window of Cellwick's (activates) first makes Orca read the
+        window's title, not its mode again."""
         expected = [normal(t) for t in expected if t]
-        if activates:
-            window = ["Cellwick frame", MODE_WORDS[self.model.mode]]
         allowed = echoes(key)
         t0 = time.time()
         if key.startswith("windowfocus "):
@@ -155,11 +194,15 @@ class Run:
 
         heard = self.ear.listen(arrived, quiet=0.25 if expected else 0.5)
         said = [(s, normal(t)) for s, t in heard if normal(t).lower() not in allowed]
-        if activates and [t for _, t in said[:2]] == window:
-            said = said[2:]
+        if activates:
+            check(said and re.fullmatch(r"(.+, )?Cellwick " + self.roles["frame"], said[0][1]),
+                  f"after {what or key}: Orca said {[t for _, t in said]}, not the window's name "
+                  "first")
+            said = said[1:]
         texts = [t for _, t in said]
         self.transcript.append((what or key, [normal(t) for _, t in heard]))
         check(texts == expected, f"after {what or key}: Orca said {texts}, expected {expected}")
+        quiet(what or key, texts)
         if said:
             self.delays.append(said[0][0] - t0)
         return texts
@@ -184,10 +227,22 @@ class Run:
     # ---- moves and edits, as the model says they sound ----
 
     def move(self, key):
+        """A cursor key: the new cell by its focus, or at the edge, that it is the edge."""
         before = self.model.cursor
-        self.model.move(key)
-        expected = [self.model.name(self.model.cursor)] if self.model.cursor != before else []
+        said = self.model.move(key)
+        expected = [self.model.name(self.model.cursor)] if self.model.cursor != before else [said]
         self.key(key, expected)
+
+    def go(self, row, column):
+        """G, then the row and the column: the cell, by its focus or, where the cursor stood
+        already, by the board. Orca echoes each key."""
+        before = self.model.cursor
+        said = self.model.go(row, column)
+        self.key("g", [], "g (go to)")
+        self.key(str(row), [], f"{row} (the row)")
+        self.key(str(column), [said or self.model.name(self.model.cursor)],
+                 f"{column} (the column: g {row} {column})")
+        check(self.model.cursor != before or said, "go moved nowhere")
 
     def edit(self, key, change):
         """A key that changes the board or is refused; a change is one undo step."""
@@ -251,7 +306,7 @@ class Run:
             self.redo_steps.clear()
         self.key(key, [said])
 
-    def open_menu(self):
+    def open_menu(self, title="Board", first="New"):
         """Opens the Board menu by keys, as a person does: Alt to the menu bar ("Board"), Return
         to open it (its first item, "New", and its shortcut). Under a screen reader Qt 6.4 holds
         each key until the reader has seen it, for 100 ms at most; when the reader answers later
@@ -266,20 +321,20 @@ class Run:
                 xdotool("key", "Shift_L")
                 self.ear.listen(lambda h: False, longest=1.5)
             xdotool("key", "Alt_L")
-            heard = self.ear.listen(lambda h: any(normal(t) == "Board" for _, t in h),
+            heard = self.ear.listen(lambda h: any(normal(t) == title for _, t in h),
                                     longest=1.5)
             texts = [normal(t) for _, t in heard]
             self.transcript.append(("Alt", texts))
-            if "Board" not in texts:
+            if title not in texts:
                 continue
             xdotool("key", "Return")
-            heard = self.ear.listen(lambda h: any(normal(t).startswith("New") for _, t in h),
+            heard = self.ear.listen(lambda h: any(normal(t).startswith(first) for _, t in h),
                                     longest=1.5)
             texts = [normal(t) for _, t in heard]
             self.transcript.append(("Return", texts))
-            if any(t.startswith("New") for t in texts):
+            if any(t.startswith(first) for t in texts):
                 return texts
-        raise Failure(f"the Board menu did not open by keys (Orca said {texts})")
+        raise Failure(f"the {title} menu did not open by keys (Orca said {texts})")
 
     def open_by_alt_key(self, key, first):
         """Opens a menu by its Alt key (key), which Orca reads by the item it opens on (a text that
@@ -319,6 +374,7 @@ class Run:
         self.delete()
         self.undo()
         self.redo()
+        self.setup_by_ear()
 
         self.mode("F5", "play")
         m = self.model
@@ -356,6 +412,7 @@ class Run:
         self.key("d", [])
         self.key("5", [self.model.count(5)], "d 5")
         self.xkey_m()
+        self.check_and_hint()
 
         # Pause hides the board; a digit is refused; Play goes on.
         self.mode("F6", "paused")
@@ -385,6 +442,8 @@ class Run:
         # The board answers, with no Tab first.
         self.move("Right")
         self.move("Left")
+        self.menus_by_ear()
+        self.save_by_ear()
 
         # The solution, cell by cell; the last digit completes the board.
         last = max(i for i in range(81) if PUZZLE[i] == "0")
@@ -396,6 +455,7 @@ class Run:
         # without a second "Done" box.
         self.undo()
         self.redo()
+        self.help_by_ear()
 
         self.chain_hint()
 
@@ -406,6 +466,177 @@ class Run:
         self.transcript.append(("ctrl+q", texts))
         if any("Shall I save this board first" in t for t in texts):
             xdotool("key", "alt+n")
+
+    # ---- by ear: what a blind player hears beyond the moves ----
+
+    def main_window(self):
+        ids = window_ids("^(.+ - )?Cellwick$")
+        check(ids, "no main window")
+        return ids[0]
+
+    def back_to_the_board(self, what, expected):
+        """A window manager would give the main window the keyboard back when a box or the help
+        closes; here the run does. Orca then reads the window's title and the cursor cell, not
+        the mode again."""
+        self.key(f"windowfocus {self.main_window()}", expected, what, activates=True)
+
+    def setup_by_ear(self):
+        """In setup: G and a row and a column go to a cell, which names the digits it allows; an
+        arrow at the edge says so; D then 0 reads nothing and changes nothing."""
+        self.go(3, 5)
+        check(", allows " in self.model.name(self.model.cursor), "a setup cell names no digits")
+        self.go(3, 5)  # already there: the board names it
+        self.go(1, 1)
+        self.move("Up")  # the edge
+        before = self.model.copy()
+        self.key("d", [])
+        self.key("0", [], "0 (after d: nothing)")
+        check(self.model.digits == before.digits, "the model changed")
+        # The board holds what it held: the cell names the same given as before.
+        self.move("Right")
+        self.move("Left")
+        self.go(1, 3)  # where play goes on
+
+    def box(self, key, what, wanted):
+        """A key that opens a message box: what Orca reads of it (the box, its text and its OK
+        button), which must hold wanted; then Return closes it and the board is back."""
+        xdotool("key", key)
+        button = self.roles["push button"]
+        heard = self.ear.listen(lambda h: any(button in t for _, t in h))
+        texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes(key)]
+        self.transcript.append((what, texts))
+        check(any(wanted in t for t in texts), f"after {what}: Orca said {texts}, not {wanted!r}")
+        quiet(what, texts)
+        self.key("Return", [], f"Return (closes the box of {what})")
+        return texts
+
+    def where_am_i(self):
+        """Orca's Where Am I, once what Cellwick said has been spoken: the cursor cell."""
+        time.sleep(1.8)
+        self.key("KP_Enter", ["frame", "table cell", self.model.name(self.model.cursor)],
+                 "KP_Enter (Where Am I)")
+
+    def check_and_hint(self):
+        """A mistake found by Check, visited by N and taken back; then a hint climbed to its step
+        and followed: the step's cell reached by G and its digit placed."""
+        m = self.model
+        i = next(j for j in range(81) if not m.digits[j] and
+                 any(str(d) != SOLUTION[j] for d in m.cands[j]))
+        row, column = divmod(i, 9)
+        self.go(row + 1, column + 1)
+        wrong = next(d for d in sorted(m.cands[i]) if str(d) != SOLUTION[i])
+        self.digit(wrong)
+        self.box("ctrl+k", "ctrl+k (Check)",
+                 f"The {wrong} in row {row + 1}, column {column + 1} is wrong")
+        m.marks[i] = ", marked wrong"
+        self.back_to_the_board("back from Check", [m.name(i)])
+        self.key("n", [m.name(i)], "n (the next marked cell: the only one, here)")
+        self.key("r", [m.unit("r")], "r (the row, the wrong digit marked)")
+        self.where_am_i()
+        self.delete()
+
+        # The hint's three rungs, spoken as they come; the third names the step.
+        rungs = []
+        for rung in range(3):
+            xdotool("key", "ctrl+h")
+            t0 = time.time()
+            heard = self.ear.listen(lambda h: any(normal(t) not in ("left control", "h")
+                                                  for _, t in h))
+            texts = [normal(t) for _, t in heard if normal(t) not in ("left control", "h")]
+            self.transcript.append((f"ctrl+h (rung {rung + 1})", texts))
+            check(len(texts) == 1, f"rung {rung + 1} of the hint: Orca said {texts}")
+            quiet("ctrl+h", texts)
+            self.delays.append(heard[-1][0] - t0)
+            rungs.append(texts[0])
+        check(rungs[0].startswith("Look at "), f"the first rung: {rungs[0]!r}")
+        place = re.search(r"(\d) goes in row (\d), column (\d)", rungs[2])
+        check(place is not None, f"the third rung places no digit: {rungs[2]!r}")
+        digit, row, column = (int(g) for g in place.groups())
+        cell = 9 * (row - 1) + column - 1
+        check(SOLUTION[cell] == str(digit), f"the hint's step is wrong: {rungs[2]!r}")
+        m.marks[cell] = f", in the hint for {digit}"
+        self.go(row, column)
+        self.digit(digit)
+        say(f"heard: a mistake found by Check, and the hint {rungs[2]!r} followed")
+
+    def alt_digit(self, digit, expected):
+        """Alt and a digit: View > Highlight digit, confirmed. A key Qt held for the reader may let
+        Alt through alone (see open_menu), which makes the menu bar active ("Board"): Shift lets
+        the held key through, and the highlight then comes after the cell the board has again."""
+        key = f"alt+{digit}"
+        heard_it = lambda t: t == expected or t.endswith(". " + expected)  # noqa: E731
+        for attempt in range(6):
+            if attempt:
+                xdotool("key", "Shift_L")
+                xdotool("key", "Shift_L")
+                heard = self.ear.listen(lambda h: False, longest=1.5)
+                texts = [normal(t) for _, t in heard if normal(t) != "left shift"]
+                self.transcript.append(("Shift", texts))
+                if any(heard_it(t) for t in texts):
+                    return
+                if texts[-1:] == ["Board"]:
+                    xdotool("key", "Escape")
+                    self.ear.listen(lambda h: False, longest=1.0)
+            xdotool("key", key)
+            heard = self.ear.listen(lambda h: any(heard_it(normal(t)) or normal(t) == "Board"
+                                                  for _, t in h), longest=2.0)
+            texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes(key)]
+            self.transcript.append((key, texts))
+            quiet(key, texts)
+            if any(heard_it(t) for t in texts):
+                # After the bar was active for a moment, the cell comes first, with it.
+                check(len(texts) == 1 or texts[:-1] == ["Board"],
+                      f"after {key}: Orca said {texts}")
+                return
+        raise Failure(f"{key} was not heard as {expected!r}")
+
+    def menus_by_ear(self):
+        """The menus say their items' states and which item opens a submenu; the digit
+        highlight is confirmed."""
+        cell = self.model.name(self.model.cursor)
+        self.open_menu()
+        self.key("Down", ["New puzzle, submenu"], "Down (Board menu)")
+        self.key("Right", ["Easy"], "Right (opens New puzzle)")
+        self.key("Down", ["Medium checked"], "Down (New puzzle)")
+        # Orca 43 may say nothing of the item the closed submenu leaves the Board menu on.
+        self.key_either("Escape", ([], ["New puzzle, submenu"]), "Escape (closes New puzzle)")
+        self.key("Escape", ["Board"], "Escape (closes the Board menu)")
+        self.key("Escape", [cell], "Escape (back to the board)")
+        said = self.open_by_alt_key("alt+v", "High contrast")
+        check(said[-1] == "High contrast, off", f"View's first item is read as {said[-1]!r}")
+        said = self.key_either("Escape", (["View"], [cell]), "Escape (closes the View menu)")
+        if said == ["View"]:
+            self.key("Escape", [cell], "Escape (back to the board)")
+        self.alt_digit(5, "Highlighting 5")
+        self.alt_digit(0, "No highlight")
+
+    def save_by_ear(self):
+        """Ctrl+S on a board without a file: the file dialog, a name typed, Return; back on the
+        board the save is said by the board's name."""
+        xdotool("key", "ctrl+s")
+        # Qt's file dialog is read as Qt makes it (its labels end in colons): not Cellwick's.
+        heard = self.ear.listen(lambda h: False, longest=2.5)
+        self.transcript.append(("ctrl+s (the save dialog)", [normal(t) for _, t in heard]))
+        xdotool("type", os.path.join(os.environ["HOME"], "practice.SUD"))
+        xdotool("key", "Return")
+        heard = self.ear.listen(lambda h: False, longest=1.5)
+        self.transcript.append(("the name typed, Return", [normal(t) for _, t in heard]))
+        self.back_to_the_board("back from the save dialog",
+                               [self.model.name(self.model.cursor) + ". Saved practice"])
+
+    def help_by_ear(self):
+        """F1: the help by headings and paragraphs; Escape closes it."""
+        self.key("F1", ["Cellwick Help", "Overview heading"], "F1 (the help, Overview)")
+        self.key("Down", ["Cellwick keeps the bookkeeping of a Sudoku puzzle for you, the way you "
+                          "would on paper. It does not solve puzzles, you do the thinking, "
+                          "Cellwick does the writing and the erasing"], "Down (the help)")
+        self.key("h", ["Setting up a puzzle heading"], "h (the next heading)")
+        self.key("Down", ["Cellwick starts in setup mode with an empty board, Board, New gives "
+                          "you a fresh one at any time. The mode pane of the status line reads "
+                          "Setup"], "Down (the help)")
+        self.key("shift+h", ["Setting up a puzzle heading"], "shift+h (the previous heading)")
+        self.key("Escape", [], "Escape (closes the help)")
+        self.back_to_the_board("back from the help", [self.model.name(self.model.cursor)])
 
     def chain_hint(self):
         """A puzzle pasted and played by hints to its first chain, reading each hint from what
@@ -511,20 +742,103 @@ class Run:
                            r"(\s+A (first|new) best time for \w+, [^:]+)?", box[1]) and
               "colon" not in box[1] and
               box[2:] == ["OK push button"], f"the last digit: Orca said {texts}")
+        quiet("the last digit", texts)
         self.key("Return", [], "Return (closes Done)")
-        # A window manager would give the main window the keyboard back; here the run does.
-        ids = window_ids("^Cellwick$")
-        check(ids, "no main window after the Done box")
-        self.key(f"windowfocus {ids[0]}", [self.model.name(self.model.cursor)],
-                 "the main window gets the keyboard back", activates=True)
+        self.back_to_the_board("the main window gets the keyboard back",
+                               [self.model.name(self.model.cursor)])
 
-    def report(self, out):
+    def report(self, out, note=None):
+        """The transcript (key, tab, what was heard); note, when given, also gets the delays
+        from key to speech and the transcript under them, for a reader of the run's figures."""
+        lines = [f"{key}\t{' | '.join(texts)}\n" for key, texts in self.transcript]
         with open(out, "w", encoding="utf-8") as f:
-            for key, texts in self.transcript:
-                f.write(f"{key}\t{' | '.join(texts)}\n")
-        if self.delays:
-            say(f"delay from key to speech: median {statistics.median(self.delays):.3f} s, "
-                f"worst {max(self.delays):.3f} s, over {len(self.delays)} keys")
+            f.writelines(lines)
+        if not self.delays:
+            return
+        delays = (f"delay from key to speech: median {statistics.median(self.delays):.3f} s, "
+                  f"worst {max(self.delays):.3f} s, over {len(self.delays)} keys")
+        say(delays)
+        if note:
+            with open(note, "w", encoding="utf-8") as f:
+                f.write("A game of Cellwick by ear under Orca, its speech captured: a setup typed, "
+                        "a mistake found by Check, a hint followed, the puzzle solved.\n")
+                f.write(delays + "\n\nkey\twhat Orca said\n")
+                f.writelines(lines)
+
+
+# Cellwick in German, by ear: keys and what Orca says after each (beside its echo of the key), a
+# board with one given. Orca's own words (its key echo, the roles "Rahmen", "Überschrift") are
+# German too.
+EMPTY_DE = "leer, erlaubt 1 2 3 4 5 6 7 8 9"
+GERMAN = [
+    ("5", ["Zeile 1, Spalte 1, 5, Vorgabe"]),
+    ("Right", ["Zeile 1, Spalte 2, leer, erlaubt 1 2 3 4 6 7 8 9"]),
+    ("5", ["Unverändert, die 5 steht schon in dieser Zeile"]),
+    ("Left", ["Zeile 1, Spalte 1, 5, Vorgabe"]),
+    ("Left", ["Rand des Spielfelds"]),
+    ("r", ["Zeile 1. 5 Vorgabe, leer, leer, leer, leer, leer, leer, leer, leer"]),
+    ("g", []),
+    ("3", []),
+    ("5", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+    ("d", []),
+    ("0", []),
+    ("m", ["Eingabe"]),
+    ("WHERE", ["Rahmen", "Tabellenzelle", "Zeile 3, Spalte 5, " + EMPTY_DE]),
+    ("BOX ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung"]),
+    ("BACK", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+    ("MENU", ["Neu Strg plus N"]),
+    ("Down", ["Neues Rätsel, Untermenü"]),
+    ("Escape", ["Spielfeld"]),
+    ("Escape", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+    ("F1", ["Cellwick-Hilfe", "Überblick Überschrift"]),
+    ("Down", ["Cellwick führt für Sie Buch über ein Sudoku-Rätsel, so wie Sie es auf Papier täten. "
+              "Es löst keine Rätsel, Sie denken, Cellwick schreibt und radiert"]),
+    ("h", ["Ein Rätsel eingeben Überschrift"]),
+    ("Escape", []),
+    ("BACK", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+]
+
+
+def german(run):
+    """The German table, after the window gets the keyboard."""
+    ids = []
+    end = time.time() + 30
+    while not ids:
+        check(time.time() < end, "no main window Cellwick")
+        ids = window_ids("^Cellwick$")
+        time.sleep(0.2)
+    ready = lambda h: any("Zeile 1, Spalte 1" in t for _, t in h)  # noqa: E731
+    heard = run.ear.listen(ready, longest=3.0)
+    if not ready(heard):
+        xdotool("windowfocus", "--sync", ids[0])
+        heard += run.ear.listen(ready)
+    texts = [normal(t) for _, t in heard]
+    run.transcript.append(("(window gets the keyboard)", texts))
+    check(texts[-3:] == ["Cellwick Rahmen", "Eingabe", "Zeile 1, Spalte 1, " + EMPTY_DE],
+          f"on activation Orca said {texts}")
+    quiet("the start", texts)
+    for key, expected in GERMAN:
+        if key == "WHERE":
+            time.sleep(1.8)
+            run.key("KP_Enter", expected, "KP_Enter (Where Am I)")
+        elif key.startswith("BOX "):
+            run.box(key[4:], key[4:], expected[0])
+        elif key == "BACK":
+            run.back_to_the_board("back to the board", expected)
+        elif key == "MENU":
+            said = run.open_menu("Spielfeld", "Neu")
+            check(said[-1] == expected[0], f"the first item is read as {said[-1]!r}")
+        else:
+            run.key(key, expected)
+    say("heard: Cellwick in German, " + str(len(GERMAN)) + " keys")
+    # Exit; the board has a given, so No to saving it (Nein, Alt+N).
+    xdotool("key", "ctrl+q")
+    heard = run.ear.listen(lambda h: any("Soll ich" in t for _, t in h), longest=2.0)
+    texts = [normal(t) for _, t in heard]
+    run.transcript.append(("ctrl+q", texts))
+    quiet("ctrl+q", texts)
+    if any("Soll ich dieses Spielfeld zuerst speichern" in t for t in texts):
+        xdotool("key", "alt+n")
 
 
 class StatisticsRun(Run):
@@ -632,7 +946,11 @@ def probe(ear, keys):
         if key.startswith("sleep"):
             time.sleep(float(key[5:]))
             continue
-        if key.startswith("nodelay:"):
+        if key == "focusmain":
+            xdotool("windowfocus", "--sync", window_ids("^Cellwick$")[0])
+        elif key.startswith("type:"):
+            xdotool("type", key[5:])
+        elif key.startswith("nodelay:"):
             xdotool("key", "--delay", "0", key[8:])
         else:
             xdotool("key", key)
@@ -645,18 +963,29 @@ def main():
     if len(sys.argv) > 3 and sys.argv[2] == "--probe":
         probe(Ear(spoken), sys.argv[3].split())
         return 0
+    in_german = len(sys.argv) > 2 and sys.argv[2] == "--german"
     if len(sys.argv) > 3 and sys.argv[2] == "--statistics":
         run = StatisticsRun(spoken, sys.argv[3], int(sys.argv[4]))
     else:
-        run = Run(spoken)
+        run = Run(spoken, "de" if in_german else "en")
+    if in_german:
+        run.ear.file.seek(0, os.SEEK_END)  # what the English run heard is behind
     try:
-        run.play()
+        if in_german:
+            german(run)
+        else:
+            run.play()
     except Failure as failure:
         print(f"FAILED: {failure}", flush=True)
         return 1
     finally:
-        name = "transcript-statistics.txt" if isinstance(run, StatisticsRun) else "transcript.txt"
-        run.report(os.path.join(os.path.dirname(spoken), name))
+        folder = os.path.dirname(spoken)
+        if in_german:
+            run.report(os.path.join(folder, "transcript-de.txt"))
+        elif isinstance(run, StatisticsRun):
+            run.report(os.path.join(folder, "transcript-statistics.txt"))
+        else:
+            run.report(os.path.join(folder, "transcript.txt"), os.path.join(folder, "by-ear.txt"))
     print("passed", flush=True)
     return 0
 

@@ -30,6 +30,8 @@ expected=(
   share/mime/packages/cellwick.xml
   share/man/man6/cellwick.6
   share/cellwick/CELLWICK.HLP
+  share/cellwick/CELLWICK_de.HLP
+  share/cellwick/CELLWICK_fr.HLP
   share/cellwick/translations/cellwick_de.qm
   share/cellwick/translations/cellwick_fr.qm
   share/icons/hicolor/scalable/apps/cellwick.svg

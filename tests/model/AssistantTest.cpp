@@ -136,9 +136,17 @@ TEST(Assistant, PlayAsksOnlyAboutGivensWithNoSolutionOrSeveral)
     }
     // An undecided count plays without a question.
     EXPECT_EQ(PlayQuestion(solve::ECount::Unknown), "");
+    // Where the likely typo is, once known, stands between the finding and the question.
+    EXPECT_EQ(PlayQuestion(solve::ECount::None,
+                           "Without the 9 in row 1, column 6 the puzzle has one solution."),
+              "This puzzle has no solution. Without the 9 in row 1, column 6 the puzzle has one "
+              "solution. Play it anyway?");
+    // Return must not start a puzzle that cannot be finished: No is the default there alone.
+    EXPECT_TRUE(PlayQuestionDefaultsToNo(solve::ECount::None));
+    EXPECT_FALSE(PlayQuestionDefaultsToNo(solve::ECount::Several));
 }
 
-TEST(Assistant, CheckCountsWrongDigitsAndStruckCandidatesThatBelong)
+TEST(Assistant, CheckNamesTheFirstCellsWithAMistakeAndCountsTheRest)
 {
     CBoardWnd board;
     Load(board, kPuzzle, true);
@@ -162,35 +170,61 @@ TEST(Assistant, CheckCountsWrongDigitsAndStruckCandidatesThatBelong)
     ASSERT_GE(nStruck, 0);
     Strike(board, nStruck, Right(nStruck));
 
+    // Each cell's sentence, in reading order: the order the cells are visited in.
+    auto wrongSaid = [](int n, int d)
+    { return "The " + std::to_string(d) + " in " + solve::CellName(n) + " is wrong."; };
+    auto struckSaid = [](int n) {
+        return "In " + solve::CellName(n) + " the struck " + std::to_string(Right(n)) + " belongs.";
+    };
+    ASSERT_LT(wrong.n, nStruck);
     CAssistantAnswer answer = CheckBoard(board);
-    EXPECT_EQ(answer.m_strText, "1 digit is wrong.\n1 struck candidate belongs in its cell.");
+    EXPECT_EQ(answer.m_strText, wrongSaid(wrong.n, wrong.d) + " " + struckSaid(nStruck));
     for (int n = 0; n < 81; ++n)
     {
         const std::uint8_t nExpected = n == wrong.n   ? CBoardMarks::kWrongDigit
                                        : n == nStruck ? CBoardMarks::kStruckBelongs
                                                       : 0;
         EXPECT_EQ(answer.m_marks.m_cells[static_cast<std::size_t>(n)], nExpected) << "cell " << n;
+        // The struck digit that belongs, for a reader to name.
+        EXPECT_EQ(answer.m_marks.m_belonging[static_cast<std::size_t>(n)],
+                  n == nStruck ? 1u << (Right(n) - 1) : 0u)
+            << "cell " << n;
     }
 
-    // Plurals, one line each.
-    const CWrong second = WrongButAllowed(board, wrong.n + 1);
-    ASSERT_GE(second.n, 0);
-    Place(board, second.n, second.d);
-    int nSecondStruck = -1;
-    for (int n = 0; n < 81 && nSecondStruck < 0; ++n)
+    // Past three cells, the rest are counted: every one is marked.
+    std::vector<int> struck = {nStruck};
+    for (int n = 0; n < 81 && struck.size() < 4; ++n)
     {
-        if (GridOf(board).GetDigit(n) == 0 && board.CellAt(n).GetCandidate(Right(n) - 1))
+        if (GridOf(board).GetDigit(n) == 0 && board.CellAt(n).GetCandidate(Right(n) - 1) &&
+            n != wrong.n)
         {
-            nSecondStruck = n;
+            Strike(board, n, Right(n));
+            struck.push_back(n);
         }
     }
-    ASSERT_GE(nSecondStruck, 0);
-    Strike(board, nSecondStruck, Right(nSecondStruck));
+    ASSERT_EQ(struck.size(), 4u);
+    std::vector<int> cells = struck;
+    cells.push_back(wrong.n);
+    std::sort(cells.begin(), cells.end());
+    // The wrong digit's cell comes where reading order puts it among the struck ones.
+    std::vector<std::string> expected;
+    for (std::size_t k = 0; k < 3; ++k)
+    {
+        expected.push_back(cells[k] == wrong.n ? wrongSaid(wrong.n, wrong.d)
+                                               : struckSaid(cells[k]));
+    }
     answer = CheckBoard(board);
-    EXPECT_EQ(answer.m_strText, "2 digits are wrong.\n2 struck candidates belong in their cells.");
+    EXPECT_EQ(answer.m_strText,
+              expected[0] + " " + expected[1] + " " + expected[2] + " And 2 more.");
+    int nMarked = 0;
+    for (std::uint8_t nFlags : answer.m_marks.m_cells)
+    {
+        nMarked += nFlags != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(nMarked, 5);
 
-    // Both undone, step by step: nothing is wrong any more.
-    for (int i = 0; i < 4; ++i)
+    // All undone, step by step: nothing is wrong any more.
+    for (int i = 0; i < 5; ++i)
     {
         board.PopUndo();
     }
@@ -343,7 +377,7 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     const CWrong wrong = WrongButAllowed(board, 0);
     Place(board, wrong.n, wrong.d);
     CAssistantAnswer answer = NextHint(board);
-    EXPECT_EQ(answer.m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+    EXPECT_EQ(answer.m_strText, "The board has a mistake. Check, Ctrl+K, shows where.");
     EXPECT_TRUE(answer.m_marks.IsEmpty());
     // What Check marked stays through the hint that sends the player to it: a press of Hint is
     // no change of the board.
@@ -353,7 +387,7 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
     for (int nPress = 0; nPress < 2; ++nPress)
     {
         answer = NextHint(board);
-        EXPECT_EQ(answer.m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+        EXPECT_EQ(answer.m_strText, "The board has a mistake. Check, Ctrl+K, shows where.");
         EXPECT_EQ(answer.m_marks, check.m_marks) << "press " << nPress;
         board.SetMarks(answer.m_marks);
     }
@@ -365,7 +399,11 @@ TEST(Assistant, HintOnABoardWithAMistakeOrWithoutOneSolution)
         ++n;
     }
     Strike(board, n, Right(n));
-    EXPECT_EQ(NextHint(board).m_strText, "The board has a mistake: Check (Ctrl+K) shows where.");
+    EXPECT_EQ(NextHint(board).m_strText, "The board has a mistake. Check, Ctrl+K, shows where.");
+    // Its mark, with the digit a reader names, stays through the hint as well.
+    board.SetMarks(CheckBoard(board).m_marks);
+    ASSERT_NE(board.GetMarks().m_belonging[static_cast<std::size_t>(n)], 0);
+    EXPECT_EQ(NextHint(board).m_marks, board.GetMarks());
 
     // An empty board has many solutions, and no step holds in all of them.
     Load(board, std::string(81, '.'), true);

@@ -69,6 +69,8 @@ fi
 required=(
   usr/games/cellwick
   usr/share/cellwick/CELLWICK.HLP
+  usr/share/cellwick/CELLWICK_de.HLP
+  usr/share/cellwick/CELLWICK_fr.HLP
   usr/share/cellwick/translations/cellwick_de.qm
   usr/share/cellwick/translations/cellwick_fr.qm
   usr/share/applications/cellwick.desktop

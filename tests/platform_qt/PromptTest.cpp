@@ -88,6 +88,17 @@ private slots:
         QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDYES);
         OnNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
         QCOMPARE(prompt.MessageBox("q", "Restore", MB_YESNO | MB_ICONQUESTION), IDNO);
+        // With the second button the default, Return answers No, in both kinds of question.
+        for (const UINT nType : {MB_YESNO, MB_YESNOCANCEL})
+        {
+            OnNextDialog<QMessageBox>(
+                [](QMessageBox& box)
+                {
+                    QCOMPARE(box.standardButton(box.defaultButton()), QMessageBox::No);
+                    QTest::keyClick(&box, Qt::Key_Return);
+                });
+            QCOMPARE(prompt.MessageBox("q", "Play", nType | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+        }
     }
 
     void aMessageBoxMaySayItsTextOtherwise()

@@ -248,15 +248,17 @@ TEST(Chain, LinesKeepClearOfTheDigitsShown)
 TEST(Chain, CellNamesSayTheChainsCandidates)
 {
     CBoardWnd& board = ChainBoard();
+    // The marks come before the candidates.
     EXPECT_EQ(board.DescribeCell(8, 0),
-              "Row 1, column 9, empty, candidates 2 4 8, in the hint, 2 and 8 in the chain");
+              "Row 1, column 9, empty, in the hint, 2 and 8 in the chain, candidates 2 4 8");
     EXPECT_EQ(board.DescribeCell(7, 1),
-              "Row 2, column 8, empty, candidates 2 3 4, in the hint, 4 in the chain");
-    EXPECT_EQ(board.DescribeCell(6, 7), "Row 8, column 7, empty, candidates 3 6, in the hint, 3 "
-                                        "in the chain");
-    // The cell of the 4 the chain strikes is in the hint, but none of its candidates is in the
-    // chain.
-    EXPECT_EQ(board.DescribeCell(7, 0), "Row 1, column 8, empty, candidates 1 2 4 9, in the hint");
+              "Row 2, column 8, empty, in the hint, 4 in the chain, candidates 2 3 4");
+    EXPECT_EQ(board.DescribeCell(6, 7),
+              "Row 8, column 7, empty, in the hint, 3 in the chain, candidates 3 6");
+    // The cell of the 4 the chain strikes is in the hint for 4, but none of its candidates is in
+    // the chain.
+    EXPECT_EQ(board.DescribeCell(7, 0),
+              "Row 1, column 8, empty, in the hint for 4, candidates 1 2 4 9");
 }
 
 TEST(Chain, EveryLookHasItsColourAndWidth)

@@ -40,8 +40,9 @@ TEST(DescribeCell, EveryKindOfCellInEveryMode)
         {MODE_PLAY, 4, 3, "Row 4, column 5, empty, candidates 1 2 3 4 5 6 8 9"},
         {MODE_SETUP, 4, 2, "Row 3, column 5, 7, given"},
         {MODE_SETUP, 0, 5, "Row 6, column 1, 7"},
-        {MODE_SETUP, 8, 8, "Row 9, column 9, empty"},
-        {MODE_SETUP, 6, 0, "Row 1, column 7, empty"},
+        // Setup names the digits a given may still be, as the cell under the pointer shows.
+        {MODE_SETUP, 8, 8, "Row 9, column 9, empty, allows 1 4 7"},
+        {MODE_SETUP, 6, 0, "Row 1, column 7, empty, allows no digit"},
         {MODE_COMPLETE, 4, 2, "Row 3, column 5, 7, given"},
         {MODE_COMPLETE, 0, 5, "Row 6, column 1, 7"},
         {MODE_COMPLETE, 8, 8, "Row 9, column 9, empty"},
@@ -56,9 +57,10 @@ TEST(DescribeCell, EveryKindOfCellInEveryMode)
         EXPECT_EQ(board.DescribeCell(row.x, row.y), row.pszName) << "mode " << row.nMode;
     }
 
-    // The hover highlight of setup shows candidates on screen but does not change the name.
+    // The hover highlight of setup shows candidates on screen; the name has them anyway, so
+    // that the ear does not depend on where the pointer rests.
     board.SetMode(MODE_SETUP);
     CBoardWnd::ColRowToBoxCell(8, 8, &b, &c);
     board.SetHover(b, c);
-    EXPECT_EQ(board.DescribeCell(8, 8), "Row 9, column 9, empty");
+    EXPECT_EQ(board.DescribeCell(8, 8), "Row 9, column 9, empty, allows 1 4 7");
 }

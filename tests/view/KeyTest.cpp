@@ -85,10 +85,12 @@ TEST_F(InputFixture, CursorKeysMoveOneCellAndStopAtTheEdges)
         {4, 4, VK_RIGHT, 0, 1, 5, 4},
         {4, 4, VK_UP, 0, 1, 4, 3},
         {4, 4, VK_DOWN, 0, 1, 4, 5},
-        {0, 3, VK_LEFT, 0, 1, 0, 3},
+        {0, 3, VK_LEFT, 0, 1, 0, 3}, // at an edge: the frame shows, and the board says so
         {8, 3, VK_RIGHT, 0, 1, 8, 3},
         {2, 0, VK_UP, 0, 1, 2, 0},
         {2, 8, VK_DOWN, 0, 1, 2, 8},
+        {8, 8, VK_DOWN, MK_CONTROL, 1, 8, 8},
+        {0, 8, VK_HOME, 0, 1, 0, 8}, // Home, End and their Ctrl forms go to a cell: no edge
         {5, 6, VK_HOME, 0, 1, 0, 6},
         {5, 6, VK_END, 0, 1, 8, 6},
         {5, 6, VK_HOME, MK_CONTROL, 1, 0, 0},
@@ -120,7 +122,10 @@ TEST_F(InputFixture, CursorKeysMoveOneCellAndStopAtTheEdges)
             EXPECT_EQ(m_boardPort.m_nInvalidations > 0, bHandled) << strRow;
             EXPECT_TRUE(m_board.SameStateAs(before)) << strRow;
             EXPECT_EQ(m_board.GetUndoCount(), 0) << strRow;
-            EXPECT_EQ(Posted(), kNone) << strRow;
+            const bool bArrow = row.nKey != VK_HOME && row.nKey != VK_END;
+            const bool bAtEdge = bHandled && bArrow && row.x == row.xEnd && row.y == row.yEnd;
+            EXPECT_EQ(Posted(), bAtEdge ? kSays : kNone) << strRow;
+            EXPECT_EQ(m_board.TakeSaid(), bAtEdge ? "Edge of the board" : "") << strRow;
         }
     }
 }
@@ -725,6 +730,118 @@ TEST_F(InputFixture, AReadingKeyNeverChangesTheBoard)
         EXPECT_EQ(m_board.TakeSaid(), "Unchanged, the cell holds a digit") << pszName;
     }
     EXPECT_EQ(m_board.GetUndoCount(), 0);
+}
+
+// G, then a row and a column: the cursor goes there, in every mode, and nothing else changes; a
+// key that is no digit 1-9 on the way lets it go, and changes nothing.
+TEST_F(InputFixture, GoKeyTakesTheCursorToARowAndAColumn)
+{
+    Put(0, 0, 5);
+    for (int nMode : kModes)
+    {
+        Mode(nMode);
+        struct Row
+        {
+            const char* pszKeys; // typed characters
+            int x, y;            // the cursor afterwards
+            bool bSaysCell;      // the cell is named by the board (the cursor stayed)
+        } rows[] = {
+            {"g35", 4, 2, false}, {"G35", 4, 2, true},  {"g99", 8, 8, false},
+            {"g11", 0, 0, false}, {"g11", 0, 0, true},  {"g0", 0, 0, false},
+            {"g30", 0, 0, false}, {"g3x", 0, 0, false}, {"g.", 0, 0, false},
+        };
+        MouseTo(8, 8);
+        for (const Row& row : rows)
+        {
+            const std::string strRow = std::string(row.pszKeys) + " mode " + std::to_string(nMode);
+            CBoardWnd before;
+            before.CopyFrom(m_board);
+            Forget();
+            for (const char* p = row.pszKeys; *p != '\0'; ++p)
+            {
+                Char(static_cast<UINT>(*p));
+            }
+            EXPECT_EQ(CursorX(), row.x) << strRow;
+            EXPECT_EQ(CursorY(), row.y) << strRow;
+            EXPECT_EQ(Posted(), row.bSaysCell ? kSays : kNone) << strRow;
+            EXPECT_EQ(m_board.TakeSaid(), row.bSaysCell ? m_board.DescribeCell(row.x, row.y) : "")
+                << strRow;
+            EXPECT_TRUE(m_board.SameStateAs(before)) << strRow;
+            EXPECT_EQ(m_board.GetUndoCount(), 0) << strRow;
+        }
+        // A key after one that let G go is itself again.
+        Char('g');
+        Char('x');
+        Char('r');
+        EXPECT_NE(m_board.TakeSaid(), "") << nMode;
+    }
+}
+
+TEST_F(InputFixture, NextMarkKeyVisitsTheMarkedCellsInReadingOrder)
+{
+    Mode(MODE_PLAY);
+    MouseTo(4, 4);
+    Char('n');
+    EXPECT_EQ(Posted(), kSays);
+    EXPECT_EQ(m_board.TakeSaid(), "No marked cell");
+    EXPECT_EQ(CursorX(), 4);
+
+    // Check's marks, a hint's place and a dead end (an empty cell without a candidate).
+    m_board.SetMarkDeadEnds(true);
+    for (int d = 1; d <= 9; ++d)
+    {
+        m_board.SetCandidate(BoxOf(2, 0), CellOf(2, 0), d - 1, 0);
+    }
+    CBoardMarks marks;
+    marks.Add(9 * 6 + 1, CBoardMarks::kWrongDigit);
+    marks.Add(9 * 4 + 7, CBoardMarks::kHintPlace);
+    m_board.SetMarks(marks);
+    const std::pair<int, int> visits[] = {{7, 4}, {1, 6}, {2, 0}, {7, 4}};
+    for (const auto& [x, y] : visits)
+    {
+        Forget();
+        Char('N');
+        EXPECT_EQ(CursorX(), x) << x << "," << y;
+        EXPECT_EQ(CursorY(), y) << x << "," << y;
+        EXPECT_EQ(Posted(), kNone) << "the move names the cell";
+    }
+    // The only marked cell, under the cursor: named where it is.
+    m_board.SetMarkDeadEnds(false);
+    CBoardMarks one;
+    one.Add(9 * 4 + 7, CBoardMarks::kHintStep);
+    m_board.SetMarks(one);
+    Forget();
+    Char('n');
+    EXPECT_EQ(CursorX(), 7);
+    EXPECT_EQ(m_board.TakeSaid(),
+              "Row 5, column 8, empty, in the hint, candidates 1 2 3 4 5 6 7 8 9");
+}
+
+// R, C and B read the cursor's row, column and box: givens and digits Check marked wrong told
+// apart from the player's digits, without a colon, which a reader would speak.
+TEST_F(InputFixture, RowColumnAndBoxTellGivensAndMarkedDigitsApart)
+{
+    Put(0, 0, 5); // a given
+    Mode(MODE_PLAY);
+    Put(1, 0, 3); // placed
+    Put(0, 1, 7); // placed, then marked wrong
+    CBoardMarks marks;
+    marks.Add(9 * 1 + 0, CBoardMarks::kWrongDigit);
+    m_board.SetMarks(marks);
+    MouseTo(0, 0);
+    const std::pair<char, const char*> rows[] = {
+        {'r', "Row 1. 5 given, 3, empty, empty, empty, empty, empty, empty, empty"},
+        {'c', "Column 1. 5 given, 7 marked wrong, empty, empty, empty, empty, empty, empty, empty"},
+        {'b', "Box 1. 5 given, 3, empty, 7 marked wrong, empty, empty, empty, empty, empty"},
+    };
+    for (const auto& [ch, pszSaid] : rows)
+    {
+        Char(static_cast<UINT>(ch));
+        EXPECT_EQ(m_board.TakeSaid(), pszSaid);
+    }
+    Mode(MODE_PAUSED);
+    Char('r');
+    EXPECT_EQ(m_board.TakeSaid(), "Hidden while paused");
 }
 
 TEST(BoardKeys, EachKeyHasOneRowThatCanAct)

@@ -148,8 +148,9 @@ TEST(DeadEnds, MarkedInPlayWhileTurnedOn)
     EXPECT_TRUE(OutlinedIn(painted, CBoardStyle::Standard().crDeadEndOutline, 0, 4));
     EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crDeadEndOutline), 4);
     EXPECT_EQ(BarsOf(painted, CBoardStyle::Standard().crErrorOutline), 0);
+    // The mark comes before the candidates, which may be a long list.
     EXPECT_EQ(board.DescribeCell(3, 0),
-              "Row 1, column 4, empty, candidates 1 2 3 4 6 7 8 9, no place left for 5 in row 1");
+              "Row 1, column 4, empty, no place left for 5 in row 1, candidates 1 2 3 4 6 7 8 9");
     EXPECT_EQ(board.DescribeCell(0, 4), "Row 5, column 1, empty, no candidates");
 
     // Only in play: setup and a paused board show none.
@@ -167,10 +168,12 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
     CBoardWnd board;
     Place(board, 0, 0, 1); // a given
     board.SetMode(MODE_PLAY);
-    Place(board, 4, 4, 7); // a placed digit
+    Place(board, 4, 4, 7);  // a placed digit
+    Strike(board, 8, 8, 2); // the candidate Check finds belongs
     CBoardMarks marks;
     marks.Add(CellNumber(4, 4), CBoardMarks::kWrongDigit);
     marks.Add(CellNumber(8, 8), CBoardMarks::kStruckBelongs);
+    marks.m_belonging[static_cast<std::size_t>(CellNumber(8, 8))] = 1u << 1; // the 2
     marks.Add(CellNumber(2, 6), CBoardMarks::kHintPlace);
     marks.Add(CellNumber(6, 2), CBoardMarks::kHintStep);
     marks.m_candidates[static_cast<std::size_t>(CellNumber(6, 2))] = 1u << 2; // the 3
@@ -195,13 +198,14 @@ TEST(Marks, PaintedAndNamedUntilTheNextChange)
               4);
 
     EXPECT_EQ(board.DescribeCell(4, 4), "Row 5, column 5, 7, marked wrong");
+    // Each mark before the candidates, naming the digits it is about.
     EXPECT_EQ(board.DescribeCell(8, 8),
-              "Row 9, column 9, empty, candidates 1 2 3 4 5 6 7 8 9, a struck candidate "
-              "belongs here");
+              "Row 9, column 9, empty, the struck 2 belongs here, candidates 1 3 4 5 6 7 8 9");
     EXPECT_EQ(board.DescribeCell(6, 2),
-              "Row 3, column 7, empty, candidates 1 2 3 4 5 6 7 8 9, in the hint");
-    // The place the first rungs name is told by the hint's text alone.
-    EXPECT_EQ(board.DescribeCell(2, 6), "Row 7, column 3, empty, candidates 1 2 3 4 5 6 7 8 9");
+              "Row 3, column 7, empty, in the hint for 3, candidates 1 2 3 4 5 6 7 8 9");
+    // The place the first rungs tint is read as such.
+    EXPECT_EQ(board.DescribeCell(2, 6),
+              "Row 7, column 3, empty, where the hint looks, candidates 1 2 3 4 5 6 7 8 9");
 
     // A snapshot has none; the next change of the cells drops them all.
     CBoardWnd copy;

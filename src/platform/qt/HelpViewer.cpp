@@ -1,11 +1,15 @@
-// CHelpViewer: the help window, a text browser over the help file with Back and Forward.
+// CHelpViewer: the help window, a text browser over the help file with Back and Forward, read
+// by ear piece by piece (platform/qt/HelpReader.h).
 #include "platform/qt/HelpViewer.h"
+
+#include "platform/qt/HelpReader.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +34,9 @@ CHelpViewer::CHelpViewer(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
     m_pBack = new QPushButton(tr("&Back"), this);
     m_pForward = new QPushButton(tr("&Forward"), this);
     m_pBrowser = new QTextBrowser(this);
+    // Read by ear piece by piece; the browser has the keyboard when the viewer opens.
+    m_pReader = new CHelpReader(*m_pBrowser);
+    setFocusProxy(m_pBrowser);
     m_pBrowser->setOpenExternalLinks(false);
     m_pBrowser->setOpenLinks(true);
     m_pBack->setEnabled(false);
@@ -43,6 +50,11 @@ CHelpViewer::CHelpViewer(QWidget* pOwner) : QWidget(pOwner, Qt::Window)
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pButtons);
     pLayout->addWidget(m_pBrowser, 1);
+
+    // Escape closes the viewer, from wherever its keyboard is.
+    auto* pClose = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    pClose->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pClose, &QShortcut::activated, this, &QWidget::close);
 
     connect(m_pBack, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);
     connect(m_pForward, &QPushButton::clicked, m_pBrowser, &QTextBrowser::forward);
@@ -94,6 +106,7 @@ bool CHelpViewer::ShowTopic(const QString& strPath, const QString& strAnchor)
     }
     raise();
     activateWindow();
+    m_pBrowser->setFocus(Qt::OtherFocusReason);
 
     // Read the file here as well as in the browser: the browser reports nothing when a file
     // is missing, and the anchors tell whether the topic exists.

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+class CHelpReader;
 class QPushButton;
 class QTextBrowser;
 
 // One viewer per owner window: it is a top-level window parented to its owner, so it closes
 // and is destroyed with it, and it never sees the board. A viewer without an owner deletes
-// itself when closed.
+// itself when closed. Escape closes it; its text browser has the keyboard, and a listener walks
+// the topic by headings and paragraphs (CHelpReader).
 class CHelpViewer : public QWidget
 {
     Q_OBJECT
@@ -30,11 +32,13 @@ public:
     QPushButton* GetBackButton() const { return m_pBack; }
     QPushButton* GetForwardButton() const { return m_pForward; }
     QPushButton* GetContentsButton() const { return m_pContents; }
+    CHelpReader* GetReader() const { return m_pReader; }
 
 private:
     void ShowMessage(const QString& strMessage);
 
     QTextBrowser* m_pBrowser = nullptr; // children, owned by this widget
+    CHelpReader* m_pReader = nullptr;
     QPushButton* m_pBack = nullptr;
     QPushButton* m_pForward = nullptr;
     QPushButton* m_pContents = nullptr;

@@ -45,16 +45,17 @@ int CQtPrompt::MessageBoxSaid(const std::string& strText, const std::string& str
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
+    const bool bNoByDefault = (nType & MB_DEFMASK) == MB_DEFBUTTON2;
     if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL)
     {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(bNoByDefault ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
     }
     else if ((nType & MB_TYPEMASK) == MB_YESNO)
     {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(bNoByDefault ? QMessageBox::No : QMessageBox::Yes);
         // Escape and the close box would otherwise answer No, and a No may throw something
         // away: a hidden Cancel takes them, which is no answer.
         QAbstractButton* pNoAnswer = box.addButton(QMessageBox::Cancel);

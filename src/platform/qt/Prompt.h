@@ -18,8 +18,11 @@ constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
+// The second button (No) is the default, which Return and Enter choose; without it the first.
+constexpr UINT MB_DEFBUTTON2 = 0x0100;
 constexpr UINT MB_TYPEMASK = 0x000F;
 constexpr UINT MB_ICONMASK = 0x00F0;
+constexpr UINT MB_DEFMASK = 0x0F00;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
