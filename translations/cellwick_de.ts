@@ -2696,8 +2696,8 @@ Das Spielfeld bleibt, wie es war.</translation>
         <translation>Noch ein neues Rätsel der oben markierten Stufe</translation>
     </message>
     <message>
-        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
-        <translation>Sagt, wie viele Ziffern falsch sind und wie viele gestrichene Kandidaten richtig wären, und markiert ihre Felder</translation>
+        <source>Names the digits that are wrong and the struck candidates that belong, and marks their cells</source>
+        <translation>Nennt die falschen Ziffern und die gestrichenen Kandidaten, die richtig wären, und markiert ihre Felder</translation>
     </message>
     <message>
         <source>Points at the next step: where to look, then the technique, then the step itself</source>

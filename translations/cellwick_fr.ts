@@ -2689,8 +2689,8 @@ La grille reste telle qu’elle était.</translation>
         <translation>Une autre grille du niveau coché ci-dessus</translation>
     </message>
     <message>
-        <source>Says how many digits are wrong and how many struck candidates belong, and marks their cells</source>
-        <translation>Indique combien de chiffres sont faux et combien de candidats éliminés sont à leur place, et marque leurs cases</translation>
+        <source>Names the digits that are wrong and the struck candidates that belong, and marks their cells</source>
+        <translation>Nomme les chiffres faux et les candidats éliminés qui sont à leur place, et marque leurs cases</translation>
     </message>
     <message>
         <source>Points at the next step: where to look, then the technique, then the step itself</source>

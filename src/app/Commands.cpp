@@ -293,8 +293,9 @@ const std::vector<CCommand> kCommands = WithPracticeRows({
      .pszShortcut = "Ctrl+K",
      .pHandler = &D::OnBoardCheck,
      .pIsEnabled = &D::CanCheck,
-     .pszToolTip = QT_TRANSLATE_NOOP("ToolTip", "Says how many digits are wrong and how many "
-                                                "struck candidates belong, and marks their cells")},
+     .pszToolTip = QT_TRANSLATE_NOOP("ToolTip", "Names the digits that are wrong and the "
+                                                "struck candidates that belong, and marks their "
+                                                "cells")},
     {.nID = ID_BOARD_HINT,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Hint"),

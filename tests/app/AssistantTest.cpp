@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(texts, (QStringList{"New puzzle", "Hint", "Check"}));
         QCOMPARE(buttons[0]->menu(), &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));
         QVERIFY(buttons[1]->toolTip().startsWith(QStringLiteral("Hint (Ctrl+H): Points at ")));
-        QVERIFY(buttons[2]->toolTip().startsWith(QStringLiteral("Check (Ctrl+K): Says how ")));
+        QVERIFY(buttons[2]->toolTip().startsWith(QStringLiteral("Check (Ctrl+K): Names the ")));
         // The toolbar of before is as it was: no button of the assistant's on it.
         for (const UINT nID : w.dlg().GetToolBar().GetItemIds())
         {
