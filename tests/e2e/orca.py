@@ -784,8 +784,8 @@ GERMAN = [
     ("0", []),
     ("m", ["Eingabe"]),
     ("WHERE", ["Rahmen", "Tabellenzelle", "Zeile 3, Spalte 5, " + EMPTY_DE]),
-    ("BOX ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung"]),
-    ("BACK", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+    # Check's answer in setup stands in the panel under the board, with no box to close.
+    ("ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung"]),
     ("MENU", ["Neu Strg plus N"]),
     ("Down", ["Neues Rätsel, Untermenü"]),
     ("Escape", ["Spielfeld"]),
