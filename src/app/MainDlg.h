@@ -230,12 +230,11 @@ public:
     // Why? (the hint panel's button, Board › Why? and its key) while the answer stands: where
     // each mistake's contradiction lies, then (Why? again) the proof, each in the hint panel as
     // a hint's rung is. Any change of the board ends the offer, as it ends the panel's text.
-    // Why struck? (Board menu,
-    // and the board's key W) explains each candidate struck by hand in the cursor cell in the
-    // hint pane, worked out on the engine's thread as a hint is. Practice ▸ a technique makes a
-    // puzzle that needs it, started just before its first step of it, as New puzzle makes one;
-    // it is played as any puzzle, but counts as no game of the records. View › Steps... opens
-    // the way through, kept in step with the board.
+    // Why struck? (Board menu, and the board's key W) explains each candidate struck by hand in
+    // the cursor cell in the hint pane, worked out on the engine's thread as a hint is.
+    // Practice ▸ a technique makes a puzzle that needs it, started just before its first step
+    // of it, as New puzzle makes one; it is played as any puzzle, but counts as no game of the
+    // records. View › Steps... opens the way through, kept in step with the board.
     void OnBoardWhy();
     bool CanAskWhy() const;
     void OnBoardWhyStruck();
