@@ -781,8 +781,8 @@ GERMAN = [
     ("0", []),
     ("m", ["Eingabe"]),
     ("WHERE", ["Rahmen", "Tabellenzelle", "Zeile 3, Spalte 5, " + EMPTY_DE]),
-    ("BOX ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung"]),
-    ("BACK", ["Zeile 3, Spalte 5, " + EMPTY_DE]),
+    # Check's answer is spoken from the panel: no box, and the board keeps the keyboard.
+    ("ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung."]),
     ("MENU", ["Neu Strg plus N"]),
     ("Down", ["Neues Rätsel, Untermenü"]),
     ("Escape", ["Spielfeld"]),
@@ -818,8 +818,6 @@ def german(run):
         if key == "WHERE":
             time.sleep(1.8)
             run.key("KP_Enter", expected, "KP_Enter (Where Am I)")
-        elif key.startswith("BOX "):
-            run.box(key[4:], key[4:], expected[0])
         elif key == "BACK":
             run.back_to_the_board("back to the board", expected)
         elif key == "MENU":
