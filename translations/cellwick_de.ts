@@ -820,10 +820,6 @@ Das Spielfeld behält die gewählte Darstellung, bis Cellwick beendet wird.</tra
         <translation>Spielen</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
         <source>Cellwick could not keep the dead-ends setting for its next start in the file
 %1
 
@@ -1055,10 +1051,6 @@ speichern.
     <message>
         <source>Looking for the likely typo in the givens...</source>
         <translation>Der wahrscheinliche Tippfehler in den Vorgaben wird gesucht …</translation>
-    </message>
-    <message>
-        <source>Why?</source>
-        <translation>Warum?</translation>
     </message>
     <message>
         <source>Cellwick could not finish looking at the struck candidates.</source>
@@ -2026,6 +2018,10 @@ Das Spielfeld bleibt, wie es war.</translation>
         <source>&amp;Steps...</source>
         <translation>Schr&amp;itte …</translation>
     </message>
+    <message>
+        <source>Why?</source>
+        <translation>Warum?</translation>
+    </message>
 </context>
 <context>
     <name>Proof</name>
@@ -2762,6 +2758,10 @@ Das Spielfeld bleibt, wie es war.</translation>
     <message>
         <source>Lists the steps from the board as it stands to the end, revealed one at a time</source>
         <translation>Listet die Schritte vom Spielfeld, wie es jetzt steht, bis zum Ende auf, einen nach dem anderen aufgedeckt</translation>
+    </message>
+    <message>
+        <source>Says why Check&apos;s answer holds: first where the contradiction lies, then the proof</source>
+        <translation>Sagt, warum die Antwort von Prüfen gilt: zuerst, wo der Widerspruch liegt, dann den Beweis</translation>
     </message>
 </context>
 </TS>

@@ -816,10 +816,6 @@ La grille garde l’apparence choisie jusqu’à la fermeture de Cellwick.</tran
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
         <source>Cellwick could not keep the dead-ends setting for its next start in the file
 %1
 
@@ -1048,10 +1044,6 @@ Le jeu continue ; les parties de cette session sont gardées jusqu’à la fin d
     <message>
         <source>Looking for the likely typo in the givens...</source>
         <translation>Recherche de la faute de frappe probable dans les données…</translation>
-    </message>
-    <message>
-        <source>Why?</source>
-        <translation>Pourquoi ?</translation>
     </message>
     <message>
         <source>Cellwick could not finish looking at the struck candidates.</source>
@@ -2019,6 +2011,10 @@ La grille reste telle qu’elle était.</translation>
         <source>&amp;Steps...</source>
         <translation>&amp;Étapes…</translation>
     </message>
+    <message>
+        <source>Why?</source>
+        <translation>Pourquoi ?</translation>
+    </message>
 </context>
 <context>
     <name>Proof</name>
@@ -2755,6 +2751,10 @@ La grille reste telle qu’elle était.</translation>
     <message>
         <source>Lists the steps from the board as it stands to the end, revealed one at a time</source>
         <translation>Liste les étapes de la grille telle qu’elle est jusqu’à la fin, révélées une à une</translation>
+    </message>
+    <message>
+        <source>Says why Check&apos;s answer holds: first where the contradiction lies, then the proof</source>
+        <translation>Dit pourquoi la réponse de Vérifier est juste : d’abord où se trouve la contradiction, puis la preuve</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,17 @@ void CMainDlg::BuildAssistantBar()
                 [pButton, pMenuAction]() { pButton->setEnabled(pMenuAction->isEnabled()); });
         m_assistBar.addWidget(pButton);
     }
+
+    // The hint panel's Why?: the menu's action, with its text and tool tip.
+    if (const CCommand* pWhy = FindCommand(ID_BOARD_WHY); pWhy != nullptr)
+    {
+        m_whyButton.setText(QCoreApplication::translate("Menu", pWhy->pszMenuText));
+        m_whyButton.setToolTip(AssistantToolTip(*pWhy));
+    }
+    if (QAction* pWhyAction = GetMenuAction(ID_BOARD_WHY); pWhyAction != nullptr)
+    {
+        connect(&m_whyButton, &QPushButton::clicked, pWhyAction, &QAction::trigger);
+    }
 }
 
 bool CMainDlg::AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo)
@@ -128,16 +139,14 @@ void CMainDlg::OnBoardCheck()
 {
     const CAssistantAnswer answer = CheckBoard(m_board);
     m_game.Check();
-    // Marked before the box opens, so that the player sees the cells while reading it. Marks of
-    // Check take the place of a hint's, and the hint pane then goes back to its usual text; a
-    // hint whose marks Check kept stays in the pane.
+    // Marks of Check take the place of a hint's, and the hint pane then goes back to its usual
+    // text; a hint whose marks Check kept stays in the pane.
     m_board.SetMarks(answer.m_marks);
     RestoreHintPane();
     // In the hint panel, not a box: the clock does not run on under an answer being read, and
     // no key closes it. It stays until the next change of the board. A mistake in play is also
-    // offered Why? (AskWhy), whose proof needs the box's buttons.
-    ShowHintText(answer.m_strText);
-    AskWhy(answer);
+    // offered Why? beside it, as long as it stands.
+    ShowHintText(answer.m_strText, WhyRungOf(answer));
 }
 
 void CMainDlg::OnBoardHint()
@@ -196,12 +205,14 @@ void CMainDlg::OnHintFound(const CHintQuestion& question,
     ShowHintText(answer->m_strText);
 }
 
-void CMainDlg::ShowHintText(const std::string& strText)
+void CMainDlg::ShowHintText(const std::string& strText, int nWhyRung)
 {
     // The pane has one line: the lines of a text of several become sentences of one.
     const QString strWhole = QString::fromStdString(strText);
     const QString strLine = QString(strWhole).replace(QLatin1Char('\n'), QLatin1Char(' '));
     SetPaneText(1, strLine);
+    // Before the text: the button takes the panel's width, which the text's lines depend on.
+    OfferWhy(nWhyRung);
     SetHintPanelText(strWhole);
     m_bHintInPane = true;
     // Spoken at once: a reader hears no label's change of text.
@@ -221,6 +232,18 @@ void CMainDlg::SetHintPanelText(const QString& strText)
     {
         m_nHintPanelHeight = HintPanelHeight(m_hintPanel.width());
         OnSize(0, 0, 0);
+    }
+}
+
+void CMainDlg::OfferWhy(int nWhyRung)
+{
+    const bool bChanged = (m_nWhyRung != 0) != (nWhyRung != 0);
+    m_nWhyRung = nWhyRung;
+    if (bChanged)
+    {
+        m_whyButton.setVisible(nWhyRung != 0);
+        OnSize(0, 0, 0);
+        UpdateCommandStates();
     }
 }
 

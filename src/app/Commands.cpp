@@ -296,6 +296,14 @@ const std::vector<CCommand> kCommands = WithPracticeRows({
      .pszToolTip = QT_TRANSLATE_NOOP("ToolTip", "Names the digits that are wrong and the "
                                                 "struck candidates that belong, and marks their "
                                                 "cells")},
+    {.nID = ID_BOARD_WHY,
+     .eMenu = M::Board,
+     .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Why?"),
+     .pszShortcut = "Ctrl+Shift+K",
+     .pHandler = &D::OnBoardWhy,
+     .pIsEnabled = &D::CanAskWhy,
+     .pszToolTip = QT_TRANSLATE_NOOP("ToolTip", "Says why Check's answer holds: first where the "
+                                                "contradiction lies, then the proof")},
     {.nID = ID_BOARD_HINT,
      .eMenu = M::Board,
      .pszMenuText = QT_TRANSLATE_NOOP("Menu", "Hint"),

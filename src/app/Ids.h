@@ -53,10 +53,11 @@ constexpr UINT ID_BOARD_SAVEPOINT = 2410;
 constexpr UINT ID_BOARD_SAVEPOINT_LAST = 2411;
 constexpr UINT ID_BOARD_CLEARCOLOURS = 2412;
 constexpr UINT ID_BOARD_COLOUR_NONE = 2420;
-// The assistant as a teacher: Why struck?, the way through, and practice by technique
+// The assistant as a teacher: Check's Why?, Why struck?, the way through, and practice by technique
 // (ID_BOARD_PRACTICE + the technique's place in solve::ETechnique, a block of a hundred).
 constexpr UINT ID_BOARD_WHYSTRUCK = 2392;
 constexpr UINT ID_VIEW_STEPS = 2393;
+constexpr UINT ID_BOARD_WHY = 2394;
 constexpr UINT ID_BOARD_PRACTICE = 2600;
 
 // The board's window among the client area's children; the toolbar and the status bar are

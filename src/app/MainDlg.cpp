@@ -53,7 +53,7 @@ CMainDlg::CMainDlg(IPrompt* pPrompt, bool bRunClock, QWidget* pParent)
       m_pOwnPrompt(pPrompt == nullptr ? std::make_unique<CQtPrompt>(this) : nullptr),
       m_pPrompt(pPrompt == nullptr ? m_pOwnPrompt.get() : pPrompt), m_wndMain(*this),
       m_client(m_wndMain, CWndHost::ERole::Client, this), m_menu(this), m_toolBar(&m_client),
-      m_assistBar(&m_client), m_statusBar(&m_client), m_hintPanel(&m_client)
+      m_assistBar(&m_client), m_statusBar(&m_client), m_hintPanel(&m_client), m_whyButton(&m_client)
 {
     OnInitDialog(bRunClock);
 }
@@ -115,6 +115,9 @@ void CMainDlg::OnInitDialog(bool bRunClock)
     m_hintPanel.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_hintPanel.setTextInteractionFlags(Qt::NoTextInteraction);
     m_hintPanel.setFocusPolicy(Qt::NoFocus);
+    // The board keeps the keyboard: Board › Why? and its key are the keyboard's way.
+    m_whyButton.setFocusPolicy(Qt::NoFocus);
+    m_whyButton.hide();
 
     m_board.Create(IDC_BOARD, &m_wndMain);
     m_board.SetHighContrast(LoadHighContrast());
@@ -361,7 +364,9 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     r.right -= 20;
     // The hint panel under the board, 5 pixels from it and from the status bar: the board
     // gives it the lines its text needs, and it takes what the board's multiple of 27 leaves.
-    const int nPanelWidth = std::max(0, nClientWidth - 20);
+    // Why? stands at the panel's right while it is offered, and the panel wraps short of it.
+    const int nWhyWidth = m_whyButton.isHidden() ? 0 : m_whyButton.sizeHint().width() + 5;
+    const int nPanelWidth = std::max(0, nClientWidth - 20 - nWhyWidth);
     const int nPanelHeight = HintPanelHeight(nPanelWidth);
     m_nHintPanelHeight = nPanelHeight;
     r.bottom -= nStatusHeight + nToolBarHeight + 15 + nPanelHeight + 5;
@@ -376,6 +381,8 @@ void CMainDlg::OnSize(UINT /*nType*/, int cx, int cy)
     const int nPanelTop = nToolBarHeight + 10 + std::max(0, nBoardHeight) + 5;
     m_hintPanel.setGeometry(10, nPanelTop, nPanelWidth,
                             std::max(0, nClientHeight - nStatusHeight - 5 - nPanelTop));
+    m_whyButton.setGeometry(10 + nPanelWidth + 5, nPanelTop, m_whyButton.sizeHint().width(),
+                            m_whyButton.sizeHint().height());
     m_toolBar.setGeometry(0, 0, nClientWidth, nTopBarHeight);
     m_assistBar.setGeometry(0, nTopBarHeight, nClientWidth, nAssistHeight);
     m_statusBar.setGeometry(0, nClientHeight - nStatusHeight, nClientWidth, nStatusHeight);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -225,13 +226,17 @@ public:
     // stand-in (null: AnswerHint again).
     using CHintFinder = std::function<CAssistantAnswer(const CHintQuestion& question)>;
     void SetHintFinder(CHintFinder finder);
-    // The teacher (TeacherCommands.cpp). Check's box on a board with a mistake offers Why?: where
-    // each mistake's contradiction lies, then (Why? again) the proof. Why struck? (Board menu,
-    // and the board's key W) explains each candidate struck by hand in the cursor cell in the
-    // hint pane, worked out on the engine's thread as a hint is. Practice ▸ a technique makes a
-    // puzzle that needs it, started just before its first step of it, as New puzzle makes one;
-    // it is played as any puzzle, but counts as no game of the records. View › Steps... opens
-    // the way through, kept in step with the board.
+    // The teacher (TeacherCommands.cpp). Check's answer on a board with a mistake in play offers
+    // Why? (the hint panel's button, Board › Why? and its key) while the answer stands: where
+    // each mistake's contradiction lies, then (Why? again) the proof, each in the hint panel as
+    // a hint's rung is. Any change of the board ends the offer, as it ends the panel's text.
+    // Why struck? (Board menu, and the board's key W) explains each candidate struck by hand in
+    // the cursor cell in the hint pane, worked out on the engine's thread as a hint is.
+    // Practice ▸ a technique makes a puzzle that needs it, started just before its first step
+    // of it, as New puzzle makes one; it is played as any puzzle, but counts as no game of the
+    // records. View › Steps... opens the way through, kept in step with the board.
+    void OnBoardWhy();
+    bool CanAskWhy() const;
     void OnBoardWhyStruck();
     void OnBoardPractice(solve::ETechnique eTechnique);
     template <int nTechnique> void OnBoardPracticeAt()
@@ -317,6 +322,7 @@ public:
     QAction* GetMenuAction(UINT nID) const;
     std::string GetPaneText(int nPane) const;
     const QLabel& GetHintPanel() const { return m_hintPanel; }
+    QPushButton& GetWhyButton() { return m_whyButton; }
     QToolBar& GetAssistantBar() { return m_assistBar; }
     bool IsClockRunning() const { return m_clock.isActive(); }
     CMainAccessibility& GetAccessibility() { return *m_pAccessibility; }
@@ -382,14 +388,18 @@ private:
     void ShowReplacedBoard();
     // The assistant's parts: Play's question about the givens (true: play); a hint's text in
     // the hint pane, told to screen readers; the pane back to its usual text once the hint's
-    // marks have gone.
+    // marks have gone. A text shown with a rung of Why? (1: where, 2: the proof) offers that
+    // rung next, by the panel's button and Board › Why?; any other text ends the offer.
     bool AskAboutGivens(solve::ECount eCount, const std::string& strLikelyTypo);
-    void ShowHintText(const std::string& strText);
+    void ShowHintText(const std::string& strText, int nWhyRung = 0);
     // Fills the assistant's toolbar from the menus built already.
     void BuildAssistantBar();
     void RestoreHintPane();
     // The hint panel's text; the board makes room for it when it needs more lines.
     void SetHintPanelText(const QString& strText);
+    // Why? offered for the rung nWhyRung, or no longer (0): the panel's button shown or hidden,
+    // the panel as wide as the button leaves it.
+    void OfferWhy(int nWhyRung);
     // The panel's height for its text at the width nWidth: at least two lines.
     int HintPanelHeight(int nWidth) const;
     // A text longer than the hint pane is wide (a step that strikes many candidates), shown
@@ -401,11 +411,11 @@ private:
     // A puzzle made, or none after all.
     void OnPuzzleMade(const solve::CPuzzle& puzzle);
     void OnPuzzleFailed();
-    // The teacher's parts: Check's Why? on the box of a board with a mistake; Why struck?'s
+    // The teacher's parts: the rung of Why? that Check's answer offers (0: none); Why struck?'s
     // answer from the engine's thread; a practice puzzle made, or none found; the likely typos
     // found for Play's question, and play begun from setup; the way through worked out afresh
     // for the board as it stands, and a step of it chosen.
-    void AskWhy(const CAssistantAnswer& check);
+    int WhyRungOf(const CAssistantAnswer& check) const;
     void OnWhyStruckFound(const CWhyStruckQuestion& question,
                           const std::optional<CAssistantAnswer>& answer);
     void OnPracticeMade(const solve::CPractice& practice);
@@ -481,7 +491,10 @@ private:
     // The hint or Check's answer whole, wrapped under the board: the pane cuts what is longer
     // than it is wide. Empty while the pane shows its usual text.
     QLabel m_hintPanel;
-    int m_nHintPanelHeight = 0;             // the panel's height as the last layout gave it room
+    // Beside the panel while Check's answer offers Why?: the menu's action, for the pointer.
+    QPushButton m_whyButton;
+    int m_nWhyRung = 0;         // the rung of Why? offered next: 0 none, 1 where, 2 the proof
+    int m_nHintPanelHeight = 0; // the panel's height as the last layout gave it room
     std::map<UINT, QAction*> m_menuActions; // owned by the menus
     EAppearance m_eAppearance = EAppearance::FollowDesktop;
     QBasicTimer m_clock;

@@ -88,6 +88,7 @@ void CMainDlg::SetPlayMode(int nMode)
             SetPaneText(0, tr(texts.pszMode));
         }
         SetPaneText(1, tr(texts.pszHint));
+        OfferWhy(0);
         SetHintPanelText(QString());
         m_bHintInPane = false;
     }
@@ -190,6 +191,7 @@ void CMainDlg::RestoreHintPane()
         return;
     }
     m_bHintInPane = false;
+    OfferWhy(0);
     SetHintPanelText(QString());
     const int nMode = m_board.GetMode();
     if (nMode >= MODE_SETUP && nMode <= MODE_COMPLETE)
@@ -270,6 +272,8 @@ void CMainDlg::OnModePause()
 
 void CMainDlg::OnBoardChanged()
 {
+    // Why? explains the board Check answered: a change ends it, even where a hint's text stays.
+    OfferWhy(0);
     RestoreHintPane();
     UpdateCommandStates();
     UpdateTitle();

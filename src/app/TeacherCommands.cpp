@@ -1,6 +1,6 @@
-// The main window's teacher commands: Check's Why?, Why struck? (worked out on the engine's
-// thread as a hint is), practice by technique (made as a new puzzle is), the likely typo of
-// givens without a solution before play begins, and the way through in a window of its own.
+// The main window's teacher commands: Check's Why? in the hint panel, Why struck? (worked out
+// on the engine's thread as a hint is), practice by technique (made as a new puzzle is), the likely
+// typo of givens without a solution before play begins, and the way through in a window of its own.
 #include "app/MainDlg.h"
 
 #include "app/EngineThread.h"
@@ -17,34 +17,34 @@ namespace
 constexpr std::chrono::milliseconds kAtOnce(100);
 } // namespace
 
-void CMainDlg::AskWhy(const CAssistantAnswer& check)
+int CMainDlg::WhyRungOf(const CAssistantAnswer& check) const
 {
-    // Why? is offered where Check marked a mistake: the first rung says where each
-    // contradiction lies, the second (Why? again) gives the proof. Each shows its marks before
-    // its box opens, as Check does.
+    // Why? is offered where Check marked a mistake in play: there is a proof to give.
     const bool bMistake = std::any_of(
         check.m_marks.m_cells.begin(), check.m_marks.m_cells.end(),
         [](std::uint8_t nMarks)
         { return (nMarks & (CBoardMarks::kWrongDigit | CBoardMarks::kStruckBelongs)) != 0; });
-    const UINT nType = MB_ICONINFORMATION;
-    if (!bMistake || m_board.GetMode() != MODE_PLAY)
-    {
-        // Nothing to explain: the answer in the hint panel is all there is to say.
-        return;
-    }
-    if (Prompt().MessageBox(check.m_strText, tr("Check").toStdString(), MB_OKWHY | nType) != IDWHY)
-    {
-        return;
-    }
-    const CAssistantAnswer where = ExplainMistakes(m_board, 1);
-    m_board.SetMarks(where.m_marks);
-    if (Prompt().MessageBox(where.m_strText, tr("Why?").toStdString(), MB_OKWHY | nType) != IDWHY)
+    return bMistake && m_board.GetMode() == MODE_PLAY ? 1 : 0;
+}
+
+bool CMainDlg::CanAskWhy() const
+{
+    return m_nWhyRung != 0 && m_board.GetMode() == MODE_PLAY;
+}
+
+void CMainDlg::OnBoardWhy()
+{
+    if (!CanAskWhy())
     {
         return;
     }
-    const CAssistantAnswer why = ExplainMistakes(m_board, 2);
-    m_board.SetMarks(why.m_marks);
-    Prompt().MessageBox(why.m_strText, tr("Why?").toStdString(), MB_OK | nType);
+    // The first rung says where each contradiction lies, the second gives the proof, each in
+    // the panel in place of the last and told to readers as a hint's rung is; the proof is the
+    // last there is to ask.
+    const int nRung = m_nWhyRung;
+    const CAssistantAnswer answer = ExplainMistakes(m_board, nRung);
+    m_board.SetMarks(answer.m_marks);
+    ShowHintText(answer.m_strText, nRung == 1 ? 2 : 0);
 }
 
 void CMainDlg::OnBoardWhyStruck()

@@ -245,6 +245,7 @@ private slots:
              "Ctrl+Shift+N",
              {true, true, true, true}},
             {ID_BOARD_CHECK, "Check", "Ctrl+K", {true, true, false, false}},
+            {ID_BOARD_WHY, "Why?", "Ctrl+Shift+K", {false, false, false, false}},
             {ID_BOARD_HINT, "Hint", "Ctrl+H", {false, true, false, false}},
             {ID_VIEW_HIGHLIGHT_NONE, "&None", "Alt+0", {true, true, true, true}},
             {ID_VIEW_HIGHLIGHT_NONE + 1, "&1", "Alt+1", {true, true, true, true}},
@@ -410,20 +411,24 @@ private slots:
         w.prompt.Clear();
         const std::uint32_t nTime = w.board().GetTime();
         QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier);
-        // The answer is in the panel whole and in the pane on one line; a mistake also gets the
-        // box that offers Why?, answered OK here, and the clock has not stopped for it.
-        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
-        QCOMPARE(w.prompt.m_asked[0].strCaption, std::string("Check"));
-        QCOMPARE(w.prompt.m_asked[0].nType & 0x000F, MB_OKWHY);
+        // The answer is in the panel whole and in the pane on one line, with no box: the clock
+        // has not stopped for it. A mistake in play offers Why? beside the panel.
+        QVERIFY(w.prompt.m_asked.empty());
+        QVERIFY(w.dlg().GetWhyButton().isVisible());
+        QVERIFY(w.dlg().GetMenuAction(ID_BOARD_WHY)->isEnabled());
         // Each cell named, in reading order (the wrong digit lies in a row above the strike),
-        // in the box, the panel and the pane alike.
+        // in the panel and the pane alike.
         QVERIFY(nWrong < nStruck);
         const std::string strNamed = "The " + std::to_string(nWrongDigit) + " in " +
                                      solve::CellName(nWrong) + " is wrong. In " +
                                      solve::CellName(nStruck) + " the struck " +
                                      std::to_string(Right(nStruck)) + " belongs.";
-        QCOMPARE(w.prompt.m_asked[0].strText, strNamed);
         QCOMPARE(w.dlg().GetHintPanel().text().toStdString(), strNamed);
+        // The panel wraps short of the button, which stands beside it under the board.
+        const QRect panel = w.dlg().GetHintPanel().geometry();
+        const QRect why = w.dlg().GetWhyButton().geometry();
+        QVERIFY(why.left() > panel.right() && why.top() == panel.top());
+        QVERIFY(why.right() < w.dlg().GetHintPanel().parentWidget()->width());
         QCOMPARE(w.HintPane(), strNamed);
         w.dlg().OnTimer(0);
         QCOMPARE(w.board().GetTime(), nTime + 100);
@@ -445,6 +450,8 @@ private slots:
         QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
         DeliverPosted();
         QVERIFY(w.dlg().GetHintPanel().text().isEmpty());
+        QVERIFY(!w.dlg().GetWhyButton().isVisible());
+        QVERIFY(!w.dlg().GetMenuAction(ID_BOARD_WHY)->isEnabled());
         QCOMPARE(w.HintPane(), std::string(kPlayHint));
         QCOMPARE(PixelsOf(w, nWrong, style.crErrorOutline), 0);
         QCOMPARE(PixelsOf(w, nStruck, style.crErrorOutline), 0);
@@ -455,6 +462,7 @@ private slots:
         w.prompt.Clear();
         w.Command(ID_BOARD_CHECK);
         QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
+        QVERIFY(!w.dlg().GetWhyButton().isVisible());
 
         // In setup, the givens: the same count as Play's.
         w.Command(ID_MODE_SETUP);

@@ -366,6 +366,20 @@ const std::map<UINT, CEffect>& Effects()
         {ID_BOARD_CHECK,
          {[](CWindow& w, const CScratchDir&) { w.Place(0, 0); },
           [](CWindow& w) { return w.HintPane() == "This puzzle has more than one solution."; }}},
+        {ID_BOARD_WHY,
+         {[](CWindow& w, const CScratchDir&)
+          {
+              // A 1 in row 1, column 3, where the solution has 4, then Check's answer.
+              PlayPublishedPuzzle(w);
+              int b = 0;
+              int c = 0;
+              CBoardWnd::ColRowToBoxCell(2, 0, &b, &c);
+              w.board().Place(b, c, 0);
+              fixture::DeliverPosted();
+              w.Command(ID_BOARD_CHECK);
+          },
+          [](CWindow& w)
+          { return w.HintPane() == "Row 1, column 3 cannot be 1. Look at column 8."; }}},
         {ID_BOARD_WHYSTRUCK,
          {[](CWindow& w, const CScratchDir&) { w.Command(ID_MODE_PLAY); }, [](CWindow& w)
           { return w.HintPane() == "No candidate is struck by hand in row 1, column 1."; }}},

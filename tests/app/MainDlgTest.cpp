@@ -116,7 +116,8 @@ private slots:
                      "Next puzzle in the collection=2401|Save As...=2308|Save=2309|-|"
                      "Copy puzzle=2341|Copy position=2400|Paste puzzle=2342|-|"
                      "Print...=2313|Print puzzles...=2402|-|Undo=2315|Redo=2340|-|Savepoint=2410|"
-                     "&Back to savepoint=0|C&olour=0|-|Check=2365|Hint=2366|Why struck?=2392|-|"
+                     "&Back to savepoint=0|C&olour=0|-|Check=2365|Why?=2394|Hint=2366|Why "
+                     "struck?=2392|-|"
                      "Statistics...=2390|-|Exit=2314"));
         QCOMPARE(w.dlg().GetBoardMenu().actions()[1]->menu(),
                  &w.dlg().GetMenu(ECommandMenu::BoardNewPuzzle));

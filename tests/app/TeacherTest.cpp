@@ -99,7 +99,7 @@ class TeacherTest : public QObject
     Q_OBJECT
 
 private slots:
-    void checkSaysWhyInTwoBoxes()
+    void checkSaysWhyInThePanel()
     {
         CWindow w;
         ShowActive(w);
@@ -107,33 +107,70 @@ private slots:
         // 1 in row 1, column 3, where the solution has 4.
         KeyAt(w, Cell(1, 3), DigitKey(1));
         w.prompt.Clear();
-        w.prompt.AnswerBox(IDWHY);
-        w.prompt.AnswerBox(IDWHY);
+        QPushButton& why = w.dlg().GetWhyButton();
+        QAction* pWhy = w.dlg().GetMenuAction(ID_BOARD_WHY);
+        QVERIFY(!why.isVisible() && !pWhy->isEnabled());
         w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.prompt.m_asked.size(), size_t{3});
-        QCOMPARE(w.prompt.m_asked[0].nType & MB_TYPEMASK, MB_OKWHY);
-        QCOMPARE(w.prompt.m_asked[1].strText,
-                 std::string("Row 1, column 3 cannot be 1. Look at column 8."));
-        QCOMPARE(w.prompt.m_asked[2].strText,
-                 std::string("Row 1, column 3 cannot be 1. With 1 there, 1 has no place left in "
-                             "column 8."));
-        QCOMPARE(w.prompt.m_asked[2].nType & MB_TYPEMASK, MB_OK);
-        // The wrong digit stays marked, and column 8 is marked as the place of the
-        // contradiction.
+        QCOMPARE(w.HintPane(), std::string("The 1 in row 1, column 3 is wrong."));
+        QVERIFY(why.isVisible() && pWhy->isEnabled());
+        // The first rung by the panel's button, the second by the key; no box either time, and
+        // the clock runs on.
+        const std::uint32_t nTime = w.board().GetTime();
+        QTest::mouseClick(&why, Qt::LeftButton);
+        QCOMPARE(w.HintPane(), std::string("Row 1, column 3 cannot be 1. Look at column 8."));
+        QCOMPARE(w.dlg().GetHintPanel().text(),
+                 QStringLiteral("Row 1, column 3 cannot be 1. Look at column 8."));
+        QVERIFY(why.isVisible() && pWhy->isEnabled());
+        QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.HintPane(), std::string("Row 1, column 3 cannot be 1. With 1 there, 1 has no "
+                                           "place left in column 8."));
+        QVERIFY(w.prompt.m_asked.empty());
+        w.dlg().OnTimer(0);
+        QCOMPARE(w.board().GetTime(), nTime + 100);
+        // The proof is the last rung: nothing more is offered. The wrong digit stays marked, and
+        // column 8 is marked as the place of the contradiction.
+        QVERIFY(!why.isVisible() && !pWhy->isEnabled());
         const CBoardMarks& marks = w.board().GetMarks();
         QVERIFY(marks.Has(Cell(1, 3), CBoardMarks::kWrongDigit));
         QVERIFY(marks.Has(Cell(5, 8), CBoardMarks::kHintPlace));
-        // OK on the first box: no Why? asked.
-        w.prompt.Clear();
-        w.Command(ID_BOARD_CHECK);
-        QCOMPARE(w.prompt.m_asked.size(), size_t{1});
-        // No mistake: nothing to explain, so no box; the answer stands in the hint panel.
-        QTest::keyClick(&w.dlg(), Qt::Key_Z, Qt::ControlModifier);
-        DeliverPosted();
-        w.prompt.Clear();
+
+        // What ends the offer: a change of the board, a hint in its place, a pause; Check
+        // offers it again each time.
+        const std::vector<std::pair<const char*, std::function<void()>>> kEnds = {
+            {"a strike", [&w]() { KeyAt(w, Cell(9, 1), DigitKey(1), Qt::ControlModifier); }},
+            {"a hint",
+             [&w]()
+             {
+                 w.Command(ID_BOARD_HINT);
+                 QTRY_VERIFY(!w.dlg().IsEngineBusy());
+                 DeliverPosted();
+             }},
+            {"a pause", [&w]() { w.Command(ID_MODE_PAUSE); }},
+        };
+        for (const auto& [pszEnd, end] : kEnds)
+        {
+            if (w.board().GetMode() != MODE_PLAY)
+            {
+                w.Command(ID_MODE_PLAY);
+            }
+            w.Command(ID_BOARD_CHECK);
+            QVERIFY2(why.isVisible(), pszEnd);
+            end();
+            QVERIFY2(!why.isVisible() && !pWhy->isEnabled(), pszEnd);
+            // The key does nothing then.
+            const std::string strPane = w.HintPane();
+            QTest::keyClick(&w.dlg(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(w.HintPane(), strPane);
+        }
+
+        // No mistake: nothing to explain, so no Why?; the answer stands in the hint panel.
+        w.Command(ID_MODE_PLAY);
+        QCOMPARE(w.board().GetMode(), MODE_PLAY);
+        KeyAt(w, Cell(1, 3), Qt::Key_Delete);
         w.Command(ID_BOARD_CHECK);
         QVERIFY(w.prompt.m_asked.empty());
         QCOMPARE(w.HintPane(), std::string("No mistakes so far."));
+        QVERIFY(!why.isVisible());
         QCOMPARE(w.dlg().GetHintPanel().text(), QStringLiteral("No mistakes so far."));
     }
 

@@ -197,6 +197,12 @@ class Window:
         return wait_for(lambda: self.hint_pane.name if self.hint_pane.name != text else None, 20,
                         f"the hint pane still says {text!r}")
 
+    def why_button(self):
+        """Check's Why? beside the hint panel, while it is shown; None otherwise."""
+        return pyatspi.findDescendant(
+            self.window, lambda o: o.getRoleName() == "push button" and o.name == "Why?" and
+            o.getState().contains(pyatspi.STATE_SHOWING))
+
     def panels(self):
         """The labels of the window outside its status bar: the hint panel under the board."""
         return pyatspi.findAllDescendants(
@@ -220,7 +226,11 @@ class Window:
         time.sleep(0.3)
         self.shot("panel")
         window_width = int(run("identify", "-format", "%w", f"{self.out}/panel.png"))
-        box = Box(place.x, place.y, window_width - 10 - place.x, bar.y - 5 - place.y)
+        # Check's Why?, where it is offered, stands 5 pixels to the right of the panel.
+        why = self.why_button()
+        right = (why.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x - 5 if why else
+                 window_width - 10)
+        box = Box(place.x, place.y, right - place.x, bar.y - 5 - place.y)
         check(box.width > 0 and box.height > 0, f"the panel with {text!r} has no area")
         rows = ink_rows(f"{self.out}/panel.png", f"{box.width}x{box.height}+{box.x}+{box.y}")
         lines = sum(1 for y in range(box.height) if rows[y] and (y == 0 or not rows[y - 1]))
@@ -356,22 +366,20 @@ def hints(w):
 
 
 def check_answer(w, expected, why=False):
-    """Check's answer in the hint panel whole and in the hint pane on one line; a box only for
-    a mistake, which offers Why? (closed here with OK)."""
+    """Check's answer in the hint panel whole and in the hint pane on one line, and no box; a
+    mistake is offered Why? by a button beside the panel, nothing else is."""
     w.keys("ctrl+k")
     line = expected.replace("\n", " ")
     wait_for(lambda: w.hint_pane.name == line, 20,
              f"the hint pane says {w.hint_pane.name!r}, not Check's {line!r}")
     if why:
-        box = wait_for(lambda: w.dialog("Check"), 20, "no box Check with Why?")
-        check(find(box, "push button", "Why?") is not None, "the box Check offers no Why?")
-        ok = find(box, "push button", "OK")
-        check(ok is not None, "the box Check has no OK button")
-        ok.queryAction().doAction(0)
-        wait_for(lambda: not w.dialog("Check"), 20, "the box Check stayed open")
+        wait_for(w.why_button, 20, "no button Why? beside the panel")
+    else:
+        time.sleep(0.3)
+        check(w.why_button() is None, "Why? is offered with nothing to explain")
     w.check_panel_shows(expected)
     time.sleep(0.3)
-    check(not w.dialog("Check"), "Check opened a box")
+    check(not any(w.dialog(title) for title in ("Check", "Why?")), "Check opened a box")
 
 
 def cell_name(i):

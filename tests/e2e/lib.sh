@@ -346,7 +346,7 @@ menu_closed() { [ "$(cellwick_windows)" -le 1 ]; }
 # Statistics two: the menu wraps round, whatever Check and Hint above them are.
 BOARD_ITEMS=("New" "New puzzle" "Restart play" "Open..." "Next puzzle in the collection"
     "Save As..." "Save" "Copy puzzle" "Copy position" "Paste puzzle" "Print..." "Print puzzles..."
-    "Undo" "Redo" "Savepoint" "Back to savepoint" "Colour" "Check" "Hint" "Statistics..." "Exit")
+    "Undo" "Redo" "Savepoint" "Back to savepoint" "Colour" "Check" "Why?" "Hint" "Statistics..." "Exit")
 board_menu()
 {
     local steps=0 item key=Down
@@ -365,6 +365,8 @@ board_menu()
             "Next puzzle in the collection") [ "${5:-0}" = 1 ] && steps=$((steps + 1)) ;;
             # In play alone: the caller who walks past it says so.
             "Savepoint") [ "${6:-0}" = 1 ] && steps=$((steps + 1)) ;;
+            # Greyed but while Check's answer offers it, which no caller walks past.
+            "Why?") ;;
             *) steps=$((steps + 1)) ;;
         esac
     done

@@ -13,7 +13,7 @@ by its Alt key while the menu bar was still active), solves the puzzle, closes t
 "Done" box, pastes a puzzle and plays it by the hints Orca reads out to the first chain, whose
 third rung Orca must say with its notation, and exits. On the way it plays by ear as a blind
 player does: setup cells name the digits they allow, G row column moves the cursor, an arrow at
-the edge says so, D then 0 changes nothing, a wrong digit is found by Check and visited with N,
+the edge says so, D then 0 changes nothing, a wrong digit is found by Check, visited with N and explained by Why?,
 a hint is followed to its cell, Where Am I reads the cursor cell after an announcement, the
 menus say their items' states and submenus, Save and the digit highlight are confirmed, and the
 help is read by headings and paragraphs and closed with Escape. After each key it waits for Orca
@@ -497,19 +497,6 @@ class Run:
         self.move("Left")
         self.go(1, 3)  # where play goes on
 
-    def box(self, key, what, wanted):
-        """A key that opens a message box: what Orca reads of it (the box, its text and its OK
-        button), which must hold wanted; then Return closes it and the board is back."""
-        xdotool("key", key)
-        button = self.roles["push button"]
-        heard = self.ear.listen(lambda h: any(button in t for _, t in h))
-        texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes(key)]
-        self.transcript.append((what, texts))
-        check(any(wanted in t for t in texts), f"after {what}: Orca said {texts}, not {wanted!r}")
-        quiet(what, texts)
-        self.key("Return", [], f"Return (closes the box of {what})")
-        return texts
-
     def where_am_i(self):
         """Orca's Where Am I, once what Cellwick said has been spoken: the cursor cell."""
         time.sleep(1.8)
@@ -526,13 +513,23 @@ class Run:
         self.go(row + 1, column + 1)
         wrong = next(d for d in sorted(m.cands[i]) if str(d) != SOLUTION[i])
         self.digit(wrong)
-        self.box("ctrl+k", "ctrl+k (Check)",
-                 f"The {wrong} in row {row + 1}, column {column + 1} is wrong")
+        # The answer is spoken from the panel under the board: no box, the board keeps the
+        # keyboard.
         m.marks[i] = ", marked wrong"
-        self.back_to_the_board("back from Check", [m.name(i)])
+        self.key("ctrl+k", [f"The {wrong} in row {row + 1}, column {column + 1} is wrong."],
+                 "ctrl+k (Check)")
         self.key("n", [m.name(i)], "n (the next marked cell: the only one, here)")
         self.key("r", [m.unit("r")], "r (the row, the wrong digit marked)")
         self.where_am_i()
+        # Board > Why? by its key: the rung where the contradiction lies, spoken as a hint's.
+        xdotool("key", "ctrl+shift+k")
+        heard = self.ear.listen(lambda h: any(normal(t).lower() not in echoes("ctrl+shift+k")
+                                              for _, t in h))
+        texts = [normal(t) for _, t in heard if normal(t).lower() not in echoes("ctrl+shift+k")]
+        self.transcript.append(("ctrl+shift+k (Why?)", texts))
+        claim = normal(f"Row {row + 1}, column {column + 1} cannot be {wrong}.")
+        check(len(texts) == 1 and texts[0].startswith(claim), f"Why?: Orca said {texts}")
+        quiet("ctrl+shift+k", texts)
         self.delete()
 
         # The hint's three rungs, spoken as they come; the third names the step.
@@ -784,8 +781,8 @@ GERMAN = [
     ("0", []),
     ("m", ["Eingabe"]),
     ("WHERE", ["Rahmen", "Tabellenzelle", "Zeile 3, Spalte 5, " + EMPTY_DE]),
-    # Check's answer in setup stands in the panel under the board, with no box to close.
-    ("ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung"]),
+    # Check's answer is spoken from the panel: no box, and the board keeps the keyboard.
+    ("ctrl+k", ["Dieses Rätsel hat mehr als eine Lösung."]),
     ("MENU", ["Neu Strg plus N"]),
     ("Down", ["Neues Rätsel, Untermenü"]),
     ("Escape", ["Spielfeld"]),
@@ -821,8 +818,6 @@ def german(run):
         if key == "WHERE":
             time.sleep(1.8)
             run.key("KP_Enter", expected, "KP_Enter (Where Am I)")
-        elif key.startswith("BOX "):
-            run.box(key[4:], key[4:], expected[0])
         elif key == "BACK":
             run.back_to_the_board("back to the board", expected)
         elif key == "MENU":

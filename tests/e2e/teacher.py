@@ -2,9 +2,10 @@
 """The teacher's client in the real-window run: reads Cellwick through AT-SPI, as a screen reader
 does, and works it with xdotool keys (the window of assistant.py).
 
-  teacher.py check OUT      a wrong digit on a new Medium puzzle, then Check: its box offers
-                            Why?, which says where the contradiction lies and then, Why? again,
-                            the proof, naming the cell and the contradiction (why.png)
+  teacher.py check OUT      a wrong digit on a new Medium puzzle, then Check: beside its answer
+                            in the panel, the button Why? says where the contradiction lies and
+                            then, Ctrl+Shift+K (Board > Why?), the proof, naming the cell and
+                            the contradiction, in the panel with no box (why.png)
   teacher.py struck OUT     hints followed on a new Medium puzzle up to a hidden single; in its
                             cell another candidate and the single's own digit struck, then the
                             key W: the strike beside the single is right, by a single, and the
@@ -26,22 +27,10 @@ import time
 import pyatspi
 
 from assistant import USUAL_HINT, Window, wait_for
-from clienttool import check, find, outcome, say
+from clienttool import check, find, outcome, say, xdotool
 from hintwalk import is_third_rung, parse_step
 
 CELL_NAME = re.compile(r"[Rr]ow (\d), column (\d)")
-
-
-def labels(box):
-    return [o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRoleName() == "label")
-            if o.name]
-
-
-def box_text(w, title):
-    """The box's message once it is open: the longest of its labels."""
-    box = wait_for(lambda: w.dialog(title), 20, f"no box {title}")
-    texts = wait_for(lambda: labels(box), 20, f"the box {title} shows no text")
-    return box, max(texts, key=len)
 
 
 def press(box, name, title):
@@ -49,11 +38,6 @@ def press(box, name, title):
     check(button is not None, f"the box {title} has no button {name}: "
           f"{[o.name for o in pyatspi.findAllDescendants(box, lambda o: o.getRoleName() == 'push button')]}")
     button.queryAction().doAction(0)
-
-
-def close(w, box, title):
-    press(box, "OK", title)
-    wait_for(lambda: not w.dialog(title), 20, f"the box {title} stayed open")
 
 
 def new_medium(w):
@@ -84,28 +68,34 @@ def check_why(w):
     r, c = divmod(cell, 9)
     claim = f"Row {r + 1}, column {c + 1} cannot be {digit}."
     w.keys("ctrl+k")
-    box, text = box_text(w, "Check")
+    text = w.hint_changed_from(USUAL_HINT)
     say(f"Check: {text!r}")
-    press(box, "Why?", "Check")
-    box, where = box_text(w, "Why?")
+    # Why? beside the panel, pressed with the pointer: the where-rung comes in the panel.
+    button = wait_for(w.why_button, 20, "Check offers no Why? beside the panel")
+    place = button.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    xdotool("mousemove", "--window", w.x_id, "--sync", str(place.x + 10),
+            str(place.y + 10), "click", "1")
+    where = w.hint_changed_from(text)
     say(f"Why? (where): {where!r}")
     check(where.startswith(claim + " Look at ") or where.startswith(claim + " The puzzle's one"),
           f"the first Why? says {where!r}")
-    press(box, "Why?", "Why?")
-    wait_for(lambda: w.dialog("Why?") and max(labels(w.dialog("Why?")), key=len) != where, 20,
-             "the second Why? did not come")
-    box, why = box_text(w, "Why?")
+    check(w.why_button() is not None, "no Why? offered for the proof")
+    # The proof by Board > Why?'s key.
+    w.keys("ctrl+shift+k")
+    why = w.hint_changed_from(where)
     say(f"Why? (proof): {why!r}")
     check(why.startswith(claim), f"the proof does not begin with the claim: {why!r}")
     contradiction = ("has no place left in", "has no place left for", "has no digit left",
                      "no short chain from the board")
     check(any(phrase in why for phrase in contradiction), f"the proof names no contradiction: {why!r}")
     check(f"With {digit} there" in why, f"the proof does not start from the digit: {why!r}")
+    w.check_panel_shows(why)
+    wait_for(lambda: w.why_button() is None, 20, "Why? is still offered after the proof")
+    check(not any(w.dialog(title) for title in ("Check", "Why?")), "Check's Why? opened a box")
     names = w.names()
     check(", marked wrong" in names[cell], f"cell {cell} is not marked wrong: {names[cell]!r}")
     time.sleep(0.3)
     w.shot("why")
-    close(w, box, "Why?")
     w.keys("ctrl+z")
     wait_for(lambda: w.board()[cell].digit == 0, 20, "Undo left the wrong digit")
 
