@@ -1167,10 +1167,6 @@ Das Spielfeld bleibt, wie es war.</translation>
         <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
         <translation>Sudoku-Dateien (*.SUD *.sud);;Die Vorgaben des Rätsels für andere Programme (*.sdk);;Alle Dateien (*)</translation>
     </message>
-    <message>
-        <source>&amp;Why?</source>
-        <translation>&amp;Warum?</translation>
-    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1160,10 +1160,6 @@ La grille reste telle qu’elle était.</translation>
         <extracomment>Three filters, split at &quot;;;&quot;; the patterns in brackets stay as they are.</extracomment>
         <translation>Fichiers Sudoku (*.SUD *.sud);;Les chiffres donnés de la grille pour d’autres programmes (*.sdk);;Tous les fichiers (*)</translation>
     </message>
-    <message>
-        <source>&amp;Why?</source>
-        <translation>&amp;Pourquoi ?</translation>
-    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -29,7 +29,7 @@ public:
         m_asked.push_back({strText, strCaption, nType, std::string()});
         if (m_answers.empty())
         {
-            if ((nType & MB_TYPEMASK) == MB_OK || (nType & MB_TYPEMASK) == MB_OKWHY)
+            if ((nType & MB_TYPEMASK) == MB_OK)
             {
                 return IDOK;
             }

@@ -67,19 +67,7 @@ int CQtPrompt::MessageBoxSaid(const std::string& strText, const std::string& str
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
-    QAbstractButton* pWhy = nullptr;
-    if ((nType & MB_TYPEMASK) == MB_OKWHY)
-    {
-        // OK stays the default: Return reads on, and Why? is a choice.
-        pWhy = box.addButton(QCoreApplication::translate("CQtPrompt", "&Why?"),
-                             QMessageBox::ActionRole);
-        box.setDefaultButton(QMessageBox::Ok);
-    }
     box.exec();
-    if (pWhy != nullptr && box.clickedButton() == pWhy)
-    {
-        return IDWHY;
-    }
     const auto answer = box.standardButton(box.clickedButton());
     switch (answer)
     {

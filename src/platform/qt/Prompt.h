@@ -12,8 +12,6 @@ class QWidget;
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
 constexpr UINT MB_YESNO = 0x0004;
-// Cellwick's own: OK and "Why?", which answers IDWHY (Check's box, on a board with a mistake).
-constexpr UINT MB_OKWHY = 0x0007;
 constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
@@ -28,7 +26,6 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
-constexpr int IDWHY = 100;
 
 class IPrompt
 {
