@@ -146,6 +146,22 @@ bool SideOf(int nFloor, int* pSide, int* pRoof1, int* pRoof2)
     }
     return false;
 }
+
+// Where two corners of a side show only a and b (the floor): the cells *pP and *pQ of the two
+// corners across from them (the roof).
+bool RoofOf(const CView& view, const CRectangle& rect, CMask ab, int* pP, int* pQ)
+{
+    int nSide = 0;
+    int nRoof1 = 0;
+    int nRoof2 = 0;
+    if (!SideOf(BivalueCorners(view, rect, ab), &nSide, &nRoof1, &nRoof2))
+    {
+        return false;
+    }
+    *pP = rect.m_corner[nRoof1];
+    *pQ = rect.m_corner[nRoof2];
+    return true;
+}
 } // namespace
 
 bool FindUniqueRectangle1(const CView& view, CStep& step)
@@ -175,15 +191,12 @@ bool FindUniqueRectangle2(const CView& view, CStep& step)
         view,
         [&](const CRectangle& rect, CMask ab)
         {
-            int nSide = 0;
-            int nRoof1 = 0;
-            int nRoof2 = 0;
-            if (!SideOf(BivalueCorners(view, rect, ab), &nSide, &nRoof1, &nRoof2))
+            int p = 0;
+            int q = 0;
+            if (!RoofOf(view, rect, ab, &p, &q))
             {
                 return false;
             }
-            const int p = rect.m_corner[nRoof1];
-            const int q = rect.m_corner[nRoof2];
             const CMask extra = static_cast<CMask>(view.Candidates(p) & ~ab);
             if (CountDigits(extra) != 1 || view.Candidates(q) != view.Candidates(p))
             {
@@ -209,15 +222,12 @@ bool FindUniqueRectangle3(const CView& view, CStep& step)
         view,
         [&](const CRectangle& rect, CMask ab)
         {
-            int nSide = 0;
-            int nRoof1 = 0;
-            int nRoof2 = 0;
-            if (!SideOf(BivalueCorners(view, rect, ab), &nSide, &nRoof1, &nRoof2))
+            int p = 0;
+            int q = 0;
+            if (!RoofOf(view, rect, ab, &p, &q))
             {
                 return false;
             }
-            const int p = rect.m_corner[nRoof1];
-            const int q = rect.m_corner[nRoof2];
             const CMask extra = static_cast<CMask>((view.Candidates(p) | view.Candidates(q)) & ~ab);
             for (int u : SharedUnits(p, q))
             {
@@ -284,36 +294,33 @@ bool FindUniqueRectangle4(const CView& view, CStep& step)
 {
     // Two corners of a side show only a and b; where the two across are the only places of a
     // in a unit they share, one holds a and neither can hold b.
-    return ForEachUniqueRectangle(
-        view,
-        [&](const CRectangle& rect, CMask ab)
-        {
-            int nSide = 0;
-            int nRoof1 = 0;
-            int nRoof2 = 0;
-            if (!SideOf(BivalueCorners(view, rect, ab), &nSide, &nRoof1, &nRoof2))
-            {
-                return false;
-            }
-            const int p = rect.m_corner[nRoof1];
-            const int q = rect.m_corner[nRoof2];
-            for (int a : {LowestDigit(ab), 31 - __builtin_clz(ab) + 1})
-            {
-                const int b = LowestDigit(static_cast<CMask>(ab & ~DigitBit(a)));
-                for (int u : SharedUnits(p, q))
-                {
-                    if (CountDigits(view.Places(u, a)) != 2)
-                    {
-                        continue;
-                    }
-                    step.m_strikes = {{p, b}, {q, b}};
-                    FillRectangle(step, rect, ab);
-                    AddUnit(step, u);
-                    return true;
-                }
-            }
-            return false;
-        });
+    return ForEachUniqueRectangle(view,
+                                  [&](const CRectangle& rect, CMask ab)
+                                  {
+                                      int p = 0;
+                                      int q = 0;
+                                      if (!RoofOf(view, rect, ab, &p, &q))
+                                      {
+                                          return false;
+                                      }
+                                      for (int a : {LowestDigit(ab), 31 - __builtin_clz(ab) + 1})
+                                      {
+                                          const int b =
+                                              LowestDigit(static_cast<CMask>(ab & ~DigitBit(a)));
+                                          for (int u : SharedUnits(p, q))
+                                          {
+                                              if (CountDigits(view.Places(u, a)) != 2)
+                                              {
+                                                  continue;
+                                              }
+                                              step.m_strikes = {{p, b}, {q, b}};
+                                              FillRectangle(step, rect, ab);
+                                              AddUnit(step, u);
+                                              return true;
+                                          }
+                                      }
+                                      return false;
+                                  });
 }
 
 bool FindUniqueRectangle5(const CView& view, CStep& step)

@@ -33,61 +33,19 @@
 
 using fixture::CWindow;
 using fixture::DeliverPosted;
+using fixture::DigitKey;
+using fixture::KeyAt;
+using fixture::kPuzzle;
+using fixture::LoadPlay;
+using fixture::LoadSetup;
+using fixture::ShowActive;
 
 namespace
 {
-// A published puzzle with one solution, and that solution.
-const char kPuzzle[] =
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+// The solution of kPuzzle.
 const char kSolution[] =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 const char kPlayHint[] = "Left-click to select, Right-click to toggle";
-
-void ShowActive(CWindow& w)
-{
-    w.dlg().show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
-}
-
-// The givens of strPuzzle on the window's board in setup, as Paste puzzle leaves them.
-void LoadSetup(CWindow& w, const std::string& strPuzzle)
-{
-    std::array<int, 81> digits{};
-    for (std::size_t n = 0; n < 81; ++n)
-    {
-        digits[n] = strPuzzle[n] >= '1' && strPuzzle[n] <= '9' ? strPuzzle[n] - '0' : 0;
-    }
-    w.board().NewFromGivens(digits);
-    w.dlg().SetPlayMode(MODE_SETUP);
-}
-
-void LoadPlay(CWindow& w)
-{
-    LoadSetup(w, kPuzzle);
-    w.Command(ID_MODE_PLAY);
-    QCOMPARE(w.board().GetMode(), MODE_PLAY);
-}
-
-// The cursor to cell n by keys, then a key there.
-void KeyAt(CWindow& w, int n, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(&w.dlg(), Qt::Key_Home, Qt::ControlModifier);
-    for (int i = 0; i < n % 9; ++i)
-    {
-        QTest::keyClick(&w.dlg(), Qt::Key_Right);
-    }
-    for (int i = 0; i < n / 9; ++i)
-    {
-        QTest::keyClick(&w.dlg(), Qt::Key_Down);
-    }
-    QTest::keyClick(&w.dlg(), key, modifiers);
-    DeliverPosted();
-}
-
-Qt::Key DigitKey(int d)
-{
-    return static_cast<Qt::Key>(Qt::Key_0 + d);
-}
 
 int Right(int n)
 {

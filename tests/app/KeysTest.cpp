@@ -24,6 +24,7 @@
 
 using fixture::CWindow;
 using fixture::DeliverPosted;
+using fixture::ShowActive;
 
 namespace
 {
@@ -78,12 +79,6 @@ void MoveCursor(CWindow& w, int x, int y)
     {
         QTest::keyClick(&w.dlg(), Qt::Key_Down);
     }
-}
-
-void ShowActive(CWindow& w)
-{
-    w.dlg().show();
-    QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
 }
 
 std::string DataPath(const char* pszName)

@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace fixture
 {
@@ -155,4 +157,56 @@ struct CWindow
         return pDlg->GetMenuAction(nID)->isEnabled();
     }
 };
+
+// A published puzzle with one solution.
+inline constexpr char kPuzzle[] =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+// Shown and active, so that the board takes the keys.
+inline void ShowActive(CWindow& w)
+{
+    w.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg()));
+}
+
+// The givens of strPuzzle on the window's board in setup, as Paste puzzle leaves them.
+inline void LoadSetup(CWindow& w, const std::string& strPuzzle)
+{
+    std::array<int, 81> digits{};
+    for (std::size_t n = 0; n < 81; ++n)
+    {
+        digits[n] = strPuzzle[n] >= '1' && strPuzzle[n] <= '9' ? strPuzzle[n] - '0' : 0;
+    }
+    w.board().NewFromGivens(digits);
+    w.dlg().SetPlayMode(MODE_SETUP);
+}
+
+// kPuzzle in play.
+inline void LoadPlay(CWindow& w)
+{
+    LoadSetup(w, kPuzzle);
+    w.Command(ID_MODE_PLAY);
+    QCOMPARE(w.board().GetMode(), MODE_PLAY);
+}
+
+// The cursor to cell n by keys, then a key there.
+inline void KeyAt(CWindow& w, int n, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&w.dlg(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < n % 9; ++i)
+    {
+        QTest::keyClick(&w.dlg(), Qt::Key_Right);
+    }
+    for (int i = 0; i < n / 9; ++i)
+    {
+        QTest::keyClick(&w.dlg(), Qt::Key_Down);
+    }
+    QTest::keyClick(&w.dlg(), key, modifiers);
+    DeliverPosted();
+}
+
+inline Qt::Key DigitKey(int d)
+{
+    return static_cast<Qt::Key>(Qt::Key_0 + d);
+}
 } // namespace fixture
